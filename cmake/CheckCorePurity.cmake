@@ -1,0 +1,17 @@
+# Fails when a core source (model, expr, player) includes a header of Qt, FFmpeg,
+# SDL, FluidSynth or libcdio. Run as: cmake -DSOURCE_DIR=... -P CheckCorePurity.cmake
+set(forbidden "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|Qt|SDL|libav|libsw|fluidsynth|cdio)")
+set(offenders "")
+foreach(layer model expr player)
+  file(GLOB_RECURSE sources "${SOURCE_DIR}/src/${layer}/*.h" "${SOURCE_DIR}/src/${layer}/*.cpp")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" hits REGEX "${forbidden}")
+    if(hits)
+      list(APPEND offenders "${source}: ${hits}")
+    endif()
+  endforeach()
+endforeach()
+if(offenders)
+  string(REPLACE ";" "\n  " report "${offenders}")
+  message(FATAL_ERROR "The core must use only the C++ standard library and the platform interfaces:\n  ${report}")
+endif()

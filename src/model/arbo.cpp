@@ -1,0 +1,131 @@
+#include "model/arbo.h"
+
+#include <algorithm>
+
+namespace selvarune {
+namespace {
+
+template <typename T>
+void EraseRecord(std::vector<std::unique_ptr<T>>& list, const T* record) {
+  const auto it = std::find_if(list.begin(), list.end(), [record](const auto& p) { return p.get() == record; });
+  if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+void Font::SetSize(std::int16_t points, int pixelsPerInch) {
+  size = points;
+  // The platform's meaning of a negative height: the character height without leading.
+  const long pixels = (static_cast<long>(points) * pixelsPerInch + 36) / 72;
+  height = static_cast<std::int16_t>(-pixels);
+}
+
+void Font::SetHeight(std::int16_t pixels, int pixelsPerInch) {
+  height = pixels;
+  const long magnitude = pixels < 0 ? -static_cast<long>(pixels) : pixels;
+  size = static_cast<std::int16_t>((magnitude * 72 + pixelsPerInch / 2) / pixelsPerInch);
+}
+
+std::unique_ptr<ActionEntry> ActionEntry::Clone() const {
+  auto copy = std::make_unique<ActionEntry>();
+  if (condition) copy->condition = std::make_unique<Condition>(*condition);
+  copy->kind = kind;
+  copy->text = text;
+  copy->number1 = number1;
+  copy->number2 = number2;
+  copy->number3 = number3;
+  copy->number4 = number4;
+  copy->sceneName = sceneName;
+  if (font) copy->font = std::make_unique<Font>(*font);
+  return copy;
+}
+
+void Arbo::NewArbo(ShortString newFileName, std::int16_t newWidth, std::int16_t newHeight, Scene* newStartScene,
+                   std::vector<std::unique_ptr<Scene>> newScenes, ActionList newGlobalActions, ShortString newTitle,
+                   std::uint16_t newFlags) {
+  fileName = std::move(newFileName);
+  width = newWidth;
+  height = newHeight;
+  scenes = std::move(newScenes);
+  startScene = newStartScene;
+  globalActions = std::move(newGlobalActions);
+  title = std::move(newTitle);
+  flags = newFlags;
+}
+
+void Arbo::ClearArbo() {
+  while (!scenes.empty()) RemoveScene(scenes.front().get());
+  startScene = nullptr;
+  globalActions.clear();
+  ClearVariables();
+}
+
+Scene* Arbo::FindScene(std::string_view name) const {
+  for (const auto& scene : scenes) {
+    if (scene->name == name) return scene.get();
+  }
+  return nullptr;
+}
+
+Scene& Arbo::AppendScene(std::unique_ptr<Scene> scene) {
+  scenes.push_back(std::move(scene));
+  return *scenes.back();
+}
+
+void Arbo::RemoveScene(Scene* scene) {
+  if (scenes.empty() || scene == nullptr) return;
+  if (startScene == scene) startScene = nullptr;
+  EraseRecord(scenes, scene);
+}
+
+std::unique_ptr<Surface> Arbo::NewSurface() const {
+  auto surface = std::make_unique<Surface>();
+  surface->x1 = static_cast<std::int16_t>(width / 3);
+  surface->y1 = static_cast<std::int16_t>(height / 3);
+  surface->x2 = static_cast<std::int16_t>(2 * (width / 3));
+  surface->y2 = static_cast<std::int16_t>(2 * (height / 3));
+  return surface;
+}
+
+Surface& Arbo::AppendSurface(Scene& scene, std::unique_ptr<Surface> surface) {
+  scene.surfaces.push_back(std::move(surface));
+  return *scene.surfaces.back();
+}
+
+void Arbo::RemoveSurface(Scene& scene, Surface* surface) { EraseRecord(scene.surfaces, surface); }
+
+Variable& Arbo::AddVariable(std::string_view name, std::string_view value) {
+  auto variable = std::make_unique<Variable>();
+  variable->name = name.substr(0, kMaxVariableName);
+  variable->initialValue = value;
+  variable->currentValue = variable->initialValue;
+  variables.push_back(std::move(variable));
+  return *variables.back();
+}
+
+void Arbo::RemoveVariable(std::string_view name) {
+  const auto it = std::find_if(variables.begin(), variables.end(), [name](const auto& v) { return v->name == name; });
+  if (it != variables.end()) variables.erase(it);
+}
+
+void Arbo::ClearVariables() { variables.clear(); }
+
+void AppendEntries(ActionList& list, EntryChain chain) {
+  for (auto& entry : chain) {
+    if (entry) list.push_back(std::move(entry));
+  }
+}
+
+void RemoveEntry(ActionList& list, const ActionEntry* entry) {
+  if (list.empty() || entry == nullptr) return;
+  EraseRecord(list, entry);
+}
+
+ActionEntry* EntryAt(const ActionList& list, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
+  return list[static_cast<std::size_t>(index)].get();
+}
+
+void RemoveEntryAt(ActionList& list, int index) { RemoveEntry(list, EntryAt(list, index)); }
+
+}  // namespace selvarune

@@ -1,0 +1,190 @@
+#pragma once
+// The arbo: scenes with their surfaces and action lists, the global list, the
+// variables and the run settings. Lists keep insertion order (script order,
+// display order, execution order) and own their records; a record keeps its
+// identity when a list is reordered.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/short_string.h"
+
+namespace selvarune {
+
+enum class ConditionKind : std::uint8_t {
+  Every = 0,
+  Clavier = 1,
+  ClicGDown = 2,
+  ClicG = 3,
+  ClicGUp = 4,
+  ClicCDown = 5,
+  ClicCUp = 6,
+  ClicDDown = 7,
+  ClicDUp = 8,
+  DblClic = 9,
+  MoveIn = 10,
+  Move = 11,
+  MoveOut = 12,
+  FinWav = 13,
+  FinMid = 14,
+  FinAnim = 15,
+  Always = 16,
+};
+
+// Stored in 8 bits; codes above 15 come only from damaged data.
+enum class ActionKind : std::uint8_t {
+  Nop = 0,
+  End = 1,
+  Goto = 2,
+  Call = 3,
+  Return = 4,
+  Curseur = 5,
+  ReDefVar = 6,
+  BMP = 7,
+  WAV = 8,
+  MID = 9,
+  ANIM = 10,
+  Exec = 11,
+  Text = 12,
+  Routine = 13,
+  CD = 14,
+  Print = 15,
+};
+
+struct Condition {
+  ConditionKind kind = ConditionKind::Always;
+  std::uint16_t parameter = 0;  // Every: period in ticks; Clavier: character code
+  ShortString variableCondition;
+};
+
+// Style bits of a Text font.
+enum FontStyle : std::uint8_t {
+  kFontBold = 1,
+  kFontItalic = 2,
+  kFontUnderline = 4,
+  kFontStrikeOut = 8,
+};
+
+// The font of a Text action. Height and size are two views of one measure:
+// setting the size sets the height through the display's pixels per inch.
+struct Font {
+  static constexpr int kDefaultPixelsPerInch = 96;
+  ShortString faceName = "System";
+  std::int16_t height = -13;  // pixels; negative: character height without internal leading
+  std::int16_t size = 10;     // points
+  std::int32_t colour = 0;    // colour reference: red in the low byte, then green, then blue
+  std::uint8_t style = 0;     // FontStyle bits
+
+  void SetSize(std::int16_t points, int pixelsPerInch = kDefaultPixelsPerInch);
+  void SetHeight(std::int16_t pixels, int pixelsPerInch = kDefaultPixelsPerInch);
+};
+
+struct ActionEntry {
+  std::unique_ptr<Condition> condition;  // none: runs whenever its list is run as a whole
+  ActionKind kind = ActionKind::Nop;
+  ShortString text;
+  std::int16_t number1 = 0;
+  std::int16_t number2 = 0;
+  std::int16_t number3 = 0;
+  std::int16_t number4 = 0;
+  ShortString sceneName;
+  std::unique_ptr<Font> font;  // Text actions only
+
+  // A deep copy (condition and font copied too).
+  std::unique_ptr<ActionEntry> Clone() const;
+};
+
+using ActionList = std::vector<std::unique_ptr<ActionEntry>>;
+// Entries made together (one line may hold several actions), in order.
+using EntryChain = std::vector<std::unique_ptr<ActionEntry>>;
+
+struct Surface {
+  std::int16_t x1 = 0;
+  std::int16_t y1 = 0;
+  std::int16_t x2 = 0;
+  std::int16_t y2 = 0;
+  ActionList actions;
+
+  // All four edges belong to the surface; signed 16-bit comparisons.
+  bool Contains(std::int16_t x, std::int16_t y) const noexcept {
+    return x1 <= x && x <= x2 && y1 <= y && y <= y2;
+  }
+};
+
+struct Scene {
+  explicit Scene(ShortString sceneName) : name(std::move(sceneName)) {}
+  ShortString name;
+  std::vector<std::unique_ptr<Surface>> surfaces;
+  ActionList init;
+  ActionList term;
+  ActionList glob;
+};
+
+struct Variable {
+  ShortString name;  // at most 10 characters
+  ShortString initialValue;
+  ShortString currentValue;
+};
+
+// Bits of Arbo::flags.
+constexpr std::uint16_t kColourDepthMask = 0x0003;  // 0 16 colours, 1 256, 2 65536, 3 true colour
+constexpr std::uint16_t kFullScreenFlag = 0x0004;
+
+struct ArboSettings {
+  std::int16_t width = 640;
+  std::int16_t height = 480;
+  std::uint16_t flags = 5;
+  ShortString title = "Selvarune";
+};
+
+class Arbo {
+ public:
+  static constexpr std::size_t kMaxVariableName = 10;
+
+  ShortString fileName = "Untitled.Arb";
+  std::int16_t width = 640;
+  std::int16_t height = 480;
+  std::uint16_t flags = 5;
+  Scene* startScene = nullptr;  // one of `scenes`, or none
+  std::vector<std::unique_ptr<Scene>> scenes;
+  ActionList globalActions;
+  ShortString title = "Selvarune";
+  std::vector<std::unique_ptr<Variable>> variables;
+
+  Arbo() = default;
+  Arbo(const Arbo&) = delete;
+  Arbo& operator=(const Arbo&) = delete;
+
+  // Sets the settings and replaces the scene and global lists; leaves the variables.
+  void NewArbo(ShortString newFileName, std::int16_t newWidth, std::int16_t newHeight, Scene* newStartScene,
+               std::vector<std::unique_ptr<Scene>> newScenes, ActionList newGlobalActions, ShortString newTitle,
+               std::uint16_t newFlags);
+  // Removes every scene, the start scene, every global entry and every variable;
+  // the file name, size, flags and title stay.
+  void ClearArbo();
+
+  Scene* FindScene(std::string_view name) const;  // the first of that exact name
+  Scene& AppendScene(std::unique_ptr<Scene> scene);
+  void RemoveScene(Scene* scene);
+
+  // A surface with the default rectangle of this arbo's current size.
+  std::unique_ptr<Surface> NewSurface() const;
+  Surface& AppendSurface(Scene& scene, std::unique_ptr<Surface> surface);
+  void RemoveSurface(Scene& scene, Surface* surface);
+
+  Variable& AddVariable(std::string_view name, std::string_view value);
+  void RemoveVariable(std::string_view name);  // the first of that exact name
+  void ClearVariables();
+
+  ArboSettings Settings() const { return {width, height, flags, title}; }
+};
+
+// List operations; the lists are the arbo's global list, a scene's init, term or
+// glob list, or a surface's actions.
+void AppendEntries(ActionList& list, EntryChain chain);
+void RemoveEntry(ActionList& list, const ActionEntry* entry);
+ActionEntry* EntryAt(const ActionList& list, int index);  // none when out of range
+void RemoveEntryAt(ActionList& list, int index);
+
+}  // namespace selvarune

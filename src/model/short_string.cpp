@@ -1,0 +1,90 @@
+#include "model/short_string.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace selvarune {
+
+ShortString::ShortString(std::string_view text) { Assign(text); }
+
+ShortString::ShortString(const ShortString& other) { Assign(other.View()); }
+
+ShortString::ShortString(ShortString&& other) noexcept : length_(other.length_) {
+  if (other.IsInline()) {
+    std::memcpy(inline_, other.inline_, kInlineCapacity);
+  } else {
+    heap_ = other.heap_;
+  }
+  other.length_ = 0;
+}
+
+ShortString& ShortString::operator=(const ShortString& other) {
+  if (this != &other) {
+    ShortString copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+ShortString& ShortString::operator=(ShortString&& other) noexcept {
+  if (this != &other) {
+    Release();
+    length_ = other.length_;
+    if (other.IsInline()) {
+      std::memcpy(inline_, other.inline_, kInlineCapacity);
+    } else {
+      heap_ = other.heap_;
+    }
+    other.length_ = 0;
+  }
+  return *this;
+}
+
+ShortString::~ShortString() { Release(); }
+
+void ShortString::Release() noexcept {
+  if (!IsInline()) delete[] heap_;
+  length_ = 0;
+}
+
+void ShortString::Assign(std::string_view text) {
+  const std::size_t length = std::min(text.size(), kMaxLength);
+  if (length <= kInlineCapacity) {
+    if (length > 0) std::memcpy(inline_, text.data(), length);
+  } else {
+    heap_ = new char[length];
+    std::memcpy(heap_, text.data(), length);
+  }
+  length_ = static_cast<std::uint8_t>(length);
+}
+
+ShortString& ShortString::operator+=(std::string_view tail) {
+  if (tail.empty() || length_ == kMaxLength) return *this;
+  std::string joined;
+  joined.reserve(length_ + tail.size());
+  joined.append(View());
+  joined.append(tail);
+  ShortString result(joined);
+  *this = std::move(result);
+  return *this;
+}
+
+std::strong_ordering operator<=>(const ShortString& a, const ShortString& b) noexcept {
+  const std::string_view x = a.View();
+  const std::string_view y = b.View();
+  const std::size_t common = std::min(x.size(), y.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const auto cx = static_cast<unsigned char>(x[i]);
+    const auto cy = static_cast<unsigned char>(y[i]);
+    if (cx != cy) return cx <=> cy;
+  }
+  return x.size() <=> y.size();
+}
+
+ShortString operator+(const ShortString& a, std::string_view b) {
+  ShortString result(a);
+  result += b;
+  return result;
+}
+
+}  // namespace selvarune

@@ -1,0 +1,62 @@
+#pragma once
+// The system's text type: at most 255 bytes of the Windows ANSI code page
+// (windows-1252). Every way of building or assigning one cuts longer text at
+// 255 bytes without notice, as the arbo's texts always were.
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace selvarune {
+
+class ShortString {
+ public:
+  static constexpr std::size_t kMaxLength = 255;
+
+  ShortString() noexcept = default;
+  ShortString(std::string_view text);  // NOLINT(google-explicit-constructor): texts convert freely
+  ShortString(const char* text) : ShortString(std::string_view(text)) {}
+  ShortString(const std::string& text) : ShortString(std::string_view(text)) {}
+  ShortString(const ShortString& other);
+  ShortString(ShortString&& other) noexcept;
+  ShortString& operator=(const ShortString& other);
+  ShortString& operator=(ShortString&& other) noexcept;
+  ~ShortString();
+
+  std::string_view View() const noexcept { return {Data(), length_}; }
+  operator std::string_view() const noexcept { return View(); }  // NOLINT
+  std::string Str() const { return std::string(View()); }
+
+  const char* Data() const noexcept { return IsInline() ? inline_ : heap_; }
+  std::size_t Size() const noexcept { return length_; }
+  bool Empty() const noexcept { return length_ == 0; }
+  char operator[](std::size_t index) const noexcept { return Data()[index]; }
+
+  // Appends, cutting the result at 255 bytes.
+  ShortString& operator+=(std::string_view tail);
+  ShortString& operator+=(char c) { return *this += std::string_view(&c, 1); }
+
+  friend bool operator==(const ShortString& a, const ShortString& b) noexcept { return a.View() == b.View(); }
+  friend bool operator==(const ShortString& a, std::string_view b) noexcept { return a.View() == b; }
+  friend bool operator==(const ShortString& a, const char* b) noexcept { return a.View() == std::string_view(b); }
+  // Text order: byte by byte by unsigned value, a beginning sorts before the longer text.
+  friend std::strong_ordering operator<=>(const ShortString& a, const ShortString& b) noexcept;
+
+ private:
+  static constexpr std::size_t kInlineCapacity = 15;
+  bool IsInline() const noexcept { return length_ <= kInlineCapacity; }
+  void Assign(std::string_view text);
+  void Release() noexcept;
+
+  union {
+    char inline_[kInlineCapacity];
+    char* heap_;
+  };
+  std::uint8_t length_ = 0;
+};
+
+ShortString operator+(const ShortString& a, std::string_view b);
+
+}  // namespace selvarune

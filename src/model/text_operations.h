@@ -1,0 +1,38 @@
+#pragma once
+// Small text operations shared by the line reader, the script reader, the
+// formulas and the player's routine commands.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "model/short_string.h"
+
+namespace selvarune {
+
+// Without leading and trailing spaces (code 32 only; tabs stay).
+ShortString TrimSpaces(std::string_view text);
+std::string_view TrimSpacesView(std::string_view text) noexcept;
+// Without any space character.
+ShortString RemoveSpaces(std::string_view text);
+// The longest beginning made of 0-9, A-Z, a-z and "_", upper-cased (a-z only).
+ShortString LeadingWord(std::string_view text);
+// Upper-cases the letters a-z only.
+ShortString UpperCaseAscii(std::string_view text);
+char UpperCaseAscii(char c) noexcept;
+bool IsWordCharacter(char c) noexcept;
+
+// The k-th argument (1, 2, ...) of the first parenthesised argument list of the
+// text; when the text runs out first, the last argument present. An argument
+// that begins with a quote (' or ") ends at the matching quote, and whatever
+// stands between that quote and the next separator is skipped, so a quoted
+// argument may hold commas and parentheses without shifting the others.
+ShortString ArgumentAt(std::string_view text, int k);
+
+// The signed 32-bit integer the text reads as: optional leading spaces, an
+// optional sign, then decimal digits or "$" and hexadecimal digits (at most 32
+// significant bits, two's complement), nothing after them; none otherwise.
+std::optional<std::int32_t> ReadInteger(std::string_view text) noexcept;
+std::int32_t IntegerOr(std::string_view text, std::int32_t fallback) noexcept;
+
+}  // namespace selvarune

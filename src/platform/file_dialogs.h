@@ -1,0 +1,25 @@
+#pragma once
+// Open and save dialogs. Filters are written "Description|*.EXT;*.EXT|..." and
+// match the extensions in any letter case. Paths are windows-1252.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace selvarune {
+
+struct FileDialogRequest {
+  std::string title;
+  std::string filter;
+  std::string initialPath;
+  std::string defaultExtension;  // added to a name typed without one (save)
+};
+
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  virtual std::optional<std::string> Open(const FileDialogRequest& request) = 0;  // an existing file
+  virtual std::optional<std::string> Save(const FileDialogRequest& request) = 0;  // asks before overwriting
+};
+
+}  // namespace selvarune

@@ -1,0 +1,53 @@
+#pragma once
+// The four media devices of the run window: sound, MIDI, video and CD audio.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/bitmap.h"
+
+namespace selvarune {
+
+enum class MediaDeviceId { Wav, Mid, Avi, Cd };
+enum class MediaMode { NotReady, Stopped, Playing, Recording, Seeking, Paused, Open };
+enum class MediaOutcome { Completed, Superseded, Aborted, Failed };
+
+// Thrown by a device operation that fails; carries the device's error number and text.
+class MediaError {
+ public:
+  MediaError(std::uint32_t number, std::string text) : number_(number), text_(std::move(text)) {}
+  std::uint32_t Number() const noexcept { return number_; }
+  const std::string& Text() const noexcept { return text_; }
+
+ private:
+  std::uint32_t number_;
+  std::string text_;
+};
+
+class MediaDevice {
+ public:
+  virtual ~MediaDevice() = default;
+  virtual void Open(const std::string& file) = 0;  // closes first; not for CD audio, which ignores the name
+  virtual void Close() = 0;
+  virtual void Play(bool wait, bool report) = 0;
+  virtual void Stop() = 0;
+  virtual void Rewind() = 0;
+  virtual void NextTrack() = 0;
+  virtual MediaMode Mode() const = 0;
+  virtual void ShowVideo(int x, int y) = 0;  // top-left corner in the run window
+  virtual std::uint32_t ErrorNumber() const = 0;
+  virtual std::string ErrorText() const = 0;
+  virtual void SetControlBar(const Rect& bounds, bool visible) = 0;
+};
+
+class MediaDevices {
+ public:
+  using EndReport = std::function<void(MediaDeviceId, MediaOutcome)>;
+  virtual ~MediaDevices() = default;
+  virtual MediaDevice& Device(MediaDeviceId id) = 0;
+  // End reports arrive on the UI thread as ordinary events.
+  virtual void SetEndReport(EndReport report) = 0;
+};
+
+}  // namespace selvarune

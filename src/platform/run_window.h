@@ -1,0 +1,29 @@
+#pragma once
+// The run window as the player drives it. Its surface is what the window shows
+// now; effects draw on it and present each step, and the player repaints it from
+// its picture after each event's work.
+
+#include <string_view>
+
+#include "platform/bitmap.h"
+
+namespace selvarune {
+
+class RunWindow {
+ public:
+  virtual ~RunWindow() = default;
+  virtual void SetCaption(std::string_view caption) = 0;
+  // Full screen: no border, covering the screen. Otherwise a single-line border
+  // with a caption bar, `outer` being the whole window in screen coordinates.
+  virtual void SetFrame(bool fullScreen, const Rect& outer) = 0;
+  // The client area's pixels; the player resizes it at run start.
+  virtual Bitmap& Surface() = 0;
+  // Makes the given part of the surface visible now.
+  virtual void Present(const Rect& area) = 0;
+  virtual void StartTimer(int intervalMilliseconds) = 0;
+  virtual void StopTimer() = 0;
+  // Posts a close request, handled when the window next takes its events.
+  virtual void RequestClose() = 0;
+};
+
+}  // namespace selvarune

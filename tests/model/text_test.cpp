@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "model/short_string.h"
+#include "model/text_operations.h"
+#include "platform/windows1252.h"
+
+namespace selvarune {
+namespace {
+
+TEST(ShortString, CutsAt255WhereverBuilt) {
+  const std::string long_text(300, 'x');
+  EXPECT_EQ(ShortString(long_text).Size(), 255u);
+  ShortString s("abc");
+  s += long_text;
+  EXPECT_EQ(s.Size(), 255u);
+  EXPECT_EQ(s.View().substr(0, 4), "abcx");
+  const ShortString joined = ShortString(std::string(200, 'a')) + std::string(100, 'b');
+  EXPECT_EQ(joined.Size(), 255u);
+}
+
+TEST(ShortString, CopiesAndMovesKeepTheText) {
+  const ShortString small("court");
+  const ShortString large(std::string(40, 'L'));
+  ShortString a = small;
+  ShortString b = large;
+  ShortString c = std::move(b);
+  a = large;
+  EXPECT_EQ(a, large);
+  EXPECT_EQ(c, large);
+  c = small;
+  EXPECT_EQ(c, "court");
+}
+
+TEST(ShortString, OrdersByUnsignedBytesShorterFirst) {
+  EXPECT_LT(ShortString("Abc"), ShortString("abc"));
+  EXPECT_LT(ShortString("ab"), ShortString("abc"));
+  EXPECT_LT(ShortString("z"), ShortString("\xE9"));
+}
+
+TEST(Windows1252, EveryByteMapsAndComesBack) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(all)), all);
+  for (const unsigned char unassigned : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+    EXPECT_EQ(Windows1252ToUnicode(unassigned), static_cast<char32_t>(unassigned));
+  }
+  EXPECT_EQ(Windows1252ToUtf8("\x80\xE9"), "\u20AC\u00E9");
+  EXPECT_EQ(Utf8ToWindows1252("\u4E2D"), "?");
+}
+
+TEST(TextOperations, TrimRemoveAndLeadingWord) {
+  EXPECT_EQ(TrimSpaces("  a b \t "), "a b \t");
+  EXPECT_EQ(RemoveSpaces(" I n i t : "), "Init:");
+  EXPECT_EQ(LeadingWord("clicGdown(3)"), "CLICGDOWN");
+  EXPECT_EQ(LeadingWord("(x)"), "");
+  EXPECT_EQ(LeadingWord("\xE9t\xE9"), "");
+}
+
+TEST(TextOperations, ArgumentAt) {
+  struct Case {
+    const char* text;
+    int k;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Goto(SCENE2,Reset)", 1, "SCENE2"},
+      {"Goto(SCENE2,Reset)", 2, "Reset"},
+      {"Goto(SCENE2,Reset)", 3, "Reset"},
+      {"Goto(SCENE2,)", 2, ""},
+      {"Routine(ShowMemo(C:\\CONFIG.SYS,0,0,250,30))", 1, "ShowMemo(C:\\CONFIG.SYS,0,0,250,30)"},
+      {"Goto(A) OU Nop()", 2, "OU Nop("},
+      {"Text(40,50,Bonjour (\xE0 tous),Arial,-16,12,255,3)", 3, "Bonjour (\xE0 tous)"},
+      {"Text(40,50,Bonjour (\xE0 tous),Arial,-16,12,255,3)", 4, "Arial"},
+      {"Text(1,2,\"Bonjour, monsieur\",Arial,-16)", 3, "Bonjour, monsieur"},
+      {"Text(1,2,\"Bonjour, monsieur\",Arial,-16)", 4, "Arial"},
+      {"Text(1,2,'l\"un, l''autre', X)", 3, "l\"un, l"},
+      {"DefSurface(,,,)", 2, ""},
+      {"DefSurface(5,5)", 4, "5"},
+      {"no parenthesis, here", 2, "here"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ArgumentAt(c.text, c.k), c.expected) << c.text << " k=" << c.k;
+}
+
+TEST(TextOperations, IntegerReading) {
+  struct Case {
+    const char* text;
+    std::optional<std::int32_t> value;
+  };
+  const Case cases[] = {
+      {"12", 12},         {"  -7", -7},          {"+5", 5},       {"007", 7},
+      {"$10", 16},        {"$FFFFFFFF", -1},     {"$ff", 255},    {"-$10", -16},
+      {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}, {"2147483648", std::nullopt},
+      {"99999999999", std::nullopt}, {"$100000000", std::nullopt}, {"", std::nullopt},
+      {"-", std::nullopt}, {"$", std::nullopt}, {"12a", std::nullopt}, {"1.5", std::nullopt},
+      {"1 ", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadInteger(c.text), c.value) << c.text;
+  EXPECT_EQ(IntegerOr("x", 12), 12);
+}
+
+}  // namespace
+}  // namespace selvarune

@@ -1,0 +1,43 @@
+#include "support/fake_platform.h"
+
+namespace selvarune::testing {
+namespace {
+
+BoxAnswer FirstButton(BoxButtons buttons) {
+  switch (buttons) {
+    case BoxButtons::Ok:
+    case BoxButtons::OkCancel:
+      return BoxAnswer::Ok;
+    case BoxButtons::YesNo:
+    case BoxButtons::YesNoCancel:
+      return BoxAnswer::Yes;
+    case BoxButtons::AbortIgnore:
+    case BoxButtons::AbortRetryIgnore:
+      return BoxAnswer::Abort;
+    case BoxButtons::RetryCancel:
+      return BoxAnswer::Retry;
+  }
+  return BoxAnswer::Ok;
+}
+
+}  // namespace
+
+BoxAnswer FakeMessageBoxes::Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) {
+  shown.push_back({std::string(text), std::string(caption), buttons, icon, false});
+  if (answers.empty()) return FirstButton(buttons);
+  const BoxAnswer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+void FakeMessageBoxes::ShowError(std::string_view text) {
+  shown.push_back({std::string(text), "", BoxButtons::Ok, BoxIcon::Error, true});
+}
+
+std::vector<std::string> FakeMessageBoxes::Texts() const {
+  std::vector<std::string> texts;
+  for (const auto& box : shown) texts.push_back(box.text);
+  return texts;
+}
+
+}  // namespace selvarune::testing
