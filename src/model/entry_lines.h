@@ -1,0 +1,14 @@
+#pragma once
+// The one-line text of an entry, as the editor's lists show it and as the
+// script holds it: "si " + condition + " " when there is one, then the action.
+
+#include <vector>
+
+#include "model/arbo.h"
+
+namespace selvarune {
+
+ShortString EntryLine(const ActionEntry& entry);
+std::vector<ShortString> EntryLines(const ActionList& list);
+
+}  // namespace selvarune
