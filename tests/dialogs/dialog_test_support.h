@@ -12,13 +12,9 @@
 
 namespace selvarune::testing {
 
-inline QApplication& TestApplication() {
-  static int argc = 1;
-  static char name[] = "test_dialogs";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-  return application;
-}
+// The application lives from before the first test to after the last one
+// (dialog_test_application.cpp), not until static destruction.
+QApplication& TestApplication();
 
 // A base to list first, so that the application exists before any widget member.
 struct WithApplication {
