@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace selvarune {
 namespace {
@@ -12,17 +16,22 @@ namespace {
 class MediaCapabilitiesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("media_capabilities_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(folder_);
+    char pattern[] = "/tmp/media_capabilities_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = pattern;
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void TearDown() override {
+    for (const auto& file : written_) std::remove(file.c_str());
+    ::rmdir(folder_.c_str());
+  }
   std::string Write(const std::string& name, const std::string& bytes) {
-    const auto path = folder_ / name;
+    const std::string path = folder_ + "/" + name;
     std::ofstream(path, std::ios::binary) << bytes;
-    return path.string();
+    written_.push_back(path);
+    return path;
   }
-  std::filesystem::path folder_;
+  std::string folder_;
+  std::vector<std::string> written_;
 };
 
 TEST_F(MediaCapabilitiesTest, FfmpegAnswersForWavAviAndMov) {
@@ -34,7 +43,7 @@ TEST_F(MediaCapabilitiesTest, FfmpegAnswersForWavAviAndMov) {
 }
 
 TEST_F(MediaCapabilitiesTest, MidiNeedsARealSoundfont) {
-  const std::string missing = (folder_ / "missing.sf2").string();
+  const std::string missing = folder_ + "/missing.sf2";
   const std::string notSoundfont = Write("text.sf2", "this is not a soundfont at all");
   EXPECT_FALSE(FindGeneralMidiSoundfont({missing, notSoundfont}));
   EXPECT_FALSE(ProbeMediaCapabilities({missing, notSoundfont}).count(MediaFileType::Mid));
