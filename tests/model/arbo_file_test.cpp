@@ -8,7 +8,9 @@
 
 #include "model/arbo_file.h"
 #include "model/scrambler.h"
+#include "model/script_reader.h"
 #include "model/script_writer.h"
+#include "support/fake_platform.h"
 #include "platform/errors.h"
 
 namespace selvarune {
@@ -142,6 +144,31 @@ TEST_F(ArboFileTest, SaveSetsTheFileNameAndWritesTheScript) {
 
   EXPECT_THROW(SaveArbo(arbo, folder_ / "no" / "where.arb"), ArboError);
   EXPECT_EQ(arbo.fileName, ShortString((folder_ / "no" / "where.arb").string()));
+}
+
+TEST_F(ArboFileTest, LoadReadsTheScriptAndAFailureChangesOnlyTheFileName) {
+  testing::FakeMessageBoxes boxes;
+  testing::FakeApplication application;
+  testing::FakeFontCatalog fonts;
+  const ModelServices services{boxes, application, fonts};
+  const std::vector<ShortString> script = {"DefArbo(800,600,MENU,Demo,6)", "[MENU]", "Init:", "End(0)"};
+  WriteArboFile(folder_ / "menu.arb", script);
+
+  Arbo arbo;
+  LoadArbo(arbo, folder_ / "menu.arb", services);
+  EXPECT_EQ(Strings(WriteScript(arbo)), (Lines{"DefArbo(800,600,MENU,DEMO,6)", "[MENU]", "Init:", "End(0)"}));
+  EXPECT_EQ(arbo.fileName, ShortString((folder_ / "menu.arb").string()));
+  EXPECT_TRUE(boxes.shown.empty());
+
+  EXPECT_THROW(LoadArbo(arbo, folder_ / "absent.arb", services), ArboError);
+  EXPECT_EQ(arbo.fileName, ShortString((folder_ / "absent.arb").string()));
+  EXPECT_EQ(arbo.scenes.size(), 1u);
+  EXPECT_EQ(arbo.width, 800);
+
+  WriteArboFile(folder_ / "empty.arb", {});
+  LoadArbo(arbo, folder_ / "empty.arb", services);
+  EXPECT_TRUE(arbo.scenes.empty());
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 }  // namespace
