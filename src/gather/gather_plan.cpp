@@ -55,12 +55,6 @@ fs::path Canonical(const fs::path& path) {
   return error ? fs::absolute(path).lexically_normal() : canonical;
 }
 
-// The last component of a name as arbos write it (FOND.BMP of C:\ARBO\FOND.BMP).
-std::string_view BaseName(std::string_view written) {
-  const std::size_t cut = written.find_last_of("\\/:");
-  return cut == std::string_view::npos ? written : written.substr(cut + 1);
-}
-
 // The entries of every list of the arbo, in script order.
 template <typename Visit>
 void ForEachEntry(const Arbo& arbo, Visit visit) {
@@ -229,6 +223,7 @@ class Planner {
       return;
     }
     const fs::path source = Canonical(*found);
+    if (refused_.count({*kind, source}) != 0) return;  // already reported
     for (const PlannedCopy& copy : plan_.copies) {
       if (copy.kind == *kind && copy.source == source) {
         plan_.scriptNames[{*kind, written}] = plan_.scriptNames.at(firstNameOf_.at(&copy - plan_.copies.data()));
@@ -237,14 +232,18 @@ class Planner {
     }
     const std::optional<std::string> folderName = ScriptFolder(*kind);
     if (!folderName) return;
-    const std::string baseBytes(BaseName(written));
-    const std::string base = Windows1252ToUtf8(baseBytes);
-    if (base.empty() || base == "." || base == "..") {
-      Warn("Fichier introuvable : " + written);
+    // The file keeps its name on disk; the player finds it whatever case the script writes.
+    const std::string base = source.filename().string();
+    const std::string baseBytes = Utf8ToWindows1252(base);
+    if (Windows1252ToUtf8(baseBytes) != base) {
+      Block("Nom de fichier impossible \xE0 \xE9" "crire dans le script : " + Shown(source));
       return;
     }
     const fs::path folder = Canonical(request_.folders.For(*kind));
-    if (!Occupy(folder, base, source)) return;
+    if (!Occupy(folder, base, source)) {
+      refused_.insert({*kind, source});
+      return;
+    }
     if (!FitsIso9660Level1(base)) WarnIsoOnce(baseBytes);
 
     const std::string scriptName = *folderName + baseBytes;
@@ -332,6 +331,7 @@ class Planner {
   std::set<std::pair<MediaKind, std::string>> visited_;
   std::vector<std::pair<MediaKind, std::string>> firstNameOf_;  // parallel to plan_.copies
   std::set<std::string> isoWarned_;
+  std::set<std::pair<MediaKind, fs::path>> refused_;
 };
 
 }  // namespace

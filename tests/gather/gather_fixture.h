@@ -61,8 +61,7 @@ class GatherFixture : public ::testing::Test {
     auto entry = std::make_unique<ActionEntry>();
     entry->kind = kind;
     entry->text = text;
-    entry->number1 = number;
-    if (kind == ActionKind::BMP) entry->number3 = number;
+    (kind == ActionKind::BMP ? entry->number3 : entry->number1) = number;
     list.push_back(std::move(entry));
     return *list.back();
   }

@@ -40,10 +40,10 @@ TEST_F(GatherTest, FilesLandByKindAndTheScriptNamesThemWhereTheyAre) {
   std::vector<GatherProgress> reports;
   CarryOutGathering(arbo, plan, request.options, [&](const GatherProgress& p) { reports.push_back(p); });
 
-  EXPECT_EQ(Read(out / "IMAGES" / "FOND.BMP"), "BM-fond");  // named as the arbo writes it
-  EXPECT_EQ(Read(out / "VIDEOS" / "film.avi"), "RIFF-film");
-  EXPECT_EQ(Read(out / "SONS" / "clic.wav"), "RIFF-clic");
-  EXPECT_EQ(Read(out / "MUSIQUES" / "INTRO.MID"), "MThd-intro");
+  EXPECT_EQ(Read(out / "IMAGES" / "fond.bmp"), "BM-fond");  // named as on disk
+  EXPECT_EQ(Read(out / "VIDEOS" / "FILM.AVI"), "RIFF-film");
+  EXPECT_EQ(Read(out / "SONS" / "Clic.wav"), "RIFF-clic");
+  EXPECT_EQ(Read(out / "MUSIQUES" / "intro.MID"), "MThd-intro");
   EXPECT_EQ(Read(out / "Go"), "#!/bin/sh\n");
   EXPECT_NE(fs::status(out / "Go").permissions() & fs::perms::owner_exec, fs::perms::none);
   EXPECT_NE(Read(out / "README.txt").find("libsdl2"), std::string::npos);
@@ -51,11 +51,11 @@ TEST_F(GatherTest, FilesLandByKindAndTheScriptNamesThemWhereTheyAre) {
 
   const std::vector<ShortString> lines = ReadArboFile(out / "Go.arb");
   EXPECT_TRUE(Contains(lines, "DefArbo(640,480,INTRO,Selvarune,5)"));
-  EXPECT_TRUE(Contains(lines, "BMP(0,0,IMAGES\\FOND.BMP,16384)"));
-  EXPECT_TRUE(Contains(lines, "BMP(0,0,IMAGES\\FOND.BMP,0)"));
-  EXPECT_TRUE(Contains(lines, "MID(MUSIQUES\\INTRO.MID,2)"));
-  EXPECT_TRUE(Contains(lines, "WAV(SONS\\clic.wav,1)"));
-  EXPECT_TRUE(Contains(lines, "ANIM(0,0,0,VIDEOS\\film.avi)"));
+  EXPECT_TRUE(Contains(lines, "BMP(0,0,IMAGES\\fond.bmp,16384)"));
+  EXPECT_TRUE(Contains(lines, "BMP(0,0,IMAGES\\fond.bmp,0)"));
+  EXPECT_TRUE(Contains(lines, "MID(MUSIQUES\\intro.MID,2)"));
+  EXPECT_TRUE(Contains(lines, "WAV(SONS\\Clic.wav,1)"));
+  EXPECT_TRUE(Contains(lines, "ANIM(0,0,0,VIDEOS\\FILM.AVI)"));
   EXPECT_TRUE(Contains(lines, "WAV(,0)"));
   EXPECT_TRUE(Contains(lines, "Goto(MENU,)"));
 
@@ -64,7 +64,7 @@ TEST_F(GatherTest, FilesLandByKindAndTheScriptNamesThemWhereTheyAre) {
     EXPECT_EQ(reports[i].done, static_cast<int>(i));
     EXPECT_EQ(reports[i].total, plan.StepCount());
   }
-  EXPECT_EQ(reports.front().currentFile, "FOND.BMP");
+  EXPECT_EQ(reports.front().currentFile, "fond.bmp");
   EXPECT_EQ(arbo.scenes[0]->init[0]->text, "IMAGES\\FOND.BMP");  // the author's arbo is untouched
 }
 
@@ -79,8 +79,8 @@ TEST_F(GatherTest, TheGatheredArboFindsEveryFileAfterTheOriginalsAreGone) {
   FolderPaths gathered;
   gathered.SetArboFolder((root / "moved").string());
   const std::vector<ShortString> lines = ReadArboFile(root / "moved" / "Go.arb");
-  EXPECT_TRUE(Contains(lines, "ANIM(0,0,0,..\\..\\elsewhere\\films\\film.avi)")) << "outside the folder: relative all the same";
-  for (const char* name : {"pics\\FOND.BMP", "SONS\\clic.wav", "sons2\\INTRO.MID"}) {
+  EXPECT_TRUE(Contains(lines, "ANIM(0,0,0,..\\..\\elsewhere\\films\\FILM.AVI)")) << "outside the folder: relative all the same";
+  for (const char* name : {"pics\\fond.bmp", "SONS\\Clic.wav", "sons2\\intro.MID"}) {
     const auto found = gathered.Resolve(name);
     ASSERT_TRUE(found) << name;
     EXPECT_FALSE(Read(*found).empty());
@@ -124,13 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Severity::Warning, "Fichier introuvable : PERDU.WAV"},
         ProblemCase{"SameNameTwoFiles",
                     [](GatherFixture& f) {
-                      f.Write(f.root / "src" / "Arbo" / "b" / "FOND.BMP", "autre");
+                      f.Write(f.root / "src" / "Arbo" / "b" / "fond.bmp", "autre");
                       f.Add(f.arbo.globalActions, ActionKind::BMP, "B\\FOND.BMP", 0);
                     },
                     Severity::Blocking, "Deux fichiers diff\xE9rents auraient le m\xEAme nom"},
         ProblemCase{"NamesDifferingByCase",
                     [](GatherFixture& f) {
-                      f.Write(f.root / "src" / "Arbo" / "b" / "fond.bmp", "autre");
+                      f.Write(f.root / "src" / "Arbo" / "b" / "FOND.BMP", "autre");
                       f.Add(f.arbo.globalActions, ActionKind::BMP, "b\\fond.bmp", 0);
                     },
                     Severity::Blocking, "ne diff\xE8rent que par la casse"},
@@ -193,8 +193,8 @@ TEST_F(GatherTest, ClearingDeletesOnlyWhatAGatheringWritesAfterConfirmation) {
   FakeMessageBoxes boxes;
   boxes.answers = {BoxAnswer::Yes};
   EXPECT_TRUE(RunGathering(arbo, paths, request, boxes, nullptr));
-  EXPECT_EQ(FilesIn(out / "IMAGES"), (std::vector<std::string>{"FOND.BMP", "notes.txt", "sub"}));
-  EXPECT_EQ(FilesIn(out / "SONS"), (std::vector<std::string>{"clic.wav"}));
+  EXPECT_EQ(FilesIn(out / "IMAGES"), (std::vector<std::string>{"fond.bmp", "notes.txt", "sub"}));
+  EXPECT_EQ(FilesIn(out / "SONS"), (std::vector<std::string>{"Clic.wav"}));
   EXPECT_TRUE(fs::exists(out / "IMAGES" / "sub" / "X.BMP"));
   EXPECT_TRUE(fs::exists(out / "photo.jpg"));
   EXPECT_NE(Read(out / "Go.arb"), "stale");
@@ -202,7 +202,7 @@ TEST_F(GatherTest, ClearingDeletesOnlyWhatAGatheringWritesAfterConfirmation) {
 
 TEST_F(GatherTest, ClearingAndMovingNeverTouchASourceThatIsItsOwnTarget) {
   request.folders.images = arboFolder / "Images";  // the bitmap already sits in its target folder
-  Write(arboFolder / "Images" / "autre.bmp", "unused but kept: not written by this gathering? it is a .BMP");
+  Write(arboFolder / "Images" / "autre.bmp", "a stale bitmap of the images folder");
   request.options = {true, true, false};
   const GatherPlan plan = PlanGathering(arbo, paths, request);
   ASSERT_FALSE(plan.Blocked()) << DescribeProblems(plan);
@@ -213,9 +213,8 @@ TEST_F(GatherTest, ClearingAndMovingNeverTouchASourceThatIsItsOwnTarget) {
   EXPECT_EQ(summary.moved, 3);
   EXPECT_FALSE(fs::exists(root / "src" / "vid" / "FILM.AVI"));
   EXPECT_FALSE(fs::exists(arboFolder / "intro.MID"));
-  EXPECT_EQ(Read(out / "MUSIQUES" / "INTRO.MID"), "MThd-intro");
-  EXPECT_TRUE(Contains(ReadArboFile(out / "Go.arb"), "BMP(0,0,Arbo\\Images\\fond.bmp,0)") ||
-              Contains(ReadArboFile(out / "Go.arb"), "BMP(0,0,..\\src\\Arbo\\Images\\fond.bmp,0)"));
+  EXPECT_EQ(Read(out / "MUSIQUES" / "intro.MID"), "MThd-intro");
+  EXPECT_TRUE(Contains(ReadArboFile(out / "Go.arb"), "BMP(0,0,..\\src\\Arbo\\Images\\fond.bmp,0)"));
 }
 
 TEST_F(GatherTest, AutorunFilesNameTheExecutable) {
@@ -249,7 +248,7 @@ class FileSizeLimit {
 
 TEST_F(GatherTest, AFailedCopyStopsWithTheFileNamedAndLeavesNoPartialFile) {
   Write(root / "src" / "vid" / "FILM.AVI", std::string(200000, 'v'));
-  Write(out / "VIDEOS" / "film.avi", "previous gathering");
+  Write(out / "VIDEOS" / "FILM.AVI", "previous gathering");
   request.options.moveSources = true;
   const GatherPlan plan = PlanGathering(arbo, paths, request);
   std::string error;
@@ -261,9 +260,9 @@ TEST_F(GatherTest, AFailedCopyStopsWithTheFileNamedAndLeavesNoPartialFile) {
       error = e.Text();
     }
   }
-  EXPECT_NE(error.find("film.avi"), std::string::npos) << error;
-  EXPECT_EQ(Read(out / "VIDEOS" / "film.avi"), "previous gathering");
-  EXPECT_EQ(FilesIn(out / "VIDEOS"), (std::vector<std::string>{"film.avi"}));  // no temporary left
+  EXPECT_NE(error.find("FILM.AVI"), std::string::npos) << error;
+  EXPECT_EQ(Read(out / "VIDEOS" / "FILM.AVI"), "previous gathering");
+  EXPECT_EQ(FilesIn(out / "VIDEOS"), (std::vector<std::string>{"FILM.AVI"}));  // no temporary left
   EXPECT_TRUE(fs::exists(root / "src" / "vid" / "FILM.AVI"));  // moving never started
   EXPECT_TRUE(fs::exists(arboFolder / "Images" / "fond.bmp"));
   EXPECT_FALSE(fs::exists(out / "Go.arb"));
