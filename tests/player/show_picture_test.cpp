@@ -41,7 +41,7 @@ struct Player {
   void AddFile(const std::string& name, Bitmap bitmap, std::vector<Pixel> palette) {
     bitmap.palette = std::move(palette);
     paths.existing.insert(name);
-    images.files["/arbo/" + name] = std::move(bitmap);
+    images.pictures[name] = std::move(bitmap);
   }
   void Show(std::uint16_t flags, int x = 10, int y = 5, const char* file = "FOND.BMP") {
     ShowPicture(x, y, file, flags, services);

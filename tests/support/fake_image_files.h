@@ -1,6 +1,5 @@
 #pragma once
-// Picture files for core tests: bitmaps registered under a path; any other
-// path fails as an unreadable file does.
+// Picture files held in memory by name; other names fail as unreadable files do.
 
 #include <map>
 #include <string>
@@ -15,11 +14,12 @@ class FakeImageFiles : public ImageFiles {
  public:
   Bitmap Load(const std::string& path) override {
     loaded.push_back(path);
-    const auto found = files.find(path);
-    if (found == files.end()) throw ArboError("Image illisible : " + path);
+    const auto found = pictures.find(path);
+    if (found == pictures.end()) throw ArboError("Impossible de lire l'image " + path);
     return found->second;
   }
-  std::map<std::string, Bitmap> files;
+
+  std::map<std::string, Bitmap> pictures;
   std::vector<std::string> loaded;
 };
 

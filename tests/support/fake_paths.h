@@ -1,10 +1,10 @@
 #pragma once
-// File names for core tests: a name resolves to itself prefixed by the arbo's
-// folder when it is listed as existing.
+// Paths that resolve the names of a given set to themselves.
 
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/paths.h"
 
@@ -15,9 +15,10 @@ class FakePaths : public Paths {
   void SetArboFolder(const std::string& newFolder) override { folder = newFolder; }
   std::optional<std::string> Resolve(std::string_view name) const override {
     if (existing.count(std::string(name)) == 0) return std::nullopt;
-    return folder + "/" + std::string(name);
+    return std::string(name);
   }
-  std::string folder = "/arbo";
+
+  std::string folder;
   std::set<std::string> existing;
 };
 
