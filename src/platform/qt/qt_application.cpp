@@ -10,7 +10,7 @@ void QtApplication::SetTitle(std::string_view title) {
   title_ = std::string(title);
   // The application name, not the display name: Qt would append a display name
   // to every window caption.
-  QCoreApplication::setApplicationName(ToQString(title));
+  QCoreApplication::setApplicationName(QStringFrom1252(title));
 }
 
 void QtApplication::ProcessPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -11,7 +11,7 @@
 namespace selvarune {
 
 QStringList QtNameFilters(std::string_view filter) {
-  const QStringList parts = ToQString(filter).split(QChar(u'|'));
+  const QStringList parts = QStringFrom1252(filter).split(QChar(u'|'));
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString patterns = parts[i + 1];
@@ -26,7 +26,7 @@ std::optional<std::string> QtFileDialogs::Open(const FileDialogRequest& request)
 std::optional<std::string> QtFileDialogs::Save(const FileDialogRequest& request) { return Run(request, true); }
 
 std::optional<std::string> QtFileDialogs::Run(const FileDialogRequest& request, bool save) {
-  QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title));
+  QFileDialog dialog(QApplication::activeWindow(), QStringFrom1252(request.title));
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -35,18 +35,18 @@ std::optional<std::string> QtFileDialogs::Run(const FileDialogRequest& request, 
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
   // Linux names are case-sensitive: the extension is added as given, and the
   // callers give it in lower case.
-  if (save && !request.defaultExtension.empty()) dialog.setDefaultSuffix(ToQString(request.defaultExtension));
+  if (save && !request.defaultExtension.empty()) dialog.setDefaultSuffix(QStringFrom1252(request.defaultExtension));
 
   if (!request.initialPath.empty()) {
-    const QFileInfo initial(ToQString(request.initialPath));
+    const QFileInfo initial(QStringFrom1252(request.initialPath));
     if (initial.absoluteDir().exists()) dialog.setDirectory(initial.absoluteDir());
     dialog.selectFile(initial.fileName());
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
 
   const QString chosen = dialog.selectedFiles().front();
-  const std::string path = FromQString(chosen);
-  if (ToQString(path) != chosen) {
+  const std::string path = ToWindows1252(chosen);
+  if (QStringFrom1252(path) != chosen) {
     // A name the arbo's code page cannot hold would name another file.
     boxes_.ShowError("Nom de fichier impossible \xE0 utiliser : " + path);
     return std::nullopt;

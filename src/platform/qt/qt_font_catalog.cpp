@@ -29,7 +29,7 @@ constexpr std::array<WellKnownFace, 5> kWellKnown = {{
 }  // namespace
 
 bool QtFontCatalog::IsInstalled(std::string_view faceName) const {
-  const QString name = ToQString(faceName);
+  const QString name = QStringFrom1252(faceName);
   if (name.isEmpty()) return false;
   if (QFontDatabase::families().contains(name, Qt::CaseSensitive)) return true;
   for (const auto& face : kWellKnown) {

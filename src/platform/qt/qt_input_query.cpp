@@ -16,14 +16,14 @@ std::optional<std::string> QtInputQuery::Ask(std::string_view caption, std::stri
                                              std::string_view initial) {
   QDialog dialog(QApplication::activeWindow());
   dialog.setObjectName(QStringLiteral("InputQuery"));
-  dialog.setWindowTitle(ToQString(caption));
+  dialog.setWindowTitle(QStringFrom1252(caption));
   dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint);
 
-  auto* label = new QLabel(ToQStringWithLineBreaks(prompt).replace(QChar(u'\t'), QStringLiteral("    ")), &dialog);
+  auto* label = new QLabel(QStringFrom1252WithLineBreaks(prompt).replace(QChar(u'\t'), QStringLiteral("    ")), &dialog);
   label->setObjectName(QStringLiteral("prompt"));
   label->setTextFormat(Qt::PlainText);
-  auto* field = new QLineEdit(ToQString(initial), &dialog);
+  auto* field = new QLineEdit(QStringFrom1252(initial), &dialog);
   field->setObjectName(QStringLiteral("field"));
   field->setMaxLength(255);
   field->setMinimumWidth(280);
@@ -48,7 +48,7 @@ std::optional<std::string> QtInputQuery::Ask(std::string_view caption, std::stri
 
   field->setFocus();
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return FromQString(field->text());
+  return ToWindows1252(field->text());
 }
 
 }  // namespace selvarune

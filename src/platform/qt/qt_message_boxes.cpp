@@ -64,9 +64,9 @@ BoxAnswer QtMessageBoxes::Show(std::string_view text, std::string_view caption, 
   const ButtonSet set = ButtonsOf(buttons);
   QMessageBox box(QApplication::activeWindow());
   box.setIcon(IconOf(icon));
-  box.setWindowTitle(caption.empty() ? ToQString(application_.Title()) : ToQString(caption));
+  box.setWindowTitle(caption.empty() ? QStringFrom1252(application_.Title()) : QStringFrom1252(caption));
   box.setTextFormat(Qt::PlainText);
-  box.setText(ToQStringWithLineBreaks(text));
+  box.setText(QStringFrom1252WithLineBreaks(text));
   QMessageBox::StandardButtons standard;
   for (const auto& [button, answer] : set.buttons) standard |= button;
   box.setStandardButtons(standard);

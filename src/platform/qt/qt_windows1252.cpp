@@ -4,7 +4,7 @@
 
 namespace selvarune {
 
-QString ToQString(std::string_view windows1252) {
+QString QStringFrom1252(std::string_view windows1252) {
   QString text;
   text.reserve(static_cast<qsizetype>(windows1252.size()));
   for (const char byte : windows1252) {
@@ -14,13 +14,13 @@ QString ToQString(std::string_view windows1252) {
   return text;
 }
 
-std::string FromQString(const QString& text) {
+std::string ToWindows1252(const QString& text) {
   const QByteArray utf8 = text.toUtf8();
   return Utf8ToWindows1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-QString ToQStringWithLineBreaks(std::string_view windows1252) {
-  QString text = ToQString(windows1252);
+QString QStringFrom1252WithLineBreaks(std::string_view windows1252) {
+  QString text = QStringFrom1252(windows1252);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
   text.replace(QChar(u'\r'), QChar(u'\n'));

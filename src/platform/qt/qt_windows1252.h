@@ -8,12 +8,12 @@
 
 namespace selvarune {
 
-QString ToQString(std::string_view windows1252);
+QString QStringFrom1252(std::string_view windows1252);
 // Characters that windows-1252 cannot hold become "?".
-std::string FromQString(const QString& text);
+std::string ToWindows1252(const QString& text);
 
 // For message texts: "\r\n", "\n\r", lone "\n" and lone "\r" each become one
 // line break, so that the texts show as the window system showed them.
-QString ToQStringWithLineBreaks(std::string_view windows1252);
+QString QStringFrom1252WithLineBreaks(std::string_view windows1252);
 
 }  // namespace selvarune

@@ -204,9 +204,9 @@ TEST_F(QtBasicsTest, DisplayFactsComeFromThePrimaryScreen) {
 TEST(QtWindows1252Test, ConvertsEveryByteBothWays) {
   std::string all;
   for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
-  EXPECT_EQ(FromQString(ToQString(all)), all);
-  EXPECT_EQ(ToQString("\x80\xE9"), QString::fromUtf8("€é"));
-  EXPECT_EQ(FromQString(QString::fromUtf8("日")), "?");
+  EXPECT_EQ(ToWindows1252(QStringFrom1252(all)), all);
+  EXPECT_EQ(QStringFrom1252("\x80\xE9"), QString::fromUtf8("€é"));
+  EXPECT_EQ(ToWindows1252(QString::fromUtf8("日")), "?");
 }
 
 }  // namespace
