@@ -11,16 +11,25 @@ DirectoryList::DirectoryList(QFileSystemModel& folders, QWidget* parent) : QTree
   setHeaderHidden(true);
   for (int column = 1; column < folders_.columnCount(); ++column) hideColumn(column);
   setSelectionMode(QAbstractItemView::SingleSelection);
+  // Only the author moves the value: the view also moves its current item by
+  // itself while the folders load.
+  connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { CurrentChanged(index); });
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& current, const QModelIndex&) { CurrentChanged(current); });
+          [this](const QModelIndex& current, const QModelIndex&) {
+            if (hasFocus()) CurrentChanged(current);
+          });
 }
 
 void DirectoryList::ShowFolder(const QString& driveRoot, const QString& folder) {
   driveRoot_ = driveRoot;
   directory_ = folder;
-  setRootIndex(folders_.index(driveRoot));
+  const QModelIndex root = folders_.index(driveRoot);
+  setRootIndex(root);
   const QModelIndex current = folders_.index(folder);
-  if (!current.isValid()) return;
+  if (!current.isValid() || current == root) {
+    selectionModel()->clear();
+    return;
+  }
   for (QModelIndex above = current.parent(); above.isValid(); above = above.parent()) expand(above);
   expand(current);
   setCurrentIndex(current);

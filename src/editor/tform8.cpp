@@ -121,7 +121,10 @@ TForm8::TForm8(QWidget* parent, QStringList drives) : QDialog(parent, FixedDialo
   connect(DriveComboBox1, &QComboBox::currentIndexChanged, this, [this] { DriveComboBox1Change(); });
 }
 
-TForm8::~TForm8() = default;
+TForm8::~TForm8() {
+  // The lists go before the folder model they show.
+  for (DirectoryList* each : {BMPDirListBox, AnimDirListBox, WavDirListBox, MidDirListBox, ExeDirListBox}) delete each;
+}
 
 QString TForm8::DriveOf(const QString& folder) const {
   QString best;
