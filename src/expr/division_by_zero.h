@@ -1,0 +1,16 @@
+#pragma once
+// A zero right side of "%" or "/": abandons the rest of the event's work.
+
+#include "platform/errors.h"
+
+namespace selvarune {
+
+// "Division par zéro" in windows-1252.
+inline constexpr const char* kDivisionByZeroText = "Division par z\xE9ro";
+
+class DivisionByZero : public ArboError {
+ public:
+  DivisionByZero() : ArboError(kDivisionByZeroText) {}
+};
+
+}  // namespace selvarune

@@ -1,0 +1,139 @@
+#include "model/arbo_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+#include "model/scrambler.h"
+#include "model/script_reader.h"
+#include "model/script_writer.h"
+#include "platform/atomic_file.h"
+#include "platform/errors.h"
+#include "platform/windows1252.h"
+
+namespace selvarune {
+namespace {
+
+constexpr char kEndOfText = 26;
+
+// A short French cause for the usual failures; the system's own number otherwise.
+std::string Cause(const std::error_code& error) {
+  switch (static_cast<std::errc>(error.value())) {
+    case std::errc::no_such_file_or_directory:
+      return "fichier ou dossier introuvable";
+    case std::errc::permission_denied:
+    case std::errc::operation_not_permitted:
+    case std::errc::read_only_file_system:
+      return "acc\xE8s refus\xE9";
+    case std::errc::is_a_directory:
+      return "c'est un dossier";
+    case std::errc::not_a_directory:
+      return "un \xE9l\xE9ment du chemin n'est pas un dossier";
+    case std::errc::no_space_on_device:
+      return "disque plein";
+    case std::errc::filename_too_long:
+      return "nom trop long";
+    default:
+      return "erreur syst\xE8me " + std::to_string(error.value());
+  }
+}
+
+std::string DisplayName(const std::filesystem::path& file) { return Utf8ToWindows1252(file.string()); }
+
+[[noreturn]] void ThrowReadError(const std::filesystem::path& file, const std::error_code& error) {
+  throw ArboError("Impossible de lire le fichier " + DisplayName(file) + " (" + Cause(error) + ")");
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const noexcept { std::fclose(f); }
+};
+
+}  // namespace
+
+std::vector<ShortString> SplitFileLines(std::string_view bytes) {
+  const std::size_t end = std::min(bytes.find('\0'), bytes.find(kEndOfText));
+  if (end != std::string_view::npos) bytes = bytes.substr(0, end);
+  std::vector<ShortString> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t stop = bytes.find_first_of("\r\n", start);
+    const std::size_t length = (stop == std::string_view::npos ? bytes.size() : stop) - start;
+    lines.emplace_back(bytes.substr(start, std::min(length, ShortString::kMaxLength)));
+    if (stop == std::string_view::npos) break;
+    start = stop + 1;
+    if (bytes[stop] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+  }
+  return lines;
+}
+
+std::string JoinFileLines(const std::vector<ShortString>& lines) {
+  std::size_t size = 0;
+  for (const auto& line : lines) size += line.Size() + 2;
+  std::string bytes;
+  bytes.reserve(size);
+  for (const auto& line : lines) {
+    bytes.append(line.View());
+    bytes.append("\r\n");
+  }
+  return bytes;
+}
+
+std::string ReadWholeFile(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) ThrowReadError(file, std::make_error_code(std::errc::is_a_directory));
+  errno = 0;
+  const std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file.c_str(), "rb"));
+  if (!stream) ThrowReadError(file, {errno != 0 ? errno : EIO, std::generic_category()});
+  std::string bytes;
+  char buffer[1 << 16];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0) bytes.append(buffer, got);
+  if (std::ferror(stream.get())) ThrowReadError(file, {errno != 0 ? errno : EIO, std::generic_category()});
+  return bytes;
+}
+
+void ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
+  const std::error_code error = ReplaceFileContent(file, bytes);
+  if (error) throw ArboError("Impossible d'\xE9" "crire le fichier " + DisplayName(file) + " (" + Cause(error) + ")");
+}
+
+std::vector<ShortString> ReadArboFileLines(const std::filesystem::path& file) {
+  return SplitFileLines(ReadWholeFile(file));
+}
+
+std::vector<ShortString> ReadArboFile(const std::filesystem::path& file) {
+  std::vector<ShortString> lines = ReadArboFileLines(file);
+  for (auto& line : lines) line = UnscrambleLine(line);
+  return lines;
+}
+
+void WriteArboFile(const std::filesystem::path& file, const std::vector<ShortString>& scriptLines) {
+  std::size_t size = 0;
+  for (const auto& line : scriptLines) size += line.Size() + 2;
+  std::string bytes;
+  bytes.reserve(size);
+  for (const auto& line : scriptLines) {
+    bytes.append(ScrambleLine(line).View());
+    bytes.append("\r\n");
+  }
+  ReplaceWholeFile(file, bytes);
+}
+
+ShortString ArboFileName(const std::filesystem::path& file) { return ShortString(DisplayName(file)); }
+
+void SaveArbo(Arbo& arbo, const std::filesystem::path& file) {
+  const std::vector<ShortString> lines = WriteScript(arbo);
+  arbo.fileName = ArboFileName(file);
+  WriteArboFile(file, lines);
+}
+
+void LoadArbo(Arbo& arbo, const std::filesystem::path& file, const ModelServices& services) {
+  arbo.fileName = ArboFileName(file);
+  const std::vector<ShortString> lines = ReadArboFile(file);
+  ReadScript(arbo, lines, services);
+}
+
+}  // namespace selvarune

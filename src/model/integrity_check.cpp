@@ -1,0 +1,110 @@
+#include "model/integrity_check.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/application.h"
+#include "platform/message_boxes.h"
+
+namespace selvarune {
+namespace {
+
+// Texts in windows-1252.
+constexpr std::string_view kNoStartScene = "Sc\xE8ne de d\xE9part pointe sur inexistante";
+constexpr std::string_view kGlobalPrefix = "Actions globales \xE0 l'arbo\n";
+constexpr std::string_view kMissingBefore = "Sc\xE8ne ";
+constexpr std::string_view kMissingAfter = " solicit\xE9" "e mais inexistante";
+constexpr std::string_view kIsolated = "\nSc\xE8ne isol\xE9" "e (jamais solicit\xE9" "e)";
+
+bool IsJump(const ActionEntry& entry) { return entry.kind == ActionKind::Goto || entry.kind == ActionKind::Call; }
+
+// Who leads to a scene name: the global list, or which scenes' lists. Only two
+// distinct source scenes need remembering to tell whether one other than a
+// given scene exists.
+struct Sources {
+  bool fromGlobal = false;
+  const Scene* first = nullptr;
+  bool severalScenes = false;
+
+  void Add(const Scene* source) {
+    if (source == nullptr) {
+      fromGlobal = true;
+    } else if (first == nullptr) {
+      first = source;
+    } else if (first != source) {
+      severalScenes = true;
+    }
+  }
+  bool ReachFrom(const Scene* otherThan) const {
+    return fromGlobal || severalScenes || (first != nullptr && first != otherThan);
+  }
+};
+
+class Checker {
+ public:
+  Checker(const Arbo& arbo, MessageBoxes& boxes, const Application& application)
+      : arbo_(arbo), boxes_(boxes), caption_(application.Title()) {
+    for (const auto& scene : arbo.scenes) names_.insert(scene->name.View());
+  }
+
+  void Run() {
+    if (!arbo_.scenes.empty() && !HasStartScene()) Show(kNoStartScene);
+    CheckList(arbo_.globalActions, std::string(kGlobalPrefix), nullptr);
+    for (const auto& scene : arbo_.scenes) {
+      const std::string name = scene->name.Str();
+      CheckList(scene->init, name + " - Init\n", scene.get());
+      CheckList(scene->term, name + " - Term\n", scene.get());
+      CheckList(scene->glob, name + " - Glob\n", scene.get());
+      int number = 0;
+      for (const auto& surface : scene->surfaces) {
+        CheckList(surface->actions, name + " - Surface N\xB0" + std::to_string(++number) + "\n", scene.get());
+      }
+    }
+    for (const auto& scene : arbo_.scenes) {
+      if (!IsReachable(*scene)) Show(scene->name.Str() + std::string(kIsolated));
+    }
+  }
+
+ private:
+  bool HasStartScene() const {
+    for (const auto& scene : arbo_.scenes) {
+      if (scene.get() == arbo_.startScene) return true;
+    }
+    return false;
+  }
+
+  void CheckList(const ActionList& list, const std::string& prefix, const Scene* owner) {
+    for (const auto& entry : list) {
+      if (!IsJump(*entry)) continue;
+      const std::string_view target = entry->sceneName.View();
+      sources_[std::string(target)].Add(owner);
+      if (names_.count(target) == 0) {
+        Show(prefix + std::string(kMissingBefore) + std::string(target) + std::string(kMissingAfter));
+      }
+    }
+  }
+
+  bool IsReachable(const Scene& scene) const {
+    if (&scene == arbo_.startScene) return true;
+    const auto found = sources_.find(scene.name.Str());
+    return found != sources_.end() && found->second.ReachFrom(&scene);
+  }
+
+  void Show(std::string_view text) { boxes_.Show(text, caption_, BoxButtons::Ok, BoxIcon::None); }
+
+  const Arbo& arbo_;
+  MessageBoxes& boxes_;
+  std::string caption_;
+  std::unordered_set<std::string_view> names_;
+  std::unordered_map<std::string, Sources> sources_;
+};
+
+}  // namespace
+
+void CheckIntegrity(const Arbo& arbo, MessageBoxes& boxes, const Application& application) {
+  Checker(arbo, boxes, application).Run();
+}
+
+}  // namespace selvarune

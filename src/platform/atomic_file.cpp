@@ -1,0 +1,85 @@
+#include "platform/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <string>
+
+namespace selvarune {
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// A name beside the target that no other file has: O_EXCL refuses an existing one.
+int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                             std::to_string(random()) + ".tmp";
+    temporary = target.parent_path() / name;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // the rename is done; a folder that cannot sync loses nothing already written
+  ::close(fd);
+}
+
+}  // namespace
+
+std::error_code ReplaceFileContent(const std::filesystem::path& requested, std::string_view bytes) {
+  std::error_code error;
+  std::filesystem::path target = requested;
+  if (std::filesystem::is_symlink(target, error)) {
+    target = std::filesystem::canonical(target, error);
+    if (error) return error;
+  }
+  struct stat old {};
+  const bool existed = ::stat(target.c_str(), &old) == 0;
+  if (existed && S_ISDIR(old.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+
+  std::filesystem::path temporary;
+  const int fd = CreateTemporary(target, temporary);
+  if (fd < 0) return LastError();
+  bool ok = WriteAll(fd, bytes);
+  if (ok && existed) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+  if (ok) ok = ::fsync(fd) == 0;
+  if (!ok) error = LastError();
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = LastError();
+  }
+  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    ok = false;
+    error = LastError();
+  }
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  SyncFolder(target.parent_path());
+  return {};
+}
+
+}  // namespace selvarune

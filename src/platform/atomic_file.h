@@ -1,0 +1,17 @@
+#pragma once
+// Replacing a file's content so that a failure never leaves it half written:
+// the bytes go to a new file in the same folder, which is flushed to disk and
+// then renamed over the target.
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace selvarune {
+
+// Empty on success; otherwise the cause, and the target is as it was (a file
+// that existed keeps its old content, no temporary file is left behind).
+// A symbolic link is followed: the file it names is replaced.
+std::error_code ReplaceFileContent(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace selvarune
