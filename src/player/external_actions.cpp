@@ -124,7 +124,7 @@ void TForm5::RunRoutine(std::string_view routine) {
     const auto path = platform_.paths.Resolve(name);
     std::ifstream in;
     if (path) in.open(*path, std::ios::binary);
-    if (!in) throw ArboError("Impossible de lire le fichier " + name);
+    if (!in.is_open()) throw ArboError("Impossible de lire le fichier " + name);
     std::vector<std::string> lines;
     for (std::string text; std::getline(in, text);) {
       if (!text.empty() && text.back() == '\r') text.pop_back();
