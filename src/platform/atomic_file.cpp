@@ -56,8 +56,7 @@ std::error_code ReplaceFileContent(const std::filesystem::path& requested, std::
     if (error) return error;
   }
   struct stat old {};
-  const bool existed = ::stat(target.c_str(), &old) == 0;
-  if (existed && S_ISDIR(old.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+  const bool existed = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
   std::filesystem::path temporary;
   const int fd = CreateTemporary(target, temporary);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
+#include "model/entry_lines.h"
+#include "model/script_reader.h"
 #include "model/script_writer.h"
+#include "support/fake_platform.h"
 
 namespace selvarune {
 namespace {
@@ -118,6 +122,179 @@ TEST(WriteScript, LongDefinitionLinesAreCut) {
   const auto lines = WriteScript(arbo);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].Size(), 255u);
+}
+
+class ReadScriptTest : public ::testing::Test {
+ protected:
+  void Read(const std::vector<ShortString>& lines) { ReadScript(arbo, lines, services); }
+  std::vector<std::string> Messages() const { return boxes.Texts(); }
+
+  Arbo arbo;
+  testing::FakeMessageBoxes boxes;
+  testing::FakeApplication application;
+  testing::FakeFontCatalog fonts;
+  ModelServices services{boxes, application, fonts, 96};
+};
+
+const std::string kStartMessage = "Erreur scene de d\xE9part:Aucune ou mauvais nom";
+
+TEST_F(ReadScriptTest, TheExampleReadsBackAndWritesTheSameLines) {
+  arbo.AddVariable("OLD", "1");
+  Read(kExampleLines);
+  EXPECT_TRUE(boxes.shown.empty());
+  ASSERT_EQ(arbo.scenes.size(), 2u);
+  EXPECT_EQ(arbo.startScene, arbo.scenes[0].get());
+  EXPECT_EQ(arbo.title, "SELVARUNE");
+  ASSERT_EQ(arbo.variables.size(), 2u);
+  EXPECT_EQ(arbo.variables[1]->name, "NOM$");
+  EXPECT_EQ(arbo.variables[1]->currentValue, "Paul");
+  ASSERT_EQ(arbo.scenes[0]->surfaces.size(), 1u);
+  EXPECT_EQ(arbo.scenes[0]->surfaces[0]->x2, 426);
+  auto expected = kExampleLines;
+  expected[0] = "DefArbo(640,480,INTRO,SELVARUNE,5)";
+  EXPECT_EQ(WriteScript(arbo), expected);
+}
+
+TEST_F(ReadScriptTest, EmptyScriptKeepsTheSettings) {
+  arbo.width = 800;
+  arbo.height = 600;
+  arbo.title = "Demo";
+  arbo.flags = 6;
+  arbo.AppendScene(std::make_unique<Scene>("OLD"));
+  Read({});
+  EXPECT_TRUE(arbo.scenes.empty());
+  EXPECT_TRUE(boxes.shown.empty());
+  Read({"[A]", "Init:", "Nop()"});
+  EXPECT_EQ(arbo.width, 800);
+  EXPECT_EQ(arbo.height, 600);
+  EXPECT_EQ(arbo.title, "Demo");
+  EXPECT_EQ(arbo.flags, 6);
+  EXPECT_EQ(arbo.startScene, nullptr);
+  EXPECT_EQ(Messages(), std::vector<std::string>{kStartMessage});
+  EXPECT_EQ(boxes.shown[0].icon, BoxIcon::Error);
+  EXPECT_EQ(boxes.shown[0].buttons, BoxButtons::Ok);
+}
+
+TEST_F(ReadScriptTest, SectionsHeadersCommentsAndTabs) {
+  Read({
+      "# a comment",
+      "   ",
+      "Nop()",
+      "[ Intro ]",
+      "Return()",  // still the global section
+      "init :",
+      "End(1)",
+      "Init:Nop()",
+      "\tEnd(2)",
+      "T E R M :",
+      "End(3)",
+      "GLOB:",
+      "End(4)",
+      "[menu]",
+      "End(5)",  // the section in force: the previous scene's Glob
+      "  DefArbo( 320 , 200 , menu , Mon titre , 70000 )  ",
+  });
+  EXPECT_TRUE(boxes.shown.empty());
+  ASSERT_EQ(arbo.scenes.size(), 2u);
+  EXPECT_EQ(arbo.scenes[0]->name, " INTRO ");
+  EXPECT_EQ(arbo.scenes[1]->name, "MENU");
+  EXPECT_EQ(arbo.startScene, arbo.scenes[1].get());
+  EXPECT_EQ(EntryLines(arbo.globalActions), (std::vector<ShortString>{"Nop()", "Return()"}));
+  EXPECT_EQ(EntryLines(arbo.scenes[0]->init), std::vector<ShortString>{"End(1)"});
+  EXPECT_EQ(EntryLines(arbo.scenes[0]->term), std::vector<ShortString>{"End(3)"});
+  EXPECT_EQ(EntryLines(arbo.scenes[0]->glob), (std::vector<ShortString>{"End(4)"}));
+  EXPECT_EQ(EntryLines(arbo.scenes[1]->glob), std::vector<ShortString>{"End(5)"});
+  EXPECT_EQ(arbo.width, 320);
+  EXPECT_EQ(arbo.height, 200);
+  EXPECT_EQ(arbo.title, "MON TITRE");
+  EXPECT_EQ(arbo.flags, 4464);
+}
+
+TEST_F(ReadScriptTest, DefArboDefaultsAndCommas) {
+  Read({"DefArbo(,x,a,b,)", "[A]"});
+  EXPECT_EQ(arbo.width, 640);
+  EXPECT_EQ(arbo.height, 480);
+  EXPECT_EQ(arbo.flags, 0);
+  EXPECT_EQ(arbo.title, "B");
+  EXPECT_EQ(arbo.startScene, arbo.scenes[0].get());
+  // A comma in the title shifts the flags.
+  Read({"DefArbo(640,480,A,Mon, titre,5)", "[A]"});
+  EXPECT_EQ(arbo.title, "MON");
+  EXPECT_EQ(arbo.flags, 0);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ReadScriptTest, StartSceneIsTheLastOfItsNameAndTheMessageComesOnce) {
+  Read({"DefArbo(640,480,a,T,5)", "[A]", "[B]", "[A]"});
+  ASSERT_EQ(arbo.scenes.size(), 3u);
+  EXPECT_EQ(arbo.startScene, arbo.scenes[2].get());
+  EXPECT_EQ(arbo.FindScene("A"), arbo.scenes[0].get());
+  Read({"DefArbo(640,480,NONE,T,5)", "[A]", "[B]"});
+  EXPECT_EQ(arbo.startScene, nullptr);
+  EXPECT_EQ(Messages(), std::vector<std::string>{kStartMessage});
+}
+
+TEST_F(ReadScriptTest, Variables) {
+  Read({"DefVar(X = 3)", "DefVar(X)", "DefVar(MESSAGE$=Bonjour, monde)", "DefVar(COMPTEUR_TOTAL=1)",
+        "defvar(a=b=c)", "DefVar(Nom$=  )"});
+  ASSERT_EQ(arbo.variables.size(), 5u);
+  const std::pair<const char*, const char*> expected[] = {
+      {"X", "3"}, {"MESSAGE$", "Bonjour"}, {"COMPTEUR_T", "1"}, {"a", "b=c"}, {"Nom$", ""}};
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(arbo.variables[i]->name, expected[i].first);
+    EXPECT_EQ(arbo.variables[i]->initialValue, expected[i].second);
+    EXPECT_EQ(arbo.variables[i]->currentValue, expected[i].second);
+  }
+}
+
+TEST_F(ReadScriptTest, Surfaces) {
+  Read({
+      "DefSurface(1,2,3,4)",  // no surface yet: ignored
+      "Surface:",             // no scene yet: the section's entries are dropped
+      "Nop()",
+      "DefArbo(800,600,A,T,5)",
+      "[A]",
+      "Surface:",
+      "Nop()",
+      "Surface:",
+      "DefSurface(5,5)",
+      "Surface:",
+      "DefSurface(,,,)",
+      "[B]",
+      "DefSurface(-1,70000,3,4)",  // still the last surface of A
+      "Return()",
+  });
+  EXPECT_TRUE(arbo.globalActions.empty());
+  ASSERT_EQ(arbo.scenes.size(), 2u);
+  const auto& surfaces = arbo.scenes[0]->surfaces;
+  ASSERT_EQ(surfaces.size(), 3u);
+  EXPECT_TRUE(arbo.scenes[1]->surfaces.empty());
+  const std::array<std::int16_t, 4> edges[] = {{266, 200, 532, 400}, {5, 5, 5, 5}, {-1, 4464, 3, 4}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ((std::array<std::int16_t, 4>{surfaces[i]->x1, surfaces[i]->y1, surfaces[i]->x2, surfaces[i]->y2}),
+              edges[i])
+        << i;
+  }
+  EXPECT_EQ(EntryLines(surfaces[0]->actions), std::vector<ShortString>{"Nop()"});
+  EXPECT_EQ(EntryLines(surfaces[2]->actions), std::vector<ShortString>{"Return()"});
+  Read({"[A]", "Surface:", "DefSurface(,,,)"});
+  EXPECT_EQ((std::array<std::int16_t, 4>{arbo.scenes[0]->surfaces[0]->x1, arbo.scenes[0]->surfaces[0]->y1,
+                                         arbo.scenes[0]->surfaces[0]->x2, arbo.scenes[0]->surfaces[0]->y2}),
+            (std::array<std::int16_t, 4>{10, 10, 20, 20}));
+}
+
+TEST_F(ReadScriptTest, SceneSectionsBeforeAnySceneTouchNothing) {
+  Read({"Init:", "Nop()", "Term:", "Nop()", "Glob:", "Nop()", "Surface:", "Nop()", "DefSurface(1,1,1,1)"});
+  EXPECT_TRUE(arbo.scenes.empty());
+  EXPECT_TRUE(arbo.globalActions.empty());
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ReadScriptTest, UnknownConditionIsReportedAndTheLineIgnored) {
+  Read({"DefArbo(640,480,A,T,5)", "[A]", "Init:", "si Clik Nop()", "si DefVar(X=1)", "Nop()"});
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Condition inconnue:CLIK", "Condition inconnue:DEFVAR"}));
+  EXPECT_TRUE(arbo.variables.empty());
+  EXPECT_EQ(EntryLines(arbo.scenes[0]->init), std::vector<ShortString>{"Nop()"});
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// System facts of a Linux desktop: the program's parameters from argv, its path
+// from /proc/self/exe, memory figures from /proc/meminfo, the compatibility
+// version from SELVARUNE_WINVER, and the media file types the media layer can play.
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/system_facts.h"
+
+namespace selvarune {
+
+struct CompatibilityVersion {
+  int major = 4;  // what arbos written for Windows 95 expect
+  int minor = 0;
+};
+
+// "MAJOR.MINOR" or "MAJOR", each 0 to 255 ("3.10" is 3 and 10); none when malformed.
+std::optional<CompatibilityVersion> ParseCompatibilityVersion(std::string_view text) noexcept;
+// The version the setting asks for, the default when it is unset or malformed.
+CompatibilityVersion CompatibilityVersionFromSetting(const char* setting) noexcept;
+// Free memory (available plus free swap) and the largest block (available) from
+// the text of /proc/meminfo; zeros for figures it lacks.
+MemoryFigures ParseMemoryInfo(std::string_view meminfo) noexcept;
+
+class DesktopSystemFacts : public SystemFacts {
+ public:
+  // argv[0] is the program; the rest are its parameters. The version comes from
+  // the SELVARUNE_WINVER setting.
+  DesktopSystemFacts(int argc, const char* const* argv, std::set<MediaFileType> playable);
+  DesktopSystemFacts(std::vector<std::string> parameters, std::set<MediaFileType> playable,
+                     CompatibilityVersion version, std::string fallbackProgramPath = {});
+
+  bool CanPlay(MediaFileType type) const override;
+  int VersionMajor() const override { return version_.major; }
+  int VersionMinor() const override { return version_.minor; }
+  std::vector<std::string> ProgramParameters() const override { return parameters_; }
+  std::string ProgramPath() const override;
+  MemoryFigures Memory() const override;
+
+ private:
+  std::vector<std::string> parameters_;
+  std::set<MediaFileType> playable_;
+  CompatibilityVersion version_;
+  std::string fallbackProgramPath_;
+};
+
+}  // namespace selvarune
