@@ -109,7 +109,9 @@ void TForm5::ShowPictureAction(const ActionEntry& entry) {
                            [this] {
                              MarkPictureChanged();
                              FlushWindow();
-                           }};
+                           },
+                           windowOuter_.Width(),
+                           windowOuter_.Height()};
   // Whatever part of the work is done before an error is in `picture` too.
   MarkPictureChanged();
   ShowPicture(state_.originX + entry.number1, state_.originY + entry.number2, entry.text,

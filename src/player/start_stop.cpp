@@ -54,6 +54,7 @@ void TForm5::PlaceWindow() {
       ComputeRunGeometry(arbo_.flags, arbo_.width, arbo_.height, platform_.display.ScreenWidth(),
                          platform_.display.ScreenHeight(), platform_.display.CaptionHeight());
   window_.SetFrame(geometry.fullScreen, geometry.outer);
+  windowOuter_ = geometry.fullScreen ? Rect{} : geometry.outer;
   window_.Surface().Resize(geometry.clientWidth, geometry.clientHeight, kBlack);
   state_.originX = geometry.originX;
   state_.originY = geometry.originY;

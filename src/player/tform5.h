@@ -117,6 +117,7 @@ class TForm5 : public RunEvents {
   std::optional<int> endReturnCode_;
   bool running_ = false;
   bool pictureChanged_ = false;
+  Rect windowOuter_;  // empty in full screen
   int eventDepth_ = 0;
   std::function<void(const Scene&)> sceneObserver_;
 };

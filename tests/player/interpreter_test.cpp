@@ -155,7 +155,7 @@ TEST_F(InterpreterTest, UnknownKindSaysSoAndGoesOn) {
 }
 
 TEST_F(InterpreterTest, EndThenAPictureDrawsItFirst) {
-  images.files["FOND.BMP"] = Bitmap(4, 4, 0xFF123456u);
+  images.pictures["FOND.BMP"] = Bitmap(4, 4, 0xFF123456u);
   Start();
   Click({"End(0)", "BMP(5,5,FOND.BMP,0)"});
   EXPECT_EQ(player.ModalResult(), kModalOk);

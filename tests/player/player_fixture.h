@@ -5,19 +5,39 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/arbo.h"
 #include "model/entry_reader.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 #include "player/tform5.h"
+#include "support/fake_image_files.h"
 #include "support/fake_platform.h"
 #include "support/fake_run_services.h"
 #include "support/fake_run_window.h"
 
 namespace selvarune::testing {
+
+// Every name resolves to itself, or to the file it is mapped to, unless it is
+// listed as missing.
+class RunPaths : public Paths {
+ public:
+  void SetArboFolder(const std::string& folder) override { arboFolder = folder; }
+  std::optional<std::string> Resolve(std::string_view name) const override {
+    if (missing.count(std::string(name)) != 0) return std::nullopt;
+    if (const auto found = mapped.find(std::string(name)); found != mapped.end()) return found->second;
+    return std::string(name);
+  }
+  std::string arboFolder;
+  std::set<std::string> missing;
+  std::map<std::string, std::string> mapped;
+};
 
 class PlayerTest : public ::testing::Test {
  protected:
@@ -79,7 +99,7 @@ class PlayerTest : public ::testing::Test {
   FakeFontCatalog fonts;
   FakeTextPainter painter;
   FakeImageFiles images;
-  FakePaths paths;
+  RunPaths paths;
   FakeCursors cursors;
   FakeMediaDevices media;
   FakeShell shell;

@@ -11,18 +11,6 @@ Rect FakeTextPainter::Draw(Bitmap& target, int x, int y, std::string_view text, 
   return {x, y, x + 1, y + 1};
 }
 
-Bitmap FakeImageFiles::Load(const std::string& path) {
-  const auto found = files.find(path);
-  if (found == files.end()) throw ArboError("Impossible de lire " + path);
-  return found->second;
-}
-
-std::optional<std::string> FakePaths::Resolve(std::string_view name) const {
-  if (missing.count(std::string(name)) != 0) return std::nullopt;
-  if (const auto found = mapped.find(std::string(name)); found != mapped.end()) return found->second;
-  return std::string(name);
-}
-
 void FakeMediaDevice::Open(const std::string& file) {
   log.push_back(name + " Open " + file);
   if (failOpen) throw MediaError(ErrorNumber(), ErrorText());

@@ -1,7 +1,6 @@
 #pragma once
 // Fakes of the services a run uses beyond the basic ones: cursors, text
-// painting, picture files, paths, media devices, shell, program manager and
-// printer. Each records what it was asked in a log of short lines.
+// painting, media devices, shell, program manager and printer. Each records what it was asked in a log of short lines.
 
 #include <array>
 #include <cstdint>
@@ -14,9 +13,7 @@
 
 #include "platform/cursors.h"
 #include "platform/fonts.h"
-#include "platform/image_files.h"
 #include "platform/media.h"
-#include "platform/paths.h"
 #include "platform/printer.h"
 #include "platform/shell.h"
 
@@ -45,23 +42,6 @@ class FakeTextPainter : public TextPainter {
     TextFont font;
   };
   std::vector<Drawn> drawn;
-};
-
-class FakeImageFiles : public ImageFiles {
- public:
-  Bitmap Load(const std::string& path) override;
-  std::map<std::string, Bitmap> files;
-};
-
-// Every name resolves to itself, or to the file it is mapped to, unless it is
-// listed as missing.
-class FakePaths : public Paths {
- public:
-  void SetArboFolder(const std::string& folder) override { arboFolder = folder; }
-  std::optional<std::string> Resolve(std::string_view name) const override;
-  std::string arboFolder;
-  std::set<std::string> missing;
-  std::map<std::string, std::string> mapped;
 };
 
 class FakeMediaDevice : public MediaDevice {
