@@ -1,6 +1,9 @@
 #include "dialogs/tform3.h"
 
 #include <QCheckBox>
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -118,7 +121,6 @@ QListWidget* List(QWidget* parent, int left, int top, int width, int height) {
   return list;
 }
 
-std::int16_t Number(const QLineEdit* edit) { return NumberOf(edit); }
 
 }  // namespace
 
@@ -209,11 +211,14 @@ void TForm3::BuildCurseurToBmp() {
   Explanation(cursorPage_, "Modifie l'allure du curseur souris.");
   Text(cursorPage_, "Sélection du curseur:", 20, 26, 200, 16);
   ListBox3 = List(cursorPage_, 20, 44, 200, 112);
-  ListBox3->setSortingEnabled(true);
-  for (int number = 0; number < CursorTable::kCount; ++number) {
-    ListBox3->addItem(ToQString(CursorTable::Name(number)));
-  }
-  ListBox3->sortItems();
+  // Sorted as the author reads them: letter case and accents aside, "_Standard" first.
+  QStringList names;
+  for (int number = 0; number < CursorTable::kCount; ++number) names.push_back(ToQString(CursorTable::Name(number)));
+  QCollator collator{QLocale(QLocale::French, QLocale::France)};
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::stable_sort(names.begin(), names.end(),
+                   [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+  ListBox3->addItems(names);
   ListBox3->setCurrentRow(0);
   cursorPage_->setMouseTracking(true);
   cursorPage_->installEventFilter(this);
@@ -302,8 +307,8 @@ void TForm3::BuildExecAndText() {
   Explanation(exec, "Exécution d'une commande (programme) externe Dos ou Windows.", 2, 14);
   Explanation(exec, "Pour une session DOS, taper juste COMMAND", 16, 14);
   Explanation(exec, "Pour une application Dos/Windows, rentrer l'accès au .EXE", 30, 14);
-  Text(exec, "ligne de commande:", 8, 47, 110, 22);
-  Edit1 = Edit(exec, "write.exe", 118, 47, 326);
+  Text(exec, "ligne de commande:", 8, 47, 120, 22);
+  Edit1 = Edit(exec, "write.exe", 128, 47, 316);
   SpeedButton11 = Glyph(exec, OpenGlyph(), nullptr, 448, 46);
   connect(SpeedButton11, &QToolButton::clicked, this, [this] {
     Guarded([this] { Browse("Fichiers ex\xE9" "cutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*", Edit1); });
@@ -331,8 +336,8 @@ void TForm3::BuildExecAndText() {
 void TForm3::BuildRoutine() {
   QWidget* page = NewPage(kPageCaptions[13]);
   Explanation(page, "Exécution d'une routine interne.", 2);
-  Text(page, "Commande:", 4, 20, 56, 22);
-  Edit2 = Edit(page, "Flush", 60, 20, 260);
+  Text(page, "Commande:", 4, 20, 64, 22);
+  Edit2 = Edit(page, "Flush", 70, 20, 250);
   RadioGroup1 = new RadioGroup(U("Choix de la routine"),
                                {U("Rafraîchir l'écran"), U("Afficher barre multimédia"), U("Cacher Barre multimédia"),
                                 U("Afficher texte fenêtré"), U("Cacher texte fenêtré"), U("AutoInstall")},

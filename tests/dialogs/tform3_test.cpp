@@ -58,8 +58,11 @@ class ActionDialogTest : public ::testing::Test, public testing::WithApplication
   // ChooseAction on `page`; `step` runs while the dialog shows, then OK is pressed.
   std::unique_ptr<ActionEntry> Choose(int page, std::function<void()> step = {}, const Arbo* from = nullptr) {
     WhenShown([this, page, step] {
-      if (page >= 0) QTest::mouseClick(form.TabSet1, Qt::LeftButton, {}, form.TabSet1->tabRect(page).center());
-      if (page >= 0) EXPECT_EQ(form.PageIndex(), page);
+      if (page >= 0) {
+        form.TabSet1->setCurrentIndex(page);  // scrolls the tab row to it
+        QTest::mouseClick(form.TabSet1, Qt::LeftButton, {}, form.TabSet1->tabRect(page).center());
+        EXPECT_EQ(form.PageIndex(), page);
+      }
       if (step) step();
       form.BitBtn1->click();
     });
@@ -399,12 +402,16 @@ TEST_F(ActionDialogTest, CursorListPreviewsAndStoresTheTableIndex) {
   });
   EXPECT_EQ(Line(entry), "Curseur(48)");
   EXPECT_EQ(cursors.selected.back(), 0);  // the arrow is back once the dialog closes
-  // Sorted, and every name of the table once.
-  std::vector<std::string> names;
-  for (int row = 0; row < form.ListBox3->count(); ++row) names.push_back(form.ListBox3->item(row)->text().toStdString());
-  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
-  }));
+  // Sorted regardless of letter case and accents, "_Standard" first.
+  auto row = [this](const char* name) {
+    return form.ListBox3->row(form.ListBox3->findItems(QString::fromUtf8(name), Qt::MatchExactly).value(0));
+  };
+  EXPECT_EQ(row("_Standard"), 0);
+  EXPECT_EQ(row("Aide1"), 1);
+  EXPECT_LT(row("Flèche2"), row("Fleur"));
+  EXPECT_LT(row("FlècheSO1"), row("Fleur"));
+  EXPECT_LT(row("Smiley"), row("Télé"));
+  EXPECT_LT(row("Télé"), row("Trèfle"));
 }
 
 TEST_F(ActionDialogTest, CancelGivesNoneAndControlsKeepTheirState) {
