@@ -14,9 +14,15 @@ function(selvarune_test name)
   set(env "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;SELVARUNE_SOURCE_DIR=${CMAKE_SOURCE_DIR};SELVARUNE_BINARY_DIR=${CMAKE_BINARY_DIR};XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300
+    TEST_LIST ${name}_TESTS
+    PROPERTIES TIMEOUT 300
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST)
+  # The environment is set by a file CTest reads after discovery: passed through
+  # gtest_discover_tests, the list would lose all its variables but the first.
+  set(env_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE "${env_file}" "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${env}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${env_file}")
 endfunction()
 
 # selvarune_layer(NAME [CORE] [DEPS libs...]): one static library made of the .cpp

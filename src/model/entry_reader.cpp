@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -31,10 +32,11 @@ constexpr std::array<Keyword, 16> kActionWords = {{
     {"CD", 14},   {"PRINT", 15},
 }};
 
+// Keywords are recognised in any letter case (a-z).
 template <std::size_t N>
 std::optional<int> CodeOf(const std::array<Keyword, N>& table, std::string_view word) {
   for (const auto& keyword : table) {
-    if (keyword.word == word) return keyword.code;
+    if (EqualsIgnoringCase(keyword.word, word)) return keyword.code;
   }
   return std::nullopt;
 }
@@ -48,11 +50,12 @@ class Cursor {
   bool StartsWith(char c) const { return !rest_.empty() && rest_.front() == c; }
   void Drop(std::size_t count) { rest_.remove_prefix(count < rest_.size() ? count : rest_.size()); }
   void Trim() { rest_ = TrimSpacesView(rest_); }
-  ShortString Word() const { return LeadingWord(rest_); }
+  // The leading word as it stands; keywords compare without regard to case.
+  std::string_view Word() const { return LeadingWordView(rest_); }
   // Drops the word and gives it.
-  ShortString TakeWord() {
-    ShortString word = Word();
-    Drop(word.Size());
+  std::string_view TakeWord() {
+    const std::string_view word = Word();
+    Drop(word.size());
     return word;
   }
   // After an opening parenthesis: collects up to the parenthesis that closes
@@ -93,7 +96,7 @@ class Cursor {
 std::int16_t Low16(std::int32_t value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value)); }
 
 void ReportUnknownCondition(std::string_view word, const ModelServices& services) {
-  const std::string text = "Condition inconnue:" + std::string(word);
+  const std::string text = "Condition inconnue:" + UpperCaseAscii(word).Str();
   services.messageBoxes.Show(text, services.application.Title(), BoxButtons::Ok, BoxIcon::Error);
 }
 
@@ -106,7 +109,7 @@ struct ConditionResult {
 
 ConditionResult ReadCondition(Cursor& s, const ModelServices& services) {
   ConditionResult result;
-  if (s.Word() != "SI") return result;
+  if (!EqualsIgnoringCase(s.Word(), "SI")) return result;
   const auto failed = [] {
     ConditionResult failure;
     failure.failed = true;
@@ -115,14 +118,14 @@ ConditionResult ReadCondition(Cursor& s, const ModelServices& services) {
   auto condition = std::make_unique<Condition>();
   s.TakeWord();
   s.Trim();
-  const ShortString word = s.Word();
+  const std::string_view word = s.Word();
   const auto code = CodeOf(kConditionWords, word);
   if (!code) {
     ReportUnknownCondition(word, services);
     return failed();
   }
   condition->kind = static_cast<ConditionKind>(*code);
-  s.Drop(word.Size());
+  s.Drop(word.size());
   s.Trim();
   if (condition->kind == ConditionKind::Every || condition->kind == ConditionKind::Clavier) {
     if (!s.StartsWith('(')) return failed();
@@ -134,13 +137,13 @@ ConditionResult ReadCondition(Cursor& s, const ModelServices& services) {
     s.Drop(1);
     s.Trim();
   }
-  const ShortString next = s.Word();
+  const std::string_view next = s.Word();
   bool hasTest = false;
-  if (next == "ET") {
+  if (EqualsIgnoringCase(next, "ET")) {
     s.Drop(2);
     s.Trim();
     hasTest = true;
-  } else if (next.Empty() && s.StartsWith('(')) {
+  } else if (next.empty() && s.StartsWith('(')) {
     hasTest = true;
   }
   if (hasTest) {
@@ -154,21 +157,29 @@ ConditionResult ReadCondition(Cursor& s, const ModelServices& services) {
   return result;
 }
 
-void ReadTextFont(ActionEntry& entry, std::string_view arguments, const ModelServices& services) {
+// Arguments 4 to 8 of a Text action.
+void ReadTextFont(ActionEntry& entry, const std::string_view* argument, const ModelServices& services) {
   auto font = std::make_unique<Font>();
-  const ShortString face = ArgumentAt(arguments, 4);
-  if (services.fonts.IsInstalled(face)) font->faceName = face;
-  font->SetHeight(Low16(IntegerOr(ArgumentAt(arguments, 5), 12)), services.pixelsPerInch);
-  font->SetSize(Low16(IntegerOr(ArgumentAt(arguments, 6), 12)), services.pixelsPerInch);
-  font->colour = IntegerOr(ArgumentAt(arguments, 7), 0);
-  const std::int32_t style = IntegerOr(ArgumentAt(arguments, 8), 0);
+  // A display that reports no resolution gets the usual one.
+  const int pixelsPerInch = services.pixelsPerInch > 0 ? services.pixelsPerInch : Font::kDefaultPixelsPerInch;
+  if (services.fonts.IsInstalled(argument[3])) font->faceName = argument[3];
+  font->SetHeight(Low16(IntegerOr(argument[4], 12)), pixelsPerInch);
+  font->SetSize(Low16(IntegerOr(argument[5], 12)), pixelsPerInch);
+  font->colour = IntegerOr(argument[6], 0);
+  const std::int32_t style = IntegerOr(argument[7], 0);
   if (style >= 0 && style <= 15) font->style = static_cast<std::uint8_t>(style);
   entry.font = std::move(font);
 }
 
+// How many arguments each kind reads.
+constexpr int kArgumentCounts[] = {0, 1, 2, 6, 0, 1, 1, 4, 2, 2, 4, 2, 8, 1, 2, 1};
+
 void FillFields(ActionEntry& entry, std::string_view s, const ModelServices& services) {
-  const auto argument = [s](int k) { return ArgumentAt(s, k); };
-  const auto integer = [s](int k) { return Low16(IntegerOr(ArgumentAt(s, k), 0)); };
+  std::array<std::string_view, 8> argument;
+  const int count = kArgumentCounts[static_cast<int>(entry.kind)];
+  if (count == 0) return;
+  ArgumentViews(s, std::span(argument.data(), static_cast<std::size_t>(count)));
+  const auto integer = [&argument](int index) { return Low16(IntegerOr(argument[index], 0)); };
   switch (entry.kind) {
     case ActionKind::Nop:
     case ActionKind::Return:
@@ -176,51 +187,51 @@ void FillFields(ActionEntry& entry, std::string_view s, const ModelServices& ser
     case ActionKind::End:
     case ActionKind::Curseur:
     case ActionKind::Print:
-      entry.number1 = integer(1);
+      entry.number1 = integer(0);
       break;
     case ActionKind::Goto:
-      entry.sceneName = argument(1);
-      entry.text = argument(2);
+      entry.sceneName = argument[0];
+      entry.text = argument[1];
       break;
     case ActionKind::Call:
-      entry.sceneName = argument(1);
-      entry.text = argument(2);
-      entry.number1 = integer(3);
-      entry.number2 = integer(4);
-      entry.number3 = integer(5);
-      entry.number4 = integer(6);
+      entry.sceneName = argument[0];
+      entry.text = argument[1];
+      entry.number1 = integer(2);
+      entry.number2 = integer(3);
+      entry.number3 = integer(4);
+      entry.number4 = integer(5);
       break;
     case ActionKind::ReDefVar:
     case ActionKind::Routine:
-      entry.text = argument(1);
+      entry.text = argument[0];
       break;
     case ActionKind::BMP:
-      entry.number1 = integer(1);
-      entry.number2 = integer(2);
-      entry.text = argument(3);
-      entry.number3 = integer(4);
+      entry.number1 = integer(0);
+      entry.number2 = integer(1);
+      entry.text = argument[2];
+      entry.number3 = integer(3);
       break;
     case ActionKind::WAV:
     case ActionKind::MID:
     case ActionKind::Exec:
-      entry.text = argument(1);
-      entry.number1 = integer(2);
+      entry.text = argument[0];
+      entry.number1 = integer(1);
       break;
     case ActionKind::ANIM:
-      entry.number2 = integer(1);
-      entry.number3 = integer(2);
-      entry.number1 = integer(3);
-      entry.text = argument(4);
+      entry.number2 = integer(0);
+      entry.number3 = integer(1);
+      entry.number1 = integer(2);
+      entry.text = argument[3];
       break;
     case ActionKind::CD:
-      entry.number1 = integer(1);
-      entry.number2 = integer(2);
+      entry.number1 = integer(0);
+      entry.number2 = integer(1);
       break;
     case ActionKind::Text:
-      entry.number1 = integer(1);
-      entry.number2 = integer(2);
-      entry.text = argument(3);
-      ReadTextFont(entry, s, services);
+      entry.number1 = integer(0);
+      entry.number2 = integer(1);
+      entry.text = argument[2];
+      ReadTextFont(entry, argument.data(), services);
       break;
   }
 }
@@ -235,8 +246,8 @@ EntryChain ReadEntryLine(std::string_view line, const ModelServices& services) {
   if (condition.failed) return chain;
   while (!s.Empty()) {
     s.Trim();
-    const ShortString word = s.TakeWord();
-    if (word == "OU") continue;
+    const std::string_view word = s.TakeWord();
+    if (EqualsIgnoringCase(word, "OU")) continue;
     const auto code = CodeOf(kActionWords, word);
     if (!code) break;
     auto entry = std::make_unique<ActionEntry>();

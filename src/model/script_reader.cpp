@@ -12,12 +12,16 @@ namespace {
 
 enum class Section { Global, Init, Term, Glob, Surface };
 
-bool EqualsIgnoringCase(std::string_view text, std::string_view keyword) {
-  if (text.size() != keyword.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (UpperCaseAscii(text[i]) != UpperCaseAscii(keyword[i])) return false;
+// Whether the text is the keyword once its spaces are removed, ignoring the
+// case of a-z.
+bool IsSectionLine(std::string_view text, std::string_view keyword) {
+  std::size_t matched = 0;
+  for (const char c : text) {
+    if (c == ' ') continue;
+    if (matched == keyword.size() || UpperCaseAscii(c) != UpperCaseAscii(keyword[matched])) return false;
+    ++matched;
   }
-  return true;
+  return matched == keyword.size();
 }
 
 std::int16_t Low16(std::int32_t value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value)); }
@@ -27,22 +31,21 @@ class ScriptReading {
   ScriptReading(Arbo& arbo, const ModelServices& services) : arbo_(arbo), services_(services) {}
 
   void Line(std::string_view line) {
-    const ShortString t = TrimSpaces(line);
-    if (t.Empty() || t[0] == '#') return;
-    const ShortString u = RemoveSpaces(t);
-    if (EqualsIgnoringCase(u, "Init:")) {
+    const std::string_view t = TrimSpacesView(line);
+    if (t.empty() || t[0] == '#') return;
+    if (IsSectionLine(t, "Init:")) {
       section_ = Section::Init;
-    } else if (EqualsIgnoringCase(u, "Term:")) {
+    } else if (IsSectionLine(t, "Term:")) {
       section_ = Section::Term;
-    } else if (EqualsIgnoringCase(u, "Glob:")) {
+    } else if (IsSectionLine(t, "Glob:")) {
       section_ = Section::Glob;
-    } else if (EqualsIgnoringCase(u, "Surface:")) {
+    } else if (IsSectionLine(t, "Surface:")) {
       section_ = Section::Surface;
       // Before any scene header there is nowhere to put a surface: the
       // entries of this section are then dropped.
       surface_ = scene_ != nullptr ? &arbo_.AppendSurface(*scene_, arbo_.NewSurface()) : nullptr;
-    } else if (t.Size() >= 2 && t[0] == '[' && t[t.Size() - 1] == ']') {
-      scene_ = &arbo_.AppendScene(std::make_unique<Scene>(UpperCaseAscii(t.View().substr(1, t.Size() - 2))));
+    } else if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
+      scene_ = &arbo_.AppendScene(std::make_unique<Scene>(UpperCaseAscii(t.substr(1, t.size() - 2))));
     } else {
       EntryChain chain = ReadEntryLine(t, services_);
       if (!chain.empty()) {
@@ -83,24 +86,28 @@ class ScriptReading {
   }
 
   void Definition(std::string_view t) {
-    const ShortString word = LeadingWord(t);
-    if (word == "DEFARBO") {
-      arbo_.width = Low16(IntegerOr(ArgumentAt(t, 1), 640));
-      arbo_.height = Low16(IntegerOr(ArgumentAt(t, 2), 480));
-      startSceneName_ = UpperCaseAscii(ArgumentAt(t, 3));
-      arbo_.title = UpperCaseAscii(ArgumentAt(t, 4));
-      arbo_.flags = static_cast<std::uint16_t>(IntegerOr(ArgumentAt(t, 5), 0));
-    } else if (word == "DEFVAR") {
-      const ShortString a = ArgumentAt(t, 1);
-      const auto equals = a.View().find('=');
+    const std::string_view word = LeadingWordView(t);
+    if (EqualsIgnoringCase(word, "DEFARBO")) {
+      std::string_view argument[5];
+      ArgumentViews(t, argument);
+      arbo_.width = Low16(IntegerOr(argument[0], 640));
+      arbo_.height = Low16(IntegerOr(argument[1], 480));
+      startSceneName_ = UpperCaseAscii(argument[2]);
+      arbo_.title = UpperCaseAscii(argument[3]);
+      arbo_.flags = static_cast<std::uint16_t>(IntegerOr(argument[4], 0));
+    } else if (EqualsIgnoringCase(word, "DEFVAR")) {
+      const std::string_view a = ArgumentViewAt(t, 1);
+      const auto equals = a.find('=');
       if (equals == std::string_view::npos) return;
-      arbo_.AddVariable(TrimSpaces(a.View().substr(0, equals)), TrimSpaces(a.View().substr(equals + 1)));
-    } else if (word == "DEFSURFACE") {
+      arbo_.AddVariable(TrimSpacesView(a.substr(0, equals)), TrimSpacesView(a.substr(equals + 1)));
+    } else if (EqualsIgnoringCase(word, "DEFSURFACE")) {
       if (surface_ == nullptr) return;
-      surface_->x1 = Low16(IntegerOr(ArgumentAt(t, 1), 10));
-      surface_->y1 = Low16(IntegerOr(ArgumentAt(t, 2), 10));
-      surface_->x2 = Low16(IntegerOr(ArgumentAt(t, 3), 20));
-      surface_->y2 = Low16(IntegerOr(ArgumentAt(t, 4), 20));
+      std::string_view argument[4];
+      ArgumentViews(t, argument);
+      surface_->x1 = Low16(IntegerOr(argument[0], 10));
+      surface_->y1 = Low16(IntegerOr(argument[1], 10));
+      surface_->x2 = Low16(IntegerOr(argument[2], 20));
+      surface_->y2 = Low16(IntegerOr(argument[3], 20));
     }
   }
 

@@ -34,60 +34,97 @@ bool IsWordCharacter(char c) noexcept {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
-ShortString LeadingWord(std::string_view text) {
+std::string_view LeadingWordView(std::string_view text) noexcept {
   std::size_t n = 0;
   while (n < text.size() && IsWordCharacter(text[n])) ++n;
-  return UpperCaseAscii(text.substr(0, n));
+  return text.substr(0, n);
 }
 
-ShortString ArgumentAt(std::string_view text, int k) {
+ShortString LeadingWord(std::string_view text) { return UpperCaseAscii(LeadingWordView(text)); }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (UpperCaseAscii(a[i]) != UpperCaseAscii(b[i])) return false;
+  }
+  return true;
+}
+
+namespace {
+
+// Reads up to `count` arguments, storing each in `out` when given; gives the
+// last one read.
+std::string_view ReadArguments(std::string_view text, std::size_t count, std::string_view* out) noexcept {
   const auto open = text.find('(');
   if (open != std::string_view::npos) text.remove_prefix(open + 1);
+  // One depth for the whole reading: a list closed early stays closed.
   int depth = 0;
-  std::string argument;
-  for (int index = 1;; ++index) {
-    argument.clear();
+  std::string_view argument;
+  std::size_t index = 0;
+  for (;;) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     char quote = 0;
     if (!text.empty() && (text.front() == '\'' || text.front() == '"')) {
       quote = text.front();
       text.remove_prefix(1);
     }
+    // The argument is the run of characters before the one that ends it.
+    std::size_t length = 0;
+    bool ended = false;
     bool closedByQuote = false;
-    while (!text.empty()) {
-      const char c = text.front();
-      text.remove_prefix(1);
-      if (c == ',' && depth == 0 && quote == 0) break;
-      if (quote != 0 && c == quote && depth == 0) {
-        closedByQuote = true;
-        break;
-      }
-      if (c == ')') {
-        --depth;
-        if (depth < 0) break;
+    while (length < text.size()) {
+      const char c = text[length];
+      if (c == ',' && depth == 0 && quote == 0) {
+        ended = true;
+      } else if (quote != 0 && c == quote && depth == 0) {
+        ended = closedByQuote = true;
+      } else if (c == ')') {
+        ended = --depth < 0;
       } else if (c == '(') {
         ++depth;
       }
-      argument += c;
+      if (ended) break;
+      ++length;
     }
+    argument = text.substr(0, length);
+    text.remove_prefix(ended ? length + 1 : length);
     if (closedByQuote) {
-      // Skip to the separator that ends this argument.
+      // Whatever stands between the closing quote and the next separator is
+      // skipped, so a quoted argument never shifts the ones after it.
       while (!text.empty()) {
         const char c = text.front();
         text.remove_prefix(1);
         if (c == ',' && depth == 0) break;
         if (c == ')') {
-          --depth;
-          if (depth < 0) break;
+          if (--depth < 0) break;
         } else if (c == '(') {
           ++depth;
         }
       }
     }
-    if (index >= k || text.empty()) break;
+    argument = TrimSpacesView(argument);
+    if (out != nullptr) out[index] = argument;
+    ++index;
+    if (index >= count || text.empty()) break;
   }
-  return TrimSpaces(argument);
+  // Arguments past the end of the text read as the last one present.
+  if (out != nullptr) {
+    for (; index < count; ++index) out[index] = argument;
+  }
+  return argument;
 }
+
+}  // namespace
+
+void ArgumentViews(std::string_view text, std::span<std::string_view> arguments) noexcept {
+  if (!arguments.empty()) ReadArguments(text, arguments.size(), arguments.data());
+}
+
+std::string_view ArgumentViewAt(std::string_view text, int k) noexcept {
+  return ReadArguments(text, k < 1 ? 1 : static_cast<std::size_t>(k), nullptr);
+}
+
+ShortString ArgumentAt(std::string_view text, int k) { return ShortString(ArgumentViewAt(text, k)); }
 
 std::optional<std::int32_t> ReadInteger(std::string_view text) noexcept {
   std::size_t i = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "model/short_string.h"
@@ -17,6 +18,10 @@ std::string_view TrimSpacesView(std::string_view text) noexcept;
 ShortString RemoveSpaces(std::string_view text);
 // The longest beginning made of 0-9, A-Z, a-z and "_", upper-cased (a-z only).
 ShortString LeadingWord(std::string_view text);
+// The same beginning as it stands in the text, not upper-cased.
+std::string_view LeadingWordView(std::string_view text) noexcept;
+// Whether two texts are equal when the letters a-z are upper-cased.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept;
 // Upper-cases the letters a-z only.
 ShortString UpperCaseAscii(std::string_view text);
 char UpperCaseAscii(char c) noexcept;
@@ -28,6 +33,10 @@ bool IsWordCharacter(char c) noexcept;
 // stands between that quote and the next separator is skipped, so a quoted
 // argument may hold commas and parentheses without shifting the others.
 ShortString ArgumentAt(std::string_view text, int k);
+// The same as a part of the text.
+std::string_view ArgumentViewAt(std::string_view text, int k) noexcept;
+// Fills arguments[i] with ArgumentViewAt(text, i + 1), in one reading.
+void ArgumentViews(std::string_view text, std::span<std::string_view> arguments) noexcept;
 
 // The signed 32-bit integer the text reads as: optional leading spaces, an
 // optional sign, then decimal digits or "$" and hexadecimal digits (at most 32

@@ -4,17 +4,48 @@
 
 #include "platform/errors.h"
 #include "platform/image_files.h"
+#include "platform/message_boxes.h"
 #include "platform/paths.h"
+#include "player/effects.h"
 
 namespace selvarune {
+namespace {
 
-// First cut: loads and copies into the picture; the effects come with the pictures work.
-void ShowPicture(int x, int y, std::string_view file, std::uint16_t flags, PictureServices& services) {
+constexpr std::string_view kWarningCaption = "ATTENTION !";
+constexpr std::string_view kBadDisappearance = "N\xB0 d'effet de disparition non valide";
+constexpr std::string_view kBadAppearance = "N\xB0 d'effet d'apparition non valide";
+
+Bitmap LoadPicture(std::string_view file, PictureServices& services) {
   const auto path = services.paths.Resolve(file);
   if (!path) throw ArboError("Fichier introuvable : " + std::string(file));
-  Bitmap picture = services.images.Load(*path);
+  return services.images.Load(*path);
+}
+
+}  // namespace
+
+void ShowPicture(int x, int y, std::string_view file, std::uint16_t flags, PictureServices& services) {
+  Bitmap picture = LoadPicture(file, services);
+  EffectWindow target{services.window, services.clock, services.outerWidth, services.outerHeight};
+  const Rect place{x, y, x + picture.Width(), y + picture.Height()};
+
+  const int disappearance = (flags >> kDisappearanceShift) & kDisappearanceMask;
+  if (!Disappear(target, place, disappearance))
+    services.messageBoxes.Show(kBadDisappearance, kWarningCaption, BoxButtons::Ok, BoxIcon::None);
+
+  const bool ignorePalette = (flags & kIgnorePaletteFlag) != 0;
+  // Without its palette the picture's colours are matched to those in use; on
+  // our true-colour surfaces its pixels stay as they are.
+  if (ignorePalette) picture.palette.clear();
   services.picture.Copy(picture, picture.Bounds(), x, y);
-  if ((flags & 0x4000) != 0 && services.flushWindow) services.flushWindow();
+
+  if (!Appear(target, services.picture, picture.Width(), picture.Height(), x, y, flags & kAppearanceMask))
+    services.messageBoxes.Show(kBadAppearance, kWarningCaption, BoxButtons::Ok, BoxIcon::None);
+
+  // The run's picture takes over the new picture's palette; what it already held
+  // keeps its true colours.
+  if (!ignorePalette) services.picture.palette = picture.palette;
+
+  if ((flags & kRefreshFlag) != 0 && services.flushWindow) services.flushWindow();
 }
 
 }  // namespace selvarune

@@ -1,7 +1,7 @@
 #pragma once
 // The BMP action: load a picture, run its disappearance effect over its place on
-// the window, copy it into the run's picture, run its appearance effect, and
-// bring the window up to date when asked.
+// the window, copy it into the run's picture, run its appearance effect, settle
+// the palette and bring the window up to date when asked.
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +25,18 @@ struct PictureServices {
   Clock& clock;
   MessageBoxes& messageBoxes;
   std::function<void()> flushWindow;  // repaints the window from `picture` now
+  // The window's outer size (with its border and caption bar), where the
+  // outside scrolls start; 0: the surface's size (full screen).
+  int outerWidth = 0;
+  int outerHeight = 0;
 };
+
+// The bits of the BMP action's flags word.
+constexpr std::uint16_t kAppearanceMask = 0x00FF;
+constexpr int kDisappearanceShift = 8;
+constexpr std::uint16_t kDisappearanceMask = 0x3F;
+constexpr std::uint16_t kRefreshFlag = 0x4000;        // "Rafraîchir"
+constexpr std::uint16_t kIgnorePaletteFlag = 0x8000;  // "Ignore palette"
 
 // x, y in window coordinates. Throws ArboError when the file cannot be found or
 // read: nothing is drawn then.

@@ -78,7 +78,15 @@ TEST(TextOperations, ArgumentAt) {
       {"DefSurface(5,5)", 4, "5"},
       {"no parenthesis, here", 2, "here"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ArgumentAt(c.text, c.k), c.expected) << c.text << " k=" << c.k;
+  for (const auto& c : cases) {
+    EXPECT_EQ(ArgumentAt(c.text, c.k), c.expected) << c.text << " k=" << c.k;
+    // Reading several at once gives each the same text.
+    std::string_view several[8];
+    ArgumentViews(c.text, several);
+    EXPECT_EQ(several[c.k - 1], c.expected) << c.text << " k=" << c.k;
+  }
+  EXPECT_EQ(ArgumentAt("Goto(A,B)", 0), "A");
+  EXPECT_EQ(ArgumentAt("Goto(A,B)", 1000), "B");
 }
 
 TEST(TextOperations, IntegerReading) {

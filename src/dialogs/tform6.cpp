@@ -1,0 +1,307 @@
+#include "dialogs/tform6.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <functional>
+#include <utility>
+
+#include "dialogs/focus_frame.h"
+#include "dialogs/qt_conversions.h"
+#include "dialogs/text_conversion.h"
+#include "platform/errors.h"
+#include "platform/file_dialogs.h"
+#include "platform/image_files.h"
+#include "platform/message_boxes.h"
+#include "platform/paths.h"
+
+namespace selvarune {
+namespace {
+
+// Without a background the picker still offers an area of the usual arbo size.
+constexpr int kEmptyWidth = 640;
+constexpr int kEmptyHeight = 480;
+
+class PickerCanvas : public QWidget {
+ public:
+  PickerCanvas(std::function<QImage()> compose, QWidget* parent) : QWidget(parent), compose_(std::move(compose)) {
+    setMouseTracking(true);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::darkGray);
+    painter.drawImage(0, 0, compose_());
+  }
+
+ private:
+  std::function<QImage()> compose_;
+};
+
+class HourglassCursor {
+ public:
+  HourglassCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~HourglassCursor() { QApplication::restoreOverrideCursor(); }
+  HourglassCursor(const HourglassCursor&) = delete;
+  HourglassCursor& operator=(const HourglassCursor&) = delete;
+};
+
+std::int16_t Short(int value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF)); }
+
+}  // namespace
+
+TForm6::TForm6(PickerServices services, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinMaxButtonsHint),
+      services_(services) {
+  setWindowTitle(QStringLiteral("Form6"));
+  resize(435, 300);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  MainMenu1 = new QMenuBar(this);
+  Retour1 = MainMenu1->addAction(QStringLiteral("&Retour"));
+  Fond1 = MainMenu1->addAction(QStringLiteral("&Fond"));
+  Bouton1 = MainMenu1->addAction(QStringLiteral("&Bouton"));
+  layout->setMenuBar(MainMenu1);
+  connect(Retour1, &QAction::triggered, this, &QDialog::reject);
+  connect(Fond1, &QAction::triggered, this, [this] { FondClick(); });
+  connect(Bouton1, &QAction::triggered, this, [this] { BoutonClick(); });
+
+  scrollArea_ = new QScrollArea(this);
+  scrollArea_->setFrameShape(QFrame::NoFrame);
+  scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  scrollArea_->setFocusPolicy(Qt::NoFocus);
+  layout->addWidget(scrollArea_);
+  Image1 = new PickerCanvas(
+      [this] {
+        if (!dragging_) return ToQImage(background_);
+        Bitmap framed = background_;
+        selvarune::DrawFocusFrame(framed, x1, y1, x2, y2);
+        return ToQImage(framed);
+      },
+      scrollArea_);
+  scrollArea_->setWidget(Image1);
+  Image1->installEventFilter(this);
+
+  Image2 = new QLabel(Image1);
+  Image2->setMouseTracking(true);
+  Image2->hide();
+  Image2->installEventFilter(this);
+  Label1 = new QLabel(Image1);
+  Label1->setMouseTracking(true);
+  Label1->setAttribute(Qt::WA_TranslucentBackground);
+  Label1->hide();
+  Label1->installEventFilter(this);
+  ShowCanvas();
+}
+
+void TForm6::ShowCanvas() {
+  if (background_.Empty()) {
+    Image1->setFixedSize(kEmptyWidth, kEmptyHeight);
+  } else {
+    Image1->setFixedSize(background_.Width(), background_.Height());
+  }
+  Image1->update();
+}
+
+void TForm6::SetBackground(Bitmap picture) {
+  background_ = std::move(picture);
+  ShowCanvas();
+}
+
+void TForm6::DrawFocusFrame(int left, int top, int right, int bottom) {
+  selvarune::DrawFocusFrame(background_, left, top, right, bottom);
+  Image1->update();
+}
+
+void TForm6::SetPiecePicture(const Bitmap& picture) {
+  Image2->setPixmap(QPixmap::fromImage(ToQImage(picture)));
+  Image2->resize(picture.Width(), picture.Height());
+}
+
+void TForm6::SetPieceText(std::string_view text, const Font& font) {
+  Label1->setFont(ToQFont(font));
+  QPalette palette = Label1->palette();
+  palette.setColor(QPalette::WindowText, ToQColor(font.colour));
+  Label1->setPalette(palette);
+  Label1->setText(ToQString(text));
+  Label1->adjustSize();
+}
+
+void TForm6::LoadPickerBackground(const ActionList& list) {
+  for (const auto& entry : list) {
+    if (entry->kind != ActionKind::BMP || entry->number1 != 0 || entry->number2 != 0) continue;
+    if (entry->text == openDialogFileName_) continue;
+    const HourglassCursor hourglass;
+    openDialogFileName_ = entry->text;
+    const auto file = services_.paths.Resolve(entry->text.View());
+    SetBackground(services_.images.Load(file ? *file : entry->text.Str()));
+    return;
+  }
+}
+
+void TForm6::Opening() {
+  dragging_ = false;
+  x1 = 0;
+  y1 = 0;
+  x2 = 10;
+  y2 = 10;
+  RaisedPicture = ShortString();
+  PressedPicture = ShortString();
+  Image2->hide();
+  Label1->hide();
+  if (mode == PlacePicture) Image2->show();
+  if (mode == PlaceText) Label1->show();
+  Image1->update();
+}
+
+bool TForm6::PickZone(int pickMode) {
+  mode = pickMode;
+  Opening();
+  const bool picked = exec() == QDialog::Accepted;
+  if (dragging_) {
+    dragging_ = false;
+    Image1->update();
+  }
+  mode = PickRectangle;
+  Image2->hide();
+  Label1->hide();
+  return picked;
+}
+
+QLabel* TForm6::VisiblePiece() const {
+  if (!Image2->isHidden()) return Image2;
+  if (!Label1->isHidden()) return Label1;
+  return nullptr;
+}
+
+void TForm6::Image1MouseDown(QPoint at) {
+  if (QLabel* piece = VisiblePiece()) {
+    x1 = Short(at.x());
+    y1 = Short(at.y());
+    x2 = Short(at.x() + piece->width());
+    y2 = Short(at.y() + piece->height());
+    accept();
+    return;
+  }
+  dragging_ = true;
+  x1 = x2 = Short(at.x());
+  y1 = y2 = Short(at.y());
+}
+
+void TForm6::Image1MouseMove(QPoint at) {
+  if (QLabel* piece = VisiblePiece()) {
+    piece->move(at);
+    setWindowTitle(QString::asprintf("M1(%d, %d) M2(%d, %d)", piece->x(), piece->y(), piece->x() + piece->width(),
+                                     piece->y() + piece->height()));
+    return;
+  }
+  if (!dragging_) {
+    setWindowTitle(QString::asprintf("(%d, %d)", at.x(), at.y()));
+    return;
+  }
+  x2 = Short(at.x());
+  y2 = Short(at.y());
+  Image1->update();  // the frame follows the new corner
+  setWindowTitle(QString::asprintf("M1(%d, %d) M2(%d, %d) (L=%d, H=%d)", x1, y1, x2, y2, x2 - x1, y2 - y1));
+}
+
+void TForm6::Image1MouseUp() {
+  if (!dragging_) return;
+  dragging_ = false;
+  Image1->update();
+  accept();
+}
+
+void TForm6::PieceMouseMove(QLabel& piece, QPoint offset) {
+  piece.move(piece.pos() + offset);
+  setWindowTitle(QString::asprintf("M1(%d,%d) M2(%d,%d)", piece.x(), piece.y(), piece.x() + piece.width(),
+                                   piece.y() + piece.height()));
+}
+
+void TForm6::PieceMouseDown(QLabel& piece) {
+  x1 = Short(piece.x());
+  y1 = Short(piece.y());
+  x2 = Short(piece.x() + piece.width());
+  y2 = Short(piece.y() + piece.height());
+  accept();
+}
+
+bool TForm6::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
+      type != QEvent::MouseButtonDblClick) {
+    return QDialog::eventFilter(watched, event);
+  }
+  const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+  if (watched == Image1) {
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) Image1MouseDown(at);
+    if (type == QEvent::MouseMove) Image1MouseMove(at);
+    if (type == QEvent::MouseButtonRelease) Image1MouseUp();
+    return true;
+  }
+  if (watched == Image2 || watched == Label1) {
+    auto& piece = *static_cast<QLabel*>(watched);
+    if (type == QEvent::MouseMove) PieceMouseMove(piece, at);
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) PieceMouseDown(piece);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+std::optional<std::string> TForm6::ChooseBitmapFile() {
+  FileDialogRequest request;
+  request.filter = "Windows Bitmap|*.BMP";
+  request.defaultExtension = "BMP";
+  request.initialPath = openDialogFileName_.Str();
+  auto file = services_.fileDialogs.Open(request);
+  if (file) openDialogFileName_ = *file;
+  return file;
+}
+
+void TForm6::FondClick() {
+  try {
+    const auto file = ChooseBitmapFile();
+    if (file) SetBackground(services_.images.Load(*file));
+  } catch (const ArboError& error) {
+    services_.messageBoxes.ShowError(error.Text());
+  }
+}
+
+void TForm6::BoutonClick() {
+  try {
+    auto& boxes = services_.messageBoxes;
+    if (boxes.Show("Cliquez sur Ok pour choisir\nle dessin du bouton lev\xE9", "Confirmation", BoxButtons::OkCancel,
+                   BoxIcon::Question) != BoxAnswer::Ok) {
+      return;
+    }
+    const auto raised = ChooseBitmapFile();
+    if (!raised) return;
+    RaisedPicture = *raised;
+    if (boxes.Show("Cliquez sur Ok pour choisir\nle dessin du bouton enfonc\xE9", "Confirmation", BoxButtons::OkCancel,
+                   BoxIcon::Question) != BoxAnswer::Ok) {
+      return;
+    }
+    const auto pressed = ChooseBitmapFile();
+    if (!pressed) return;
+    PressedPicture = *pressed;
+    SetPiecePicture(services_.images.Load(RaisedPicture.Str()));
+    Label1->hide();
+    Image2->show();
+    mode = PlacePicture;
+  } catch (const ArboError& error) {
+    services_.messageBoxes.ShowError(error.Text());
+  }
+}
+
+}  // namespace selvarune

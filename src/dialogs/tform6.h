@@ -1,0 +1,102 @@
+#pragma once
+// The zone and picture picker: a background picture on which the author drags a
+// rectangle, or moves a picture or a text and drops it, instead of typing
+// coordinates. Also chooses the two pictures of a picture button.
+
+#include <QDialog>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/arbo.h"
+#include "platform/bitmap.h"
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class QScrollArea;
+
+namespace selvarune {
+
+class FileDialogs;
+class ImageFiles;
+class MessageBoxes;
+class Paths;
+
+struct PickerServices {
+  ImageFiles& images;
+  FileDialogs& fileDialogs;
+  MessageBoxes& messageBoxes;
+  Paths& paths;
+};
+
+enum PickerMode : int { PickRectangle = 0, PlacePicture = 1, PlaceText = 2 };
+
+class TForm6 : public QDialog {
+ public:
+  TForm6(PickerServices services, QWidget* parent = nullptr);
+
+  // Shows the picker modally in `pickMode`; true (OK) when a rectangle was
+  // dragged or a piece dropped. The mode is back to rectangle afterwards.
+  bool PickZone(int pickMode);
+
+  // The piece to place in picture mode, and in text mode.
+  void SetPiecePicture(const Bitmap& picture);
+  void SetPieceText(std::string_view text, const Font& font);
+
+  // Takes the first BMP at (0, 0) of the list that names another file than the
+  // one the file dialog holds, and loads it as the background. Throws ArboError
+  // when that file cannot be read.
+  void LoadPickerBackground(const ActionList& list);
+  void SetBackground(Bitmap picture);
+  const Bitmap& Background() const { return background_; }
+  // Inverts the dotted frame of the rectangle into the background; a second
+  // call with the same corners removes it.
+  void DrawFocusFrame(int left, int top, int right, int bottom);
+
+  // The file dialog's file name: the last file chosen or loaded.
+  const ShortString& OpenDialogFileName() const { return openDialogFileName_; }
+
+  // The picker state the callers read after PickZone.
+  int mode = PickRectangle;
+  std::int16_t x1 = 0;
+  std::int16_t y1 = 0;
+  std::int16_t x2 = 10;
+  std::int16_t y2 = 10;
+  ShortString RaisedPicture;
+  ShortString PressedPicture;
+
+  // The window's parts, by their names in its layout.
+  QMenuBar* MainMenu1;
+  QAction* Retour1;
+  QAction* Fond1;
+  QAction* Bouton1;
+  QWidget* Image1;
+  QLabel* Image2;
+  QLabel* Label1;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Opening();
+  void FondClick();
+  void BoutonClick();
+  std::optional<std::string> ChooseBitmapFile();
+  void Image1MouseDown(QPoint at);
+  void Image1MouseMove(QPoint at);
+  void Image1MouseUp();
+  void PieceMouseMove(QLabel& piece, QPoint offset);
+  void PieceMouseDown(QLabel& piece);
+  QLabel* VisiblePiece() const;
+  void ShowCanvas();
+
+  PickerServices services_;
+  QScrollArea* scrollArea_;
+  Bitmap background_;
+  ShortString openDialogFileName_;
+  bool dragging_ = false;
+};
+
+}  // namespace selvarune

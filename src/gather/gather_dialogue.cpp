@@ -1,0 +1,48 @@
+#include "gather/gather_dialogue.h"
+
+#include "platform/errors.h"
+#include "platform/message_boxes.h"
+#include "platform/windows1252.h"
+
+namespace selvarune {
+namespace {
+
+constexpr const char* kCaption = "Pr\xE9paration pour CD";
+
+}  // namespace
+
+bool RunGathering(const Arbo& arbo, Paths& paths, const GatherRequest& request, MessageBoxes& boxes,
+                  const GatherProgressReport& progress) {
+  const GatherPlan plan = PlanGathering(arbo, paths, request);
+  if (plan.Blocked()) {
+    boxes.Show("La g\xE9n\xE9ration est impossible :\r\n" + DescribeProblems(plan), kCaption, BoxButtons::Ok,
+               BoxIcon::Error);
+    return false;
+  }
+  if (plan.HasWarnings()) {
+    const BoxAnswer answer =
+        boxes.Show("Probl\xE8mes avant la g\xE9n\xE9ration :\r\n" + DescribeProblems(plan) + "\r\n\r\nContinuer quand m\xEAme ?",
+                   kCaption, BoxButtons::YesNo, BoxIcon::Warning);
+    if (answer != BoxAnswer::Yes) return false;
+  }
+  if (request.options.clearTargets && !plan.filesToClear.empty()) {
+    std::string folders;
+    for (const auto& folder : plan.targetFolders) folders += "\r\n" + Utf8ToWindows1252(folder.string());
+    const BoxAnswer answer = boxes.Show(
+        "Effacer les " + std::to_string(plan.filesToClear.size()) + " fichiers d\xE9j\xE0 g\xE9n\xE9r\xE9s de ces r\xE9pertoires ?" + folders,
+        kCaption, BoxButtons::YesNo, BoxIcon::Question);
+    if (answer != BoxAnswer::Yes) return false;
+  }
+  try {
+    const GatherSummary summary = CarryOutGathering(arbo, plan, request.options, progress);
+    boxes.Show("G\xE9n\xE9ration termin\xE9" "e : " + std::to_string(summary.copied) + " fichiers copi\xE9s, ex\xE9" "cutable " +
+                   Utf8ToWindows1252(plan.executable.string()),
+               kCaption, BoxButtons::Ok, BoxIcon::Information);
+    return true;
+  } catch (const ArboError& error) {
+    boxes.ShowError(error.Text());
+    return false;
+  }
+}
+
+}  // namespace selvarune

@@ -1,0 +1,387 @@
+#include "gather/gather_plan.h"
+
+#include <optional>
+#include <set>
+#include <system_error>
+
+#include "gather/distribution_files.h"
+#include "gather/name_checks.h"
+#include "model/entry_lines.h"
+#include "platform/paths.h"
+#include "platform/windows1252.h"
+
+namespace selvarune {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr MediaKind kKinds[] = {MediaKind::Image, MediaKind::Video, MediaKind::Sound, MediaKind::Music};
+
+std::optional<MediaKind> KindOf(ActionKind kind) {
+  switch (kind) {
+    case ActionKind::BMP:
+      return MediaKind::Image;
+    case ActionKind::ANIM:
+      return MediaKind::Video;
+    case ActionKind::WAV:
+      return MediaKind::Sound;
+    case ActionKind::MID:
+      return MediaKind::Music;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The extensions of the files that a folder of that kind receives.
+std::set<std::string> KindExtensions(MediaKind kind) {
+  switch (kind) {
+    case MediaKind::Image:
+      return {".BMP", ".DIB", ".RLE"};
+    case MediaKind::Video:
+      return {".AVI", ".MOV"};
+    case MediaKind::Sound:
+      return {".WAV"};
+    case MediaKind::Music:
+      return {".MID", ".MIDI", ".RMI"};
+  }
+  return {};
+}
+
+std::string Shown(const fs::path& file) { return Utf8ToWindows1252(file.string()); }
+
+fs::path Canonical(const fs::path& path) {
+  std::error_code error;
+  fs::path canonical = fs::weakly_canonical(path, error);
+  return error ? fs::absolute(path).lexically_normal() : canonical;
+}
+
+// The entries of every list of the arbo, in script order.
+template <typename Visit>
+void ForEachEntry(const Arbo& arbo, Visit visit) {
+  for (const auto& entry : arbo.globalActions) visit(*entry);
+  for (const auto& scene : arbo.scenes) {
+    for (const ActionList* list : {&scene->init, &scene->term, &scene->glob}) {
+      for (const auto& entry : *list) visit(*entry);
+    }
+    for (const auto& surface : scene->surfaces) {
+      for (const auto& entry : surface->actions) visit(*entry);
+    }
+  }
+}
+
+class Planner {
+ public:
+  Planner(const Arbo& arbo, Paths& paths, const GatherRequest& request) : arbo_(arbo), paths_(paths), request_(request) {}
+
+  GatherPlan Plan() {
+    CheckFolders();
+    PlanExecutableFolder();
+    if (foldersUsable_) {
+      paths_.SetArboFolder(request_.arboFolder.string());
+      ForEachEntry(arbo_, [this](const ActionEntry& entry) { PlanEntry(entry); });
+    }
+    CheckSourcesKept();
+    if (request_.options.clearTargets && foldersUsable_) ListFilesToClear();
+    return std::move(plan_);
+  }
+
+ private:
+  struct Occupant {
+    fs::path source;  // empty for the files the gathering makes itself
+    std::string name;
+  };
+
+  void Block(std::string text) { plan_.problems.push_back({GatherProblem::Severity::Blocking, std::move(text)}); }
+  void Warn(std::string text) { plan_.problems.push_back({GatherProblem::Severity::Warning, std::move(text)}); }
+
+  void CheckFolders() {
+    const std::pair<const fs::path*, const char*> folders[] = {
+        {&request_.folders.images, "images"},       {&request_.folders.videos, "vid\xE9os"},
+        {&request_.folders.sounds, "sons"},         {&request_.folders.music, "musiques"},
+        {&request_.folders.executable, "ex\xE9" "cutable"},
+    };
+    for (const auto& [folder, label] : folders) {
+      if (folder->empty()) {
+        Block(std::string("Aucun r\xE9pertoire choisi pour : ") + label);
+        foldersUsable_ = false;
+        continue;
+      }
+      std::error_code error;
+      if (fs::exists(*folder, error) && !fs::is_directory(*folder, error)) {
+        Block("Le r\xE9pertoire destination n'en est pas un : " + Shown(*folder));
+        foldersUsable_ = false;
+        continue;
+      }
+      const fs::path canonical = Canonical(*folder);
+      bool seen = false;
+      for (const fs::path& known : plan_.targetFolders) seen = seen || known == canonical;
+      if (!seen) plan_.targetFolders.push_back(canonical);
+    }
+    if (foldersUsable_) exeFolder_ = Canonical(request_.folders.executable);
+  }
+
+  void PlanExecutableFolder() {
+    plan_.runtimeFile = request_.runtimeFile;
+    std::error_code error;
+    if (request_.runtimeFile.empty() || !fs::is_regular_file(request_.runtimeFile, error)) {
+      Block("Le lecteur selvarune-run est introuvable : " + Shown(request_.runtimeFile));
+    } else {
+      protected_.insert(Canonical(request_.runtimeFile));
+    }
+    if (!request_.arboFile.empty()) protected_.insert(Canonical(request_.arboFile));
+
+    const std::optional<ExecutableName> name = ParseExecutableName(request_.executableName);
+    if (!name) {
+      Block("Nom de l'ex\xE9" "cutable inutilisable : " + Utf8ToWindows1252(request_.executableName));
+      foldersUsable_ = false;
+      return;
+    }
+    if (!name->conventional) {
+      Warn("Nom de l'ex\xE9" "cutable hors norme (8 caract\xE8res maxi suivis de .EXE) : " +
+           Utf8ToWindows1252(request_.executableName));
+    }
+    if (!foldersUsable_) return;
+    plan_.executable = exeFolder_ / name->fileName;
+    plan_.arboFile = exeFolder_ / (name->fileName + std::string(kArboExtension));
+    plan_.readme = exeFolder_ / std::string(kReadmeName);
+    std::vector<fs::path> made = {plan_.executable, plan_.arboFile, plan_.readme};
+    if (request_.options.autorun) {
+      plan_.autorunInf = exeFolder_ / std::string(kAutorunInfName);
+      plan_.autorunScript = exeFolder_ / std::string(kAutorunScriptName);
+      made.push_back(plan_.autorunInf);
+      made.push_back(plan_.autorunScript);
+    }
+    for (const fs::path& file : made) {
+      Occupy(exeFolder_, file.filename().string(), fs::path());
+      madeFiles_.push_back(file);
+    }
+  }
+
+  // Records that `name` of `folder` holds `source`; false (with the problem
+  // reported) when another file already claims that name or one that a CD or
+  // the player's lookup would not tell apart from it.
+  bool Occupy(const fs::path& folder, const std::string& name, const fs::path& source) {
+    const std::string key = (folder / UpperAscii(name)).string();
+    const auto found = occupants_.find(key);
+    if (found == occupants_.end()) {
+      occupants_.emplace(key, Occupant{source, name});
+      return true;
+    }
+    const Occupant& other = found->second;
+    if (!source.empty() && other.source == source && other.name == name) return true;
+    const std::string first = other.source.empty() ? Shown(folder / other.name) : Shown(other.source);
+    const std::string second = source.empty() ? Shown(folder / name) : Shown(source);
+    if (other.name == name) {
+      Block("Deux fichiers diff\xE9rents auraient le m\xEAme nom " + Shown(folder / name) + " : " + first + " et " +
+            second);
+    } else {
+      Block("Noms qui ne diff\xE8rent que par la casse dans " + Shown(folder) + " : " + Utf8ToWindows1252(other.name) +
+            " et " + Utf8ToWindows1252(name));
+    }
+    return false;
+  }
+
+  // The name the gathered script uses for folder `kind`: relative to the
+  // executable folder, with DOS separators, as arbos write names.
+  std::optional<std::string> ScriptFolder(MediaKind kind) {
+    const auto known = scriptFolders_.find(kind);
+    if (known != scriptFolders_.end()) return known->second;
+    const fs::path relative = Canonical(request_.folders.For(kind)).lexically_relative(exeFolder_);
+    std::optional<std::string> written = std::string();
+    for (const fs::path& part : relative) {
+      const std::string utf8 = part.string();
+      if (utf8 == ".") continue;
+      const std::string bytes = Utf8ToWindows1252(utf8);
+      if (Windows1252ToUtf8(bytes) != utf8 || utf8.find_first_of(",()") != std::string::npos) {
+        Block("Nom de r\xE9pertoire impossible \xE0 \xE9" "crire dans le script : " + Shown(request_.folders.For(kind)));
+        written.reset();
+        break;
+      }
+      if (utf8 != ".." && !FitsIso9660Level1Folder(utf8)) WarnIsoOnce(Shown(request_.folders.For(kind)));
+      *written += bytes + "\\";
+    }
+    scriptFolders_.emplace(kind, written);
+    return written;
+  }
+
+  void WarnIsoOnce(const std::string& shownName) {
+    if (isoWarned_.insert(shownName).second) {
+      Warn("Nom impossible sur un CD ISO 9660 (8.3 caract\xE8res A-Z 0-9 _) : " + shownName);
+    }
+  }
+
+  void PlanEntry(const ActionEntry& entry) {
+    const std::optional<MediaKind> kind = KindOf(entry.kind);
+    if (!kind || entry.text.Empty()) return;
+    const std::string written = entry.text.Str();
+    if (!visited_.insert({*kind, written}).second) return;
+
+    const std::optional<std::string> found = paths_.Resolve(written);
+    std::error_code error;
+    if (!found || !fs::is_regular_file(*found, error)) {
+      Warn("Fichier introuvable : " + written);
+      return;
+    }
+    const fs::path source = Canonical(*found);
+    if (refused_.count({*kind, source}) != 0) return;  // already reported
+    for (const PlannedCopy& copy : plan_.copies) {
+      if (copy.kind == *kind && copy.source == source) {
+        plan_.scriptNames[{*kind, written}] = plan_.scriptNames.at(firstNameOf_.at(&copy - plan_.copies.data()));
+        return;
+      }
+    }
+    const std::optional<std::string> folderName = ScriptFolder(*kind);
+    if (!folderName) return;
+    // The file keeps its name on disk; the player finds it whatever case the script writes.
+    const std::string base = source.filename().string();
+    const std::string baseBytes = Utf8ToWindows1252(base);
+    if (Windows1252ToUtf8(baseBytes) != base) {
+      Block("Nom de fichier impossible \xE0 \xE9" "crire dans le script : " + Shown(source));
+      return;
+    }
+    const fs::path folder = Canonical(request_.folders.For(*kind));
+    if (!Occupy(folder, base, source)) {
+      refused_.insert({*kind, source});
+      return;
+    }
+    if (!FitsIso9660Level1(base)) WarnIsoOnce(baseBytes);
+
+    const std::string scriptName = *folderName + baseBytes;
+    ActionEntry rewritten;
+    rewritten.kind = entry.kind;
+    rewritten.number1 = entry.number1;
+    rewritten.number2 = entry.number2;
+    rewritten.number3 = entry.number3;
+    rewritten.number4 = entry.number4;
+    rewritten.text = scriptName;
+    if (scriptName.size() > ShortString::kMaxLength ||
+        (EntryLine(rewritten).Size() >= ShortString::kMaxLength &&
+         EntryLine(entry).Size() < ShortString::kMaxLength)) {
+      Block("Nom trop long pour le script : " + scriptName);
+      return;
+    }
+
+    PlannedCopy copy{*kind, source, folder / base, false};
+    copy.inPlace = Canonical(copy.target) == source;
+    firstNameOf_.push_back({*kind, written});
+    plan_.copies.push_back(std::move(copy));
+    plan_.scriptNames[{*kind, written}] = scriptName;
+  }
+
+  // No file that the gathering writes may replace one of its sources.
+  void CheckSourcesKept() {
+    for (const PlannedCopy& copy : plan_.copies) {
+      if (!copy.inPlace) sourcesOfCopies_.insert(copy.source);
+    }
+    std::set<fs::path> sources = protected_;
+    sources.insert(sourcesOfCopies_.begin(), sourcesOfCopies_.end());
+    auto check = [&](const fs::path& target, const fs::path& ownSource) {
+      const fs::path canonical = Canonical(target);
+      if (canonical != ownSource && sources.count(canonical) != 0) {
+        Block("Le fichier " + Shown(target) + " serait \xE9" "cras\xE9 alors qu'il est une source de la g\xE9n\xE9ration");
+      }
+    };
+    for (const PlannedCopy& copy : plan_.copies) check(copy.target, copy.source);
+    for (const fs::path& made : madeFiles_) check(made, fs::path());
+  }
+
+  void ListFilesToClear() {
+    std::map<fs::path, std::set<std::string>> extensions;
+    for (const MediaKind kind : kKinds) {
+      std::set<std::string>& folderExtensions = extensions[Canonical(request_.folders.For(kind))];
+      const std::set<std::string> standard = KindExtensions(kind);
+      folderExtensions.insert(standard.begin(), standard.end());
+    }
+    for (const PlannedCopy& copy : plan_.copies) {
+      const std::string extension = UpperAscii(copy.target.extension().string());
+      if (!extension.empty()) extensions[copy.target.parent_path()].insert(extension);
+    }
+    std::set<std::string> madeNames;
+    for (const fs::path& made : madeFiles_) madeNames.insert(UpperAscii(made.filename().string()));
+
+    std::set<fs::path> keep = protected_;
+    for (const PlannedCopy& copy : plan_.copies) keep.insert(copy.source);
+    for (const fs::path& folder : plan_.targetFolders) {
+      std::error_code error;
+      if (!fs::is_directory(folder, error)) continue;
+      const std::set<std::string>& wanted = extensions[folder];
+      for (const fs::directory_entry& item : fs::directory_iterator(folder, error)) {
+        std::error_code kindError;
+        if (!item.is_regular_file(kindError) && !item.is_symlink(kindError)) continue;
+        const std::string name = UpperAscii(item.path().filename().string());
+        const bool ours = wanted.count(UpperAscii(item.path().extension().string())) != 0 ||
+                          (folder == exeFolder_ && madeNames.count(name) != 0);
+        if (!ours || keep.count(Canonical(item.path())) != 0) continue;
+        plan_.filesToClear.push_back(item.path());
+      }
+    }
+  }
+
+  const Arbo& arbo_;
+  Paths& paths_;
+  const GatherRequest& request_;
+  GatherPlan plan_;
+  bool foldersUsable_ = true;
+  fs::path exeFolder_;
+  std::set<fs::path> protected_;
+  std::set<fs::path> sourcesOfCopies_;
+  std::vector<fs::path> madeFiles_;
+  std::map<std::string, Occupant> occupants_;
+  std::map<MediaKind, std::optional<std::string>> scriptFolders_;
+  std::set<std::pair<MediaKind, std::string>> visited_;
+  std::vector<std::pair<MediaKind, std::string>> firstNameOf_;  // parallel to plan_.copies
+  std::set<std::string> isoWarned_;
+  std::set<std::pair<MediaKind, fs::path>> refused_;
+};
+
+}  // namespace
+
+const fs::path& GatherFolders::For(MediaKind kind) const {
+  switch (kind) {
+    case MediaKind::Image:
+      return images;
+    case MediaKind::Video:
+      return videos;
+    case MediaKind::Sound:
+      return sounds;
+    case MediaKind::Music:
+      return music;
+  }
+  return images;
+}
+
+bool GatherPlan::Blocked() const {
+  for (const GatherProblem& problem : problems) {
+    if (problem.severity == GatherProblem::Severity::Blocking) return true;
+  }
+  return false;
+}
+
+bool GatherPlan::HasWarnings() const {
+  for (const GatherProblem& problem : problems) {
+    if (problem.severity == GatherProblem::Severity::Warning) return true;
+  }
+  return false;
+}
+
+int GatherPlan::StepCount() const {
+  int steps = 3;  // the script, the player, README.txt
+  for (const PlannedCopy& copy : copies) steps += copy.inPlace ? 0 : 1;
+  if (!autorunInf.empty()) steps += 2;
+  return steps;
+}
+
+GatherPlan PlanGathering(const Arbo& arbo, Paths& paths, const GatherRequest& request) {
+  return Planner(arbo, paths, request).Plan();
+}
+
+std::string DescribeProblems(const GatherPlan& plan) {
+  std::string text;
+  for (const GatherProblem& problem : plan.problems) {
+    if (!text.empty()) text += "\r\n";
+    text += problem.text;
+  }
+  return text;
+}
+
+}  // namespace selvarune

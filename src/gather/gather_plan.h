@@ -1,0 +1,59 @@
+#pragma once
+// The gathering worked out before anything is written: which file goes where,
+// the name the script will use for it, what the clear option would delete, and
+// every problem found on the way.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gather/gather_request.h"
+#include "model/arbo.h"
+
+namespace selvarune {
+
+class Paths;
+
+struct PlannedCopy {
+  MediaKind kind;
+  std::filesystem::path source;
+  std::filesystem::path target;
+  bool inPlace = false;  // the source already is its target: nothing to copy or delete
+};
+
+struct GatherProblem {
+  // Blocking problems stop the gathering; the author may go on despite warnings.
+  enum class Severity { Blocking, Warning };
+  Severity severity;
+  std::string text;  // windows-1252
+};
+
+struct GatherPlan {
+  std::vector<PlannedCopy> copies;  // one per source file and kind, in the arbo's order
+  // The name the gathered script uses for a name as the arbo writes it, by kind.
+  std::map<std::pair<MediaKind, std::string>, std::string> scriptNames;
+  std::filesystem::path executable;  // the player's copy
+  std::filesystem::path arboFile;    // the rewritten arbo beside it
+  std::filesystem::path readme;
+  std::filesystem::path autorunInf;     // empty without the auto-start option
+  std::filesystem::path autorunScript;  // idem
+  std::filesystem::path runtimeFile;
+  std::vector<std::filesystem::path> targetFolders;  // each once, in the dialog's order
+  std::vector<std::filesystem::path> filesToClear;   // what the clear option deletes
+  std::vector<GatherProblem> problems;
+
+  bool Blocked() const;
+  bool HasWarnings() const;
+  int StepCount() const;  // the files a gathering writes, for the progress count
+};
+
+// Looks up every file named by a BMP, ANIM, WAV or MID action (through `paths`,
+// as the player does, from the request's arbo folder) and checks the request.
+GatherPlan PlanGathering(const Arbo& arbo, Paths& paths, const GatherRequest& request);
+
+// The problems as one text, one per line (windows-1252).
+std::string DescribeProblems(const GatherPlan& plan);
+
+}  // namespace selvarune

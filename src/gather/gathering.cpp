@@ -1,0 +1,158 @@
+#include "gather/gathering.h"
+
+#include <set>
+#include <system_error>
+
+#include "gather/atomic_copy.h"
+#include "gather/distribution_files.h"
+#include "model/arbo_file.h"
+#include "model/script_writer.h"
+#include "platform/errors.h"
+#include "platform/windows1252.h"
+
+namespace selvarune {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Shown(const fs::path& file) { return Utf8ToWindows1252(file.string()); }
+
+std::optional<MediaKind> KindOf(ActionKind kind) {
+  switch (kind) {
+    case ActionKind::BMP:
+      return MediaKind::Image;
+    case ActionKind::ANIM:
+      return MediaKind::Video;
+    case ActionKind::WAV:
+      return MediaKind::Sound;
+    case ActionKind::MID:
+      return MediaKind::Music;
+    default:
+      return std::nullopt;
+  }
+}
+
+ActionList RewrittenList(const ActionList& list, const GatherPlan& plan) {
+  ActionList copy;
+  copy.reserve(list.size());
+  for (const auto& entry : list) {
+    std::unique_ptr<ActionEntry> clone = entry->Clone();
+    if (const std::optional<MediaKind> kind = KindOf(clone->kind)) {
+      const auto name = plan.scriptNames.find({*kind, clone->text.Str()});
+      if (name != plan.scriptNames.end()) clone->text = name->second;
+    }
+    copy.push_back(std::move(clone));
+  }
+  return copy;
+}
+
+class Steps {
+ public:
+  Steps(const GatherPlan& plan, const GatherProgressReport& progress) : total_(plan.StepCount()), progress_(progress) {}
+  void Next(const fs::path& file) {
+    if (progress_) progress_({Shown(file.filename()), done_, total_});
+    ++done_;
+  }
+
+ private:
+  int done_ = 0;
+  int total_;
+  const GatherProgressReport& progress_;
+};
+
+}  // namespace
+
+std::unique_ptr<Arbo> RewrittenArbo(const Arbo& arbo, const GatherPlan& plan) {
+  auto copy = std::make_unique<Arbo>();
+  copy->fileName = plan.arboFile.empty() ? arbo.fileName : ShortString(Shown(plan.arboFile.filename()));
+  copy->width = arbo.width;
+  copy->height = arbo.height;
+  copy->flags = arbo.flags;
+  copy->title = arbo.title;
+  for (const auto& scene : arbo.scenes) {
+    auto sceneCopy = std::make_unique<Scene>(scene->name);
+    sceneCopy->init = RewrittenList(scene->init, plan);
+    sceneCopy->term = RewrittenList(scene->term, plan);
+    sceneCopy->glob = RewrittenList(scene->glob, plan);
+    for (const auto& surface : scene->surfaces) {
+      auto surfaceCopy = std::make_unique<Surface>();
+      surfaceCopy->x1 = surface->x1;
+      surfaceCopy->y1 = surface->y1;
+      surfaceCopy->x2 = surface->x2;
+      surfaceCopy->y2 = surface->y2;
+      surfaceCopy->actions = RewrittenList(surface->actions, plan);
+      sceneCopy->surfaces.push_back(std::move(surfaceCopy));
+    }
+    if (arbo.startScene == scene.get()) copy->startScene = sceneCopy.get();
+    copy->scenes.push_back(std::move(sceneCopy));
+  }
+  copy->globalActions = RewrittenList(arbo.globalActions, plan);
+  for (const auto& variable : arbo.variables) copy->variables.push_back(std::make_unique<Variable>(*variable));
+  return copy;
+}
+
+GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const GatherOptions& options,
+                                const GatherProgressReport& progress) {
+  if (plan.Blocked()) throw ArboError(DescribeProblems(plan));
+  GatherSummary summary;
+  Steps steps(plan, progress);
+
+  for (const fs::path& folder : plan.targetFolders) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw ArboError("Impossible de cr\xE9" "er le r\xE9pertoire " + Shown(folder));
+  }
+  for (const fs::path& file : plan.filesToClear) {
+    std::error_code error;
+    fs::remove(file, error);
+    if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(file));
+    ++summary.cleared;
+  }
+
+  std::set<fs::path> kept;  // sources that stay: one of their copies is the source itself
+  for (const PlannedCopy& copy : plan.copies) {
+    if (copy.inPlace) {
+      kept.insert(copy.source);
+      continue;
+    }
+    steps.Next(copy.target);
+    CopyFileAtomically(copy.source, copy.target);
+    ++summary.copied;
+  }
+
+  steps.Next(plan.arboFile);
+  WriteArboFile(plan.arboFile, WriteScript(*RewrittenArbo(arbo, plan)));
+  steps.Next(plan.executable);
+  CopyFileAtomically(plan.runtimeFile, plan.executable, true);
+  steps.Next(plan.readme);
+  WriteFileAtomically(plan.readme, ReadmeText(plan.executable.filename().string(), plan.arboFile.filename().string()));
+  if (!plan.autorunInf.empty()) {
+    const std::string name = plan.executable.filename().string();
+    steps.Next(plan.autorunInf);
+    WriteFileAtomically(plan.autorunInf, AutorunInfText(name));
+    steps.Next(plan.autorunScript);
+    WriteFileAtomically(plan.autorunScript, AutorunScriptText(name), true);
+  }
+
+  if (options.moveSources) {
+    // Only once every copy is written, so that a source named by two kinds is
+    // read for both; each one is deleted after all its copies read back equal.
+    std::set<fs::path> deleted;
+    for (const PlannedCopy& copy : plan.copies) {
+      if (copy.inPlace || kept.count(copy.source) != 0 || deleted.count(copy.source) != 0) continue;
+      bool verified = true;
+      for (const PlannedCopy& other : plan.copies) {
+        if (other.source == copy.source && !SameContents(other.source, other.target)) verified = false;
+      }
+      if (!verified) throw ArboError("Copie non conforme, le fichier source est gard\xE9 : " + Shown(copy.source));
+      std::error_code error;
+      fs::remove(copy.source, error);
+      if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(copy.source));
+      deleted.insert(copy.source);
+      ++summary.moved;
+    }
+  }
+  return summary;
+}
+
+}  // namespace selvarune

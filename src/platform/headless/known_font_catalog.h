@@ -1,0 +1,33 @@
+#pragma once
+// Installed fonts for tools without Qt. Five Windows faces always count:
+// Arial, Times New Roman, Courier New, MS Sans Serif and System (fontconfig
+// maps each to a metric-compatible or fallback family). Beyond them count the
+// family names given, normally those fontconfig lists (InstalledFamilies).
+// Names are windows-1252 and compared byte for byte.
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fonts.h"
+
+namespace selvarune {
+
+class KnownFontCatalog : public FontCatalog {
+ public:
+  explicit KnownFontCatalog(const std::vector<std::string>& moreFamilies = {});
+  bool IsInstalled(std::string_view faceName) const override;
+
+  // The family names that `fc-list : family` prints, in windows-1252; none when
+  // fontconfig's tool is not there.
+  static std::vector<std::string> InstalledFamilies();
+  // The names of fc-list's output: one line per font, several names of one
+  // family separated by commas; "\-" and "\," escapes undone.
+  static std::vector<std::string> ParseFamilies(std::string_view fcListOutput);
+
+ private:
+  std::set<std::string, std::less<>> faces_;
+};
+
+}  // namespace selvarune

@@ -1,0 +1,57 @@
+#include "platform/qt/qt_file_dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "platform/message_boxes.h"
+#include "platform/qt/qt_windows1252.h"
+
+namespace selvarune {
+
+QStringList QtNameFilters(std::string_view filter) {
+  const QStringList parts = QStringFrom1252(filter).split(QChar(u'|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(QChar(u';'), QChar(u' '));
+    filters << parts[i] + QStringLiteral(" (") + patterns + QChar(u')');
+  }
+  return filters;
+}
+
+std::optional<std::string> QtFileDialogs::Open(const FileDialogRequest& request) { return Run(request, false); }
+
+std::optional<std::string> QtFileDialogs::Save(const FileDialogRequest& request) { return Run(request, true); }
+
+std::optional<std::string> QtFileDialogs::Run(const FileDialogRequest& request, bool save) {
+  QFileDialog dialog(QApplication::activeWindow(), QStringFrom1252(request.title));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  const QStringList filters = QtNameFilters(request.filter);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+  // Linux names are case-sensitive: the extension is added as given, and the
+  // callers give it in lower case.
+  if (save && !request.defaultExtension.empty()) dialog.setDefaultSuffix(QStringFrom1252(request.defaultExtension));
+
+  if (!request.initialPath.empty()) {
+    const QFileInfo initial(QStringFrom1252(request.initialPath));
+    if (initial.absoluteDir().exists()) dialog.setDirectory(initial.absoluteDir());
+    dialog.selectFile(initial.fileName());
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+
+  const QString chosen = dialog.selectedFiles().front();
+  const std::string path = ToWindows1252(chosen);
+  if (QStringFrom1252(path) != chosen) {
+    // A name the arbo's code page cannot hold would name another file.
+    boxes_.ShowError("Nom de fichier impossible \xE0 utiliser : " + path);
+    return std::nullopt;
+  }
+  return path;
+}
+
+}  // namespace selvarune

@@ -1,0 +1,91 @@
+#include "platform/qt/qt_message_boxes.h"
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/qt/qt_windows1252.h"
+
+namespace selvarune {
+namespace {
+
+using Std = QMessageBox::StandardButton;
+
+struct ButtonSet {
+  std::vector<std::pair<Std, BoxAnswer>> buttons;
+  Std escape;  // what closing the box answers
+};
+
+ButtonSet ButtonsOf(BoxButtons buttons) {
+  switch (buttons) {
+    case BoxButtons::Ok:
+      return {{{Std::Ok, BoxAnswer::Ok}}, Std::Ok};
+    case BoxButtons::OkCancel:
+      return {{{Std::Ok, BoxAnswer::Ok}, {Std::Cancel, BoxAnswer::Cancel}}, Std::Cancel};
+    case BoxButtons::YesNo:
+      return {{{Std::Yes, BoxAnswer::Yes}, {Std::No, BoxAnswer::No}}, Std::No};
+    case BoxButtons::YesNoCancel:
+      return {{{Std::Yes, BoxAnswer::Yes}, {Std::No, BoxAnswer::No}, {Std::Cancel, BoxAnswer::Cancel}},
+              Std::Cancel};
+    case BoxButtons::AbortIgnore:
+      return {{{Std::Abort, BoxAnswer::Abort}, {Std::Ignore, BoxAnswer::Ignore}}, Std::Ignore};
+    case BoxButtons::AbortRetryIgnore:
+      return {{{Std::Abort, BoxAnswer::Abort}, {Std::Retry, BoxAnswer::Retry}, {Std::Ignore, BoxAnswer::Ignore}},
+              Std::Ignore};
+    case BoxButtons::RetryCancel:
+      return {{{Std::Retry, BoxAnswer::Retry}, {Std::Cancel, BoxAnswer::Cancel}}, Std::Cancel};
+  }
+  return {{{Std::Ok, BoxAnswer::Ok}}, Std::Ok};
+}
+
+QMessageBox::Icon IconOf(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::None:
+      return QMessageBox::NoIcon;
+    case BoxIcon::Information:
+      return QMessageBox::Information;
+    case BoxIcon::Warning:
+      return QMessageBox::Warning;
+    case BoxIcon::Error:
+      return QMessageBox::Critical;
+    case BoxIcon::Question:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+BoxAnswer QtMessageBoxes::Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) {
+  const ButtonSet set = ButtonsOf(buttons);
+  QMessageBox box(QApplication::activeWindow());
+  box.setIcon(IconOf(icon));
+  box.setWindowTitle(caption.empty() ? QStringFrom1252(application_.Title()) : QStringFrom1252(caption));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QStringFrom1252WithLineBreaks(text));
+  QMessageBox::StandardButtons standard;
+  for (const auto& [button, answer] : set.buttons) standard |= button;
+  box.setStandardButtons(standard);
+  box.setDefaultButton(set.buttons.front().first);
+  box.setEscapeButton(set.escape);
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  const Std chosen = clicked != nullptr ? box.standardButton(clicked) : set.escape;
+  for (const auto& [button, answer] : set.buttons) {
+    if (button == chosen) return answer;
+  }
+  for (const auto& [button, answer] : set.buttons) {
+    if (button == set.escape) return answer;
+  }
+  return BoxAnswer::Cancel;
+}
+
+void QtMessageBoxes::ShowError(std::string_view text) {
+  Show(text, application_.Title(), BoxButtons::Ok, BoxIcon::Error);
+}
+
+}  // namespace selvarune

@@ -1,0 +1,21 @@
+#pragma once
+// Message boxes as QMessageBox. A box without a caption gets the application's title.
+
+#include "platform/message_boxes.h"
+
+namespace selvarune {
+
+class Application;
+
+class QtMessageBoxes : public MessageBoxes {
+ public:
+  explicit QtMessageBoxes(const Application& application) : application_(application) {}
+  BoxAnswer Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) override;
+  // An error icon, an OK button and the application's title.
+  void ShowError(std::string_view text) override;
+
+ private:
+  const Application& application_;
+};
+
+}  // namespace selvarune

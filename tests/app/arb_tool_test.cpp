@@ -1,0 +1,195 @@
+// selvarune-arb end to end: the built tool run on files the tests write.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "model/scrambler.h"
+
+extern char** environ;
+
+namespace selvarune {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Spit(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+class ArbToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* binaryDir = std::getenv("SELVARUNE_BINARY_DIR");
+    ASSERT_NE(binaryDir, nullptr);
+    tool_ = fs::path(binaryDir) / "src" / "app" / "selvarune-arb";
+    ASSERT_TRUE(fs::exists(tool_)) << tool_;
+    folder_ = fs::temp_directory_path() /
+              ("selvarune-arb-tool-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Runs the tool with its standard output and error in files of the folder.
+  Outcome Run(std::vector<std::string> arguments) const {
+    const fs::path out = folder_ / ".stdout";
+    const fs::path err = folder_ / ".stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string program = tool_.string();
+    std::vector<char*> argv{program.data()};
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    Outcome outcome;
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    outcome.out = Slurp(out);
+    outcome.err = Slurp(err);
+    fs::remove(out);
+    fs::remove(err);
+    return outcome;
+  }
+  std::string In(const std::string& name) const { return (folder_ / name).string(); }
+
+  fs::path tool_;
+  fs::path folder_;
+};
+
+// The example arbo of the script documentation, with windows-1252 text.
+const std::string kExample =
+    "DefArbo(640,480,INTRO,Selvarune,5)\r\n"
+    "DefVar(X=0)\r\n"
+    "DefVar(NOM$=Paul)\r\n"
+    "si Clavier(27) End(0)\r\n"
+    "[INTRO]\r\n"
+    "Init:\r\n"
+    "BMP(0,0,FOND.BMP,16384)\r\n"
+    "Glob:\r\n"
+    "si Every(64) et (X>3) Goto(MENU,Reset)\r\n"
+    "Surface:\r\n"
+    "DefSurface(213,160,426,320)\r\n"
+    "si ClicG Goto(MENU,)\r\n"
+    "[MENU]\r\n"
+    "Init:\r\n"
+    "WAV(BIENVENUE\xC9T\xC9.WAV,0)\r\n";
+
+std::string WithLf(std::string text) {
+  std::string out;
+  for (const char c : text) {
+    if (c != '\r') out += c;
+  }
+  return out;
+}
+
+TEST_F(ArbToolTest, HelpVersionAndBadCommandLines) {
+  const Outcome help = Run({"--help"});
+  EXPECT_EQ(help.code, 0);
+  for (const char* word : {"unscramble", "scramble", "rewrite", "check"}) {
+    EXPECT_NE(help.out.find(word), std::string::npos) << word;
+  }
+  const Outcome version = Run({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out.rfind("selvarune-arb ", 0), 0u);
+
+  const std::vector<std::vector<std::string>> bad = {
+      {}, {"frobnicate"}, {"unscramble"}, {"scramble", "a"}, {"check", "a", "b"}, {"rewrite"}};
+  for (const auto& arguments : bad) {
+    const Outcome outcome = Run(arguments);
+    EXPECT_EQ(outcome.code, 2) << (arguments.empty() ? "" : arguments[0]);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err, "");
+  }
+}
+
+TEST_F(ArbToolTest, MissingOrUnwritableFilesExitTwo) {
+  const Outcome missing = Run({"unscramble", In("absent.arb")});
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "selvarune-arb: Impossible de lire le fichier " + In("absent.arb") +
+                             " (fichier ou dossier introuvable)\n");
+  Spit(In("s.txt"), "[A]\n");
+  const Outcome unwritable = Run({"scramble", In("s.txt"), In("no/where.arb")});
+  EXPECT_EQ(unwritable.code, 2);
+  EXPECT_EQ(unwritable.err.rfind("selvarune-arb: Impossible d'\xC3\xA9" "crire le fichier " + In("no/where.arb"), 0),
+            0u)
+      << unwritable.err;
+}
+
+TEST_F(ArbToolTest, ScrambleAndUnscrambleKeepTheBytes) {
+  Spit(In("example.txt"), kExample);
+  ASSERT_EQ(Run({"scramble", In("example.txt"), In("example.arb")}).code, 0);
+  std::string expected;
+  std::size_t start = 0;
+  for (std::size_t end; (end = kExample.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    expected += ScrambleLine(kExample.substr(start, end - start)).Str() + "\r\n";
+  }
+  EXPECT_EQ(Slurp(In("example.arb")), expected);
+  const Outcome back = Run({"unscramble", In("example.arb")});
+  EXPECT_EQ(back.code, 0);
+  EXPECT_EQ(back.out, WithLf(kExample));
+  EXPECT_EQ(back.err, "");
+}
+
+TEST_F(ArbToolTest, RewriteBetweenScriptsAndArbFilesInAnyCase) {
+  Spit(In("example.txt"), kExample);
+  std::string upper = WithLf(kExample);
+  upper.replace(upper.find("Selvarune"), 9, "SELVARUNE");
+
+  ASSERT_EQ(Run({"rewrite", In("example.txt"), In("EXAMPLE.ARB")}).code, 0);
+  ASSERT_EQ(Run({"rewrite", In("EXAMPLE.ARB"), In("back.txt")}).code, 0);
+  EXPECT_EQ(Slurp(In("back.txt")), upper);
+  EXPECT_EQ(Run({"unscramble", In("EXAMPLE.ARB")}).out, upper);
+
+  // Reading's messages come out on standard output, one line each.
+  Spit(In("odd.txt"), "si Souris End(0)\n[a]\n");
+  const Outcome odd = Run({"rewrite", In("odd.txt"), In("odd.arb")});
+  EXPECT_EQ(odd.code, 0);
+  EXPECT_EQ(odd.out, "MESSAGE: Condition inconnue:SOURIS\nMESSAGE: Erreur scene de d\xE9part:Aucune ou mauvais nom\n");
+  EXPECT_EQ(Run({"unscramble", In("odd.arb")}).out, "");  // an empty scene is not written
+}
+
+TEST_F(ArbToolTest, CheckPrintsEachFindingAndExitsOneOnFindings) {
+  Spit(In("good.txt"), kExample);
+  const Outcome good = Run({"check", In("good.txt")});
+  EXPECT_EQ(good.code, 0);
+  EXPECT_EQ(good.out, "");
+
+  Spit(In("bad.txt"),
+       "DefArbo(640,480,A,T,5)\n[A]\nInit:\nGoto(B,)\n[B]\nGlob:\nCall(C,)\nGoto(B,)\n[D]\nTerm:\nGoto(A,)\n");
+  ASSERT_EQ(Run({"scramble", In("bad.txt"), In("bad.arb")}).code, 0);
+  const Outcome bad = Run({"check", In("bad.arb")});
+  EXPECT_EQ(bad.code, 1);
+  EXPECT_EQ(bad.out,
+            "MESSAGE: B - Glob\\nSc\xE8ne C solicit\xE9" "e mais inexistante\n"
+            "MESSAGE: D\\nSc\xE8ne isol\xE9" "e (jamais solicit\xE9" "e)\n");
+}
+
+}  // namespace
+}  // namespace selvarune

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+
+#include "gather/gather_dialogue.h"
+#include "gather/gather_fixture.h"
+#include "gather/gathering.h"
+#include "model/arbo_file.h"
+#include "platform/errors.h"
+#include "support/fake_platform.h"
+
+namespace selvarune::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Contains(const std::vector<ShortString>& lines, std::string_view wanted) {
+  for (const ShortString& line : lines) {
+    if (line.View() == wanted) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& item : fs::directory_iterator(folder)) names.push_back(item.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+using GatherTest = GatherFixture;
+
+TEST_F(GatherTest, FilesLandByKindAndTheScriptNamesThemWhereTheyAre) {
+  const GatherPlan plan = PlanGathering(arbo, paths, request);
+  ASSERT_TRUE(plan.problems.empty()) << DescribeProblems(plan);
+  ASSERT_EQ(plan.copies.size(), 4u);  // fond.bmp once for both spellings
+
+  std::vector<GatherProgress> reports;
+  CarryOutGathering(arbo, plan, request.options, [&](const GatherProgress& p) { reports.push_back(p); });
+
+  EXPECT_EQ(Read(out / "IMAGES" / "fond.bmp"), "BM-fond");  // named as on disk
+  EXPECT_EQ(Read(out / "VIDEOS" / "FILM.AVI"), "RIFF-film");
+  EXPECT_EQ(Read(out / "SONS" / "Clic.wav"), "RIFF-clic");
+  EXPECT_EQ(Read(out / "MUSIQUES" / "intro.MID"), "MThd-intro");
+  EXPECT_EQ(Read(out / "Go"), "#!/bin/sh\n");
+  EXPECT_NE(fs::status(out / "Go").permissions() & fs::perms::owner_exec, fs::perms::none);
+  EXPECT_NE(Read(out / "README.txt").find("libsdl2"), std::string::npos);
+  EXPECT_FALSE(fs::exists(out / "AUTORUN.INF"));
+
+  const std::vector<ShortString> lines = ReadArboFile(out / "Go.arb");
+  EXPECT_TRUE(Contains(lines, "DefArbo(640,480,INTRO,Selvarune,5)"));
+  EXPECT_TRUE(Contains(lines, "BMP(0,0,IMAGES\\fond.bmp,16384)"));
+  EXPECT_TRUE(Contains(lines, "BMP(0,0,IMAGES\\fond.bmp,0)"));
+  EXPECT_TRUE(Contains(lines, "MID(MUSIQUES\\intro.MID,2)"));
+  EXPECT_TRUE(Contains(lines, "WAV(SONS\\Clic.wav,1)"));
+  EXPECT_TRUE(Contains(lines, "ANIM(0,0,0,VIDEOS\\FILM.AVI)"));
+  EXPECT_TRUE(Contains(lines, "WAV(,0)"));
+  EXPECT_TRUE(Contains(lines, "Goto(MENU,)"));
+
+  ASSERT_EQ(static_cast<int>(reports.size()), plan.StepCount());
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    EXPECT_EQ(reports[i].done, static_cast<int>(i));
+    EXPECT_EQ(reports[i].total, plan.StepCount());
+  }
+  EXPECT_EQ(reports.front().currentFile, "fond.bmp");
+  EXPECT_EQ(arbo.scenes[0]->init[0]->text, "IMAGES\\FOND.BMP");  // the author's arbo is untouched
+}
+
+TEST_F(GatherTest, TheGatheredArboFindsEveryFileAfterTheOriginalsAreGone) {
+  request.folders = {out / "cd" / "pics", root / "elsewhere" / "films", out / "cd" / "SONS", out / "cd" / "sons2",
+                     out / "cd"};
+  const GatherPlan plan = PlanGathering(arbo, paths, request);
+  CarryOutGathering(arbo, plan, request.options, nullptr);
+  fs::remove_all(root / "src");
+  fs::rename(out / "cd", root / "moved");  // the folder works wherever it is copied
+
+  FolderPaths gathered;
+  gathered.SetArboFolder((root / "moved").string());
+  const std::vector<ShortString> lines = ReadArboFile(root / "moved" / "Go.arb");
+  EXPECT_TRUE(Contains(lines, "ANIM(0,0,0,..\\..\\elsewhere\\films\\FILM.AVI)")) << "outside the folder: relative all the same";
+  for (const char* name : {"pics\\fond.bmp", "SONS\\Clic.wav", "sons2\\intro.MID"}) {
+    const auto found = gathered.Resolve(name);
+    ASSERT_TRUE(found) << name;
+    EXPECT_FALSE(Read(*found).empty());
+  }
+}
+
+struct ProblemCase {
+  const char* label;
+  std::function<void(GatherFixture&)> arrange;
+  GatherProblem::Severity severity;
+  const char* text;
+};
+
+class GatherProblemTest : public GatherFixture, public ::testing::WithParamInterface<ProblemCase> {};
+
+TEST_P(GatherProblemTest, IsReportedBeforeAnythingIsWritten) {
+  GetParam().arrange(*this);
+  FakeMessageBoxes boxes;
+  boxes.answers = {BoxAnswer::No};
+  const GatherPlan plan = PlanGathering(arbo, paths, request);
+  ASSERT_EQ(plan.problems.size(), 1u) << DescribeProblems(plan);
+  EXPECT_EQ(plan.problems[0].severity, GetParam().severity);
+  EXPECT_NE(plan.problems[0].text.find(GetParam().text), std::string::npos) << plan.problems[0].text;
+
+  EXPECT_FALSE(RunGathering(arbo, paths, request, boxes, nullptr));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_NE(boxes.shown[0].text.find(GetParam().text), std::string::npos);
+  EXPECT_EQ(boxes.shown[0].buttons,
+            GetParam().severity == GatherProblem::Severity::Blocking ? BoxButtons::Ok : BoxButtons::YesNo);
+  EXPECT_FALSE(fs::exists(out / "Go.arb"));
+  EXPECT_FALSE(fs::exists(out / "IMAGES"));
+}
+
+using Severity = GatherProblem::Severity;
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, GatherProblemTest,
+    ::testing::Values(
+        ProblemCase{"MissingFile",
+                    [](GatherFixture& f) { f.Add(f.arbo.globalActions, ActionKind::WAV, "PERDU.WAV", 0); },
+                    Severity::Warning, "Fichier introuvable : PERDU.WAV"},
+        ProblemCase{"SameNameTwoFiles",
+                    [](GatherFixture& f) {
+                      f.Write(f.root / "src" / "Arbo" / "b" / "fond.bmp", "autre");
+                      f.Add(f.arbo.globalActions, ActionKind::BMP, "B\\FOND.BMP", 0);
+                    },
+                    Severity::Blocking, "Deux fichiers diff\xE9rents auraient le m\xEAme nom"},
+        ProblemCase{"NamesDifferingByCase",
+                    [](GatherFixture& f) {
+                      f.Write(f.root / "src" / "Arbo" / "b" / "FOND.BMP", "autre");
+                      f.Add(f.arbo.globalActions, ActionKind::BMP, "b\\fond.bmp", 0);
+                    },
+                    Severity::Blocking, "ne diff\xE8rent que par la casse"},
+        ProblemCase{"NameACdCannotHold",
+                    [](GatherFixture& f) {
+                      f.Write(f.root / "src" / "Arbo" / "generique-fin.bmp", "x");
+                      f.Add(f.arbo.globalActions, ActionKind::BMP, "generique-fin.bmp", 0);
+                    },
+                    Severity::Warning, "ISO 9660 (8.3 caract\xE8res A-Z 0-9 _) : generique-fin.bmp"},
+        ProblemCase{"LongExecutableName", [](GatherFixture& f) { f.request.executableName = "Lancement.exe"; },
+                    Severity::Warning, "8 caract\xE8res maxi suivis de .EXE"},
+        ProblemCase{"ExecutableNameAPath", [](GatherFixture& f) { f.request.executableName = "../Go.exe"; },
+                    Severity::Blocking, "inutilisable : ../Go.exe"},
+        ProblemCase{"PlayerMissing", [](GatherFixture& f) { fs::remove(f.request.runtimeFile); }, Severity::Blocking,
+                    "selvarune-run est introuvable"},
+        ProblemCase{"ScriptWouldReplaceTheArbo",
+                    [](GatherFixture& f) {
+                      f.request.folders.executable = f.arboFolder;
+                      f.request.executableName = "demo.exe";
+                      f.Write(f.request.arboFile, "");
+                    },
+                    Severity::Blocking, "demo.arb serait \xE9" "cras\xE9"},
+        ProblemCase{"TargetFolderIsAFile",
+                    [](GatherFixture& f) { f.Write(f.out / "SONS", "not a folder"); }, Severity::Blocking,
+                    "n'en est pas un"},
+        ProblemCase{"MediaNamedLikeThePlayer",
+                    [](GatherFixture& f) {
+                      f.request.folders.images = f.out;
+                      f.Write(f.arboFolder / "readme.txt", "x");
+                      f.Add(f.arbo.globalActions, ActionKind::BMP, "README.TXT", 0);
+                    },
+                    Severity::Blocking, "casse"}),
+    [](const ::testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.label); });
+
+TEST_F(GatherTest, WarningsLetTheAuthorGoOn) {
+  Add(arbo.globalActions, ActionKind::WAV, "PERDU.WAV", 0);
+  FakeMessageBoxes boxes;
+  boxes.answers = {BoxAnswer::Yes};
+  EXPECT_TRUE(RunGathering(arbo, paths, request, boxes, nullptr));
+  EXPECT_TRUE(Contains(ReadArboFile(out / "Go.arb"), "WAV(PERDU.WAV,0)"));  // kept as written
+  EXPECT_EQ(boxes.shown.back().icon, BoxIcon::Information);
+}
+
+TEST_F(GatherTest, ClearingDeletesOnlyWhatAGatheringWritesAfterConfirmation) {
+  Write(out / "IMAGES" / "OLD.BMP", "stale");
+  Write(out / "IMAGES" / "notes.txt", "keep");
+  Write(out / "IMAGES" / "sub" / "X.BMP", "keep");
+  Write(out / "SONS" / "OLD.WAV", "stale");
+  Write(out / "Go.arb", "stale");
+  Write(out / "photo.jpg", "keep");
+  request.options.clearTargets = true;
+
+  FakeMessageBoxes refusing;
+  refusing.answers = {BoxAnswer::No};
+  EXPECT_FALSE(RunGathering(arbo, paths, request, refusing, nullptr));
+  ASSERT_EQ(refusing.shown.size(), 1u);
+  EXPECT_NE(refusing.shown[0].text.find((out / "IMAGES").string()), std::string::npos);
+  EXPECT_TRUE(fs::exists(out / "IMAGES" / "OLD.BMP"));
+
+  FakeMessageBoxes boxes;
+  boxes.answers = {BoxAnswer::Yes};
+  EXPECT_TRUE(RunGathering(arbo, paths, request, boxes, nullptr));
+  EXPECT_EQ(FilesIn(out / "IMAGES"), (std::vector<std::string>{"fond.bmp", "notes.txt", "sub"}));
+  EXPECT_EQ(FilesIn(out / "SONS"), (std::vector<std::string>{"Clic.wav"}));
+  EXPECT_TRUE(fs::exists(out / "IMAGES" / "sub" / "X.BMP"));
+  EXPECT_TRUE(fs::exists(out / "photo.jpg"));
+  EXPECT_NE(Read(out / "Go.arb"), "stale");
+}
+
+TEST_F(GatherTest, ClearingAndMovingNeverTouchASourceThatIsItsOwnTarget) {
+  request.folders.images = arboFolder / "Images";  // the bitmap already sits in its target folder
+  Write(arboFolder / "Images" / "autre.bmp", "a stale bitmap of the images folder");
+  request.options = {true, true, false};
+  const GatherPlan plan = PlanGathering(arbo, paths, request);
+  ASSERT_FALSE(plan.Blocked()) << DescribeProblems(plan);
+  const GatherSummary summary = CarryOutGathering(arbo, plan, request.options, nullptr);
+  EXPECT_EQ(Read(arboFolder / "Images" / "fond.bmp"), "BM-fond");
+  EXPECT_FALSE(fs::exists(arboFolder / "Images" / "autre.bmp"));  // a bitmap of the images folder: cleared
+  EXPECT_EQ(summary.copied, 3);
+  EXPECT_EQ(summary.moved, 3);
+  EXPECT_FALSE(fs::exists(root / "src" / "vid" / "FILM.AVI"));
+  EXPECT_FALSE(fs::exists(arboFolder / "intro.MID"));
+  EXPECT_EQ(Read(out / "MUSIQUES" / "intro.MID"), "MThd-intro");
+  EXPECT_TRUE(Contains(ReadArboFile(out / "Go.arb"), "BMP(0,0,..\\src\\Arbo\\Images\\fond.bmp,0)"));
+}
+
+TEST_F(GatherTest, AutorunFilesNameTheExecutable) {
+  request.options.autorun = true;
+  const GatherPlan plan = PlanGathering(arbo, paths, request);
+  CarryOutGathering(arbo, plan, request.options, nullptr);
+  EXPECT_EQ(Read(out / "AUTORUN.INF"), "[autorun]\r\nopen=Go\r\n");
+  EXPECT_NE(Read(out / "autorun.sh").find("exec './Go' \"$@\""), std::string::npos);
+  EXPECT_NE(fs::status(out / "autorun.sh").permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
+// Writes beyond `limit` bytes fail (EFBIG) while the object lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit lowered = previous_;
+    lowered.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(GatherTest, AFailedCopyStopsWithTheFileNamedAndLeavesNoPartialFile) {
+  Write(root / "src" / "vid" / "FILM.AVI", std::string(200000, 'v'));
+  Write(out / "VIDEOS" / "FILM.AVI", "previous gathering");
+  request.options.moveSources = true;
+  const GatherPlan plan = PlanGathering(arbo, paths, request);
+  std::string error;
+  {
+    const FileSizeLimit limit(100000);
+    try {
+      CarryOutGathering(arbo, plan, request.options, nullptr);
+    } catch (const ArboError& e) {
+      error = e.Text();
+    }
+  }
+  EXPECT_NE(error.find("FILM.AVI"), std::string::npos) << error;
+  EXPECT_EQ(Read(out / "VIDEOS" / "FILM.AVI"), "previous gathering");
+  EXPECT_EQ(FilesIn(out / "VIDEOS"), (std::vector<std::string>{"FILM.AVI"}));  // no temporary left
+  EXPECT_TRUE(fs::exists(root / "src" / "vid" / "FILM.AVI"));  // moving never started
+  EXPECT_TRUE(fs::exists(arboFolder / "Images" / "fond.bmp"));
+  EXPECT_FALSE(fs::exists(out / "Go.arb"));
+}
+
+}  // namespace
+}  // namespace selvarune::testing

@@ -1,0 +1,213 @@
+// The Qt implementations of message boxes, input query, file dialogs, fonts,
+// display facts and the application, driven by scripted answers.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_display_facts.h"
+#include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_font_catalog.h"
+#include "platform/qt/qt_input_query.h"
+#include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_windows1252.h"
+#include "support/qt_modal_answers.h"
+
+namespace selvarune {
+namespace {
+
+using testing::ModalAnswers;
+using testing::TestApplication;
+
+class QtBasicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { TestApplication(); }
+  QtApplication application;
+  QtMessageBoxes boxes{application};
+};
+
+TEST_F(QtBasicsTest, MessageBoxShowsTheTextWithItsLineBreaksAndGivesTheButtonClicked) {
+  ModalAnswers answers;
+  QString text, title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  answers.Then([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    title = box->windowTitle();
+    icon = box->icon();
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(boxes.Show("Suppression\n\rd'une sc\xE8ne ?\nOui\rNon", "", BoxButtons::YesNoCancel, BoxIcon::Question),
+            BoxAnswer::No);
+  EXPECT_EQ(text, QString::fromUtf8("Suppression\nd'une scène ?\nOui\nNon"));
+  EXPECT_EQ(title, QStringLiteral("Selvarune"));  // no caption: the application's title
+  EXPECT_EQ(icon, QMessageBox::Question);
+}
+
+TEST_F(QtBasicsTest, ClosingABoxGivesTheCancelLikeAnswerOfItsButtons) {
+  const std::pair<BoxButtons, BoxAnswer> cases[] = {
+      {BoxButtons::Ok, BoxAnswer::Ok},           {BoxButtons::OkCancel, BoxAnswer::Cancel},
+      {BoxButtons::YesNo, BoxAnswer::No},        {BoxButtons::YesNoCancel, BoxAnswer::Cancel},
+      {BoxButtons::AbortIgnore, BoxAnswer::Ignore}, {BoxButtons::AbortRetryIgnore, BoxAnswer::Ignore},
+      {BoxButtons::RetryCancel, BoxAnswer::Cancel},
+  };
+  for (const auto& [buttons, expected] : cases) {
+    ModalAnswers answers;
+    answers.Then([](QWidget* modal) { modal->close(); });
+    EXPECT_EQ(boxes.Show("x", "Titre", buttons, BoxIcon::None), expected) << static_cast<int>(buttons);
+  }
+}
+
+TEST_F(QtBasicsTest, ErrorBoxHasTheErrorIconAndTheApplicationTitle) {
+  application.SetTitle("Mon arbo");
+  ModalAnswers answers;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString title;
+  answers.Then([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    icon = box->icon();
+    title = box->windowTitle();
+    box->button(QMessageBox::Ok)->click();
+  });
+  boxes.ShowError("Division par z\xE9ro");
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_EQ(title, QStringLiteral("Mon arbo"));
+  EXPECT_EQ(application.Title(), "Mon arbo");
+}
+
+TEST_F(QtBasicsTest, InputQueryGivesTheEditedTextOnOkAndNothingOnCancel) {
+  QtInputQuery query;
+  ModalAnswers answers;
+  QString caption, prompt, initial;
+  answers.Then([&](QWidget* modal) {
+    caption = modal->windowTitle();
+    prompt = modal->findChild<QLabel*>(QStringLiteral("prompt"))->text();
+    auto* field = modal->findChild<QLineEdit*>(QStringLiteral("field"));
+    initial = field->text();
+    field->setText(QString::fromUtf8("Scène été"));
+    modal->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+  });
+  answers.Then([](QWidget* modal) { modal->findChild<QPushButton*>(QStringLiteral("cancel"))->click(); });
+  EXPECT_EQ(query.Ask("Ajout d'une sc\xE8ne", "Rentrer le nom\n\rde la sc\xE8ne", "SCENE1"),
+            std::optional<std::string>("Sc\xE8ne \xE9t\xE9"));
+  EXPECT_EQ(caption, QString::fromUtf8("Ajout d'une scène"));
+  EXPECT_EQ(prompt, QString::fromUtf8("Rentrer le nom\nde la scène"));
+  EXPECT_EQ(initial, QStringLiteral("SCENE1"));
+  EXPECT_EQ(query.Ask("c", "p", "x"), std::nullopt);
+}
+
+TEST(QtNameFiltersTest, TurnsDescriptionAndPatternPairsIntoQtFilters) {
+  EXPECT_EQ(QtNameFilters("Script d'arbo|*.arb"), QStringList{QStringLiteral("Script d'arbo (*.arb)")});
+  EXPECT_EQ(QtNameFilters("Images|*.bmp;*.dib|Tout|*.*"),
+            (QStringList{QStringLiteral("Images (*.bmp *.dib)"), QStringLiteral("Tout (*.*)")}));
+  EXPECT_TRUE(QtNameFilters("").isEmpty());
+}
+
+class QtFileDialogsTest : public QtBasicsTest {
+ protected:
+  std::string In(const char* name) const { return (folder.path() + QChar(u'/') + QLatin1String(name)).toStdString(); }
+  QTemporaryDir folder;
+  QtFileDialogs dialogs{boxes};
+  FileDialogRequest request{"", "Script d'arbo|*.arb", "", "arb"};
+};
+
+TEST_F(QtFileDialogsTest, SaveAddsTheLowerCaseExtensionToANameWithoutOne) {
+  request.initialPath = In("Untitled.Arb");
+  ModalAnswers answers;
+  QString shownName;
+  answers.Then([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    shownName = name->text();
+    name->setText(QStringLiteral("nouvelle"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  EXPECT_EQ(dialogs.Save(request), std::optional<std::string>(In("nouvelle.arb")));
+  EXPECT_EQ(shownName, QStringLiteral("Untitled.Arb"));
+}
+
+TEST_F(QtFileDialogsTest, SaveAsksBeforeOverwritingAnExistingFile) {
+  std::ofstream(In("vieille.arb")) << "x";
+  request.initialPath = In("vieille.arb");
+  for (const bool replace : {false, true}) {
+    ModalAnswers answers;
+    bool asked = false;
+    answers.Then([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+    answers.Then([&, replace](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      asked = true;
+      box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+      if (!replace) {
+        // The save dialog stays open after No; cancel it.
+        QTimer::singleShot(20, [] { qobject_cast<QFileDialog*>(QApplication::activeModalWidget())->reject(); });
+      }
+    });
+    const auto chosen = dialogs.Save(request);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(chosen, replace ? std::optional<std::string>(In("vieille.arb")) : std::nullopt);
+  }
+}
+
+TEST_F(QtFileDialogsTest, OpenGivesAnExistingFileAndNothingOnCancel) {
+  std::ofstream(In("DEMO.ARB")) << "x";
+  request.initialPath = In("DEMO.ARB");
+  ModalAnswers answers;
+  QStringList filters;
+  answers.Then([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    filters = dialog->nameFilters();
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_FALSE(dialog->filter().testFlag(QDir::CaseSensitive));  // *.arb matches DEMO.ARB
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  answers.Then([](QWidget* modal) { qobject_cast<QFileDialog*>(modal)->reject(); });
+  EXPECT_EQ(dialogs.Open(request), std::optional<std::string>(In("DEMO.ARB")));
+  EXPECT_EQ(filters, QStringList{QStringLiteral("Script d'arbo (*.arb)")});
+  EXPECT_EQ(dialogs.Open(request), std::nullopt);
+}
+
+TEST_F(QtBasicsTest, FontCatalogKnowsInstalledFacesAndTheWindowsFacesMappedToStandIns) {
+  QtFontCatalog fonts;
+  EXPECT_TRUE(fonts.IsInstalled("DejaVu Sans"));
+  EXPECT_TRUE(fonts.IsInstalled("System"));
+  EXPECT_TRUE(fonts.IsInstalled("MS Sans Serif"));
+  EXPECT_TRUE(fonts.IsInstalled("Arial"));
+  EXPECT_TRUE(fonts.IsInstalled("Courier New"));
+  EXPECT_FALSE(fonts.IsInstalled("monsieur"));
+  EXPECT_FALSE(fonts.IsInstalled("dejavu sans"));  // names are compared exactly
+  EXPECT_FALSE(fonts.IsInstalled(""));
+}
+
+TEST_F(QtBasicsTest, DisplayFactsComeFromThePrimaryScreen) {
+  QtDisplayFacts display;
+  EXPECT_EQ(display.ScreenWidth(), 800);  // the offscreen screen
+  EXPECT_EQ(display.ScreenHeight(), 800);
+  EXPECT_EQ(display.BitsPerPixel(), 32);
+  EXPECT_EQ(display.Planes(), 1);
+  EXPECT_EQ(display.PixelsPerInch(), 96);
+  EXPECT_GT(display.CaptionHeight(), 0);
+}
+
+TEST(QtWindows1252Test, ConvertsEveryByteBothWays) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(ToWindows1252(QStringFrom1252(all)), all);
+  EXPECT_EQ(QStringFrom1252("\x80\xE9"), QString::fromUtf8("€é"));
+  EXPECT_EQ(ToWindows1252(QString::fromUtf8("日")), "?");
+}
+
+}  // namespace
+}  // namespace selvarune

@@ -1,0 +1,26 @@
+#pragma once
+// Picture files held in memory by name; other names fail as unreadable files do.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/image_files.h"
+
+namespace selvarune::testing {
+
+class FakeImageFiles : public ImageFiles {
+ public:
+  Bitmap Load(const std::string& path) override {
+    loaded.push_back(path);
+    const auto found = pictures.find(path);
+    if (found == pictures.end()) throw ArboError("Impossible de lire l'image " + path);
+    return found->second;
+  }
+
+  std::map<std::string, Bitmap> pictures;
+  std::vector<std::string> loaded;
+};
+
+}  // namespace selvarune::testing
