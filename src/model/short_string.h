@@ -46,9 +46,11 @@ class ShortString {
   friend std::strong_ordering operator<=>(const ShortString& a, const ShortString& b) noexcept;
 
  private:
-  // Sixteen bytes: the last one holds the length. Up to 15 bytes live in place;
-  // a longer text lives on the heap and the first eight bytes hold its address.
-  static constexpr std::size_t kInlineCapacity = 15;
+  // Fifteen bytes, aligned on one so that records pack them tightly (an action
+  // entry with its two texts then fits 56 bytes): the last byte holds the
+  // length. Up to 14 bytes live in place; a longer text lives on the heap and
+  // the first eight bytes hold its address.
+  static constexpr std::size_t kInlineCapacity = 14;
   bool IsInline() const noexcept { return Length() <= kInlineCapacity; }
   std::size_t Length() const noexcept { return static_cast<unsigned char>(bytes_[kInlineCapacity]); }
   void SetLength(std::size_t length) noexcept { bytes_[kInlineCapacity] = static_cast<char>(length); }
@@ -61,10 +63,10 @@ class ShortString {
   void Assign(std::string_view text);
   void Release() noexcept;
 
-  alignas(char*) char bytes_[kInlineCapacity + 1] = {};
+  char bytes_[kInlineCapacity + 1] = {};
 };
 
-static_assert(sizeof(ShortString) == 16, "every record holds several texts: keep them small");
+static_assert(sizeof(ShortString) == 15 && alignof(ShortString) == 1, "records hold many texts: keep them small");
 
 ShortString operator+(const ShortString& a, std::string_view b);
 
