@@ -16,7 +16,9 @@ void EraseRecord(std::vector<std::unique_ptr<T>>& list, const T* record) {
 void Font::SetSize(std::int16_t points, int pixelsPerInch) {
   size = points;
   // The platform's meaning of a negative height: the character height without leading.
-  const long pixels = (static_cast<long>(points) * pixelsPerInch + 36) / 72;
+  // Rounded half away from zero, as the window system's own scaling does.
+  const long product = static_cast<long>(points) * pixelsPerInch;
+  const long pixels = product >= 0 ? (product + 36) / 72 : (product - 36) / 72;
   height = static_cast<std::int16_t>(-pixels);
 }
 
