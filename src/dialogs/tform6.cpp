@@ -160,8 +160,8 @@ void TForm6::Opening() {
   PressedPicture = ShortString();
   Image2->hide();
   Label1->hide();
-  if (mode == PlacePicture) Image2->show();
-  if (mode == PlaceText) Label1->show();
+  if (mode == ModePicture) Image2->show();
+  if (mode == ModeText) Label1->show();
   Image1->update();
 }
 
@@ -173,7 +173,7 @@ bool TForm6::PickZone(int pickMode) {
     dragging_ = false;
     Image1->update();
   }
-  mode = PickRectangle;
+  mode = ModeRectangle;
   Image2->hide();
   Label1->hide();
   return picked;
@@ -298,7 +298,7 @@ void TForm6::BoutonClick() {
     SetPiecePicture(services_.images.Load(RaisedPicture.Str()));
     Label1->hide();
     Image2->show();
-    mode = PlacePicture;
+    mode = ModePicture;
   } catch (const ArboError& error) {
     services_.messageBoxes.ShowError(error.Text());
   }

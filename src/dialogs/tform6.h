@@ -31,7 +31,7 @@ struct PickerServices {
   Paths& paths;
 };
 
-enum PickerMode : int { PickRectangle = 0, PlacePicture = 1, PlaceText = 2 };
+enum PickerMode : int { ModeRectangle = 0, ModePicture = 1, ModeText = 2 };
 
 class TForm6 : public QDialog {
  public:
@@ -59,7 +59,7 @@ class TForm6 : public QDialog {
   const ShortString& OpenDialogFileName() const { return openDialogFileName_; }
 
   // The picker state the callers read after PickZone.
-  int mode = PickRectangle;
+  int mode = ModeRectangle;
   std::int16_t x1 = 0;
   std::int16_t y1 = 0;
   std::int16_t x2 = 10;

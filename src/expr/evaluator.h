@@ -12,8 +12,13 @@ namespace selvarune {
 
 struct Variable;
 
+class VariableIndex;
+
 // Throws DivisionByZero (an ArboError) for a zero right side of "%" or "/".
+// A formula longer than 255 bytes is read as its first 255.
 ShortString Evaluate(std::string_view formula, const FormulaContext& context);
+// The same, finding variables through an index of the arbo's unchanged list.
+ShortString Evaluate(std::string_view formula, const FormulaContext& context, const VariableIndex& index);
 bool IsNumber(std::string_view value) noexcept;
 // The last variable of exactly that name, or none.
 Variable* FindVariable(const Arbo& arbo, std::string_view name) noexcept;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 #include "expr/evaluator.h"
+#include "expr/variable_index.h"
+#include "model/arbo.h"
 
 namespace selvarune {
 namespace {
@@ -30,19 +33,24 @@ class TextBuffer {
 // A value that brings back its own bracketed formula would start over without
 // end: no text needs more passes than the longest text has bytes.
 constexpr int kMaxPasses = static_cast<int>(ShortString::kMaxLength);
+constexpr std::size_t kIndexedVariables = 16;
 
 }  // namespace
 
 ShortString SubstituteFormulas(std::string_view text, const FormulaContext& context) {
   TextBuffer current(text);
   TextBuffer next("");
+  std::optional<VariableIndex> index;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
     const std::string_view s = current.View();
     const auto close = s.find(']');
     if (close == std::string_view::npos || close == 0) break;
     const auto open = s.rfind('[', close - 1);
     if (open == std::string_view::npos) break;
-    const ShortString value = Evaluate(s.substr(open + 1, close - open - 1), context);
+    // From the second formula on, a long list of variables is indexed once.
+    if (pass == 1 && context.arbo.variables.size() > kIndexedVariables) index.emplace(context.arbo);
+    const std::string_view formula = s.substr(open + 1, close - open - 1);
+    const ShortString value = index ? Evaluate(formula, context, *index) : Evaluate(formula, context);
     next.Clear();
     next.Append(s.substr(0, open));
     next.Append(value);

@@ -16,7 +16,9 @@ void EraseRecord(std::vector<std::unique_ptr<T>>& list, const T* record) {
 void Font::SetSize(std::int16_t points, int pixelsPerInch) {
   size = points;
   // The platform's meaning of a negative height: the character height without leading.
-  const long pixels = (static_cast<long>(points) * pixelsPerInch + 36) / 72;
+  // Rounded half away from zero, as the window system's own scaling does.
+  const long product = static_cast<long>(points) * pixelsPerInch;
+  const long pixels = product >= 0 ? (product + 36) / 72 : (product - 36) / 72;
   height = static_cast<std::int16_t>(-pixels);
 }
 
@@ -54,8 +56,11 @@ void Arbo::NewArbo(ShortString newFileName, std::int16_t newWidth, std::int16_t 
 }
 
 void Arbo::ClearArbo() {
-  while (!scenes.empty()) RemoveScene(scenes.front().get());
+  // Head first, as RemoveScene would, without shifting the rest at every step.
   startScene = nullptr;
+  std::vector<std::unique_ptr<Scene>> old = std::move(scenes);
+  scenes.clear();
+  for (auto& scene : old) scene.reset();
   globalActions.clear();
   ClearVariables();
 }

@@ -3,7 +3,9 @@
 // now; effects draw on it and present each step, and the player repaints it from
 // its picture after each event's work.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/bitmap.h"
 
@@ -24,6 +26,13 @@ class RunWindow {
   virtual void StopTimer() = 0;
   // Posts a close request, handled when the window next takes its events.
   virtual void RequestClose() = 0;
+  // The read-only text box with a vertical scroll bar that routines show over
+  // the picture (client coordinates). Windows without one ignore it.
+  virtual void ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) {
+    (void)bounds;
+    (void)lines;
+  }
+  virtual void HideMemo() {}
 };
 
 }  // namespace selvarune

@@ -79,7 +79,7 @@ TEST_F(PickerTest, RectangleIsThePressAndReleasePointsInTheirOrder) {
                 ToQImage(framed).pixel(c.press.x(), c.press.y()));
       QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, c.release);
     });
-    ASSERT_TRUE(form.PickZone(PickRectangle));
+    ASSERT_TRUE(form.PickZone(ModeRectangle));
     EXPECT_EQ(Picked(), c.picked);
     EXPECT_EQ(form.Background(), before);
   }
@@ -94,9 +94,9 @@ TEST_F(PickerTest, PicturePieceDropsWithItsRectangle) {
     EXPECT_EQ(form.windowTitle().toStdString(), "M1(150, 120) M2(214, 152)");
     QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(10, 20));
   });
-  ASSERT_TRUE(form.PickZone(PlacePicture));
+  ASSERT_TRUE(form.PickZone(ModePicture));
   EXPECT_EQ(Picked(), (Corners{10, 20, 74, 52}));
-  EXPECT_EQ(form.mode, PickRectangle);
+  EXPECT_EQ(form.mode, ModeRectangle);
 
   // Over the piece itself the piece follows by the offset; a press drops it where it is.
   WhenShown([this] {
@@ -106,7 +106,7 @@ TEST_F(PickerTest, PicturePieceDropsWithItsRectangle) {
     EXPECT_EQ(form.windowTitle().toStdString(), "M1(105,106) M2(169,138)");
     QTest::mousePress(form.Image2, Qt::LeftButton, {}, QPoint(1, 1));
   });
-  ASSERT_TRUE(form.PickZone(PlacePicture));
+  ASSERT_TRUE(form.PickZone(ModePicture));
   EXPECT_EQ(Picked(), (Corners{105, 106, 169, 138}));
 }
 
@@ -120,7 +120,7 @@ TEST_F(PickerTest, TextPieceDropsWithItsRectangle) {
     size = form.Label1->size();
     QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(40, 50));
   });
-  ASSERT_TRUE(form.PickZone(PlaceText));
+  ASSERT_TRUE(form.PickZone(ModeText));
   EXPECT_GT(size.width(), 0);
   EXPECT_EQ(Picked(), (Corners{40, 50, 40 + size.width(), 50 + size.height()}));
 }
@@ -138,7 +138,7 @@ TEST_F(PickerTest, EscapeRetourAndCloseCancel) {
   const Bitmap before = form.Background();
   for (const auto& cancel : cancels) {
     WhenShown(cancel);
-    EXPECT_FALSE(form.PickZone(PickRectangle));
+    EXPECT_FALSE(form.PickZone(ModeRectangle));
     EXPECT_EQ(form.Background(), before);
   }
 }
@@ -151,7 +151,7 @@ TEST_F(PickerTest, BoutonChoosesTwoPicturesThenPlacesTheRaisedOne) {
     EXPECT_TRUE(form.Image2->isVisible());
     QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(100, 50));
   });
-  ASSERT_TRUE(form.PickZone(PickRectangle));
+  ASSERT_TRUE(form.PickZone(ModeRectangle));
   EXPECT_EQ(form.RaisedPicture, "/art/B1.BMP");
   EXPECT_EQ(form.PressedPicture, "/art/B2.BMP");
   EXPECT_EQ(Picked(), (Corners{100, 50, 140, 70}));
@@ -175,7 +175,7 @@ TEST_F(PickerTest, BoutonStoppedEarlyKeepsTheModeAndWhatWasChosen) {
     QTest::mouseMove(form.Image1, QPoint(7, 8));
     QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(7, 8));
   });
-  ASSERT_TRUE(form.PickZone(PickRectangle));
+  ASSERT_TRUE(form.PickZone(ModeRectangle));
   EXPECT_EQ(form.RaisedPicture, "/art/B1.BMP");
   EXPECT_EQ(form.PressedPicture, "");
   EXPECT_EQ(Picked(), (Corners{5, 6, 7, 8}));
@@ -187,7 +187,7 @@ TEST_F(PickerTest, BoutonStoppedEarlyKeepsTheModeAndWhatWasChosen) {
     EXPECT_EQ(form.RaisedPicture, "");
     form.Retour1->trigger();
   });
-  EXPECT_FALSE(form.PickZone(PickRectangle));
+  EXPECT_FALSE(form.PickZone(ModeRectangle));
   EXPECT_EQ(fileDialogs.asked.size(), 1u);
 }
 
@@ -200,7 +200,7 @@ TEST_F(PickerTest, FondLoadsTheChosenBitmapAndReportsUnreadableOnes) {
     form.Fond1->trigger();
     form.Retour1->trigger();
   });
-  form.PickZone(PickRectangle);
+  form.PickZone(ModeRectangle);
   EXPECT_EQ(form.Background(), Bitmap(320, 240, 0xFF123456u));
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_TRUE(boxes.shown[0].isErrorBox);
@@ -256,7 +256,7 @@ TEST_F(PickerTest, Screenshot) {
     testing::Screenshot(form, "picker");
     form.Retour1->trigger();
   });
-  form.PickZone(PlacePicture);
+  form.PickZone(ModePicture);
 }
 
 }  // namespace

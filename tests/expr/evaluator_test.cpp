@@ -47,8 +47,11 @@ TEST_F(EvaluateTest, ReadsVariablesWithoutParsingTheirValues) {
 }
 
 TEST_F(EvaluateTest, CutsLongTextsAt255Bytes) {
-  const std::string half(200, 'a');
-  EXPECT_EQ(Evaluate(half + "+" + half, context).Str(), std::string(255, 'a'));
+  SetVariables({{"A", std::string(200, 'a')}, {"B", std::string(200, 'b')}});
+  EXPECT_EQ(Evaluate("a+b", context).Str(), std::string(200, 'a') + std::string(55, 'b'));
+  EXPECT_EQ(Evaluate("a+b+1", context).Str(), std::string(200, 'a') + std::string(55, 'b'));
+  // A formula is a short string: what lies beyond 255 bytes is not read.
+  EXPECT_EQ(Evaluate(std::string(255, '1') + "+1", context).Str(), std::string(255, '1'));
 }
 
 TEST_F(EvaluateTest, ZeroDivisorIsAnErrorForRemainderAndQuotient) {

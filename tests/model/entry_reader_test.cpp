@@ -145,6 +145,8 @@ TEST_F(ReadEntryLineTest, TextFont) {
   EXPECT_EQ(chain[0]->font->height, -20);
   EXPECT_EQ(chain[0]->font->colour, -2147483643);
   EXPECT_EQ(chain[0]->font->style, 15);
+  services.pixelsPerInch = 0;
+  EXPECT_EQ(Read("Text(1,2,x,Arial,-99,12)")[0]->font->height, -16);
   chain = Read("Text(1,2,x,arial)");
   EXPECT_EQ(chain[0]->font->faceName, Font{}.faceName);  // names compare byte for byte
   EXPECT_EQ(chain[0]->font->colour, 0);

@@ -28,6 +28,12 @@ class FakeRunWindow : public RunWindow {
   void StartTimer(int intervalMilliseconds) override { timerInterval = intervalMilliseconds; }
   void StopTimer() override { timerInterval = 0; }
   void RequestClose() override { ++closeRequests; }
+  void ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) override {
+    memoBounds = bounds;
+    memoLines = lines;
+    memoVisible = true;
+  }
+  void HideMemo() override { memoVisible = false; }
 
   std::string caption = "Run-Only Selvarune";
   std::vector<std::string> captions;
@@ -38,6 +44,9 @@ class FakeRunWindow : public RunWindow {
   std::function<void(const Bitmap&)> onPresent;  // sees each presented step
   int timerInterval = 0;
   int closeRequests = 0;
+  Rect memoBounds;
+  std::vector<std::string> memoLines;
+  bool memoVisible = false;
 };
 
 }  // namespace selvarune::testing

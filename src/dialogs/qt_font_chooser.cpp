@@ -1,0 +1,77 @@
+#include "dialogs/qt_font_chooser.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogs/qt_conversions.h"
+#include "dialogs/text_conversion.h"
+
+namespace selvarune {
+namespace {
+
+void ShowColour(QPushButton& button, const QColor& colour) {
+  QPixmap swatch(32, 14);
+  swatch.fill(colour);
+  button.setIcon(QIcon(swatch));
+  button.setIconSize(swatch.size());
+}
+
+}  // namespace
+
+std::optional<Font> QtFontChooser::Choose(const Font& current) {
+  QDialog dialog(parent_);
+  dialog.setWindowTitle(QStringLiteral("Police"));
+  auto* layout = new QVBoxLayout(&dialog);
+  // The font dialog embedded as a widget: its face, style, size and effects.
+  auto* fonts = new QFontDialog(&dialog);
+  fonts->setWindowFlags(Qt::Widget);
+  fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+  QFont initial = ToQFont(current);
+  if (current.size > 0) initial.setPointSize(current.size);
+  fonts->setCurrentFont(initial);
+  layout->addWidget(fonts);
+
+  QColor colour = ToQColor(current.colour);
+  auto* colourRow = new QHBoxLayout;
+  colourRow->addWidget(new QLabel(QStringLiteral("Couleur :"), &dialog));
+  auto* colourButton = new QPushButton(&dialog);
+  ShowColour(*colourButton, colour);
+  colourRow->addWidget(colourButton);
+  colourRow->addStretch();
+  layout->addLayout(colourRow);
+  QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
+    const QColor chosen = QColorDialog::getColor(colour, &dialog, QStringLiteral("Couleur"));
+    if (chosen.isValid()) {
+      colour = chosen;
+      ShowColour(*colourButton, colour);
+    }
+  });
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  layout->addWidget(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+
+  const QFont chosen = fonts->currentFont();
+  Font font;
+  font.faceName = FromQString(chosen.family());
+  if (chosen.pointSize() > 0) {
+    font.SetSize(static_cast<std::int16_t>(chosen.pointSize()), pixelsPerInch_);
+  } else {
+    font.SetHeight(static_cast<std::int16_t>(-chosen.pixelSize()), pixelsPerInch_);
+  }
+  font.colour = ToColourReference(colour);
+  font.style = static_cast<std::uint8_t>((chosen.bold() ? kFontBold : 0) | (chosen.italic() ? kFontItalic : 0) |
+                                         (chosen.underline() ? kFontUnderline : 0) |
+                                         (chosen.strikeOut() ? kFontStrikeOut : 0));
+  return font;
+}
+
+}  // namespace selvarune

@@ -1,0 +1,21 @@
+#pragma once
+// The font dialog of the Text action on Qt: the platform's font dialog, which
+// has no colour, with a colour button added.
+
+#include "dialogs/font_chooser.h"
+
+class QWidget;
+
+namespace selvarune {
+
+class QtFontChooser : public FontChooser {
+ public:
+  explicit QtFontChooser(int pixelsPerInch, QWidget* parent = nullptr) : pixelsPerInch_(pixelsPerInch), parent_(parent) {}
+  std::optional<Font> Choose(const Font& current) override;
+
+ private:
+  int pixelsPerInch_;
+  QWidget* parent_;
+};
+
+}  // namespace selvarune

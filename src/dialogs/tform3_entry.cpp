@@ -1,0 +1,343 @@
+// The action dialog's behaviour: the entry made on OK, the scene lists, the
+// browse buttons, the routine builder, the pickers and the cursor preview.
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include "dialogs/focus_frame.h"
+#include "dialogs/font_chooser.h"
+#include "dialogs/number_field.h"
+#include "dialogs/radio_group.h"
+#include "dialogs/text_conversion.h"
+#include "dialogs/tform3.h"
+#include "dialogs/tform6.h"
+#include "platform/errors.h"
+#include "platform/file_dialogs.h"
+#include "platform/image_files.h"
+#include "platform/message_boxes.h"
+#include "platform/paths.h"
+#include "player/cursor_table.h"
+
+namespace selvarune {
+namespace {
+
+std::int16_t Number(const QLineEdit* edit) { return NumberOf(edit); }
+ShortString Bytes(const QLineEdit* edit) { return FromQString(edit->text()); }
+std::int16_t Flag(const QCheckBox* box, int value) { return static_cast<std::int16_t>(box->isChecked() ? value : 0); }
+
+// The index of the selected item, or 0 when none (the lists always hold one selected).
+int SelectedRow(const QListWidget* list) { return std::max(0, list->currentRow()); }
+
+void SetNumber(QLineEdit* edit, int value) { edit->setText(QString::number(value)); }
+
+}  // namespace
+
+void TForm3::Guarded(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const ArboError& error) {
+    services_.messageBoxes.ShowError(error.Text());
+  }
+}
+
+void TForm3::RefillSceneLists(const Arbo& arbo) {
+  ListBox1->clear();
+  for (const auto& scene : arbo.scenes) ListBox1->addItem(ToQString(scene->name.View()));
+  ListBox2->clear();
+  for (const auto& scene : arbo.scenes) ListBox2->addItem(ToQString(scene->name.View()));
+  if (!arbo.scenes.empty()) {
+    ListBox1->setCurrentRow(0);
+    ListBox2->setCurrentRow(0);
+  }
+}
+
+std::unique_ptr<ActionEntry> TForm3::ChooseAction(const Arbo& arbo) {
+  RefillSceneLists(arbo);
+  const bool chosen = exec() == QDialog::Accepted;
+  if (cursorPreviewed_) {
+    // The preview must not outlive the dialog: the editor gets its arrow back.
+    PreviewCursor(0);
+    cursorPreviewed_ = false;
+  }
+  if (!chosen) return nullptr;
+  return BuildEntry();
+}
+
+std::unique_ptr<ActionEntry> TForm3::BuildEntry() {
+  auto entry = std::make_unique<ActionEntry>();
+  const int page = PageIndex();
+  entry->kind = static_cast<ActionKind>(page);
+  ActionEntry& e = *entry;
+  auto jump = [&](QListWidget* scenes, QCheckBox* reset) {
+    if (reset->isChecked()) e.text = "Reset";
+    QListWidgetItem* selected = scenes->currentItem();
+    if (selected == nullptr || !selected->isSelected()) {
+      services_.messageBoxes.Show("Aucune sc\xE8ne \xE0 brancher", "Information", BoxButtons::Ok,
+                                  BoxIcon::Information);
+      e.kind = ActionKind::Nop;
+      return;
+    }
+    e.sceneName = FromQString(selected->text());
+  };
+  switch (entry->kind) {
+    case ActionKind::Nop:
+    case ActionKind::Return:
+      break;
+    case ActionKind::End:
+      e.number1 = Number(Edit7);
+      break;
+    case ActionKind::Goto:
+      jump(ListBox1, CheckBox6);
+      break;
+    case ActionKind::Call:
+      e.number1 = Number(Edit17);
+      e.number2 = Number(Edit18);
+      e.number3 = Number(Edit19);
+      e.number4 = Number(Edit20);
+      jump(ListBox2, CheckBox7);
+      break;
+    case ActionKind::Curseur: {
+      const ShortString name = FromQString(ListBox3->currentItem() ? ListBox3->currentItem()->text() : QString());
+      for (int number = 0; number < CursorTable::kCount; ++number) {
+        if (CursorTable::Name(number) == name.View()) {
+          e.number1 = static_cast<std::int16_t>(number);
+          break;
+        }
+      }
+      break;
+    }
+    case ActionKind::ReDefVar:
+      e.text = Bytes(Edit14);
+      break;
+    case ActionKind::BMP: {
+      e.text = Bytes(Edit10);
+      e.number1 = Number(Edit8);
+      e.number2 = Number(Edit9);
+      std::uint16_t flags = static_cast<std::uint16_t>(SelectedRow(ListBox5) * 256 + SelectedRow(ListBox4));
+      if (CheckBox12->isChecked()) flags = static_cast<std::uint16_t>(flags + 16384);
+      if (CheckBox11->isChecked()) flags |= 0x8000u;
+      e.number3 = static_cast<std::int16_t>(flags);
+      break;
+    }
+    case ActionKind::WAV:
+      e.text = Bytes(Edit3);
+      e.number1 = static_cast<std::int16_t>(Flag(CheckBox1, 1) + Flag(CheckBox9, 2));
+      break;
+    case ActionKind::MID:
+      e.text = Bytes(Edit4);
+      e.number1 = static_cast<std::int16_t>(Flag(CheckBox2, 1) + Flag(CheckBox8, 2));
+      break;
+    case ActionKind::ANIM:
+      e.text = Bytes(Edit15);
+      e.number2 = Number(Edit11);
+      e.number3 = Number(Edit12);
+      e.number1 = static_cast<std::int16_t>(Flag(CheckBox3, 1) + Flag(CheckBox10, 2));
+      break;
+    case ActionKind::Exec:
+      e.text = Bytes(Edit1);
+      e.number1 = static_cast<std::int16_t>(std::max(0, RadioGroup3->ItemIndex()));
+      break;
+    case ActionKind::Text:
+      e.number1 = Number(Edit5);
+      e.number2 = Number(Edit6);
+      e.text = Bytes(Edit16);
+      e.font = std::make_unique<Font>(fontDialogFont_);
+      break;
+    case ActionKind::Routine:
+      e.text = Bytes(Edit2);
+      break;
+    case ActionKind::CD:
+      e.number1 = Number(Edit13);
+      e.number2 = Flag(CheckBox14, 1);
+      break;
+    case ActionKind::Print:
+      e.number1 = static_cast<std::int16_t>((RadioButton2->isChecked() ? 1 : 0) + Flag(CheckBox13, 2));
+      break;
+  }
+  return entry;
+}
+
+void TForm3::Browse(const char* filter, QLineEdit* target) {
+  FileDialogRequest request;
+  request.title = "Choix d'un fichier";
+  request.filter = filter;
+  request.initialPath = openDialogFileName_;
+  const auto file = services_.fileDialogs.Open(request);
+  if (!file) return;
+  openDialogFileName_ = *file;
+  target->setText(ToQString(*file));
+}
+
+// The routine builder.
+
+QString TForm3::MediaBarWord() const {
+  static const char* const kWords[] = {"Wav", "Midi", "Anim", "CD"};
+  return QString::fromLatin1(kWords[std::clamp(RadioGroup2->ItemIndex(), 0, 3)]);
+}
+
+QString TForm3::ShowMediaBarCommand() const {
+  return QStringLiteral("ShowMediaBar(%1,%2,%3,%4,%5)")
+      .arg(MediaBarWord())
+      .arg(Number(Edit21))
+      .arg(Number(Edit22))
+      .arg(Number(Edit23))
+      .arg(Number(Edit24));
+}
+
+QString TForm3::ShowMemoCommand() const {
+  return QStringLiteral("ShowMemo(%1,%2,%3,%4,%5)")
+      .arg(Number(Edit21))
+      .arg(Number(Edit22))
+      .arg(Number(Edit23))
+      .arg(Number(Edit24))
+      .arg(Label54->text());
+}
+
+void TForm3::RoutineChoice(int item) {
+  RadioGroup2->setVisible(item == 1 || item == 2);
+  GroupBox1->setVisible(item == 1 || item == 3);
+  SpeedButton10->setVisible(item == 3);
+  Label54->setVisible(item == 3);
+  GroupLabel->setVisible(item == 5);
+  Edit25->setVisible(item == 5);
+  switch (item) {
+    case 0:
+      Edit2->setText(QStringLiteral("Flush"));
+      break;
+    case 1:
+      Edit2->setText(ShowMediaBarCommand());
+      break;
+    case 2:
+      Edit2->setText(QStringLiteral("HideMediaBar(%1)").arg(MediaBarWord()));
+      break;
+    case 3:
+      Edit2->setText(ShowMemoCommand());
+      break;
+    case 4:
+      Edit2->setText(QStringLiteral("HideMemo"));
+      break;
+    case 5:
+      Edit2->setText(QStringLiteral("AutoInstall(%1)").arg(Edit25->text()));
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm3::RoutineTypeChange() {
+  Edit2->setText(RadioGroup1->ItemIndex() == 1 ? ShowMediaBarCommand()
+                                               : QStringLiteral("HideMediaBar(%1)").arg(MediaBarWord()));
+}
+
+void TForm3::RoutineCoordinatesChange() {
+  if (building_) return;
+  Edit2->setText(RadioGroup1->ItemIndex() == 1 ? ShowMediaBarCommand() : ShowMemoCommand());
+}
+
+void TForm3::RoutineFileName() {
+  FileDialogRequest request;
+  request.title = "Choix d'un fichier";
+  request.filter = "Tout fichier|*.*|Fichiers Texte|*.TXT";
+  request.initialPath = openDialogFileName_;
+  if (const auto file = services_.fileDialogs.Open(request)) {
+    openDialogFileName_ = *file;
+    Label54->setText(ToQString(*file));
+  }
+  Edit2->setText(ShowMemoCommand());
+}
+
+// The pickers.
+
+void TForm3::PickArea(QLineEdit* x1, QLineEdit* y1, QLineEdit* x2, QLineEdit* y2, bool sizes) {
+  if (services_.picker == nullptr) return;
+  TForm6& picker = *services_.picker;
+  const int left = Number(x1);
+  const int top = Number(y1);
+  const int right = sizes ? left + Number(x2) : Number(x2);
+  const int bottom = sizes ? top + Number(y2) : Number(y2);
+  picker.DrawFocusFrame(left, top, right, bottom);
+  picker.Bouton1->setVisible(false);
+  const bool picked = picker.PickZone(ModeRectangle);
+  picker.Bouton1->setVisible(true);
+  picker.DrawFocusFrame(left, top, right, bottom);
+  if (!picked) return;
+  const int px1 = picker.x1;
+  const int py1 = picker.y1;
+  const int px2 = picker.x2;
+  const int py2 = picker.y2;
+  SetNumber(x1, px1);
+  SetNumber(y1, py1);
+  SetNumber(x2, sizes ? px2 - px1 : px2);
+  SetNumber(y2, sizes ? py2 - py1 : py2);
+}
+
+void TForm3::PlacePicture() {
+  const ShortString name = Bytes(Edit10);
+  const auto file = services_.paths.Resolve(name.View());
+  if (!file) {
+    services_.messageBoxes.Show("Fichier introuvable\n" + name.Str(), "Information", BoxButtons::Ok,
+                                BoxIcon::Information);
+    return;
+  }
+  if (services_.picker == nullptr) return;
+  TForm6& picker = *services_.picker;
+  picker.SetPiecePicture(services_.images.Load(*file));
+  picker.Bouton1->setVisible(false);
+  const bool placed = picker.PickZone(ModePicture);
+  picker.Bouton1->setVisible(true);
+  if (!placed) return;
+  const int x = picker.x1;
+  const int y = picker.y1;
+  SetNumber(Edit8, x);
+  SetNumber(Edit9, y);
+}
+
+void TForm3::PlaceText() {
+  if (services_.picker == nullptr) return;
+  TForm6& picker = *services_.picker;
+  picker.SetPieceText(Bytes(Edit16).View(), fontDialogFont_);
+  picker.Bouton1->setVisible(false);
+  const bool placed = picker.PickZone(ModeText);
+  picker.Bouton1->setVisible(true);
+  if (!placed) return;
+  const int x = picker.x1;
+  const int y = picker.y1;
+  SetNumber(Edit5, x);
+  SetNumber(Edit6, y);
+}
+
+void TForm3::ChooseFont() {
+  if (auto font = services_.fontChooser.Choose(fontDialogFont_)) fontDialogFont_ = *font;
+}
+
+// The cursor preview.
+
+void TForm3::PreviewCursor(int number) { services_.cursorTable.SelectCursor(number, services_.cursors); }
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) {
+    if (watched == ListBox3->viewport()) {
+      const ShortString name = FromQString(ListBox3->currentItem() ? ListBox3->currentItem()->text() : QString());
+      for (int number = 0; number < CursorTable::kCount; ++number) {
+        if (CursorTable::Name(number) == name.View()) {
+          PreviewCursor(number);
+          cursorPreviewed_ = true;
+          break;
+        }
+      }
+    } else if (watched == cursorPage_) {
+      PreviewCursor(0);
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace selvarune

@@ -1,0 +1,177 @@
+// Exec, Routine and Print: starting programs, the built-in routines and
+// printing the picture.
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/text_operations.h"
+#include "platform/application.h"
+#include "platform/errors.h"
+#include "platform/media.h"
+#include "platform/message_boxes.h"
+#include "platform/paths.h"
+#include "platform/printer.h"
+#include "platform/run_window.h"
+#include "platform/shell.h"
+#include "platform/system_facts.h"
+#include "player/tform5.h"
+
+namespace selvarune {
+namespace {
+
+std::string ShellFailureText(int result) {
+  switch (result) {
+    case 0: return "Pas assez de m\xE9moire\nou executable corrompu\nou relocation invalide";
+    case 2: return "Fichier non trouv\xE9";
+    case 3: return "Chemin non trouv\xE9";
+    case 5: return "Essai de lien dynamic \xE0 une t\xE2" "che\nou erreur de partage ou de protection r\xE9seau";
+    case 6: return "La librairie requiert des segments de donn\xE9" "es s\xE9par\xE9s pour chaque t\xE2" "che";
+    case 8: return "M\xE9moire insuffisante pour lancer l'application";
+    case 10: return "Mauvaise version de Windows";
+    case 11:
+      return "Fichier executable invalide\nSoit ce n'\xE9tait pas une application windows\nou erreur dans l'image .EXE";
+    case 12: return "Application con\xE7ue pour un autre syst\xE8me d'exploitation";
+    case 13: return "Application con\xE7ue pour MS-DOS 4.0";
+    case 14: return "Type d'executable inconnu";
+    case 15:
+      return "Essai de chargement d'1 appli mode r\xE9" "el\ndevelopp\xE9" "e pour une version ant\xE9" "c\xE9" "dente de "
+             "Windows)";
+    case 16:
+      return "Essai de chargement d'une seconde instance d'un executable\ncontainant des segments de donn\xE9" "es "
+             "multiples\nqui ne sont pas en lecture seule";
+    case 19: return "Essai de chargement d'un fichier compress\xE9.\nLe d\xE9" "compresser avant de le charger.";
+    case 20: return "Fichier .DLL invalide. Une des DLLs requises est corrompue";
+    case 21: return "L'application requiert les extensions Windows 32-bit";
+    case 31: return "Pas d'association pour ce fichier";
+    default: return "Erreur inconnue :" + std::to_string(result);
+  }
+}
+
+// The device a routine names: WAV, MIDI, ANIM or CD.
+std::optional<MediaDeviceId> RoutineDevice(std::string_view name) noexcept {
+  if (name == "WAV") return MediaDeviceId::Wav;
+  if (name == "MIDI") return MediaDeviceId::Mid;
+  if (name == "ANIM") return MediaDeviceId::Avi;
+  if (name == "CD") return MediaDeviceId::Cd;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string TForm5::WithProgramDrive(std::string_view file) const {
+  if (file.empty() || file.front() != '\\') return std::string(file);
+  const std::string program = platform_.system.ProgramPath();
+  return program.substr(0, std::min<std::size_t>(2, program.size())) + std::string(file);
+}
+
+void TForm5::ExecCommand(std::string_view command, int mode) {
+  const std::string line = WithProgramDrive(command);
+  const std::size_t space = line.find(' ');
+  const std::string file = line.substr(0, space);
+  std::string parameters;
+  if (space != std::string::npos) {
+    const std::size_t first = line.find_first_not_of(' ', space);
+    if (first != std::string::npos) parameters = line.substr(first);
+  }
+  std::string directory = file;
+  while (!directory.empty() && directory.back() != '\\') directory.pop_back();
+  if (directory.size() > 1 && directory[directory.size() - 2] != ':') directory.pop_back();
+  ShowMode show = ShowMode::Normal;
+  switch (mode) {
+    case 0: show = ShowMode::Normal; break;
+    case 1: show = ShowMode::Minimised; break;
+    case 2: show = ShowMode::Maximised; break;
+    case 3: show = ShowMode::InactiveFront; break;
+    case 4: show = ShowMode::InactiveBehind; break;
+    default:
+      // The program is still started, in the normal mode.
+      ShowInformation("Num\xE9ro de mode d'ex\xE9" "cution non g\xE9r\xE9");
+      break;
+  }
+  const int result = platform_.shell.Execute(file, parameters, directory, show);
+  if (result <= 32) ShowInformation(file + ":\n" + ShellFailureText(result));
+}
+
+void TForm5::RunRoutine(std::string_view routine) {
+  const ShortString upper = UpperCaseAscii(routine);
+  const ShortString word = LeadingWord(upper);
+  const auto argument = [&upper](int k) { return ArgumentAt(upper, k); };
+  if (upper == "FLUSH") {
+    FlushWindow();
+  } else if (word == "SHOWMEDIABAR" || word == "HIDEMEDIABAR") {
+    const auto id = RoutineDevice(argument(1));
+    if (!id) return;
+    MediaDeviceState& state = MediaStateOf(*id);
+    const bool show = word == "SHOWMEDIABAR";
+    if (show) {
+      const int x = IntegerOr(argument(2), 0) + state_.originX;
+      const int y = IntegerOr(argument(3), 0) + state_.originY;
+      state.controlBar = {x, y, x + IntegerOr(argument(4), 253), y + IntegerOr(argument(5), 32)};
+    }
+    platform_.media.Device(*id).SetControlBar(state.controlBar, show);
+  } else if (upper == "HIDEMEMO") {
+    window_.HideMemo();
+  } else if (word == "AUTOINSTALL") {
+    const std::string program = platform_.system.ProgramPath();
+    AutoInstall(argument(1), program + " /NOINST", arbo_.title, program);
+  } else if (word == "SHOWMEMO") {
+    const int x = IntegerOr(argument(1), 0) + state_.originX;
+    const int y = IntegerOr(argument(2), 0) + state_.originY;
+    const Rect bounds{x, y, x + IntegerOr(argument(3), 0), y + IntegerOr(argument(4), 0)};
+    const std::string name = WithProgramDrive(argument(5));
+    const auto path = platform_.paths.Resolve(name);
+    std::ifstream in;
+    if (path) in.open(*path, std::ios::binary);
+    if (!in.is_open()) throw ArboError("Impossible de lire le fichier " + name);
+    std::vector<std::string> lines;
+    for (std::string text; std::getline(in, text);) {
+      if (!text.empty() && text.back() == '\r') text.pop_back();
+      lines.push_back(std::move(text));
+    }
+    window_.ShowMemo(bounds, lines);
+  } else {
+    ShowInformation("Routine\n" + std::string(routine));
+  }
+}
+
+void TForm5::AutoInstall(std::string_view group, std::string_view commandLine, std::string_view name,
+                         std::string_view iconPath) {
+  std::string icon(iconPath);
+  if (icon.size() >= 3) {
+    const std::string candidate = icon.substr(0, icon.size() - 3) + "ICO";
+    if (platform_.paths.Resolve(candidate)) icon = candidate;
+  }
+  platform_.application.ProcessPendingEvents();
+  ProgramManager& manager = platform_.programManager;
+  const bool connected = manager.Connect();
+  const auto fail = [this](std::string_view text) {
+    platform_.messageBoxes.Show(text, "Erreur", BoxButtons::Ok, BoxIcon::None);
+  };
+  if (!connected || !manager.Execute("[CreateGroup(\"" + std::string(group) + "\")]\r\n"))
+    fail("Cr\xE9" "ation de groupe impossible");
+  platform_.application.ProcessPendingEvents();
+  if (!connected || !manager.Execute("[AddItem(\"" + std::string(commandLine) + "\",\"" + std::string(name) + "\"," +
+                                     icon + ")]\r\n"))
+    fail("Cr\xE9" "ation d'ic\xF4ne impossible");
+  if (connected) manager.Disconnect();
+}
+
+void TForm5::PrintPicture(int flags) {
+  Printer& printer = platform_.printer;
+  printer.SetLandscape((flags & 1) != 0);
+  printer.BeginJob();
+  try {
+    const Rect from{state_.originX, state_.originY, state_.originX + arbo_.width, state_.originY + arbo_.height};
+    const Rect to = (flags & 2) != 0 ? Rect{0, 0, printer.PageWidth(), printer.PageHeight()}
+                                     : Rect{0, 0, arbo_.width, arbo_.height};
+    printer.Draw(state_.picture, from, to);
+  } catch (...) {
+    printer.EndJob();
+    throw;
+  }
+  printer.EndJob();
+}
+
+}  // namespace selvarune

@@ -1,0 +1,94 @@
+// The WAV, MID, ANIM and CD actions on the window's four media devices, and
+// the restart of looping plays when a device reports an end.
+#include <string>
+
+#include "platform/application.h"
+#include "platform/media.h"
+#include "platform/message_boxes.h"
+#include "platform/paths.h"
+#include "player/tform5.h"
+
+namespace selvarune {
+namespace {
+
+MediaDeviceId DeviceOf(ActionKind kind) noexcept {
+  if (kind == ActionKind::WAV) return MediaDeviceId::Wav;
+  if (kind == ActionKind::MID) return MediaDeviceId::Mid;
+  return MediaDeviceId::Avi;
+}
+
+}  // namespace
+
+void TForm5::ShowMediaError(MediaDeviceId device, const MediaError& error) {
+  (void)device;
+  const std::string text = "Code erreur: " + std::to_string(error.Number()) + "\r\n" + error.Text();
+  platform_.messageBoxes.Show(text, platform_.application.Title(), BoxButtons::Ok, BoxIcon::None);
+}
+
+void TForm5::PlayMedia(const ActionEntry& entry) {
+  const MediaDeviceId id = DeviceOf(entry.kind);
+  MediaDevice& device = platform_.media.Device(id);
+  MediaDeviceState& state = MediaStateOf(id);
+  try {
+    if (entry.text.Empty()) {
+      if (device.Mode() == MediaMode::Playing) {
+        state.reportsOn = false;
+        device.Stop();
+      }
+      return;
+    }
+    state.reportsOn = false;
+    bool report = false;
+    if (entry.text != state.openFile) {
+      state.openFile = entry.text;
+      const auto path = platform_.paths.Resolve(entry.text);
+      device.Open(path ? *path : entry.text.Str());
+      if (id == MediaDeviceId::Avi) device.ShowVideo(state_.originX + entry.number2, state_.originY + entry.number3);
+      report = true;
+    } else {
+      if (device.Mode() == MediaMode::Stopped) device.Rewind();
+      if (id == MediaDeviceId::Avi) device.ShowVideo(state_.originX + entry.number2, state_.originY + entry.number3);
+    }
+    device.Play((entry.number1 & 1) != 0, report);
+    if (entry.number1 != 1) {
+      state.reportsOn = true;
+      state.looping = (entry.number1 & 2) != 0;
+    }
+  } catch (const MediaError& error) {
+    ShowMediaError(id, error);
+  }
+}
+
+void TForm5::PlayCD(const ActionEntry& entry) {
+  MediaDevice& device = platform_.media.Device(MediaDeviceId::Cd);
+  MediaDeviceState& state = MediaStateOf(MediaDeviceId::Cd);
+  try {
+    if (entry.number1 <= 0) {
+      if (device.Mode() == MediaMode::Playing) device.Stop();
+      return;
+    }
+    state.reportsOn = false;
+    device.Open(std::string());
+    device.Rewind();
+    device.Play(false, true);
+    for (int i = 1; i < entry.number1; ++i) device.NextTrack();
+    state.reportsOn = entry.number2 > 0;
+  } catch (const MediaError& error) {
+    ShowMediaError(MediaDeviceId::Cd, error);
+  }
+}
+
+void TForm5::MediaEnded(MediaDeviceId id, MediaOutcome outcome) {
+  MediaDeviceState& state = MediaStateOf(id);
+  if (outcome != MediaOutcome::Completed || !state.reportsOn) return;
+  MediaDevice& device = platform_.media.Device(id);
+  try {
+    const MediaMode mode = device.Mode();
+    if (state.looping && (mode == MediaMode::Stopped || mode == MediaMode::Paused || mode == MediaMode::Open))
+      device.Play(false, true);
+  } catch (const MediaError& error) {
+    ShowMediaError(id, error);
+  }
+}
+
+}  // namespace selvarune

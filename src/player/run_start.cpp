@@ -1,0 +1,51 @@
+#include "player/run_start.h"
+
+#include <algorithm>
+
+#include "model/arbo.h"
+
+namespace selvarune {
+
+bool DisplayIsRichEnough(std::uint16_t flags, int bitsPerPixel) noexcept {
+  const int required = std::max(1, 8 * (flags & kColourDepthMask));
+  return bitsPerPixel / required != 0;
+}
+
+std::string_view PoorDisplaySceneName(int planes, int bitsPerPixel) noexcept {
+  const int sum = planes + bitsPerPixel;
+  if (sum >= 1 && sum <= 6) return "ERR_RES1";
+  if (sum >= 7 && sum <= 10) return "ERR_RES2";
+  return "ERR_RES3";
+}
+
+std::string ColourWarningText(std::uint16_t flags) {
+  const unsigned long long colours = 1ULL << (8 * (flags & kColourDepthMask));
+  return "Il est conseill\xE9 de pouvoir afficher " + std::to_string(colours) +
+         " couleurs \xE0 l'\xE9" "cran.\nSi vous ne changez pas de r\xE9solution,"
+         "\nvous risquez de ne pas tirer enti\xE8rement parti"
+         "\nde la beaut\xE9 de cette application."
+         "\nPour y rem\xE9" "dier, changez les param\xE8tres d'installation de windows.";
+}
+
+RunGeometry ComputeRunGeometry(std::uint16_t flags, int width, int height, int screenWidth, int screenHeight,
+                               int captionHeight) noexcept {
+  RunGeometry geometry;
+  if ((flags & kFullScreenFlag) != 0) {
+    geometry.fullScreen = true;
+    geometry.outer = {0, 0, screenWidth, screenHeight};
+    geometry.clientWidth = screenWidth;
+    geometry.clientHeight = screenHeight;
+    // Division rounds towards zero: a negative odd margin gains no extra pixel.
+    geometry.originX = static_cast<std::int16_t>((screenWidth - width) / 2);
+    geometry.originY = static_cast<std::int16_t>((screenHeight - height) / 2);
+    return geometry;
+  }
+  const int x = (screenWidth - width - 2) / 2;
+  const int y = (screenHeight - height - 1 - captionHeight) / 2;
+  geometry.outer = {x, y, x + width + 2, y + height + 1 + captionHeight};
+  geometry.clientWidth = width;
+  geometry.clientHeight = height;
+  return geometry;
+}
+
+}  // namespace selvarune

@@ -1,0 +1,91 @@
+// A run's start (FormActivate) and stop (FormClose).
+#include <cstdint>
+
+#include "platform/application.h"
+#include "platform/cursors.h"
+#include "platform/display_facts.h"
+#include "platform/media.h"
+#include "platform/message_boxes.h"
+#include "platform/run_window.h"
+#include "player/run_start.h"
+#include "player/tform5.h"
+
+namespace selvarune {
+
+void TForm5::FormActivate() {
+  running_ = true;
+  modalResult_ = kModalNone;
+  endReturnCode_.reset();
+  RunEvent([this] {
+    platform_.application.SetTitle(arbo_.title);
+    for (const auto& variable : arbo_.variables) variable->currentValue = variable->initialValue;
+    window_.Surface().Fill(window_.Surface().Bounds(), kBlack);
+    state_.mouseX = state_.mouseY = -1;
+    state_.currentScene = arbo_.startScene;
+    CheckColourDepth();
+    if (sceneObserver_ && state_.currentScene != nullptr) sceneObserver_(*state_.currentScene);
+    PlaceWindow();
+    state_.picture.Resize(state_.originX + arbo_.width, state_.originY + arbo_.height, kBlack);
+    MarkPictureChanged();
+    FlushWindow();
+    for (MediaDeviceId device : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi})
+      MediaStateOf(device).openFile = ShortString();
+    state_.callStack.clear();
+    state_.tickCount = 0;
+    if (state_.currentScene != nullptr) RunList(state_.currentScene->init);
+    window_.StartTimer(1000);
+  });
+}
+
+void TForm5::CheckColourDepth() {
+  const int bits = platform_.display.BitsPerPixel();
+  if (DisplayIsRichEnough(arbo_.flags, bits)) return;
+  if (Scene* scene = arbo_.FindScene(PoorDisplaySceneName(platform_.display.Planes(), bits))) {
+    state_.currentScene = scene;
+    return;
+  }
+  const BoxAnswer answer = platform_.messageBoxes.Show(ColourWarningText(arbo_.flags), platform_.application.Title(),
+                                                       BoxButtons::AbortIgnore, BoxIcon::Warning);
+  if (answer == BoxAnswer::Abort) window_.RequestClose();
+}
+
+void TForm5::PlaceWindow() {
+  const RunGeometry geometry =
+      ComputeRunGeometry(arbo_.flags, arbo_.width, arbo_.height, platform_.display.ScreenWidth(),
+                         platform_.display.ScreenHeight(), platform_.display.CaptionHeight());
+  window_.SetFrame(geometry.fullScreen, geometry.outer);
+  windowOuter_ = geometry.fullScreen ? Rect{} : geometry.outer;
+  window_.Surface().Resize(geometry.clientWidth, geometry.clientHeight, kBlack);
+  state_.originX = geometry.originX;
+  state_.originY = geometry.originY;
+}
+
+void TForm5::FormClose() {
+  RunEvent([this] {
+    SelectCursor(0);
+    window_.StopTimer();
+    StopMediaDevices();
+    window_.HideMemo();
+    // Not a Return: the scenes given back here are not announced.
+    auto observer = std::move(sceneObserver_);
+    sceneObserver_ = nullptr;
+    while (!state_.callStack.empty()) PopCallFrame();
+    sceneObserver_ = std::move(observer);
+  });
+  running_ = false;
+}
+
+void TForm5::StopMediaDevices() {
+  for (MediaDeviceId id : {MediaDeviceId::Mid, MediaDeviceId::Wav, MediaDeviceId::Avi, MediaDeviceId::Cd}) {
+    if (id != MediaDeviceId::Cd) MediaStateOf(id).reportsOn = false;
+    MediaDevice& device = platform_.media.Device(id);
+    try {
+      device.Close();
+    } catch (const MediaError&) {
+      // A device that cannot even close has nothing left to stop.
+    }
+    device.SetControlBar(MediaStateOf(id).controlBar, false);
+  }
+}
+
+}  // namespace selvarune

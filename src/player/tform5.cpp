@@ -1,0 +1,69 @@
+#include "player/tform5.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/application.h"
+#include "platform/errors.h"
+#include "platform/message_boxes.h"
+#include "platform/run_window.h"
+
+namespace selvarune {
+
+TForm5::TForm5(Arbo& arbo, const Platform& platform, RunWindow& window)
+    : arbo_(arbo), platform_(platform), window_(window) {
+  // The control bars' places in the window's layout.
+  MediaStateOf(MediaDeviceId::Wav).controlBar = {0, 0, 253, 30};
+  MediaStateOf(MediaDeviceId::Mid).controlBar = {0, 32, 253, 62};
+  MediaStateOf(MediaDeviceId::Avi).controlBar = {0, 64, 253, 94};
+  MediaStateOf(MediaDeviceId::Cd).controlBar = {1, 97, 254, 127};
+}
+
+// Every event's work runs here: an error abandons the rest of it and is shown at
+// this boundary; the window then shows what the work left in `picture`.
+void TForm5::RunEvent(const std::function<void()>& work) {
+  ++eventDepth_;
+  try {
+    work();
+  } catch (const ArboError& error) {
+    ShowEventError(error.Text());
+  } catch (const MediaError& error) {
+    ShowEventError(error.Text());
+  } catch (const std::exception& error) {
+    ShowEventError(error.what());
+  }
+  --eventDepth_;
+  FlushWindow();
+}
+
+void TForm5::ShowEventError(std::string_view text) { platform_.messageBoxes.ShowError(text); }
+
+void TForm5::ShowInformation(std::string_view text) {
+  platform_.messageBoxes.Show(text, platform_.application.Title(), BoxButtons::Ok, BoxIcon::Information);
+}
+
+void TForm5::FlushWindow() {
+  if (!pictureChanged_) return;
+  pictureChanged_ = false;
+  Bitmap& surface = window_.Surface();
+  surface.Copy(state_.picture, state_.picture.Bounds(), 0, 0);
+  window_.Present(surface.Bounds().Intersect(state_.picture.Bounds()));
+}
+
+void TForm5::EnterScene(Scene* scene) {
+  const bool other = scene != state_.currentScene;
+  state_.currentScene = scene;
+  if (other && scene != nullptr && sceneObserver_) sceneObserver_(*scene);
+}
+
+void TForm5::SelectCursor(int number) { cursorTable_.SelectCursor(number, platform_.cursors); }
+
+MediaDeviceState& TForm5::MediaStateOf(MediaDeviceId device) noexcept {
+  return media_[static_cast<std::size_t>(device)];
+}
+
+const MediaDeviceState& TForm5::MediaState(MediaDeviceId device) const noexcept {
+  return media_[static_cast<std::size_t>(device)];
+}
+
+}  // namespace selvarune

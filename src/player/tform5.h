@@ -1,0 +1,125 @@
+#pragma once
+// The player: runs an arbo in a run window. The window system reaches it through
+// RunEvents; Goto, Call, Return and the other actions change only the run state
+// and the variables' current values, never the arbo's structure.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "expr/formula_context.h"
+#include "model/arbo.h"
+#include "platform/platform.h"
+#include "platform/run_events.h"
+#include "player/cursor_table.h"
+#include "player/run_state.h"
+
+namespace selvarune {
+
+class RunWindow;
+
+// What the player keeps per media device between actions.
+struct MediaDeviceState {
+  ShortString openFile;  // the file last asked for; never set for CD audio
+  bool looping = false;
+  bool reportsOn = false;
+  Rect controlBar;  // where its control bar shows, client coordinates; kept across runs
+};
+
+class TForm5 : public RunEvents {
+ public:
+  // The cursor table's loaded marks live as long as this object: keep one
+  // player for the life of the process.
+  TForm5(Arbo& arbo, const Platform& platform, RunWindow& window);
+
+  // RunEvents. Each runs one event's work to its end; an ArboError abandons the
+  // rest of it and is shown in the standard error box.
+  void FormActivate() override;
+  void FormClose() override;
+  void FormMouseMove(int x, int y) override;
+  void FormMouseDown(MouseButton button) override;
+  void FormMouseUp(MouseButton button) override;
+  void FormClick() override;
+  void FormDblClick() override;
+  void FormKeyPress(unsigned char character) override;
+  void FormKeyDown(int virtualKey, KeyShifts shifts) override;
+  void Timer1Timer() override;
+  void MediaPlayerNotify(MediaDeviceId device, MediaOutcome outcome) override;
+  int ModalResult() const override { return modalResult_; }
+  const Bitmap& Picture() const override { return state_.picture; }
+
+  // Repaints the window from `picture` at once.
+  void FlushWindow();
+  void RunList(const ActionList& list);
+  void RunEntry(const ActionEntry& entry);
+  void SelectCursor(int number);
+
+  const RunState& State() const noexcept { return state_; }
+  bool Running() const noexcept { return running_; }
+  // The return code of the End that ended the run; none after Escape or a close.
+  std::optional<int> EndReturnCode() const noexcept { return endReturnCode_; }
+  const MediaDeviceState& MediaState(MediaDeviceId device) const noexcept;
+  // Told the scene entered first and every other scene that Goto, Call or
+  // Return make current.
+  void SetSceneObserver(std::function<void(const Scene&)> observer) { sceneObserver_ = std::move(observer); }
+
+ private:
+  void RunEvent(const std::function<void()>& work);
+  void ShowEventError(std::string_view text);
+  void MarkPictureChanged() noexcept { pictureChanged_ = true; }
+  FormulaContext Formulas() noexcept { return {arbo_, platform_.system, platform_.display}; }
+  void ShowInformation(std::string_view text);
+  void EnterScene(Scene* scene);
+
+  // Start and stop.
+  void CheckColourDepth();
+  void PlaceWindow();
+  void StopMediaDevices();
+
+  // Dispatch.
+  void DispatchEvent(ConditionKind kind);
+  bool WalkList(const ActionList& list, ConditionKind kind);
+  bool PassOverSurfaces(ConditionKind kind, std::int16_t fromX, std::int16_t fromY, bool leaving);
+
+  // Actions.
+  void GotoScene(const ActionEntry& entry);
+  void CallScene(const ActionEntry& entry);
+  void ReturnFromScene();
+  void PopCallFrame();
+  void ShowPictureAction(const ActionEntry& entry);
+  void DrawText(const ActionEntry& entry);
+  Scene* TargetScene(const ActionEntry& entry);
+
+  // Media.
+  MediaDeviceState& MediaStateOf(MediaDeviceId device) noexcept;
+  void PlayMedia(const ActionEntry& entry);
+  void PlayCD(const ActionEntry& entry);
+  void MediaEnded(MediaDeviceId device, MediaOutcome outcome);
+  void ShowMediaError(MediaDeviceId device, const MediaError& error);
+
+  // Programs, routines, printing.
+  void ExecCommand(std::string_view command, int mode);
+  void RunRoutine(std::string_view routine);
+  void AutoInstall(std::string_view group, std::string_view commandLine, std::string_view name,
+                   std::string_view iconPath);
+  void PrintPicture(int flags);
+  std::string WithProgramDrive(std::string_view file) const;
+
+  Arbo& arbo_;
+  Platform platform_;
+  RunWindow& window_;
+  RunState state_;
+  CursorTable cursorTable_;
+  std::array<MediaDeviceState, 4> media_;
+  int modalResult_ = kModalNone;
+  std::optional<int> endReturnCode_;
+  bool running_ = false;
+  bool pictureChanged_ = false;
+  Rect windowOuter_;  // empty in full screen
+  int eventDepth_ = 0;
+  std::function<void(const Scene&)> sceneObserver_;
+};
+
+}  // namespace selvarune

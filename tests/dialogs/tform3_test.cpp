@@ -1,0 +1,431 @@
+#include "dialogs/tform3.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "dialogs/dialog_test_support.h"
+#include "dialogs/font_chooser.h"
+#include "dialogs/radio_group.h"
+#include "dialogs/tform6.h"
+#include "model/entry_lines.h"
+#include "player/cursor_table.h"
+#include "support/fake_file_dialogs.h"
+#include "support/fake_image_files.h"
+#include "support/fake_paths.h"
+#include "support/fake_platform.h"
+#include "support/fake_run_services.h"
+
+namespace selvarune {
+namespace {
+
+using testing::WhenShown;
+
+class FakeFontChooser : public FontChooser {
+ public:
+  std::optional<Font> Choose(const Font& current) override {
+    offered.push_back(current);
+    return answer;
+  }
+  std::vector<Font> offered;
+  std::optional<Font> answer;
+};
+
+void SelectRow(QListWidget* list, const char* utf8) {
+  const auto found = list->findItems(QString::fromUtf8(utf8), Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1) << utf8;
+  list->setCurrentItem(found[0]);
+}
+
+class ActionDialogTest : public ::testing::Test, public testing::WithApplication {
+ protected:
+  ActionDialogTest() {
+    arbo.AppendScene(std::make_unique<Scene>("MENU"));
+    arbo.AppendScene(std::make_unique<Scene>("JEU"));
+    picker.SetBackground(Bitmap(320, 200, 0xFF336699u));
+  }
+
+  // ChooseAction on `page`; `step` runs while the dialog shows, then OK is pressed.
+  std::unique_ptr<ActionEntry> Choose(int page, std::function<void()> step = {}, const Arbo* from = nullptr) {
+    WhenShown([this, page, step] {
+      if (page >= 0) {
+        form.TabSet1->setCurrentIndex(page);  // scrolls the tab row to it
+        QTest::mouseClick(form.TabSet1, Qt::LeftButton, {}, form.TabSet1->tabRect(page).center());
+        EXPECT_EQ(form.PageIndex(), page);
+      }
+      if (step) step();
+      form.BitBtn1->click();
+    });
+    return form.ChooseAction(from != nullptr ? *from : arbo);
+  }
+  std::string Line(const std::unique_ptr<ActionEntry>& entry) {
+    return entry ? EntryLine(*entry).Str() : std::string("(none)");
+  }
+
+  Arbo arbo;
+  testing::FakeMessageBoxes boxes;
+  testing::FakeFileDialogs fileDialogs;
+  testing::FakeImageFiles images;
+  testing::FakePaths paths;
+  FakeFontChooser fonts;
+  CursorTable cursorTable;
+  testing::FakeCursors cursors;
+  TForm6 picker{PickerServices{images, fileDialogs, boxes, paths}};
+  TForm3 form{ActionDialogServices{boxes, fileDialogs, images, paths, fonts, cursorTable, cursors, &picker}};
+};
+
+TEST_F(ActionDialogTest, FirstUseShowsTheRoutinePageAndGivesFlush) {
+  auto entry = Choose(-1, [this] { EXPECT_EQ(form.PageIndex(), static_cast<int>(ActionKind::Routine)); });
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->kind, ActionKind::Routine);
+  EXPECT_EQ(entry->text, "Flush");
+  EXPECT_EQ(entry->condition, nullptr);
+}
+
+TEST_F(ActionDialogTest, EachPageWithItsInitialContents) {
+  const std::vector<std::pair<ActionKind, const char*>> pages = {
+      {ActionKind::Nop, "Nop()"},
+      {ActionKind::End, "End(0)"},
+      {ActionKind::Goto, "Goto(MENU,)"},
+      {ActionKind::Call, "Call(MENU,,0,0,0,0)"},
+      {ActionKind::Return, "Return()"},
+      {ActionKind::Curseur, "Curseur(0)"},
+      {ActionKind::ReDefVar, "ReDefVar()"},
+      {ActionKind::BMP, "BMP(0,0,,16384)"},
+      {ActionKind::WAV, "WAV(,0)"},
+      {ActionKind::MID, "MID(,0)"},
+      {ActionKind::ANIM, "ANIM(0,0,0,)"},
+      {ActionKind::Exec, "Exec(write.exe,0)"},
+      {ActionKind::Text, "Text(40,50,Selvarune,System,-13,10,0,0)"},
+      {ActionKind::Routine, "Routine(Flush)"},
+      {ActionKind::CD, "CD(1,0)"},
+      {ActionKind::Print, "Print(0)"}};
+  ASSERT_EQ(form.TabSet1->count(), 16);
+  EXPECT_EQ(form.TabSet1->tabText(6).toStdString(), "Variable");
+  for (const auto& [kind, line] : pages) {
+    const int page = static_cast<int>(kind);
+    auto entry = Choose(page, [&, page = page] { testing::Screenshot(form, "action_page_" + std::to_string(page)); });
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->kind, kind);
+    EXPECT_EQ(Line(entry), line);
+    EXPECT_EQ(entry->font != nullptr, kind == ActionKind::Text);
+  }
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ActionDialogTest, EachPageFillsItsFields) {
+  struct Case {
+    ActionKind kind;
+    std::function<void(TForm3&)> fill;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {ActionKind::End, [](TForm3& f) { f.Edit7->setText("70000"); }, "End(4464)"},
+      {ActionKind::Goto,
+       [](TForm3& f) {
+         SelectRow(f.ListBox1, "JEU");
+         f.CheckBox6->setChecked(true);
+       },
+       "Goto(JEU,Reset)"},
+      {ActionKind::Call,
+       [](TForm3& f) {
+         SelectRow(f.ListBox2, "JEU");
+         f.Edit17->setText("1");
+         f.Edit18->setText("2");
+         f.Edit19->setText("-3");
+         f.Edit20->setText("abc");
+       },
+       "Call(JEU,,1,2,-3,0)"},
+      {ActionKind::Curseur, [](TForm3& f) { SelectRow(f.ListBox3, "Argent"); }, "Curseur(47)"},
+      {ActionKind::Curseur, [](TForm3& f) { SelectRow(f.ListBox3, "Télé"); }, "Curseur(19)"},
+      {ActionKind::ReDefVar, [](TForm3& f) { f.Edit14->setText("toto$=bonjour"); }, "ReDefVar(toto$=bonjour)"},
+      {ActionKind::BMP,
+       [](TForm3& f) {
+         f.Edit10->setText("FOND.BMP");
+         f.Edit8->setText("10");
+         f.Edit9->setText("20");
+         f.ListBox4->setCurrentRow(4);
+         f.ListBox5->setCurrentRow(2);
+         f.CheckBox11->setChecked(true);
+       },
+       "BMP(10,20,FOND.BMP,-15868)"},
+      {ActionKind::BMP,
+       [](TForm3& f) {
+         f.ListBox4->setCurrentRow(15);
+         f.ListBox5->setCurrentRow(13);
+         f.CheckBox12->setChecked(false);
+         f.CheckBox11->setChecked(false);
+       },
+       "BMP(10,20,FOND.BMP,3343)"},
+      {ActionKind::WAV,
+       [](TForm3& f) {
+         f.Edit3->setText("a.wav");
+         f.CheckBox1->setChecked(true);
+         f.CheckBox9->setChecked(true);
+       },
+       "WAV(a.wav,3)"},
+      {ActionKind::MID,
+       [](TForm3& f) {
+         f.Edit4->setText("m.mid");
+         f.CheckBox8->setChecked(true);
+       },
+       "MID(m.mid,2)"},
+      {ActionKind::ANIM,
+       [](TForm3& f) {
+         f.Edit15->setText("v.avi");
+         f.Edit11->setText("5");
+         f.Edit12->setText("6");
+         f.CheckBox3->setChecked(true);
+       },
+       "ANIM(5,6,1,v.avi)"},
+      {ActionKind::Exec, [](TForm3& f) { f.RadioGroup3->Item(4)->click(); }, "Exec(write.exe,4)"},
+      {ActionKind::Text, [](TForm3& f) { f.Edit16->setText(QString::fromUtf8("Été")); },
+       "Text(40,50,\xC9t\xE9,System,-13,10,0,0)"},
+      {ActionKind::Routine, [](TForm3& f) { f.Edit2->setText("HideMemo"); }, "Routine(HideMemo)"},
+      {ActionKind::CD,
+       [](TForm3& f) {
+         f.Edit13->setText("3");
+         f.CheckBox14->setChecked(true);
+       },
+       "CD(3,1)"},
+      {ActionKind::Print,
+       [](TForm3& f) {
+         f.RadioButton2->click();
+         f.CheckBox13->setChecked(true);
+       },
+       "Print(3)"},
+      {ActionKind::Print, [](TForm3& f) { f.RadioButton1->click(); }, "Print(2)"},
+  };
+  for (const Case& c : cases) {
+    auto entry = Choose(static_cast<int>(c.kind), [&] { c.fill(form); });
+    EXPECT_EQ(Line(entry), c.line);
+  }
+}
+
+TEST_F(ActionDialogTest, JumpWithoutScenesGivesANop) {
+  Arbo empty;
+  for (const ActionKind kind : {ActionKind::Goto, ActionKind::Call}) {
+    boxes.shown.clear();
+    auto entry = Choose(static_cast<int>(kind), [this] { form.CheckBox6->setChecked(true); }, &empty);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->kind, ActionKind::Nop);
+    EXPECT_EQ(entry->text, kind == ActionKind::Goto ? "Reset" : "");
+    ASSERT_EQ(boxes.Texts(), std::vector<std::string>{"Aucune sc\xE8ne \xE0 brancher"});
+    EXPECT_EQ(boxes.shown[0].icon, BoxIcon::Information);
+  }
+  // The lists are refilled at each showing, with the first name selected.
+  auto entry = Choose(static_cast<int>(ActionKind::Goto), [this] { EXPECT_EQ(form.ListBox1->count(), 2); });
+  EXPECT_EQ(entry->sceneName, "MENU");
+}
+
+TEST_F(ActionDialogTest, RoutineBuilderRewritesTheCommand) {
+  struct Step {
+    std::function<void(TForm3&)> act;
+    const char* command;
+    bool type, coordinates, fileName, group;
+  };
+  const std::vector<Step> steps = {
+      {[](TForm3& f) { f.RadioGroup1->Item(1)->click(); }, "ShowMediaBar(Wav,0,0,250,30)", true, true, false, false},
+      {[](TForm3& f) { f.RadioGroup2->Item(3)->click(); }, "ShowMediaBar(CD,0,0,250,30)", true, true, false, false},
+      {[](TForm3& f) { f.Edit22->setText("12"); }, "ShowMediaBar(CD,0,12,250,30)", true, true, false, false},
+      {[](TForm3& f) { f.RadioGroup1->Item(2)->click(); }, "HideMediaBar(CD)", true, false, false, false},
+      {[](TForm3& f) { f.RadioGroup2->Item(1)->click(); }, "HideMediaBar(Midi)", true, false, false, false},
+      {[](TForm3& f) { f.RadioGroup1->Item(3)->click(); }, "ShowMemo(0,12,250,30,c:\\config.sys)", false, true, true,
+       false},
+      {[](TForm3& f) { f.Edit23->setText("x"); }, "ShowMemo(0,12,0,30,c:\\config.sys)", false, true, true, false},
+      {[](TForm3& f) { f.SpeedButton10->click(); }, "ShowMemo(0,12,0,30,/doc/LISEZMOI.TXT)", false, true, true, false},
+      {[](TForm3& f) { f.RadioGroup1->Item(4)->click(); }, "HideMemo", false, false, false, false},
+      {[](TForm3& f) { f.RadioGroup1->Item(5)->click(); }, "AutoInstall(Selvarune)", false, false, false, true},
+      {[](TForm3& f) { f.Edit25->setText("Jeux"); }, "AutoInstall(Jeux)", false, false, false, true},
+      {[](TForm3& f) { f.RadioGroup1->Item(0)->click(); }, "Flush", false, false, false, false},
+  };
+  fileDialogs.answers = {"/doc/LISEZMOI.TXT"};
+  auto entry = Choose(static_cast<int>(ActionKind::Routine), [&] {
+    for (const Step& step : steps) {
+      step.act(form);
+      EXPECT_EQ(form.Edit2->text().toStdString(), step.command);
+      EXPECT_EQ(form.RadioGroup2->isVisible(), step.type) << step.command;
+      EXPECT_EQ(form.GroupBox1->isVisible(), step.coordinates) << step.command;
+      EXPECT_EQ(form.SpeedButton10->isVisible(), step.fileName) << step.command;
+      EXPECT_EQ(form.Label54->isVisible(), step.fileName) << step.command;
+      EXPECT_EQ(form.Edit25->isVisible(), step.group) << step.command;
+      if (step.fileName) testing::Screenshot(form, "action_routine_memo");
+      if (step.type && step.coordinates) testing::Screenshot(form, "action_routine_mediabar");
+      if (step.group) testing::Screenshot(form, "action_routine_autoinstall");
+    }
+    // A cancelled file choice rebuilds the command all the same.
+    form.RadioGroup1->Item(3)->click();
+    form.Edit2->setText("rien");
+    form.SpeedButton10->click();
+    EXPECT_EQ(form.Edit2->text().toStdString(), "ShowMemo(0,12,0,30,/doc/LISEZMOI.TXT)");
+    form.Edit2->setText("Flush");
+  });
+  EXPECT_EQ(Line(entry), "Routine(Flush)");
+  ASSERT_EQ(fileDialogs.asked.size(), 2u);
+  EXPECT_EQ(fileDialogs.asked[0].filter, "Tout fichier|*.*|Fichiers Texte|*.TXT");
+}
+
+TEST_F(ActionDialogTest, BrowseButtonsSetTheirFilterAndTarget) {
+  struct Case {
+    ActionKind page;
+    QToolButton* TForm3::*button;
+    QLineEdit* TForm3::*target;
+    const char* filter;
+  };
+  const std::vector<Case> cases = {
+      {ActionKind::BMP, &TForm3::SpeedButton1, &TForm3::Edit10, "Image Windows|*.BMP"},
+      {ActionKind::WAV, &TForm3::SpeedButton2, &TForm3::Edit3, "Echantillon|*.WAV"},
+      {ActionKind::MID, &TForm3::SpeedButton3, &TForm3::Edit4, "S\xE9quence MIDI|*.MID"},
+      {ActionKind::ANIM, &TForm3::SpeedButton4, &TForm3::Edit15,
+       "Toutes Video|*.AVI;*.MOV|Video for Windows|*.AVI|QuickTime|*.MOV"},
+      {ActionKind::Exec, &TForm3::SpeedButton11, &TForm3::Edit1,
+       "Fichiers ex\xE9" "cutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*"},
+  };
+  for (const Case& c : cases) {
+    fileDialogs.asked.clear();
+    fileDialogs.answers = {"/m\xE9" "dia/fichier"};
+    Choose(static_cast<int>(c.page), [&] {
+      (form.*c.button)->click();
+      EXPECT_EQ((form.*c.target)->text(), QString::fromUtf8("/média/fichier"));
+    });
+    ASSERT_EQ(fileDialogs.asked.size(), 1u);
+    EXPECT_EQ(fileDialogs.asked[0].filter, c.filter);
+    EXPECT_EQ(fileDialogs.asked[0].title, "Choix d'un fichier");
+  }
+}
+
+TEST_F(ActionDialogTest, RectanglePickersWriteBackAndLeaveTheBackground) {
+  const Bitmap before = picker.Background();
+  bool boutonHidden = false;
+  auto drag = [&](QPoint from, QPoint to) {
+    WhenShown([&, from, to] {
+      boutonHidden = !picker.Bouton1->isVisible();
+      EXPECT_NE(picker.Background(), before);  // the rectangle in force is framed
+      QTest::mousePress(picker.Image1, Qt::LeftButton, {}, from);
+      QTest::mouseMove(picker.Image1, to);
+      QTest::mouseRelease(picker.Image1, Qt::LeftButton, {}, to);
+    });
+  };
+  auto call = Choose(static_cast<int>(ActionKind::Call), [&] {
+    form.Edit17->setText("10");
+    form.Edit18->setText("10");
+    form.Edit19->setText("50");
+    form.Edit20->setText("40");
+    drag({200, 150}, {120, 90});
+    form.SpeedButton6->click();
+  });
+  EXPECT_TRUE(boutonHidden);
+  EXPECT_TRUE(picker.Bouton1->isVisible());
+  EXPECT_EQ(picker.Background(), before);
+  EXPECT_EQ(Line(call), "Call(MENU,,200,150,120,90)");
+
+  auto routine = Choose(static_cast<int>(ActionKind::Routine), [&] {
+    form.RadioGroup1->Item(1)->click();
+    drag({30, 40}, {130, 60});
+    form.SpeedButton9->click();
+  });
+  EXPECT_EQ(Line(routine), "Routine(ShowMediaBar(Wav,30,40,100,20))");
+  EXPECT_EQ(picker.Background(), before);
+
+  // Cancel in the picker changes nothing.
+  auto kept = Choose(static_cast<int>(ActionKind::Routine), [&] {
+    WhenShown([&] { QTest::keyClick(&picker, Qt::Key_Escape); });
+    form.SpeedButton9->click();
+  });
+  EXPECT_EQ(Line(kept), "Routine(ShowMediaBar(Wav,30,40,100,20))");
+}
+
+TEST_F(ActionDialogTest, PlacingAPictureOrAText) {
+  auto missing = Choose(static_cast<int>(ActionKind::BMP), [&] {
+    form.Edit10->setText("NOPE.BMP");
+    form.SpeedButton7->click();
+  });
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Fichier introuvable\nNOPE.BMP"});
+  EXPECT_EQ(Line(missing), "BMP(0,0,NOPE.BMP,16384)");
+
+  paths.existing.insert("BOUTON.BMP");
+  images.pictures["BOUTON.BMP"] = Bitmap(64, 32, 0xFFFF0000u);
+  auto placed = Choose(static_cast<int>(ActionKind::BMP), [&] {
+    form.Edit10->setText("BOUTON.BMP");
+    WhenShown([&] {
+      EXPECT_FALSE(picker.Bouton1->isVisible());
+      EXPECT_EQ(picker.Image2->size(), QSize(64, 32));
+      QTest::mousePress(picker.Image1, Qt::LeftButton, {}, QPoint(10, 20));
+    });
+    form.SpeedButton7->click();
+  });
+  EXPECT_EQ(Line(placed), "BMP(10,20,BOUTON.BMP,16384)");
+
+  fonts.answer = Font{"Arial", -16, 12, 255, 3};
+  auto text = Choose(static_cast<int>(ActionKind::Text), [&] {
+    form.SpeedButton5->click();
+    WhenShown([&] {
+      EXPECT_EQ(picker.Label1->text().toStdString(), "Selvarune");
+      EXPECT_EQ(picker.Label1->font().family().toStdString(), "Arial");
+      QTest::mousePress(picker.Image1, Qt::LeftButton, {}, QPoint(70, 80));
+    });
+    form.SpeedButton8->click();
+  });
+  EXPECT_EQ(Line(text), "Text(70,80,Selvarune,Arial,-16,12,255,3)");
+  ASSERT_EQ(fonts.offered.size(), 1u);
+  EXPECT_EQ(fonts.offered[0].faceName, "System");
+  EXPECT_EQ(fonts.offered[0].height, -13);
+
+  // The font stays the dialog's current font; a cancelled font dialog keeps it.
+  fonts.answer.reset();
+  auto again = Choose(static_cast<int>(ActionKind::Text), [&] { form.SpeedButton5->click(); });
+  EXPECT_EQ(Line(again), "Text(70,80,Selvarune,Arial,-16,12,255,3)");
+}
+
+TEST_F(ActionDialogTest, CursorListPreviewsAndStoresTheTableIndex) {
+  auto entry = Choose(static_cast<int>(ActionKind::Curseur), [&] {
+    EXPECT_EQ(form.ListBox3->count(), CursorTable::kCount);
+    EXPECT_EQ(form.ListBox3->currentRow(), 0);
+    SelectRow(form.ListBox3, "Smiley");
+    QTest::mouseMove(form.ListBox3->viewport(), QPoint(20, 20));
+    ASSERT_FALSE(cursors.selected.empty());
+    EXPECT_EQ(cursors.selected.back(), 48);
+    EXPECT_TRUE(cursorTable.IsLoaded(48));
+    QTest::mouseMove(form.ListBox3->parentWidget(), QPoint(400, 100));
+    EXPECT_EQ(cursors.selected.back(), 0);
+    QTest::mouseMove(form.ListBox3->viewport(), QPoint(20, 30));
+  });
+  EXPECT_EQ(Line(entry), "Curseur(48)");
+  EXPECT_EQ(cursors.selected.back(), 0);  // the arrow is back once the dialog closes
+  // Sorted regardless of letter case and accents, "_Standard" first.
+  auto row = [this](const char* name) {
+    return form.ListBox3->row(form.ListBox3->findItems(QString::fromUtf8(name), Qt::MatchExactly).value(0));
+  };
+  EXPECT_EQ(row("_Standard"), 0);
+  EXPECT_EQ(row("Aide1"), 1);
+  EXPECT_LT(row("Flèche2"), row("Fleur"));
+  EXPECT_LT(row("FlècheSO1"), row("Fleur"));
+  EXPECT_LT(row("Smiley"), row("Télé"));
+  EXPECT_LT(row("Télé"), row("Trèfle"));
+}
+
+TEST_F(ActionDialogTest, CancelGivesNoneAndControlsKeepTheirState) {
+  WhenShown([this] {
+    form.ShowPage(static_cast<int>(ActionKind::WAV));
+    form.Edit3->setText("son.wav");
+    form.BitBtn2->click();
+  });
+  EXPECT_EQ(form.ChooseAction(arbo), nullptr);
+  WhenShown([this] { form.close(); });
+  EXPECT_EQ(form.ChooseAction(arbo), nullptr);
+  auto entry = Choose(-1);  // the page and its fields are as they were left
+  EXPECT_EQ(Line(entry), "WAV(son.wav,0)");
+}
+
+}  // namespace
+}  // namespace selvarune
