@@ -1,6 +1,7 @@
 // The main window's controls and menu, at the positions of its layout.
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -70,13 +71,21 @@ QLabel* MakeHeader(QWidget* parent, int x, int y, int w, const char* caption) {
   return label;
 }
 
+// The application's colours, set explicitly so that a navy group box title does
+// not colour the controls inside it.
+QPalette PlainPalette() {
+  QPalette palette = QApplication::palette();
+  palette.setColor(QPalette::WindowText, palette.color(QPalette::WindowText));
+  return palette;
+}
+
 QLabel* MakeLabel(QWidget* parent, int x, int y, const char* caption, int height = 16) {
   auto* label = new QLabel(Q(caption), parent);
   label->move(x, y);
   label->adjustSize();
   label->resize(label->width(), height);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  label->setPalette(QPalette());
+  label->setPalette(PlainPalette());
   return label;
 }
 
@@ -143,6 +152,8 @@ void TForm1::BuildArboPage(QWidget* page) {
     palette.setColor(QPalette::WindowText, kNavy);
     GroupBox1->setPalette(palette);
   }
+  // Drawn over "Ajout scène", which is reachable only while the arbo has no scene.
+  GroupBox1->setAutoFillBackground(true);
   QWidget* scene = GroupBox1;
   ListBox2 = MakeList(scene, 8, 16, 121, 81, "Sélectionne une scène à paramétrer");
   Button1 = MakeButton(scene, 80, 0, "+", "Ajoute une scène à l'arborescence");
@@ -176,7 +187,8 @@ void TForm1::BuildArboPage(QWidget* page) {
   // Drawn over "Ajout surface", which is reachable only while the scene has no surface.
   GroupBox2 = new QGroupBox(Q("Zone active"), scene);
   GroupBox2->setGeometry(288, 8, 345, 185);
-  GroupBox2->setPalette(QPalette());
+  GroupBox2->setPalette(PlainPalette());
+  GroupBox2->setAutoFillBackground(true);
   QWidget* zone = GroupBox2;
   Label13 = MakeLabel(zone, 88, 0, "N° X/N");
   Button6 = MakeButton(zone, 88, 16, "+", "Ajoute une surface active");
