@@ -10,14 +10,13 @@
 
 namespace selvarune::testing {
 
-struct AskedQuery {
-  std::string caption;
-  std::string prompt;
-  std::string initial;
-};
-
 class FakeInputQuery : public InputQuery {
  public:
+  struct Asked {
+    std::string caption;
+    std::string prompt;
+    std::string initial;
+  };
   std::optional<std::string> Ask(std::string_view caption, std::string_view prompt,
                                  std::string_view initial) override {
     asked.push_back({std::string(caption), std::string(prompt), std::string(initial)});
@@ -27,7 +26,7 @@ class FakeInputQuery : public InputQuery {
     return answer;
   }
 
-  std::vector<AskedQuery> asked;
+  std::vector<Asked> asked;
   std::deque<std::optional<std::string>> answers;  // taken in order; without one, Cancel
 };
 
