@@ -84,7 +84,7 @@ class ActionListCommandsTest : public ::testing::Test, public ApplicationFirst {
   testing::FakeCursors cursors;
   TForm6 picker{PickerServices{images, fileDialogs, boxes, paths}};
   TForm4 conditions;
-  TForm3 actions{ActionDialogServices{boxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors, picker}};
+  TForm3 actions{ActionDialogServices{boxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors, &picker}};
   QListWidget box;
 };
 
