@@ -6,14 +6,20 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <algorithm>
 
 #include "dialogs/dialog_look.h"
 #include "editor/directory_list.h"
+#include "editor/hint_router.h"
+#include "editor/tform9.h"
+#include "editor/window_look.h"
 #include "gather/arbo_location.h"
 #include "gather/gather_dialogue.h"
+#include "platform/windows1252.h"
 
 namespace selvarune {
 namespace {
@@ -35,9 +41,10 @@ bool LiesIn(const QString& folder, const QString& root) {
 
 std::filesystem::path ToPath(const QString& folder) { return std::filesystem::path(folder.toStdString()); }
 
+// Shown as a pop-up tip and in the editor's help line.
 void Hint(QWidget* control, const char* hint) {
   control->setToolTip(QString::fromUtf8(hint));
-  control->setStatusTip(QString::fromUtf8(hint));
+  HintRouter::SetHint(control, QString::fromUtf8(hint));
 }
 
 }  // namespace
@@ -176,6 +183,27 @@ bool TForm8::PrepareCd(const Arbo& arbo, const std::string& programPath, CdPrepa
   request.arboFolder = location.folder;
   request.runtimeFile = runtimeFile;
   return RunGathering(arbo, services.paths, request, services.messageBoxes, progress);
+}
+
+}  // namespace selvarune
+
+namespace selvarune {
+
+bool TForm8::PrepareCd(const Arbo& arbo, const std::string& programPath, CdPreparationServices services,
+                       TForm9& progressBox) {
+  struct HideAfter {
+    TForm9& box;
+    ~HideAfter() { box.hide(); }
+  } hideAfter{progressBox};
+  return PrepareCd(arbo, programPath, services, [&progressBox](const GatherProgress& step) {
+    if (!progressBox.isVisible()) {
+      progressBox.show();
+      CentreOnScreen(progressBox);
+    }
+    progressBox.Label1->setText(QString::fromStdString(Windows1252ToUtf8(step.currentFile)));
+    progressBox.Label2->setText(QStringLiteral("%1 / %2").arg(step.done + 1).arg(step.total));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
 }
 
 }  // namespace selvarune

@@ -25,6 +25,7 @@ namespace selvarune {
 class DirectoryList;
 class MessageBoxes;
 class Paths;
+class TForm9;
 
 struct CdPreparationServices {
   Paths& paths;
@@ -41,6 +42,9 @@ class TForm8 : public QDialog {
   // found beside `programPath`. True when a gathering was carried out.
   bool PrepareCd(const Arbo& arbo, const std::string& programPath, CdPreparationServices services,
                  const GatherProgressReport& progress);
+  // The same, with the progress box showing the current file and the count.
+  bool PrepareCd(const Arbo& arbo, const std::string& programPath, CdPreparationServices services,
+                 TForm9& progressBox);
 
   // Moves the five directory lists, in order, to the drive now selected; a
   // list already on that drive is left alone.

@@ -13,6 +13,8 @@
 #include <fstream>
 
 #include "editor/directory_list.h"
+#include "editor/hint_router.h"
+#include "editor/tform9.h"
 #include "gather/folder_paths.h"
 #include "support/fake_platform.h"
 #include "support/qt_modal_answers.h"
@@ -60,6 +62,7 @@ TEST_F(CdPreparationTest, ControlsCaptionsAndHints) {
   EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Préparation pour CD"));
   EXPECT_EQ(form->size(), QSize(321, 408));
   EXPECT_EQ(form->toolTip(), QString::fromUtf8("Pensez à faire des backups! :=)"));
+  EXPECT_EQ(HintRouter::HintOf(form->Label2), QString::fromUtf8("Pensez à faire des backups! :=)"));
   const struct {
     QWidget* control;
     const char* caption;  // nullptr: none to check
@@ -85,7 +88,7 @@ TEST_F(CdPreparationTest, ControlsCaptionsAndHints) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.hint);
     EXPECT_EQ(row.control->toolTip(), QString::fromUtf8(row.hint));
-    EXPECT_EQ(row.control->statusTip(), QString::fromUtf8(row.hint));
+    EXPECT_EQ(HintRouter::HintOf(row.control), QString::fromUtf8(row.hint));
     if (!row.geometry.isNull()) {
       EXPECT_EQ(row.control->geometry(), row.geometry);
     }
@@ -185,6 +188,12 @@ TEST_F(CdPreparationTest, GenererGathersWithThePlayerBesideTheProgram) {
   std::ofstream(root / "bin" / "selvarune-run") << "player";
   testing::FakeMessageBoxes boxes;
   EXPECT_TRUE(generate(boxes));
+  TForm9 progressBox;
+  WhenShown([this] { form->BitBtn1->click(); });  // again, with the progress box
+  EXPECT_TRUE(form->PrepareCd(arbo, (root / "bin" / "selvarune").string(), {paths, boxes}, progressBox));
+  EXPECT_FALSE(progressBox.isVisible());
+  EXPECT_EQ(progressBox.Label1->text(), QStringLiteral("README.txt"));
+  EXPECT_EQ(progressBox.Label2->text(), QStringLiteral("4 / 4"));
   EXPECT_TRUE(fs::exists(root / "B" / "cd" / "IMAGES" / "Fond.bmp"));
   EXPECT_TRUE(fs::exists(root / "B" / "cd" / "Go"));
   EXPECT_TRUE(fs::exists(root / "B" / "cd" / "Go.arb"));
