@@ -10,6 +10,7 @@
 #include "editor/tform1.h"
 #include "editor/tform10.h"
 #include "editor/tform7.h"
+#include "editor/tform8.h"
 #include "editor/tform9.h"
 #include "editor/window_look.h"
 #include "model/arbo.h"
@@ -53,8 +54,11 @@ int main(int argc, char** argv) {
   windows.tform6 = &tform6;
   TForm7 tform7(&tform1);
   windows.tform7 = &tform7;
+  DesktopPaths paths;
+  TForm8 tform8(&tform1);
   TForm9 tform9(&tform1);
   windows.tform9 = &tform9;
+  windows.prepareCd = [&] { tform8.PrepareCd(arbo, system.ProgramPath(), {paths, messageBoxes}, tform9); };
   TForm10 tform10(&tform1);
   windows.tform10 = &tform10;
 
