@@ -18,8 +18,10 @@ inline QApplication& TestApplication() {
   static int argc = 1;
   static char name[] = "selvarune-test";
   static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-  return application;
+  // Never destroyed: tearing Qt down among the static destructors crashes once
+  // input devices exist (after any synthesized mouse or key event).
+  static QApplication* application = new QApplication(argc, argv);
+  return *application;
 }
 
 // Answers the modal windows in the order they appear: each answer is given to
