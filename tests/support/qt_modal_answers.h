@@ -14,13 +14,14 @@
 
 namespace selvarune::testing {
 
+// Never destroyed: at exit Qt's own statics are already gone, and a
+// QApplication destroyed then crashes in its clean-up routines (seen with a
+// folder model in the window under test).
 inline QApplication& TestApplication() {
   static int argc = 1;
   static char name[] = "selvarune-test";
   static char* argv[] = {name, nullptr};
-  // Never destroyed: tearing Qt down among the static destructors crashes once
-  // input devices exist (after any synthesized mouse or key event).
-  static QApplication* application = new QApplication(argc, argv);
+  static QApplication* const application = new QApplication(argc, argv);
   return *application;
 }
 
