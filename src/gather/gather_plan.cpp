@@ -142,7 +142,8 @@ class Planner {
     }
     if (!foldersUsable_) return;
     plan_.executable = exeFolder_ / name->fileName;
-    plan_.arboFile = exeFolder_ / (name->fileName + std::string(kArboExtension));
+    // The player looks for the arbo named after it without its extension.
+    plan_.arboFile = exeFolder_ / (fs::path(name->fileName).stem().string() + std::string(kArboExtension));
     plan_.readme = exeFolder_ / std::string(kReadmeName);
     std::vector<fs::path> made = {plan_.executable, plan_.arboFile, plan_.readme};
     if (request_.options.autorun) {

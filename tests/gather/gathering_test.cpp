@@ -76,7 +76,7 @@ TEST_F(GatherTest, TheGatheredArboFindsEveryFileAfterTheOriginalsAreGone) {
   fs::remove_all(root / "src");
   fs::rename(out / "cd", root / "moved");  // the folder works wherever it is copied
 
-  FolderPaths gathered;
+  DesktopPaths gathered{[](const std::string&) { return std::optional<std::string>(); }, "/"};
   gathered.SetArboFolder((root / "moved").string());
   const std::vector<ShortString> lines = ReadArboFile(root / "moved" / "Go.arb");
   EXPECT_TRUE(Contains(lines, "ANIM(0,0,0,..\\..\\elsewhere\\films\\FILM.AVI)")) << "outside the folder: relative all the same";
