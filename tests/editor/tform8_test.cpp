@@ -108,6 +108,7 @@ TEST_F(CdPreparationTest, ControlsCaptionsAndHints) {
   EXPECT_EQ(form->CheckBox2->pos(), QPoint(0, 376));
   EXPECT_EQ(form->Edit1->text(), QStringLiteral("Go.Exe"));
   for (QCheckBox* box : {form->CheckBox1, form->CheckBox2, form->CheckBox3}) EXPECT_FALSE(box->isChecked());
+  if (const char* folder = std::getenv("SELVARUNE_SCREENSHOTS")) form->grab().save(QString(folder) + "/tform8.png");
 }
 
 TEST_F(CdPreparationTest, PickingADriveMovesTheListsNotOnIt) {
