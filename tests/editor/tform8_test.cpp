@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFileSystemModel>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -129,6 +131,17 @@ TEST_F(CdPreparationTest, PickingADriveMovesTheListsNotOnIt) {
   }
   EXPECT_EQ(form->DriveOf(Q(root / "B" / "sons")), Q(root / "B"));
   EXPECT_EQ(form->DriveOf(Q(root / "Bis")), QString());
+}
+
+TEST_F(CdPreparationTest, AListOpensTheWayToItsFolderAndSelectsIt) {
+  fs::create_directories(root / "A" / "sub" / "deep");
+  DirectoryList& list = *form->MidDirListBox;
+  list.ShowFolder(Q(root / "A"), Q(root / "A" / "sub" / "deep"));
+  const auto* model = static_cast<const QFileSystemModel*>(list.model());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return list.isExpanded(model->index(Q(root / "A" / "sub"))); }, 5000));
+  EXPECT_EQ(model->filePath(list.currentIndex()), Q(root / "A" / "sub" / "deep"));
+  EXPECT_EQ(model->filePath(list.rootIndex()), Q(root / "A"));
+  EXPECT_EQ(list.Directory(), Q(root / "A" / "sub" / "deep"));
 }
 
 TEST_F(CdPreparationTest, ReopensAsItWasLeftAndCancelDoesNothing) {
