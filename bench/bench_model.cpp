@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -80,7 +81,8 @@ struct Fixture {
   ModelServices services{boxes, application, fonts};
   Arbo arbo;
   std::vector<ShortString> script;
-  std::filesystem::path file = std::filesystem::temp_directory_path() / "selvarune-bench-model.arb";
+  std::filesystem::path file = std::filesystem::temp_directory_path() /
+                               ("selvarune-bench-model-" + std::to_string(::getpid()) + ".arb");
 
   Fixture() {
     ReadScript(arbo, GeneratedScript(), services);

@@ -99,7 +99,12 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
   bytes.reserve(static_cast<std::size_t>(std::filesystem::file_size(file, error)) + 1);
   char buffer[1 << 16];
   std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0) bytes.append(buffer, got);
+  // The text ends at a zero byte or a byte 26: what follows is never needed.
+  while ((got = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0) {
+    bytes.append(buffer, got);
+    const std::string_view chunk(buffer, got);
+    if (chunk.find('\0') != std::string_view::npos || chunk.find(kEndOfText) != std::string_view::npos) break;
+  }
   if (std::ferror(stream.get())) ThrowReadError(file, {errno != 0 ? errno : EIO, std::generic_category()});
   return bytes;
 }
