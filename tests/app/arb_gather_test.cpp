@@ -129,5 +129,28 @@ TEST_F(ArbGatherTest, WarningsStopUnlessForcedAndBadCommandLinesAreRefused) {
   EXPECT_EQ(outcome.code, 2);
 }
 
+TEST_F(ArbGatherTest, TheGatheredCopyPlaysWithoutTheOriginals) {
+  if (!fs::exists(tools / "selvarune-run")) GTEST_SKIP() << "no selvarune-run in this build";
+  WriteArboFile(arbo, {"DefArbo(127,64,INTRO,DEMO,3)", "[INTRO]", "Init:", "BMP(0,0,IMAGES\\fond.bmp,0)"});
+  ASSERT_EQ(Gather({"--name", "Jeu.exe"}).code, 0);
+  fs::rename(root / "cd", root / "elsewhere");  // the folder plays wherever it is copied
+  fs::rename(root / "work", root / "gone");
+  std::ofstream(root / "events.txt") << "picture " << (root / "picture.png").string() << "\nclose\n";
+
+  const Outcome gathered = Run(root / "elsewhere" / "Jeu", {"--headless", "--arbo", (root / "elsewhere" / "Jeu.arb").string(),
+                                                            "--events", (root / "events.txt").string()});
+  EXPECT_EQ(gathered.code, 0) << gathered.out << gathered.err;
+  EXPECT_TRUE(fs::exists(root / "picture.png"));
+  EXPECT_EQ((gathered.out + gathered.err).find("fond"), std::string::npos) << gathered.out << gathered.err;
+  EXPECT_EQ((gathered.out + gathered.err).find("Fond"), std::string::npos) << gathered.out << gathered.err;
+
+  // The author's arbo, its files gone, cannot show its picture: the test above is not empty.
+  fs::rename(root / "gone", root / "work");
+  fs::rename(root / "work" / "Arbo" / "Images", root / "work" / "Arbo" / "Hidden");
+  const Outcome original = Run(tools / "selvarune-run", {"--headless", "--arbo", arbo.string(), "--events",
+                                                         (root / "events.txt").string()});
+  EXPECT_NE((original.out + original.err).find("fond"), std::string::npos) << original.out << original.err;
+}
+
 }  // namespace
 }  // namespace selvarune

@@ -15,7 +15,7 @@
 #include "editor/directory_list.h"
 #include "editor/hint_router.h"
 #include "editor/tform9.h"
-#include "gather/folder_paths.h"
+#include "platform/desktop/desktop_paths.h"
 #include "support/fake_platform.h"
 #include "support/qt_modal_answers.h"
 
@@ -132,7 +132,7 @@ TEST_F(CdPreparationTest, PickingADriveMovesTheListsNotOnIt) {
 
 TEST_F(CdPreparationTest, ReopensAsItWasLeftAndCancelDoesNothing) {
   testing::FakeMessageBoxes boxes;
-  testing::FolderPaths paths;
+  DesktopPaths paths;
   Arbo arbo;
   WhenShown([this] {
     form->Edit1->setText(QStringLiteral("Jeu.exe"));
@@ -164,7 +164,7 @@ TEST_F(CdPreparationTest, GenererGathersWithThePlayerBesideTheProgram) {
   entry->kind = ActionKind::BMP;
   entry->text = "FOND.BMP";
   scene.init.push_back(std::move(entry));
-  testing::FolderPaths paths;
+  DesktopPaths paths;
   std::vector<GatherProgress> steps;
 
   auto generate = [&](testing::FakeMessageBoxes& boxes) {

@@ -54,7 +54,6 @@ int main(int argc, char** argv) {
   windows.tform6 = &tform6;
   TForm7 tform7(&tform1);
   windows.tform7 = &tform7;
-  DesktopPaths paths;
   TForm8 tform8(&tform1);
   TForm9 tform9(&tform1);
   windows.tform9 = &tform9;
