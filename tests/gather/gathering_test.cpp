@@ -217,6 +217,19 @@ TEST_F(GatherTest, ClearingAndMovingNeverTouchASourceThatIsItsOwnTarget) {
   EXPECT_TRUE(Contains(ReadArboFile(out / "Go.arb"), "BMP(0,0,..\\src\\Arbo\\Images\\fond.bmp,0)"));
 }
 
+TEST_F(GatherTest, ALinkIsGatheredUnderItsOwnNameAndMovingDeletesOnlyTheLink) {
+  Write(root / "shared" / "commun.bmp", "BM-commun");
+  fs::create_symlink(root / "shared" / "commun.bmp", arboFolder / "lien.bmp");
+  Add(arbo.globalActions, ActionKind::BMP, "LIEN.BMP", 0);
+  request.options.moveSources = true;
+  const GatherPlan plan = PlanGathering(arbo, paths, request);
+  ASSERT_TRUE(plan.problems.empty()) << DescribeProblems(plan);
+  CarryOutGathering(arbo, plan, request.options, nullptr);
+  EXPECT_EQ(Read(out / "IMAGES" / "lien.bmp"), "BM-commun");
+  EXPECT_FALSE(fs::is_symlink(arboFolder / "lien.bmp"));
+  EXPECT_EQ(Read(root / "shared" / "commun.bmp"), "BM-commun");
+}
+
 TEST_F(GatherTest, AutorunFilesNameTheExecutable) {
   request.options.autorun = true;
   const GatherPlan plan = PlanGathering(arbo, paths, request);
