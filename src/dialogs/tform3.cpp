@@ -21,6 +21,7 @@
 #include "dialogs/number_field.h"
 #include "dialogs/radio_group.h"
 #include "dialogs/text_conversion.h"
+#include "platform/windows1252.h"
 #include "player/cursor_table.h"
 
 namespace selvarune {

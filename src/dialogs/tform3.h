@@ -41,7 +41,9 @@ struct ActionDialogServices {
   FontChooser& fontChooser;
   CursorTable& cursorTable;  // the cursor preview
   Cursors& cursors;
-  TForm6& picker;
+  // The zone picker, created after this dialog at start-up (SetPicker); the
+  // picker buttons do nothing without it.
+  TForm6* picker = nullptr;
 };
 
 class TForm3 : public QDialog {
@@ -53,6 +55,8 @@ class TForm3 : public QDialog {
   // entry without condition on OK, none otherwise. Controls, page and font keep
   // their state from one call to the next.
   std::unique_ptr<ActionEntry> ChooseAction(const Arbo& arbo);
+
+  void SetPicker(TForm6& picker) { services_.picker = &picker; }
 
   // Shows page `index` (an ActionKind code) as a click on its tab does.
   void ShowPage(int index);

@@ -257,7 +257,8 @@ void TForm3::RoutineFileName() {
 // The pickers.
 
 void TForm3::PickArea(QLineEdit* x1, QLineEdit* y1, QLineEdit* x2, QLineEdit* y2, bool sizes) {
-  TForm6& picker = services_.picker;
+  if (services_.picker == nullptr) return;
+  TForm6& picker = *services_.picker;
   const int left = Number(x1);
   const int top = Number(y1);
   const int right = sizes ? left + Number(x2) : Number(x2);
@@ -286,7 +287,8 @@ void TForm3::PlacePicture() {
                                 BoxIcon::Information);
     return;
   }
-  TForm6& picker = services_.picker;
+  if (services_.picker == nullptr) return;
+  TForm6& picker = *services_.picker;
   picker.SetPiecePicture(services_.images.Load(*file));
   picker.Bouton1->setVisible(false);
   const bool placed = picker.PickZone(ModePicture);
@@ -299,7 +301,8 @@ void TForm3::PlacePicture() {
 }
 
 void TForm3::PlaceText() {
-  TForm6& picker = services_.picker;
+  if (services_.picker == nullptr) return;
+  TForm6& picker = *services_.picker;
   picker.SetPieceText(Bytes(Edit16).View(), fontDialogFont_);
   picker.Bouton1->setVisible(false);
   const bool placed = picker.PickZone(ModeText);

@@ -56,8 +56,11 @@ void Arbo::NewArbo(ShortString newFileName, std::int16_t newWidth, std::int16_t 
 }
 
 void Arbo::ClearArbo() {
-  while (!scenes.empty()) RemoveScene(scenes.front().get());
+  // Head first, as RemoveScene would, without shifting the rest at every step.
   startScene = nullptr;
+  std::vector<std::unique_ptr<Scene>> old = std::move(scenes);
+  scenes.clear();
+  for (auto& scene : old) scene.reset();
   globalActions.clear();
   ClearVariables();
 }

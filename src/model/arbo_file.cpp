@@ -46,6 +46,27 @@ std::string DisplayName(const std::filesystem::path& file) { return Utf8ToWindow
   throw ArboError("Impossible de lire le fichier " + DisplayName(file) + " (" + Cause(error) + ")");
 }
 
+// The lines of the text, each made into a ShortString by `make`.
+template <typename Make>
+std::vector<ShortString> SplitLines(std::string_view bytes, Make make) {
+  const std::size_t end = std::min(bytes.find('\0'), bytes.find(kEndOfText));
+  if (end != std::string_view::npos) bytes = bytes.substr(0, end);
+  std::vector<ShortString> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  const char* const text = bytes.data();
+  const std::size_t size = bytes.size();
+  std::size_t start = 0;
+  while (start < size) {
+    std::size_t stop = start;
+    while (stop < size && text[stop] != '\r' && text[stop] != '\n') ++stop;
+    lines.push_back(make(std::string_view(text + start, std::min(stop - start, ShortString::kMaxLength))));
+    if (stop == size) break;
+    start = stop + 1;
+    if (text[stop] == '\r' && start < size && text[start] == '\n') ++start;
+  }
+  return lines;
+}
+
 struct FileCloser {
   void operator()(std::FILE* f) const noexcept { std::fclose(f); }
 };
@@ -53,20 +74,7 @@ struct FileCloser {
 }  // namespace
 
 std::vector<ShortString> SplitFileLines(std::string_view bytes) {
-  const std::size_t end = std::min(bytes.find('\0'), bytes.find(kEndOfText));
-  if (end != std::string_view::npos) bytes = bytes.substr(0, end);
-  std::vector<ShortString> lines;
-  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t stop = bytes.find_first_of("\r\n", start);
-    const std::size_t length = (stop == std::string_view::npos ? bytes.size() : stop) - start;
-    lines.emplace_back(bytes.substr(start, std::min(length, ShortString::kMaxLength)));
-    if (stop == std::string_view::npos) break;
-    start = stop + 1;
-    if (bytes[stop] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
-  }
-  return lines;
+  return SplitLines(bytes, [](std::string_view line) { return ShortString(line); });
 }
 
 std::string JoinFileLines(const std::vector<ShortString>& lines) {
@@ -88,9 +96,15 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
   const std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file.c_str(), "rb"));
   if (!stream) ThrowReadError(file, {errno != 0 ? errno : EIO, std::generic_category()});
   std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(std::filesystem::file_size(file, error)) + 1);
   char buffer[1 << 16];
   std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0) bytes.append(buffer, got);
+  // The text ends at a zero byte or a byte 26: what follows is never needed.
+  while ((got = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0) {
+    bytes.append(buffer, got);
+    const std::string_view chunk(buffer, got);
+    if (chunk.find('\0') != std::string_view::npos || chunk.find(kEndOfText) != std::string_view::npos) break;
+  }
   if (std::ferror(stream.get())) ThrowReadError(file, {errno != 0 ? errno : EIO, std::generic_category()});
   return bytes;
 }
@@ -105,9 +119,11 @@ std::vector<ShortString> ReadArboFileLines(const std::filesystem::path& file) {
 }
 
 std::vector<ShortString> ReadArboFile(const std::filesystem::path& file) {
-  std::vector<ShortString> lines = ReadArboFileLines(file);
-  for (auto& line : lines) line = UnscrambleLine(line);
-  return lines;
+  return SplitLines(ReadWholeFile(file), [](std::string_view line) {
+    char plain[ShortString::kMaxLength];
+    UnscrambleLineInto(line, plain);
+    return ShortString(std::string_view(plain, line.size()));
+  });
 }
 
 void WriteArboFile(const std::filesystem::path& file, const std::vector<ShortString>& scriptLines) {
@@ -115,8 +131,10 @@ void WriteArboFile(const std::filesystem::path& file, const std::vector<ShortStr
   for (const auto& line : scriptLines) size += line.Size() + 2;
   std::string bytes;
   bytes.reserve(size);
+  char scrambled[ShortString::kMaxLength];
   for (const auto& line : scriptLines) {
-    bytes.append(ScrambleLine(line).View());
+    ScrambleLineInto(line, scrambled);
+    bytes.append(scrambled, line.Size());
     bytes.append("\r\n");
   }
   ReplaceWholeFile(file, bytes);

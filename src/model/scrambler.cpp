@@ -37,24 +37,32 @@ constexpr std::size_t Second(std::size_t j, std::size_t n) noexcept {
 
 }  // namespace
 
-ShortString ScrambleLine(const ShortString& line) {
-  const std::size_t n = line.Size();
-  const char* in = line.Data();
-  char out[ShortString::kMaxLength];
+void ScrambleLineInto(std::string_view line, char* out) noexcept {
+  const std::size_t n = line.size();
+  const char* in = line.data();
   for (std::size_t j = 0; j < n; ++j) {
     out[j] = static_cast<char>(kSubstitution[static_cast<unsigned char>(in[First(Second(j, n), n)])]);
   }
-  return ShortString(std::string_view(out, n));
 }
 
-ShortString UnscrambleLine(const ShortString& line) {
-  const std::size_t n = line.Size();
-  const char* in = line.Data();
-  char out[ShortString::kMaxLength];
+void UnscrambleLineInto(std::string_view line, char* out) noexcept {
+  const std::size_t n = line.size();
+  const char* in = line.data();
   for (std::size_t j = 0; j < n; ++j) {
     out[j] = static_cast<char>(kSubstitution[static_cast<unsigned char>(in[Second(First(j, n), n)])]);
   }
-  return ShortString(std::string_view(out, n));
+}
+
+ShortString ScrambleLine(const ShortString& line) {
+  char out[ShortString::kMaxLength];
+  ScrambleLineInto(line.View(), out);
+  return ShortString(std::string_view(out, line.Size()));
+}
+
+ShortString UnscrambleLine(const ShortString& line) {
+  char out[ShortString::kMaxLength];
+  UnscrambleLineInto(line.View(), out);
+  return ShortString(std::string_view(out, line.Size()));
 }
 
 }  // namespace selvarune

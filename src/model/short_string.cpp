@@ -9,13 +9,9 @@ ShortString::ShortString(std::string_view text) { Assign(text); }
 
 ShortString::ShortString(const ShortString& other) { Assign(other.View()); }
 
-ShortString::ShortString(ShortString&& other) noexcept : length_(other.length_) {
-  if (other.IsInline()) {
-    std::memcpy(inline_, other.inline_, kInlineCapacity);
-  } else {
-    heap_ = other.heap_;
-  }
-  other.length_ = 0;
+ShortString::ShortString(ShortString&& other) noexcept {
+  std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+  other.SetLength(0);
 }
 
 ShortString& ShortString::operator=(const ShortString& other) {
@@ -29,13 +25,8 @@ ShortString& ShortString::operator=(const ShortString& other) {
 ShortString& ShortString::operator=(ShortString&& other) noexcept {
   if (this != &other) {
     Release();
-    length_ = other.length_;
-    if (other.IsInline()) {
-      std::memcpy(inline_, other.inline_, kInlineCapacity);
-    } else {
-      heap_ = other.heap_;
-    }
-    other.length_ = 0;
+    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+    other.SetLength(0);
   }
   return *this;
 }
@@ -43,25 +34,26 @@ ShortString& ShortString::operator=(ShortString&& other) noexcept {
 ShortString::~ShortString() { Release(); }
 
 void ShortString::Release() noexcept {
-  if (!IsInline()) delete[] heap_;
-  length_ = 0;
+  if (!IsInline()) delete[] HeapData();
+  SetLength(0);
 }
 
 void ShortString::Assign(std::string_view text) {
   const std::size_t length = std::min(text.size(), kMaxLength);
   if (length <= kInlineCapacity) {
-    if (length > 0) std::memcpy(inline_, text.data(), length);
+    if (length > 0) std::memcpy(bytes_, text.data(), length);
   } else {
-    heap_ = new char[length];
-    std::memcpy(heap_, text.data(), length);
+    char* heap = new char[length];
+    std::memcpy(heap, text.data(), length);
+    SetHeapData(heap);
   }
-  length_ = static_cast<std::uint8_t>(length);
+  SetLength(length);
 }
 
 ShortString& ShortString::operator+=(std::string_view tail) {
-  if (tail.empty() || length_ == kMaxLength) return *this;
+  if (tail.empty() || Length() == kMaxLength) return *this;
   std::string joined;
-  joined.reserve(length_ + tail.size());
+  joined.reserve(Length() + tail.size());
   joined.append(View());
   joined.append(tail);
   ShortString result(joined);

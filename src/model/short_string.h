@@ -6,6 +6,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -25,13 +26,13 @@ class ShortString {
   ShortString& operator=(ShortString&& other) noexcept;
   ~ShortString();
 
-  std::string_view View() const noexcept { return {Data(), length_}; }
+  std::string_view View() const noexcept { return {Data(), Length()}; }
   operator std::string_view() const noexcept { return View(); }  // NOLINT
   std::string Str() const { return std::string(View()); }
 
-  const char* Data() const noexcept { return IsInline() ? inline_ : heap_; }
-  std::size_t Size() const noexcept { return length_; }
-  bool Empty() const noexcept { return length_ == 0; }
+  const char* Data() const noexcept { return IsInline() ? bytes_ : HeapData(); }
+  std::size_t Size() const noexcept { return Length(); }
+  bool Empty() const noexcept { return Length() == 0; }
   char operator[](std::size_t index) const noexcept { return Data()[index]; }
 
   // Appends, cutting the result at 255 bytes.
@@ -45,17 +46,27 @@ class ShortString {
   friend std::strong_ordering operator<=>(const ShortString& a, const ShortString& b) noexcept;
 
  private:
-  static constexpr std::size_t kInlineCapacity = 15;
-  bool IsInline() const noexcept { return length_ <= kInlineCapacity; }
+  // Fifteen bytes, aligned on one so that records pack them tightly (an action
+  // entry with its two texts then fits 56 bytes): the last byte holds the
+  // length. Up to 14 bytes live in place; a longer text lives on the heap and
+  // the first eight bytes hold its address.
+  static constexpr std::size_t kInlineCapacity = 14;
+  bool IsInline() const noexcept { return Length() <= kInlineCapacity; }
+  std::size_t Length() const noexcept { return static_cast<unsigned char>(bytes_[kInlineCapacity]); }
+  void SetLength(std::size_t length) noexcept { bytes_[kInlineCapacity] = static_cast<char>(length); }
+  char* HeapData() const noexcept {
+    char* pointer;
+    std::memcpy(&pointer, bytes_, sizeof pointer);
+    return pointer;
+  }
+  void SetHeapData(char* pointer) noexcept { std::memcpy(bytes_, &pointer, sizeof pointer); }
   void Assign(std::string_view text);
   void Release() noexcept;
 
-  union {
-    char inline_[kInlineCapacity];
-    char* heap_;
-  };
-  std::uint8_t length_ = 0;
+  char bytes_[kInlineCapacity + 1] = {};
 };
+
+static_assert(sizeof(ShortString) == 15 && alignof(ShortString) == 1, "records hold many texts: keep them small");
 
 ShortString operator+(const ShortString& a, std::string_view b);
 

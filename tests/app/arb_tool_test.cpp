@@ -44,7 +44,8 @@ class ArbToolTest : public ::testing::Test {
     tool_ = fs::path(binaryDir) / "src" / "app" / "selvarune-arb";
     ASSERT_TRUE(fs::exists(tool_)) << tool_;
     folder_ = fs::temp_directory_path() /
-              ("selvarune-arb-tool-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("selvarune-arb-tool-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }

@@ -81,7 +81,7 @@ class ActionDialogTest : public ::testing::Test, public testing::WithApplication
   CursorTable cursorTable;
   testing::FakeCursors cursors;
   TForm6 picker{PickerServices{images, fileDialogs, boxes, paths}};
-  TForm3 form{ActionDialogServices{boxes, fileDialogs, images, paths, fonts, cursorTable, cursors, picker}};
+  TForm3 form{ActionDialogServices{boxes, fileDialogs, images, paths, fonts, cursorTable, cursors, &picker}};
 };
 
 TEST_F(ActionDialogTest, FirstUseShowsTheRoutinePageAndGivesFlush) {

@@ -1,0 +1,64 @@
+// selvarune [FILE.arb]: the editor. Sets the application's title, creates the
+// program's windows once each in their order, opens FILE.arb when given, and
+// runs the message loop until the editor closes.
+
+#include <QApplication>
+
+#include "dialogs/tform4.h"
+#include "editor/editor_services.h"
+#include "editor/tform1.h"
+#include "editor/tform10.h"
+#include "editor/tform7.h"
+#include "editor/tform9.h"
+#include "editor/window_look.h"
+#include "model/arbo.h"
+#include "platform/desktop/desktop_system_facts.h"
+#include "platform/errors.h"
+#include "platform/windows1252.h"
+#include "platform/media/media_capabilities.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_display_facts.h"
+#include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_font_catalog.h"
+#include "platform/qt/qt_input_query.h"
+#include "platform/qt/qt_message_boxes.h"
+
+int main(int argc, char** argv) {
+  using namespace selvarune;
+  QApplication qtApplication(argc, argv);
+  QtApplication application;
+  application.SetTitle("Selvarune");
+  QGuiApplication::setDesktopFileName(QStringLiteral("selvarune"));
+
+  QtMessageBoxes messageBoxes(application);
+  QtDisplayFacts display;
+  QtFontCatalog fonts;
+  QtInputQuery inputQuery;
+  QtFileDialogs fileDialogs(messageBoxes);
+  DesktopSystemFacts system(argc, argv, ProbeMediaCapabilities());
+  const EditorServices services{messageBoxes, application, fonts, display, system, inputQuery, fileDialogs};
+
+  Arbo arbo;
+  EditorWindows windows;
+  TForm1 tform1(arbo, services, windows);
+  TForm4 tform4(&tform1);
+  windows.tform4 = &tform4;
+  TForm7 tform7(&tform1);
+  windows.tform7 = &tform7;
+  TForm9 tform9(&tform1);
+  windows.tform9 = &tform9;
+  TForm10 tform10(&tform1);
+  windows.tform10 = &tform10;
+
+  tform1.show();
+  CentreOnScreen(tform1);
+  if (argc > 1) {
+    try {
+      tform1.OpenAtStart(Utf8ToWindows1252(argv[1]));
+    } catch (const ArboError& error) {
+      messageBoxes.ShowError(error.Text());
+    }
+  }
+  QApplication::exec();
+  return 0;
+}

@@ -1,0 +1,117 @@
+#include "editor/action_list_commands.h"
+
+#include <QListWidget>
+#include <utility>
+
+#include "dialogs/text_conversion.h"
+#include "dialogs/tform3.h"
+#include "dialogs/tform4.h"
+#include "dialogs/tform6.h"
+#include "model/entry_lines.h"
+#include "model/entry_reader.h"
+#include "platform/input_query.h"
+#include "platform/message_boxes.h"
+
+namespace selvarune {
+namespace {
+
+int SelectedRow(const QListWidget& box) {
+  const QListWidgetItem* item = box.currentItem();
+  return item != nullptr && item->isSelected() ? box.row(item) : -1;
+}
+
+void Select(QListWidget& box, int row) {
+  box.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+}  // namespace
+
+void FillEntryList(QListWidget& box, const ActionList& list) {
+  box.clear();
+  for (const ShortString& line : EntryLines(list)) box.addItem(ToQString(line.View()));
+  box.setCurrentRow(-1);
+}
+
+bool AddEntry(ActionList& list, QListWidget& box, int mask, TForm4& conditions, TForm3& actions, const Arbo& arbo) {
+  std::unique_ptr<Condition> condition = conditions.ChooseCondition(mask);
+  if (!condition) return false;
+  std::unique_ptr<ActionEntry> entry = actions.ChooseAction(arbo);
+  if (!entry) return false;  // the condition goes with it
+  entry->condition = std::move(condition);
+  EntryChain chain;
+  chain.push_back(std::move(entry));
+  AppendEntries(list, std::move(chain));
+  FillEntryList(box, list);
+  return true;
+}
+
+void RemoveSelectedEntry(ActionList& list, QListWidget& box, MessageBoxes& boxes, std::string_view nothingSelected) {
+  const int row = SelectedRow(box);
+  if (row < 0) {
+    boxes.Show(nothingSelected, "", BoxButtons::Ok, BoxIcon::None);
+    return;
+  }
+  RemoveEntryAt(list, row);
+  delete box.takeItem(row);
+  box.setCurrentRow(-1);
+}
+
+bool MoveSelectedEntry(ActionList& list, QListWidget& box, int key) {
+  int row = SelectedRow(box);
+  bool down = false;
+  if (key == Qt::Key_Down) {
+    if (row < 0 || row >= box.count() - 1) return false;
+    ++row;
+    down = true;
+  } else if (key != Qt::Key_Up) {
+    return false;
+  }
+  if (row < 1 || row >= static_cast<int>(list.size())) return false;
+  // The records change places; each keeps its identity and content.
+  std::swap(list[static_cast<std::size_t>(row - 1)], list[static_cast<std::size_t>(row)]);
+  FillEntryList(box, list);
+  Select(box, down ? row : row - 1);
+  return true;
+}
+
+void RewriteSelectedEntry(ActionList& list, QListWidget& box, InputQuery& query, const ModelServices& services) {
+  const int row = SelectedRow(box);
+  if (row < 0 || row >= static_cast<int>(list.size())) return;
+  const ShortString line = FromQString(box.item(row)->text());
+  const auto edited = query.Ask("Modifier une action conditionnelle", "\tModifier cette action initiale", line.View());
+  if (!edited) return;
+  EntryChain chain = ReadEntryLine(*edited, services);
+  if (chain.empty()) return;
+  // Only the first entry of the line is used: one entry replaces one entry.
+  list[static_cast<std::size_t>(row)] = std::move(chain.front());
+  FillEntryList(box, list);
+  Select(box, row);
+}
+
+void PlacePictureButton(Scene& scene, Surface& surface, const TForm6& picker) {
+  auto pressed = std::make_unique<ActionEntry>();
+  pressed->condition = std::make_unique<Condition>();
+  pressed->condition->kind = ConditionKind::ClicGDown;
+  pressed->kind = ActionKind::BMP;
+  pressed->text = picker.PressedPicture;
+  pressed->number1 = picker.x1;
+  pressed->number2 = picker.y1;
+  pressed->number3 = static_cast<std::int16_t>(static_cast<std::uint16_t>(0x8000u));  // "Ignore palette" alone
+
+  auto raised = pressed->Clone();
+  raised->condition->kind = ConditionKind::ClicGUp;
+  raised->text = picker.RaisedPicture;
+
+  auto shown = raised->Clone();
+  shown->condition.reset();
+
+  EntryChain surfaceEntries;
+  surfaceEntries.push_back(std::move(pressed));
+  surfaceEntries.push_back(std::move(raised));
+  AppendEntries(surface.actions, std::move(surfaceEntries));
+  EntryChain initEntries;
+  initEntries.push_back(std::move(shown));
+  AppendEntries(scene.init, std::move(initEntries));
+}
+
+}  // namespace selvarune

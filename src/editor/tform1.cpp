@@ -1,0 +1,222 @@
+// The main window's construction, its creation step and its event plumbing.
+
+#include "editor/tform1.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "dialogs/number_field.h"
+#include "editor/editor_text.h"
+#include "editor/hint_router.h"
+#include "editor/window_look.h"
+#include "model/entry_lines.h"
+#include "model/script_writer.h"
+#include "platform/display_facts.h"
+#include "platform/errors.h"
+#include "platform/message_boxes.h"
+
+namespace selvarune {
+namespace {
+
+// Runs an event's work; an error that abandons it is shown in the standard error box.
+template <typename Work>
+void AtEventBoundary(MessageBoxes& boxes, Work work) {
+  try {
+    work();
+  } catch (const ArboError& error) {
+    boxes.ShowError(error.Text());
+  }
+}
+
+}  // namespace
+
+TForm1::TForm1(Arbo& arbo, EditorServices services, EditorWindows& windows)
+    : arbo_(arbo), services_(services), windows_(windows) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(Q("Générateur d'arbo multimédia."));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  ApplyEditorLook(*this);
+  hints_ = new HintRouter([this](const QString& hint) { HintToPanel(hint); }, this);
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(635, 403);
+  Notebook1 = new QStackedWidget(client);
+  Notebook1->setGeometry(0, 0, 635, 367);
+  auto* arboPage = new QWidget;
+  BuildArboPage(arboPage);
+  Notebook1->addWidget(arboPage);
+  auto* scriptPage = new QWidget;
+  Memo1 = new QPlainTextEdit(scriptPage);
+  Memo1->setGeometry(0, 0, 635, 367);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Notebook1->addWidget(scriptPage);
+
+  TabSet1 = new QTabBar(client);
+  TabSet1->setShape(QTabBar::RoundedSouth);
+  TabSet1->setGeometry(0, 367, 635, 19);
+  TabSet1->setDrawBase(false);
+  HintRouter::SetHint(TabSet1, Q("Choisit entre construction évènementielle ou par script"));
+
+  Panel1 = new QLabel(client);
+  Panel1->setGeometry(0, 386, 635, 17);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel1->setMouseTracking(true);
+  {
+    QPalette palette = Panel1->palette();
+    palette.setColor(QPalette::WindowText, kNavy);
+    Panel1->setPalette(palette);
+  }
+  Panel1->installEventFilter(this);
+  setCentralWidget(client);
+
+  BuildMenu();
+  ConnectControls();
+  FormCreate();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+  {
+    const QSignalBlocker blocker(TabSet1);
+    while (TabSet1->count() > 0) TabSet1->removeTab(0);
+    TabSet1->addTab(Q("Arbo"));
+    TabSet1->addTab(Q("Script"));
+    TabSet1->setCurrentIndex(0);
+  }
+  Notebook1->setCurrentIndex(0);
+  arbo_.NewArbo("Untitled.Arb", 640, 480, nullptr, {}, {}, "Selvarune", 5);
+  RefreshEditor();
+  Panel1->setText(Q("Aide en ligne"));
+  NoteSaved();
+}
+
+void TForm1::ConnectControls() {
+  MessageBoxes& boxes = services_.messageBoxes;
+  auto on = [this, &boxes](auto* sender, auto signal, void (TForm1::*routine)()) {
+    connect(sender, signal, this, [this, &boxes, routine] { AtEventBoundary(boxes, [this, routine] { (this->*routine)(); }); });
+  };
+  on(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+  on(Button1, &QPushButton::clicked, &TForm1::Button2Click);
+  on(Button3, &QPushButton::clicked, &TForm1::Button3Click);
+  on(Button4, &QPushButton::clicked, &TForm1::Button4Click);
+  on(Button6, &QPushButton::clicked, &TForm1::Button4Click);
+  on(Button5, &QPushButton::clicked, &TForm1::Button5Click);
+  on(Button11, &QPushButton::clicked, &TForm1::Button11Click);
+  on(Button12, &QPushButton::clicked, &TForm1::Button12Click);
+  on(Button17, &QPushButton::clicked, &TForm1::Button17Click);
+  on(Button18, &QPushButton::clicked, &TForm1::Button18Click);
+  on(Button7, &QPushButton::clicked, &TForm1::Button7Click);
+  on(Button8, &QPushButton::clicked, &TForm1::Button8Click);
+  on(Button13, &QPushButton::clicked, &TForm1::Button13Click);
+  on(Button14, &QPushButton::clicked, &TForm1::Button14Click);
+  on(Button15, &QPushButton::clicked, &TForm1::Button15Click);
+  on(Button16, &QPushButton::clicked, &TForm1::Button16Click);
+  on(Button9, &QPushButton::clicked, &TForm1::Button9Click);
+  on(Button10, &QPushButton::clicked, &TForm1::Button10Click);
+  on(SpeedButton7, &QToolButton::clicked, &TForm1::SpeedButton7Click);
+  on(ScrollBar1, &QScrollBar::valueChanged, &TForm1::ScrollBar1Change);
+  on(ComboBox1, &QComboBox::activated, &TForm1::ComboBox1Click);
+  on(ListBox2, &QListWidget::currentRowChanged, &TForm1::ListBox2Click);
+  // The lists these show are rebuilt by the routines: run them once the click is over.
+  auto later = [this, &boxes](QListWidget* list, void (TForm1::*routine)()) {
+    connect(list, &QListWidget::itemClicked, this, [this, &boxes, routine] {
+      QTimer::singleShot(0, this, [this, &boxes, routine] { AtEventBoundary(boxes, [this, routine] { (this->*routine)(); }); });
+    });
+  };
+  later(ListBox8, &TForm1::ListBox8Click);
+  later(ListBox9, &TForm1::ListBox9Click);
+  connect(ListBox4, &QListWidget::itemDoubleClicked, this, [this, &boxes] {
+    QTimer::singleShot(0, this, [this, &boxes] { AtEventBoundary(boxes, [this] { ListBox4DblClick(); }); });
+  });
+  ListBox4->installEventFilter(this);
+
+  MakeNumberField(Edit3, [this](std::int16_t value) { StoreEdit(&Surface::x1, value); });
+  MakeNumberField(Edit4, [this](std::int16_t value) { StoreEdit(&Surface::x2, value); });
+  MakeNumberField(Edit5, [this](std::int16_t value) { StoreEdit(&Surface::y1, value); });
+  MakeNumberField(Edit6, [this](std::int16_t value) { StoreEdit(&Surface::y2, value); });
+
+  connect(TabSet1, &QTabBar::currentChanged, this,
+          [this, &boxes](int tab) { AtEventBoundary(boxes, [this, tab] { TabSet1Click(tab); }); });
+  on(Nouveau1, &QAction::triggered, &TForm1::Nouveau1Click);
+  on(Charger1, &QAction::triggered, &TForm1::Charger1Click);
+  on(Sauver1, &QAction::triggered, &TForm1::Sauver1Click);
+  on(Quitter1, &QAction::triggered, &TForm1::Quitter1Click);
+  on(Vrifier1, &QAction::triggered, &TForm1::Vrifier1Click);
+  on(Lancer1, &QAction::triggered, &TForm1::Lancer1Click);
+  on(Paramtresdarbo1, &QAction::triggered, &TForm1::Paramtresdarbo1Click);
+  on(GnrerCD1, &QAction::triggered, &TForm1::GnrerCD1Click);
+  on(TrucsAstuces1, &QAction::triggered, &TForm1::TrucsAstuces1Click);
+  on(Apropos1, &QAction::triggered, &TForm1::Apropos1Click);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!quitConfirmed_ && !MayDiscardChanges()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Panel1 && event->type() == QEvent::MouseMove) {
+    Panel1Move();
+  } else if (watched == ListBox4 && event->type() == QEvent::KeyPress) {
+    bool handled = false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    AtEventBoundary(services_.messageBoxes, [&] { ListBox4KeyDown(key, handled); });
+    if (handled) return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+ModelServices TForm1::Model() const {
+  return ModelServices{services_.messageBoxes, services_.application, services_.fonts,
+                       services_.display.PixelsPerInch()};
+}
+
+void TForm1::FillList(QListWidget* list, const ActionList& entries) {
+  const QSignalBlocker blocker(list);
+  list->clear();
+  for (const ShortString& line : EntryLines(entries)) list->addItem(QStringFrom1252(line));
+  list->setCurrentRow(-1);
+}
+
+void TForm1::SetScrollBar(int maximum, int position) {
+  const QSignalBlocker blocker(ScrollBar1);
+  ScrollBar1->setRange(1, maximum);
+  ScrollBar1->setValue(position);
+}
+
+void TForm1::StoreEdit(std::int16_t Surface::*field, std::int16_t value) {
+  if (SelectedSurface != nullptr) SelectedSurface->*field = value;
+}
+
+void TForm1::NoteSaved() { savedScript_ = ScriptPageShown() ? MemoLines() : WriteScript(arbo_); }
+
+bool TForm1::HasUnsavedChanges() const {
+  return (ScriptPageShown() ? MemoLines() : WriteScript(arbo_)) != savedScript_;
+}
+
+bool TForm1::ScriptPageShown() const { return Notebook1->currentIndex() == 1; }
+
+}  // namespace selvarune

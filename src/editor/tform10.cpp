@@ -1,0 +1,95 @@
+#include "editor/tform10.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include "editor/editor_text.h"
+#include "editor/window_look.h"
+
+namespace selvarune {
+namespace {
+
+void CopyColumn(const QImage& from, int sourceColumn, QImage& to, int targetColumn) {
+  if (sourceColumn < 0 || sourceColumn >= from.width() || targetColumn < 0 || targetColumn >= to.width()) return;
+  for (int y = 0; y < from.height() && y < to.height(); ++y) to.setPixel(targetColumn, y, from.pixel(sourceColumn, y));
+}
+
+}  // namespace
+
+TForm10::TForm10(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Form10"));
+  setWindowTitle(Q("A propos ..."));
+  // A caption bar without any button.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+  ApplyEditorLook(*this);
+  picture_.load(QStringLiteral(":/about/about.bmp"));
+  if (picture_.isNull()) {
+    picture_ = QImage(320, 240, QImage::Format_RGB32);
+    picture_.fill(Qt::black);
+  }
+  canvas_ = QImage(picture_.size(), QImage::Format_RGB32);
+  canvas_.fill(palette().color(QPalette::Window));
+  Image1 = new QLabel(this);
+  Image1->setPixmap(QPixmap::fromImage(picture_));
+  Image1->setGeometry(0, 0, picture_.width(), picture_.height());
+  Image1->installEventFilter(this);
+  setFixedSize(picture_.size());
+}
+
+void TForm10::FormActivate() {
+  if (unfolding_) return;
+  unfolding_ = true;
+  Image1->hide();
+  const int w = picture_.width();
+  canvas_.fill(palette().color(QPalette::Window));
+  int i = 0;
+  int step = 0;
+  do {
+    if (i < w) ++i;
+    CopyColumn(picture_, i - 1, canvas_, i - 1);
+    for (int j = 1; j <= 16; ++j) CopyColumn(picture_, i + 15 - j, canvas_, i + j - 1);
+    repaint();
+    ++step;
+    if (onStep) onStep(step);
+  } while (i < w);
+  Image1->show();
+  unfolding_ = false;
+}
+
+void TForm10::Image1Click() {
+  closing_ = true;
+  accept();
+  closing_ = false;
+}
+
+void TForm10::reject() {
+  if (closing_) QDialog::reject();
+}
+
+bool TForm10::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && isVisible()) FormActivate();
+  return QDialog::event(event);
+}
+
+bool TForm10::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
+    Image1Click();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TForm10::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, canvas_);
+}
+
+void TForm10::closeEvent(QCloseEvent* event) {
+  if (!closing_) event->ignore();
+}
+
+}  // namespace selvarune

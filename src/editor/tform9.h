@@ -1,0 +1,18 @@
+#pragma once
+// The progress box: two centred lines of text above every other window, for a
+// long operation to show while it works.
+
+#include <QDialog>
+
+class QLabel;
+
+namespace selvarune {
+
+class TForm9 : public QDialog {
+ public:
+  explicit TForm9(QWidget* parent = nullptr);
+  QLabel* Label1;
+  QLabel* Label2;
+};
+
+}  // namespace selvarune

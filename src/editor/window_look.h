@@ -1,0 +1,19 @@
+#pragma once
+// The editor windows' colours and font: the layout's pixel positions are made
+// for lines 13 pixels high.
+
+#include <QColor>
+
+class QWidget;
+
+namespace selvarune {
+
+inline const QColor kGrey(0x80, 0x80, 0x80);
+inline const QColor kMaroon(0x80, 0x00, 0x00);
+inline const QColor kNavy(0x00, 0x00, 0x80);
+
+void ApplyEditorLook(QWidget& window);
+// Puts the window in the middle of the primary screen.
+void CentreOnScreen(QWidget& window);
+
+}  // namespace selvarune

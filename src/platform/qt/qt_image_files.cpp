@@ -1,0 +1,71 @@
+#include "platform/qt/qt_image_files.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <fstream>
+#include <iterator>
+
+#include "platform/desktop/bmp_decoder.h"
+#include "platform/errors.h"
+#include "platform/windows1252.h"
+
+namespace selvarune {
+namespace {
+
+// Larger files are no picture an arbo shows.
+constexpr std::streamoff kMaxFileSize = std::streamoff{512} << 20;
+
+[[noreturn]] void Unreadable(const std::string& name, const std::string& reason) {
+  std::string text = "Impossible de lire l'image " + Utf8ToWindows1252(name);
+  if (!reason.empty()) text += " : " + reason;
+  throw ArboError(text);
+}
+
+Bitmap FromQImage(const QImage& image) {
+  std::vector<Pixel> palette;
+  for (const QRgb colour : image.colorTable()) palette.push_back(kBlack | (colour & 0xFFFFFFu));
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  Bitmap bitmap(rgb.width(), rgb.height());
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    Pixel* row = bitmap.Row(y);
+    for (int x = 0; x < rgb.width(); ++x) row[x] = kBlack | (line[x] & 0xFFFFFFu);
+  }
+  bitmap.palette = std::move(palette);
+  return bitmap;
+}
+
+}  // namespace
+
+Bitmap DecodeImage(const std::string& bytes, const std::string& name) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  if (LooksLikeBmp(data, bytes.size())) {
+    BmpDecoding decoded = DecodeBmp(data, bytes.size());
+    if (!decoded.bitmap) Unreadable(name, decoded.problem);
+    return std::move(*decoded.bitmap);
+  }
+  QByteArray array = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&array);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setDecideFormatFromContent(true);
+  const QImage image = reader.read();
+  if (image.isNull()) Unreadable(name, "format d'image inconnu ou fichier endommag\xE9");
+  return FromQImage(image);
+}
+
+Bitmap QtImageFiles::Load(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) Unreadable(path, "fichier introuvable ou illisible");
+  file.seekg(0, std::ios::end);
+  const std::streamoff size = file.tellg();
+  if (size < 0 || size > kMaxFileSize) Unreadable(path, "fichier trop grand");
+  file.seekg(0, std::ios::beg);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  if (!file.read(bytes.data(), size)) Unreadable(path, "fichier illisible");
+  return DecodeImage(bytes, path);
+}
+
+}  // namespace selvarune

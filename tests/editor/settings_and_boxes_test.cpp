@@ -1,0 +1,177 @@
+// The run-settings dialog, the about box's unfolding and the progress box; and
+// screenshots of every editor window for the eye.
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "editor/tform10.h"
+#include "editor/tform9.h"
+#include "editor_fixture.h"
+
+namespace selvarune::testing {
+namespace {
+
+TEST_F(EditorTest, SettingsDialogShowsTheDefaultsAtStart) {
+  tform7.Fill(arbo);
+  EXPECT_EQ(Text(tform7.Edit1), "640");
+  EXPECT_EQ(Text(tform7.Edit2), "480");
+  EXPECT_TRUE(tform7.RadioButton2->isChecked());
+  EXPECT_TRUE(tform7.CheckBox1->isChecked());
+  EXPECT_EQ(Text(tform7.Edit3), "Selvarune");
+  EXPECT_EQ(ToWindows1252(tform7.windowTitle()), "Param\xE9trage d'ex\xE9" "cution de l'arborescence");
+}
+
+TEST_F(EditorTest, SettingsFlagsAreComputedOnTheSixteenBitFlags) {
+  struct Case {
+    std::uint16_t flags;
+    int depthButton;  // 0 to 3
+    bool fullScreen;
+    const char* width;
+    std::uint16_t expectedFlags;
+    std::int16_t expectedWidth;
+  };
+  const Case cases[] = {
+      {5, 3, false, "640", 3, 640},   // True Color, windowed
+      {261, 1, true, "640", 5, 640},  // bits 8-15 cleared
+      {0xFF, 0, false, "80x", 0xF8, 0},
+      {5, 2, true, "-20", 6, -20},
+  };
+  for (const Case& c : cases) {
+    arbo.flags = c.flags;
+    tform7.Fill(arbo);
+    QRadioButton* depths[] = {tform7.RadioButton1, tform7.RadioButton2, tform7.RadioButton3, tform7.RadioButton4};
+    depths[c.depthButton]->setChecked(true);
+    tform7.CheckBox1->setChecked(c.fullScreen);
+    tform7.Edit1->setText(QString::fromLatin1(c.width));
+    tform7.Edit3->setText(QString());
+    tform7.Apply(arbo);
+    EXPECT_EQ(arbo.flags, c.expectedFlags) << c.flags;
+    EXPECT_EQ(arbo.width, c.expectedWidth) << c.width;
+    EXPECT_EQ(arbo.title, "");
+  }
+}
+
+TEST_F(EditorTest, SettingsDialogAppliesOnOkOnlyThroughTheMenu) {
+  for (const bool ok : {false, true}) {
+    ModalAnswers answers;
+    answers.Then([ok](QWidget* modal) {
+      auto* dialog = dynamic_cast<TForm7*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      dialog->RadioButton4->setChecked(true);
+      dialog->CheckBox1->setChecked(false);
+      dialog->Edit1->setText(QStringLiteral("800"));
+      (ok ? dialog->BitBtn1 : dialog->BitBtn2)->click();
+    });
+    form->Paramtresdarbo1Click();
+    EXPECT_EQ(arbo.flags, ok ? 3 : 5);
+    EXPECT_EQ(arbo.width, ok ? 800 : 640);
+  }
+}
+
+TEST_F(EditorTest, AboutBoxUnfoldsColumnByColumnAndClosesOnlyOnAClick) {
+  TForm10 about;
+  const QImage& picture = about.Picture();
+  ASSERT_EQ(picture.size(), QSize(320, 240));
+  EXPECT_LE(picture.colorCount(), 16);
+  EXPECT_GT(picture.colorCount(), 1);
+  int steps = 0;
+  bool mirrorBandRight = true;
+  about.onStep = [&](int step) {
+    steps = step;
+    if (step == 100) {
+      // Window column i shows picture column i + 14 for i = 100, up to i + 15 showing i - 1.
+      for (int j = 1; j <= 16; ++j) {
+        const int window = 100 + j - 1;
+        const int source = 100 + 15 - j;
+        for (int y = 0; y < 240; y += 7) {
+          if (about.Canvas().pixel(window, y) != picture.pixel(source, y)) mirrorBandRight = false;
+        }
+      }
+    }
+  };
+  about.FormActivate();
+  EXPECT_EQ(steps, 320);
+  EXPECT_TRUE(mirrorBandRight);
+  for (int x = 0; x < 320; x += 13) {
+    EXPECT_EQ(about.Canvas().pixel(x, 120), picture.pixel(x, 120)) << x;
+  }
+  EXPECT_FALSE(about.Image1->isHidden());
+
+  ModalAnswers answers;
+  bool stayedOpen = false;
+  answers.Then([&](QWidget* modal) {
+    auto* box = dynamic_cast<TForm10*>(modal);
+    box->reject();  // Escape
+    box->close();   // the window system's close
+    stayedOpen = box->isVisible();
+    box->Image1Click();
+  });
+  about.onStep = nullptr;
+  EXPECT_EQ(about.exec(), QDialog::Accepted);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+TEST_F(EditorTest, ProgressBoxHasItsTwoCentredLines) {
+  TForm9 progress;
+  EXPECT_EQ(ToWindows1252(progress.windowTitle()), "Traitement en cours ...");
+  EXPECT_EQ(Text(progress.Label1), "Label1");
+  EXPECT_EQ(progress.Label2->width(), 318);
+  EXPECT_TRUE(progress.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(progress.size(), QSize(318, 38));
+}
+
+// Screenshots under build/default/screenshots/ for the eye; checks only that
+// the windows have their client sizes and that no caption is cut.
+TEST_F(EditorTest, Screenshots) {
+  Scene& menu = arbo.AppendScene(std::make_unique<Scene>("MENU"));
+  arbo.AppendScene(std::make_unique<Scene>("JEU"));
+  arbo.startScene = &menu;
+  AddJump(menu.init, ActionKind::Goto, "JEU");
+  AddJump(menu.glob, ActionKind::Call, "JEU");
+  Surface& surface = arbo.AppendSurface(menu, arbo.NewSurface());
+  AddJump(surface.actions, ActionKind::Goto, "JEU");
+  arbo.AppendSurface(menu, arbo.NewSurface());
+  arbo.AddVariable("SCORE", "0");
+  AddJump(arbo.globalActions, ActionKind::Goto, "MENU");
+  form->RefreshEditor();
+  form->show();
+  const QString folder = qEnvironmentVariable("SELVARUNE_BINARY_DIR", QStringLiteral(".")) + "/screenshots";
+  QDir().mkpath(folder);
+  EXPECT_EQ(form->centralWidget()->size(), QSize(635, 403));
+  form->grab().save(folder + "/tform1_arbo.png");
+  form->TabSet1->setCurrentIndex(1);
+  form->grab().save(folder + "/tform1_script.png");
+  form->TabSet1->setCurrentIndex(0);
+  tform7.Fill(arbo);
+  tform7.show();
+  EXPECT_EQ(tform7.size(), QSize(371, 106));
+  tform7.grab().save(folder + "/tform7.png");
+  TForm10 about;
+  about.show();
+  about.grab().save(folder + "/tform10.png");
+  TForm9 progress;
+  progress.show();
+  progress.grab().save(folder + "/tform9.png");
+
+  // Every label and button of the windows shows its whole caption.
+  for (QWidget* window : std::initializer_list<QWidget*>{form.get(), &tform7}) {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->text().isEmpty() || label->pixmap().isNull() == false) continue;
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width() + 1)
+          << label->text().toStdString();
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+      if (button->text().isEmpty()) continue;
+      const int room = qobject_cast<const QPushButton*>(button) != nullptr ? button->width() : button->width() - 18;
+      EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room) << button->text().toStdString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace selvarune::testing
