@@ -71,6 +71,7 @@ class HeadlessRun {
     std::size_t next = 0;
     for (; next < lines.size() && lines[next].verb == EventVerb::Answer; ++next) boxes_.QueueAnswer(lines[next].answer);
     player_.FormActivate();
+    if (Ended()) Finish();
     for (; next < lines.size(); ++next) {
       if (!Ended()) {
         Play(lines[next]);

@@ -79,8 +79,6 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
   if (options.parameters.size() > 2) return fail("at most two parameters (PARAM1 PARAM2)");
   if (!options.headless && (!options.events.empty()))
     return fail("--events needs --headless");
-  if (options.headless && options.arbo.empty() && !options.help && !options.version)
-    return fail("--headless needs --arbo FILE");
   return {options, {}};
 }
 
