@@ -1,6 +1,7 @@
 #include "editor/action_list_commands.h"
 
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <utility>
 
 #include "dialogs/text_conversion.h"
@@ -27,6 +28,7 @@ void Select(QListWidget& box, int row) {
 }  // namespace
 
 void FillEntryList(QListWidget& box, const ActionList& list) {
+  const QSignalBlocker blocker(&box);
   box.clear();
   for (const ShortString& line : EntryLines(list)) box.addItem(ToQString(line.View()));
   box.setCurrentRow(-1);

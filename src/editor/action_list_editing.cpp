@@ -1,28 +1,115 @@
 // Adding, removing, moving and rewriting the entries of the five action lists,
-// and the zone picker button.
-//
-// STUBS: these routines belong to the condition and action dialogs' work and
-// are filled there. Until then the "+" buttons do nothing, the "-" buttons do
-// nothing, the Init list's keys get their ordinary handling and the picker
-// button does nothing.
+// and the zone picker button of the surface box.
 
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "dialogs/tform4.h"
+#include "dialogs/tform6.h"
+#include "editor/action_list_commands.h"
 #include "editor/tform1.h"
 
 namespace selvarune {
+namespace {
 
-void TForm1::Button17Click() {}  // STUB: add to the arbo's global list (mask 7)
-void TForm1::Button18Click() {}  // STUB: remove from the arbo's global list
-void TForm1::Button7Click() {}   // STUB: add to the Init list (mask 8)
-void TForm1::Button8Click() {}   // STUB: remove from the Init list
-void TForm1::Button13Click() {}  // STUB: add to the Term list (mask 8)
-void TForm1::Button14Click() {}  // STUB: remove from the Term list
-void TForm1::Button15Click() {}  // STUB: add to the Glob list (mask 7)
-void TForm1::Button16Click() {}  // STUB: remove from the Glob list
-void TForm1::Button9Click() {}   // STUB: add to the surface's list (mask 4)
-void TForm1::Button10Click() {}  // STUB: remove from the surface's list
+constexpr int kEveryKeyMediaAndMouse = AllowEvery | AllowKeyAndMediaEnd | AllowMouse;
 
-void TForm1::ListBox4KeyDown(int /*key*/, bool& handled) { handled = false; }  // STUB: move an Init entry
-void TForm1::ListBox4DblClick() {}                                          // STUB: rewrite an Init entry
-void TForm1::SpeedButton7Click() {}                                         // STUB: zone picker
+}  // namespace
+
+// The "+" routines: the list, its box and the triggers it allows.
+
+void TForm1::Button17Click() {
+  if (windows_.tform4 == nullptr || windows_.tform3 == nullptr) return;
+  AddEntry(arbo_.globalActions, *ListBox7, kEveryKeyMediaAndMouse, *windows_.tform4, *windows_.tform3, arbo_);
+}
+
+void TForm1::Button7Click() {
+  if (SelectedScene == nullptr || windows_.tform4 == nullptr || windows_.tform3 == nullptr) return;
+  AddEntry(SelectedScene->init, *ListBox4, AllowAlways, *windows_.tform4, *windows_.tform3, arbo_);
+}
+
+void TForm1::Button13Click() {
+  if (SelectedScene == nullptr || windows_.tform4 == nullptr || windows_.tform3 == nullptr) return;
+  AddEntry(SelectedScene->term, *ListBox5, AllowAlways, *windows_.tform4, *windows_.tform3, arbo_);
+}
+
+void TForm1::Button15Click() {
+  if (SelectedScene == nullptr || windows_.tform4 == nullptr || windows_.tform3 == nullptr) return;
+  AddEntry(SelectedScene->glob, *ListBox3, kEveryKeyMediaAndMouse, *windows_.tform4, *windows_.tform3, arbo_);
+}
+
+void TForm1::Button9Click() {
+  if (SelectedSurface == nullptr || windows_.tform4 == nullptr || windows_.tform3 == nullptr) return;
+  AddEntry(SelectedSurface->actions, *ListBox6, AllowMouse, *windows_.tform4, *windows_.tform3, arbo_);
+}
+
+// The "-" routines.
+
+void TForm1::Button18Click() {
+  RemoveSelectedEntry(arbo_.globalActions, *ListBox7, services_.messageBoxes,
+                      "Aucune action (globale \xE0 l'application) \xE0 enlever n'est s\xE9lectionn\xE9" "e");
+}
+
+void TForm1::Button8Click() {
+  if (SelectedScene == nullptr) return;
+  RemoveSelectedEntry(SelectedScene->init, *ListBox4, services_.messageBoxes,
+                      "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9" "e");
+}
+
+void TForm1::Button14Click() {
+  if (SelectedScene == nullptr) return;
+  RemoveSelectedEntry(SelectedScene->term, *ListBox5, services_.messageBoxes,
+                      "Aucune action terminale \xE0 enlever n'est s\xE9lectionn\xE9" "e");
+}
+
+void TForm1::Button16Click() {
+  if (SelectedScene == nullptr) return;
+  RemoveSelectedEntry(SelectedScene->glob, *ListBox3, services_.messageBoxes,
+                      "Aucune action \xE0 enlever, globale \xE0 la sc\xE8ne, n'est s\xE9lectionn\xE9" "e");
+}
+
+void TForm1::Button10Click() {
+  if (SelectedSurface == nullptr) return;
+  RemoveSelectedEntry(SelectedSurface->actions, *ListBox6, services_.messageBoxes,
+                      "Aucune action \xE0 enlever n'est s\xE9lectionn\xE9" "e");
+}
+
+// The Init list's own commands.
+
+void TForm1::ListBox4KeyDown(int key, bool& handled) {
+  handled = SelectedScene != nullptr && MoveSelectedEntry(SelectedScene->init, *ListBox4, key);
+}
+
+void TForm1::ListBox4DblClick() {
+  if (SelectedScene == nullptr) return;
+  RewriteSelectedEntry(SelectedScene->init, *ListBox4, services_.inputQuery, Model());
+}
+
+// The surface's rectangle picked on the scene's picture, and the picture button.
+
+void TForm1::SpeedButton7Click() {
+  TForm6* picker = windows_.tform6;
+  if (picker == nullptr || SelectedScene == nullptr || SelectedSurface == nullptr) return;
+  picker->LoadPickerBackground(SelectedScene->init);
+  Surface& surface = *SelectedSurface;
+  const int x1 = surface.x1;
+  const int y1 = surface.y1;
+  const int x2 = surface.x2;
+  const int y2 = surface.y2;
+  // Inverted twice: the frame of the rectangle in force shows only while picking.
+  picker->DrawFocusFrame(x1, y1, x2, y2);
+  const bool picked = picker->PickZone(ModeRectangle);
+  picker->DrawFocusFrame(x1, y1, x2, y2);
+  if (!picked) return;
+  // Through their change routines these become the surface's corners, as picked.
+  Edit3->setText(QString::number(picker->x1));
+  Edit4->setText(QString::number(picker->x2));
+  Edit5->setText(QString::number(picker->y1));
+  Edit6->setText(QString::number(picker->y2));
+  if (picker->PressedPicture.Empty()) return;
+  PlacePictureButton(*SelectedScene, surface, *picker);
+  FillList(ListBox6, surface.actions);
+  FillList(ListBox4, SelectedScene->init);
+}
 
 }  // namespace selvarune

@@ -12,6 +12,7 @@ class FileDialogs;
 class FontCatalog;
 class InputQuery;
 class MessageBoxes;
+class Paths;
 class SystemFacts;
 class TForm3;
 class TForm4;
@@ -28,6 +29,8 @@ struct EditorServices {
   const SystemFacts& system;
   InputQuery& inputQuery;
   FileDialogs& fileDialogs;
+  // Told the folder of the arbo opened or saved, where its files are looked up first.
+  Paths* paths = nullptr;
 };
 
 // The program's other windows, created once each at start-up after the editor;

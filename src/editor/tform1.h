@@ -182,6 +182,7 @@ class TForm1 : public QMainWindow {
   bool MayDiscardChanges();
   bool SaveThroughDialog();
   void NoteSaved();
+  void NoteArboFolder(const std::string& path);
   ModelServices Model() const;
 
   Arbo& arbo_;

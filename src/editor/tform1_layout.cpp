@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -23,6 +22,7 @@
 
 #include "editor/editor_text.h"
 #include "editor/hint_router.h"
+#include "dialogs/glyphs.h"
 #include "editor/tform1.h"
 #include "editor/window_look.h"
 
@@ -102,20 +102,6 @@ QLineEdit* MakeEdit(QWidget* parent, int x, int y) {
   auto* edit = new QLineEdit(parent);
   edit->setGeometry(x, y, 41, 24);
   return edit;
-}
-
-// The picker button's glyph: a dotted zone with a pointer in it.
-QPixmap ZoneGlyph() {
-  QPixmap glyph(17, 17);
-  glyph.fill(Qt::transparent);
-  QPainter painter(&glyph);
-  painter.setPen(QPen(kNavy, 1, Qt::DotLine));
-  painter.drawRect(1, 1, 13, 11);
-  painter.setPen(QPen(Qt::black, 1));
-  painter.setBrush(Qt::white);
-  const QPoint arrow[] = {{7, 6}, {7, 16}, {9, 14}, {11, 16}, {12, 15}, {10, 13}, {13, 13}};
-  painter.drawPolygon(arrow, 7);
-  return glyph;
 }
 
 QAction* MakeItem(QMenu* menu, const char* caption, const QKeySequence& shortcut, const char* hint) {
@@ -207,7 +193,7 @@ void TForm1::BuildArboPage(QWidget* page) {
   Label7 = MakeLabel(zone, 264, 40, "Y2", 24);
   SpeedButton7 = new QToolButton(zone);
   SpeedButton7->setGeometry(304, 24, 25, 25);
-  SpeedButton7->setIcon(ZoneGlyph());
+  SpeedButton7->setIcon(SurfaceGlyph());
   SpeedButton7->setIconSize(QSize(17, 17));
   SpeedButton7->setAutoRaise(false);
   HintRouter::SetHint(SpeedButton7, Q("Saisie manuelle des limites de la zone active, ou place un bouton"));

@@ -20,6 +20,7 @@
 #include "platform/errors.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_boxes.h"
+#include "platform/paths.h"
 
 namespace selvarune {
 namespace {
@@ -88,12 +89,18 @@ void TForm1::TabSet1Click(int newTab) {
   Notebook1->setCurrentIndex(newTab);
 }
 
+void TForm1::NoteArboFolder(const std::string& path) {
+  if (services_.paths == nullptr) return;
+  services_.paths->SetArboFolder(FilePath(path).parent_path().string());
+}
+
 bool TForm1::SaveThroughDialog() {
   const auto path = services_.fileDialogs.Save(ArboFileRequest(arbo_, kArboExtension));
   if (!path) return false;
   try {
     SaveArbo(arbo_, FilePath(*path));
     arbo_.fileName = *path;
+    NoteArboFolder(*path);
   } catch (const ArboError& error) {
     services_.messageBoxes.ShowError(error.Text());
     return false;
@@ -135,6 +142,7 @@ void TForm1::Charger1Click() {
   if (!path) return;
   arbo_.fileName = *path;
   const std::vector<ShortString> lines = ReadArboFile(FilePath(*path));
+  NoteArboFolder(*path);
   if (ScriptPageShown()) {
     SetMemoLines(lines);
   } else {
@@ -146,6 +154,7 @@ void TForm1::Charger1Click() {
 
 void TForm1::OpenAtStart(const std::string& path) {
   arbo_.fileName = path;
+  NoteArboFolder(path);
   ReadScript(arbo_, ReadArboFile(FilePath(path)), Model());
   RefreshEditor();
   NoteSaved();

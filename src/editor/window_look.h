@@ -4,6 +4,7 @@
 
 #include <QColor>
 
+class QIcon;
 class QWidget;
 
 namespace selvarune {
@@ -13,6 +14,8 @@ inline const QColor kMaroon(0x80, 0x00, 0x00);
 inline const QColor kNavy(0x00, 0x00, 0x80);
 
 void ApplyEditorLook(QWidget& window);
+// The program's icon, the desktop icon's drawing.
+QIcon EditorIcon();
 // Puts the window in the middle of the primary screen.
 void CentreOnScreen(QWidget& window);
 

@@ -27,9 +27,14 @@ bool RunGathering(const Arbo& arbo, Paths& paths, const GatherRequest& request, 
   }
   if (request.options.clearTargets && !plan.filesToClear.empty()) {
     std::string folders;
-    for (const auto& folder : plan.targetFolders) folders += "\r\n" + Utf8ToWindows1252(folder.string());
+    for (const auto& folder : plan.targetFolders) {
+      bool touched = false;
+      for (const auto& file : plan.filesToClear) touched = touched || file.parent_path() == folder;
+      if (touched) folders += "\r\n" + Utf8ToWindows1252(folder.string());
+    }
     const BoxAnswer answer = boxes.Show(
-        "Effacer les " + std::to_string(plan.filesToClear.size()) + " fichiers d\xE9j\xE0 g\xE9n\xE9r\xE9s de ces r\xE9pertoires ?" + folders,
+        "Effacer " + std::to_string(plan.filesToClear.size()) +
+            " fichiers (m\xE9" "dias et fichiers g\xE9n\xE9r\xE9s) de ces r\xE9pertoires ?" + folders,
         kCaption, BoxButtons::YesNo, BoxIcon::Question);
     if (answer != BoxAnswer::Yes) return false;
   }

@@ -142,7 +142,8 @@ class Planner {
     }
     if (!foldersUsable_) return;
     plan_.executable = exeFolder_ / name->fileName;
-    plan_.arboFile = exeFolder_ / (name->fileName + std::string(kArboExtension));
+    // The player looks for the arbo named after it without its extension.
+    plan_.arboFile = exeFolder_ / (fs::path(name->fileName).stem().string() + std::string(kArboExtension));
     plan_.readme = exeFolder_ / std::string(kReadmeName);
     std::vector<fs::path> made = {plan_.executable, plan_.arboFile, plan_.readme};
     if (request_.options.autorun) {
@@ -233,7 +234,8 @@ class Planner {
     const std::optional<std::string> folderName = ScriptFolder(*kind);
     if (!folderName) return;
     // The file keeps its name on disk; the player finds it whatever case the script writes.
-    const std::string base = source.filename().string();
+    const fs::path foundPath = fs::absolute(*found, error).lexically_normal();
+    const std::string base = foundPath.filename().string();
     const std::string baseBytes = Utf8ToWindows1252(base);
     if (Windows1252ToUtf8(baseBytes) != base) {
       Block("Nom de fichier impossible \xE0 \xE9" "crire dans le script : " + Shown(source));
@@ -261,7 +263,7 @@ class Planner {
       return;
     }
 
-    PlannedCopy copy{*kind, source, folder / base, false};
+    PlannedCopy copy{*kind, source, folder / base, false, foundPath};
     copy.inPlace = Canonical(copy.target) == source;
     firstNameOf_.push_back({*kind, written});
     plan_.copies.push_back(std::move(copy));

@@ -146,7 +146,7 @@ GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const 
       }
       if (!verified) throw ArboError("Copie non conforme, le fichier source est gard\xE9 : " + Shown(copy.source));
       std::error_code error;
-      fs::remove(copy.source, error);
+      fs::remove(copy.found.empty() ? copy.source : copy.found, error);
       if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(copy.source));
       deleted.insert(copy.source);
       ++summary.moved;

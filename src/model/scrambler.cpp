@@ -24,33 +24,34 @@ constexpr std::array<unsigned char, 256> kSubstitution = MakeSubstitution();
 
 // First permutation: the line reversed. Second: neighbours exchanged, 1 with 2,
 // 3 with 4 ... (0-based); position 0 stays, and so does the last one of an even
-// length. Each is its own
-// inverse, so position j of the scrambled line holds the byte at
-// First(Second(j)) of the plain line and the reverse path reads
-// Second(First(j)).
-constexpr std::size_t First(std::size_t j, std::size_t n) noexcept { return n - 1 - j; }
-constexpr std::size_t Second(std::size_t j, std::size_t n) noexcept {
-  if (j == 0) return 0;
-  const std::size_t partner = ((j - 1) ^ 1U) + 1;
-  return partner < n ? partner : j;
+// length. Each is its own inverse. The substitution works byte by byte, so it
+// shares a pass with the exchange: from `in` to `out`.
+void ExchangeAndSubstitute(const char* in, std::size_t n, char* out) noexcept {
+  const auto substitute = [](char c) { return static_cast<char>(kSubstitution[static_cast<unsigned char>(c)]); };
+  if (n == 0) return;
+  out[0] = substitute(in[0]);
+  std::size_t j = 1;
+  for (; j + 1 < n; j += 2) {
+    out[j] = substitute(in[j + 1]);
+    out[j + 1] = substitute(in[j]);
+  }
+  if (j < n) out[j] = substitute(in[j]);
 }
 
 }  // namespace
 
 void ScrambleLineInto(std::string_view line, char* out) noexcept {
   const std::size_t n = line.size();
-  const char* in = line.data();
-  for (std::size_t j = 0; j < n; ++j) {
-    out[j] = static_cast<char>(kSubstitution[static_cast<unsigned char>(in[First(Second(j, n), n)])]);
-  }
+  char reversed[ShortString::kMaxLength];
+  for (std::size_t j = 0; j < n; ++j) reversed[j] = line[n - 1 - j];
+  ExchangeAndSubstitute(reversed, n, out);
 }
 
 void UnscrambleLineInto(std::string_view line, char* out) noexcept {
   const std::size_t n = line.size();
-  const char* in = line.data();
-  for (std::size_t j = 0; j < n; ++j) {
-    out[j] = static_cast<char>(kSubstitution[static_cast<unsigned char>(in[Second(First(j, n), n)])]);
-  }
+  char exchanged[ShortString::kMaxLength];
+  ExchangeAndSubstitute(line.data(), n, exchanged);
+  for (std::size_t j = 0; j < n; ++j) out[j] = exchanged[n - 1 - j];
 }
 
 ShortString ScrambleLine(const ShortString& line) {

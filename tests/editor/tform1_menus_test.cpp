@@ -106,6 +106,15 @@ TEST_F(MenuTest, SaveWritesThroughTheDialogAndOpenReadsItBack) {
   EXPECT_EQ(arbo.fileName.Str(), other);
 }
 
+TEST_F(MenuTest, TheFileGivenAtStartIsOpened) {
+  const std::string path = SavedArbo("depart.arb");
+  form->OpenAtStart(path);
+  EXPECT_EQ(Items(form->ListBox2), (Strings{"MENU", "JEU"}));
+  EXPECT_EQ(arbo.fileName.Str(), path);
+  EXPECT_FALSE(form->HasUnsavedChanges());
+  EXPECT_THROW(form->OpenAtStart(In("absent.arb")), ArboError);
+}
+
 TEST_F(MenuTest, OpeningOnTheScriptPageFillsTheTextOnly) {
   AddScene("A");
   files.answers = {In("a.arb")};

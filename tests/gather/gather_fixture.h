@@ -10,8 +10,8 @@
 #include <string>
 
 #include "gather/gather_request.h"
-#include "gather/folder_paths.h"
 #include "model/arbo.h"
+#include "platform/desktop/desktop_paths.h"
 
 namespace selvarune::testing {
 
@@ -70,7 +70,8 @@ class GatherFixture : public ::testing::Test {
   std::filesystem::path arboFolder;
   std::filesystem::path out;
   Arbo arbo;
-  FolderPaths paths;
+  // Names resolved as the player resolves them; no drive settings.
+  DesktopPaths paths{[](const std::string&) { return std::optional<std::string>(); }, "/"};
   GatherRequest request;
 };
 

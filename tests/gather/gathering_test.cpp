@@ -76,7 +76,7 @@ TEST_F(GatherTest, TheGatheredArboFindsEveryFileAfterTheOriginalsAreGone) {
   fs::remove_all(root / "src");
   fs::rename(out / "cd", root / "moved");  // the folder works wherever it is copied
 
-  FolderPaths gathered;
+  DesktopPaths gathered{[](const std::string&) { return std::optional<std::string>(); }, "/"};
   gathered.SetArboFolder((root / "moved").string());
   const std::vector<ShortString> lines = ReadArboFile(root / "moved" / "Go.arb");
   EXPECT_TRUE(Contains(lines, "ANIM(0,0,0,..\\..\\elsewhere\\films\\FILM.AVI)")) << "outside the folder: relative all the same";
@@ -215,6 +215,19 @@ TEST_F(GatherTest, ClearingAndMovingNeverTouchASourceThatIsItsOwnTarget) {
   EXPECT_FALSE(fs::exists(arboFolder / "intro.MID"));
   EXPECT_EQ(Read(out / "MUSIQUES" / "intro.MID"), "MThd-intro");
   EXPECT_TRUE(Contains(ReadArboFile(out / "Go.arb"), "BMP(0,0,..\\src\\Arbo\\Images\\fond.bmp,0)"));
+}
+
+TEST_F(GatherTest, ALinkIsGatheredUnderItsOwnNameAndMovingDeletesOnlyTheLink) {
+  Write(root / "shared" / "commun.bmp", "BM-commun");
+  fs::create_symlink(root / "shared" / "commun.bmp", arboFolder / "lien.bmp");
+  Add(arbo.globalActions, ActionKind::BMP, "LIEN.BMP", 0);
+  request.options.moveSources = true;
+  const GatherPlan plan = PlanGathering(arbo, paths, request);
+  ASSERT_TRUE(plan.problems.empty()) << DescribeProblems(plan);
+  CarryOutGathering(arbo, plan, request.options, nullptr);
+  EXPECT_EQ(Read(out / "IMAGES" / "lien.bmp"), "BM-commun");
+  EXPECT_FALSE(fs::is_symlink(arboFolder / "lien.bmp"));
+  EXPECT_EQ(Read(root / "shared" / "commun.bmp"), "BM-commun");
 }
 
 TEST_F(GatherTest, AutorunFilesNameTheExecutable) {

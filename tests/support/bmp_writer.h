@@ -47,15 +47,14 @@ inline std::string WriteBmp(const BmpSpec& spec, const std::function<std::uint32
       const int y = spec.topDown ? r : spec.height - 1 - r;
       std::string row;
       if (spec.bits < 8) {
-        std::uint32_t acc = 0;
+        std::uint64_t acc = 0;
         int filled = 0;
         for (int x = 0; x < spec.width; ++x) {
-          acc = acc << spec.bits | value(x, y);
+          acc = acc << spec.bits | (value(x, y) & ((1u << spec.bits) - 1));
           filled += spec.bits;
-          if (filled == 8) {
-            row += static_cast<char>(acc);
-            acc = 0;
-            filled = 0;
+          while (filled >= 8) {
+            filled -= 8;
+            row += static_cast<char>(acc >> filled);
           }
         }
         if (filled > 0) row += static_cast<char>(acc << (8 - filled));

@@ -14,12 +14,15 @@
 
 namespace selvarune::testing {
 
+// Never destroyed: at exit Qt's own statics are already gone, and a
+// QApplication destroyed then crashes in its clean-up routines (seen with a
+// folder model in the window under test).
 inline QApplication& TestApplication() {
   static int argc = 1;
   static char name[] = "selvarune-test";
   static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-  return application;
+  static QApplication* const application = new QApplication(argc, argv);
+  return *application;
 }
 
 // Answers the modal windows in the order they appear: each answer is given to

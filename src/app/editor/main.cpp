@@ -5,13 +5,16 @@
 #include <QApplication>
 
 #include "dialogs/tform4.h"
+#include "dialogs/tform6.h"
 #include "editor/editor_services.h"
 #include "editor/tform1.h"
 #include "editor/tform10.h"
 #include "editor/tform7.h"
+#include "editor/tform8.h"
 #include "editor/tform9.h"
 #include "editor/window_look.h"
 #include "model/arbo.h"
+#include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/errors.h"
 #include "platform/windows1252.h"
@@ -20,6 +23,7 @@
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_font_catalog.h"
+#include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_input_query.h"
 #include "platform/qt/qt_message_boxes.h"
 
@@ -29,6 +33,7 @@ int main(int argc, char** argv) {
   QtApplication application;
   application.SetTitle("Selvarune");
   QGuiApplication::setDesktopFileName(QStringLiteral("selvarune"));
+  QApplication::setWindowIcon(EditorIcon());
 
   QtMessageBoxes messageBoxes(application);
   QtDisplayFacts display;
@@ -36,17 +41,23 @@ int main(int argc, char** argv) {
   QtInputQuery inputQuery;
   QtFileDialogs fileDialogs(messageBoxes);
   DesktopSystemFacts system(argc, argv, ProbeMediaCapabilities());
-  const EditorServices services{messageBoxes, application, fonts, display, system, inputQuery, fileDialogs};
+  QtImageFiles images;
+  DesktopPaths paths;
+  const EditorServices services{messageBoxes, application, fonts, display, system, inputQuery, fileDialogs, &paths};
 
   Arbo arbo;
   EditorWindows windows;
   TForm1 tform1(arbo, services, windows);
   TForm4 tform4(&tform1);
   windows.tform4 = &tform4;
+  TForm6 tform6(PickerServices{images, fileDialogs, messageBoxes, paths}, &tform1);
+  windows.tform6 = &tform6;
   TForm7 tform7(&tform1);
   windows.tform7 = &tform7;
+  TForm8 tform8(&tform1);
   TForm9 tform9(&tform1);
   windows.tform9 = &tform9;
+  windows.prepareCd = [&] { tform8.PrepareCd(arbo, system.ProgramPath(), {paths, messageBoxes}, tform9); };
   TForm10 tform10(&tform1);
   windows.tform10 = &tform10;
 

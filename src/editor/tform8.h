@@ -1,0 +1,86 @@
+#pragma once
+// The CD-preparation dialog: a target folder per kind of media file, the
+// folder and name of the executable, three options; "&Générer" gathers the
+// arbo there. Created once and reused: every control keeps what the author
+// left in it from one opening to the next.
+
+#include <QDialog>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "gather/gather_request.h"
+#include "gather/gathering.h"
+
+class QCheckBox;
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace selvarune {
+
+class DirectoryList;
+class MessageBoxes;
+class Paths;
+class TForm9;
+
+struct CdPreparationServices {
+  Paths& paths;
+  MessageBoxes& messageBoxes;
+};
+
+class TForm8 : public QDialog {
+ public:
+  // `drives`: the roots the drive list offers; by default the mounted volumes.
+  explicit TForm8(QWidget* parent = nullptr, QStringList drives = {});
+  ~TForm8() override;
+
+  // Shows the dialog modally; on "&Générer" gathers the arbo with the player
+  // found beside `programPath`. True when a gathering was carried out.
+  bool PrepareCd(const Arbo& arbo, const std::string& programPath, CdPreparationServices services,
+                 const GatherProgressReport& progress);
+  // The same, with the progress box showing the current file and the count.
+  bool PrepareCd(const Arbo& arbo, const std::string& programPath, CdPreparationServices services,
+                 TForm9& progressBox);
+
+  // Moves the five directory lists, in order, to the drive now selected; a
+  // list already on that drive is left alone.
+  void DriveComboBox1Change();
+
+  // The gathering the controls ask for (the arbo's places and the player left empty).
+  GatherRequest Request() const;
+
+  // The drive (one of the offered roots) that holds `folder`: the longest root it lies in.
+  QString DriveOf(const QString& folder) const;
+
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  DirectoryList* BMPDirListBox;
+  DirectoryList* AnimDirListBox;
+  DirectoryList* WavDirListBox;
+  DirectoryList* MidDirListBox;
+  DirectoryList* ExeDirListBox;
+  QComboBox* DriveComboBox1;
+  QPushButton* BitBtn1;
+  QPushButton* BitBtn2;
+  QLineEdit* Edit1;
+  QCheckBox* CheckBox1;
+  QCheckBox* CheckBox2;
+  QCheckBox* CheckBox3;
+
+ private:
+  QString CurrentFolderOf(const QString& driveRoot) const;
+
+  QFileSystemModel* folders_;
+  QMap<QString, QString> driveFolders_;  // each drive's current folder, as the lists last left it
+};
+
+}  // namespace selvarune

@@ -1,0 +1,20 @@
+#include "gather/arbo_location.h"
+
+#include <system_error>
+
+#include "platform/windows1252.h"
+
+namespace selvarune {
+
+ArboLocation LocateArbo(const Arbo& arbo) {
+  std::error_code error;
+  const std::filesystem::path file = std::filesystem::absolute(Windows1252ToUtf8(arbo.fileName.View()), error);
+  if (error) return {};
+  return {file, file.parent_path()};
+}
+
+std::filesystem::path RuntimeFileBeside(std::string_view programPath) {
+  return std::filesystem::path(programPath).parent_path() / "selvarune-run";
+}
+
+}  // namespace selvarune

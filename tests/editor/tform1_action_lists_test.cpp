@@ -1,0 +1,240 @@
+// The five action lists of the editor through their "+" and "-" buttons, the
+// Init list's arrow keys and double click, and the surface's picker button.
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "dialogs/font_chooser.h"
+#include "dialogs/tform3.h"
+#include "dialogs/tform4.h"
+#include "dialogs/tform6.h"
+#include "editor_fixture.h"
+#include "model/entry_lines.h"
+#include "player/cursor_table.h"
+#include "support/fake_image_files.h"
+#include "support/fake_paths.h"
+#include "support/fake_run_services.h"
+
+namespace selvarune::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class NoFontChooser : public FontChooser {
+ public:
+  std::optional<Font> Choose(const Font&) override { return std::nullopt; }
+};
+
+// Runs `step` once the next modal loop has started.
+void Then(std::function<void()> step) { QTimer::singleShot(0, [step = std::move(step)] { step(); }); }
+
+class ActionListsTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    windows.tform3 = &tform3;
+    windows.tform4 = &tform4;
+    windows.tform6 = &tform6;
+    tform3.SetPicker(tform6);
+    EditorTest::SetUp();
+    AddScene("MENU");
+    form->Button4Click();  // a surface
+  }
+  Scene& Menu() { return *arbo.scenes[0]; }
+  Strings Lines(const ActionList& list) {
+    Strings lines;
+    for (const auto& line : EntryLines(list)) lines.push_back(line.Str());
+    return lines;
+  }
+  ActionEntry& Add(ActionList& list, ActionKind kind, const char* scene = "") {
+    auto entry = std::make_unique<ActionEntry>();
+    entry->kind = kind;
+    entry->sceneName = scene;
+    list.push_back(std::move(entry));
+    return *list.back();
+  }
+
+  FakeImageFiles images;
+  FakePaths paths;
+  NoFontChooser fontChooser;
+  CursorTable cursorTable;
+  FakeCursors cursors;
+  TForm6 tform6{PickerServices{images, files, boxes, paths}};
+  TForm4 tform4;
+  TForm3 tform3{ActionDialogServices{boxes, files, images, paths, fontChooser, cursorTable, cursors}};
+};
+
+TEST_F(ActionListsTest, EachPlusButtonOffersItsTriggersAndAppendsItsLine) {
+  struct Case {
+    QPushButton* TForm1::*button;
+    std::function<ActionList&()> list;
+    QListWidget* TForm1::*box;
+    int mask;
+    ActionKind page;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {&TForm1::Button17, [&]() -> ActionList& { return arbo.globalActions; }, &TForm1::ListBox7, 7, ActionKind::End,
+       "si ClicG End(0)"},
+      {&TForm1::Button7, [&]() -> ActionList& { return Menu().init; }, &TForm1::ListBox4, 8, ActionKind::Return,
+       "Return()"},
+      {&TForm1::Button13, [&]() -> ActionList& { return Menu().term; }, &TForm1::ListBox5, 8, ActionKind::Nop, "Nop()"},
+      {&TForm1::Button15, [&]() -> ActionList& { return Menu().glob; }, &TForm1::ListBox3, 7, ActionKind::Goto,
+       "si ClicG Goto(MENU,)"},
+      {&TForm1::Button9, [&]() -> ActionList& { return Menu().surfaces[0]->actions; }, &TForm1::ListBox6, 4,
+       ActionKind::Print, "si ClicG Print(0)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Then([&] {
+      EXPECT_EQ(tform4.RBEvery->isVisible(), (c.mask & AllowEvery) != 0);
+      EXPECT_EQ(tform4.RBKey->isVisible(), (c.mask & AllowKeyAndMediaEnd) != 0);
+      EXPECT_EQ(tform4.RBClicG->isVisible(), (c.mask & AllowMouse) != 0);
+      EXPECT_EQ(tform4.RBAlways->isVisible(), (c.mask & AllowAlways) != 0);
+      Then([&] {
+        tform3.ShowPage(static_cast<int>(c.page));
+        tform3.BitBtn1->click();
+      });
+      tform4.BitBtn1->click();
+    });
+    (form.get()->*c.button)->click();
+    EXPECT_EQ(Lines(c.list()), Strings{c.line});
+    EXPECT_EQ(Items(form.get()->*c.box), Strings{c.line});
+    EXPECT_EQ((form.get()->*c.box)->currentRow(), -1);
+  }
+}
+
+TEST_F(ActionListsTest, CancellingEitherDialogAddsNothing) {
+  Then([&] { tform4.BitBtn2->click(); });
+  form->Button7->click();
+  Then([&] {
+    Then([&] { tform3.BitBtn2->click(); });
+    tform4.BitBtn1->click();
+  });
+  form->Button7->click();
+  EXPECT_TRUE(Menu().init.empty());
+  EXPECT_EQ(form->ListBox4->count(), 0);
+}
+
+TEST_F(ActionListsTest, MinusButtonsRemoveTheSelectedEntryOrSayWhichListHasNone) {
+  const std::vector<std::pair<QPushButton* TForm1::*, const char*>> cases = {
+      {&TForm1::Button18, "Aucune action (globale \xE0 l'application) \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
+      {&TForm1::Button8, "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
+      {&TForm1::Button14, "Aucune action terminale \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
+      {&TForm1::Button16, "Aucune action \xE0 enlever, globale \xE0 la sc\xE8ne, n'est s\xE9lectionn\xE9" "e"},
+      {&TForm1::Button10, "Aucune action \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
+  };
+  for (const auto& [button, message] : cases) {
+    boxes.shown.clear();
+    (form.get()->*button)->click();
+    ASSERT_EQ(boxes.Texts(), Strings{message});
+    EXPECT_EQ(boxes.shown[0].buttons, BoxButtons::Ok);
+  }
+
+  // The only entry of a surface's list goes; the surface stays.
+  Add(Menu().surfaces[0]->actions, ActionKind::Nop);
+  form->ListBox2Click();
+  form->ListBox6->setCurrentRow(0);
+  boxes.shown.clear();
+  form->Button10->click();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_TRUE(Menu().surfaces[0]->actions.empty());
+  EXPECT_EQ(form->ListBox6->count(), 0);
+  EXPECT_EQ(Menu().surfaces.size(), 1u);
+}
+
+TEST_F(ActionListsTest, ArrowKeysMoveInitEntriesWithTheMovedOneSelected) {
+  const ActionEntry* a = &Add(Menu().init, ActionKind::Nop);
+  const ActionEntry* b = &Add(Menu().init, ActionKind::Return);
+  const ActionEntry* c = &Add(Menu().init, ActionKind::Print);
+  form->ListBox2Click();
+  auto order = [&] {
+    std::vector<const ActionEntry*> entries;
+    for (const auto& entry : Menu().init) entries.push_back(entry.get());
+    return entries;
+  };
+  form->ListBox4->setFocus();
+  form->ListBox4->setCurrentRow(1);
+  QTest::keyClick(form->ListBox4, Qt::Key_Up, Qt::ShiftModifier);
+  EXPECT_EQ(order(), (std::vector<const ActionEntry*>{b, a, c}));
+  EXPECT_EQ(form->ListBox4->currentRow(), 0);
+  QTest::keyClick(form->ListBox4, Qt::Key_Down);
+  EXPECT_EQ(order(), (std::vector<const ActionEntry*>{a, b, c}));
+  EXPECT_EQ(form->ListBox4->currentRow(), 1);
+  EXPECT_EQ(Items(form->ListBox4), (Strings{"Nop()", "Return()", "Print(0)"}));
+  form->ListBox4->setCurrentRow(2);
+  QTest::keyClick(form->ListBox4, Qt::Key_Down, Qt::ControlModifier);  // the last one: ordinary handling
+  EXPECT_EQ(order(), (std::vector<const ActionEntry*>{a, b, c}));
+  EXPECT_EQ(form->ListBox4->currentRow(), 2);
+}
+
+TEST_F(ActionListsTest, DoubleClickRewritesTheInitEntryInPlace) {
+  Add(Menu().init, ActionKind::Nop);
+  Add(Menu().init, ActionKind::Goto, "JEU");
+  form->ListBox2Click();
+  form->ListBox4->setCurrentRow(1);
+  queries.asked.clear();
+  queries.answers = {std::string("Goto(FIN,)")};
+  form->ListBox4DblClick();
+  ASSERT_EQ(queries.asked.size(), 1u);
+  EXPECT_EQ(queries.asked[0].initial, "Goto(JEU,)");
+  EXPECT_EQ(Lines(Menu().init), (Strings{"Nop()", "Goto(FIN,)"}));
+  EXPECT_EQ(Items(form->ListBox4), (Strings{"Nop()", "Goto(FIN,)"}));
+  EXPECT_EQ(form->ListBox4->currentRow(), 1);
+
+  queries.answers = {std::string("si Clik Nop()")};
+  form->ListBox4DblClick();
+  EXPECT_EQ(boxes.Texts(), Strings{"Condition inconnue:CLIK"});
+  EXPECT_EQ(Lines(Menu().init), (Strings{"Nop()", "Goto(FIN,)"}));
+}
+
+TEST_F(ActionListsTest, PickerButtonSetsTheSurfaceAndPlacesAPictureButton) {
+  images.pictures["FOND.BMP"] = Bitmap(400, 300, 0xFF202020u);
+  paths.existing.insert("FOND.BMP");
+  Add(Menu().init, ActionKind::BMP).text = "FOND.BMP";
+  form->ListBox2Click();
+  Surface& surface = *Menu().surfaces[0];
+
+  // A drag up and to the left keeps its corners in that order.
+  Then([&] {
+    EXPECT_EQ(tform6.Background().Width(), 400);
+    EXPECT_NE(tform6.Background(), images.pictures["FOND.BMP"]);  // the frame in force
+    QTest::mousePress(tform6.Image1, Qt::LeftButton, {}, QPoint(200, 150));
+    QTest::mouseMove(tform6.Image1, QPoint(120, 90));
+    QTest::mouseRelease(tform6.Image1, Qt::LeftButton, {}, QPoint(120, 90));
+  });
+  form->SpeedButton7->click();
+  EXPECT_EQ(tform6.Background(), images.pictures["FOND.BMP"]);
+  EXPECT_EQ((std::array<int, 4>{surface.x1, surface.y1, surface.x2, surface.y2}),
+            (std::array<int, 4>{200, 150, 120, 90}));
+  EXPECT_EQ(Text(form->Edit3), "200");
+  EXPECT_EQ(Text(form->Edit6), "90");
+
+  // Escape changes nothing.
+  Then([&] { QTest::keyClick(&tform6, Qt::Key_Escape); });
+  form->SpeedButton7->click();
+  EXPECT_EQ(surface.x1, 200);
+
+  // "Bouton": the raised and pressed pictures, dropped at (100, 50).
+  images.pictures["B1.BMP"] = Bitmap(40, 20, 0xFF00FF00u);
+  files.answers = {std::string("B1.BMP"), std::string("B2.BMP")};
+  Then([&] {
+    tform6.Bouton1->trigger();
+    QTest::mousePress(tform6.Image1, Qt::LeftButton, {}, QPoint(100, 50));
+  });
+  form->SpeedButton7->click();
+  EXPECT_EQ((std::array<int, 4>{surface.x1, surface.y1, surface.x2, surface.y2}),
+            (std::array<int, 4>{100, 50, 140, 70}));
+  const Strings surfaceLines = {"si ClicGDown BMP(100,50,B2.BMP,-32768)", "si ClicGUp BMP(100,50,B1.BMP,-32768)"};
+  EXPECT_EQ(Lines(surface.actions), surfaceLines);
+  EXPECT_EQ(Items(form->ListBox6), surfaceLines);
+  const Strings initLines = {"BMP(0,0,FOND.BMP,0)", "BMP(100,50,B1.BMP,-32768)"};
+  EXPECT_EQ(Lines(Menu().init), initLines);
+  EXPECT_EQ(Items(form->ListBox4), initLines);
+}
+
+}  // namespace
+}  // namespace selvarune::testing

@@ -1,0 +1,206 @@
+#include "editor/tform8.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "editor/directory_list.h"
+#include "editor/hint_router.h"
+#include "editor/tform9.h"
+#include "platform/desktop/desktop_paths.h"
+#include "support/fake_platform.h"
+#include "support/qt_modal_answers.h"
+
+// Readable failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+
+namespace selvarune {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs `step` once the dialog's modal loop has started (the dialog is reused,
+// so it is the same window at every opening).
+void WhenShown(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
+
+QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+class CdPreparationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::TestApplication();
+    root = fs::temp_directory_path() / ("selvarune-tform8-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    for (const char* folder : {"A/sub", "B/sons", "B/cd/IMAGES", "bin", "src"}) fs::create_directories(root / folder);
+    std::ofstream(root / "src" / "Fond.bmp") << "BM";
+    form = std::make_unique<TForm8>(nullptr, QStringList{Q(root / "A"), Q(root / "B")});
+  }
+  void TearDown() override {
+    form.reset();
+    fs::remove_all(root);
+  }
+
+  std::vector<DirectoryList*> Lists() const {
+    return {form->BMPDirListBox, form->AnimDirListBox, form->WavDirListBox, form->MidDirListBox,
+            form->ExeDirListBox};
+  }
+
+  fs::path root;
+  std::unique_ptr<TForm8> form;
+};
+
+TEST_F(CdPreparationTest, ControlsCaptionsAndHints) {
+  EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Préparation pour CD"));
+  EXPECT_EQ(form->size(), QSize(321, 408));
+  EXPECT_EQ(form->toolTip(), QString::fromUtf8("Pensez à faire des backups! :=)"));
+  EXPECT_EQ(HintRouter::HintOf(form->Label2), QString::fromUtf8("Pensez à faire des backups! :=)"));
+  const struct {
+    QWidget* control;
+    const char* caption;  // nullptr: none to check
+    const char* hint;
+    QRect geometry;
+  } rows[] = {
+      {form->BMPDirListBox, nullptr, "Accès au répertoire qui contiendra les images", {8, 16, 145, 97}},
+      {form->AnimDirListBox, nullptr, "Accès au répertoire qui recevra les animations", {168, 16, 145, 97}},
+      {form->WavDirListBox, nullptr, "Accès au répertoire qui contiendra les échantillons sonores", {8, 136, 145, 97}},
+      {form->MidDirListBox, nullptr, "Définition du répertoire où seront copiés les fichiers Midi", {168, 136, 145, 97}},
+      {form->ExeDirListBox, nullptr, "Répertoire dans lequel seront générés le script et le Run-Time", {8, 256, 145, 97}},
+      {form->DriveComboBox1, nullptr, "Cette unité contiendra l'image des répertoires du CD", {168, 256, 145, 22}},
+      {form->BitBtn1, "&Générer", "Lance la recopie des fichiers utilisés vers les répertoires adéquats", {152, 280, 81, 33}},
+      {form->BitBtn2, nullptr, "Retourne sous Selvarune", {240, 280, 81, 33}},
+      {form->Edit1, nullptr, "Nom du fichier généré : 8 caractères maxi suivis de .EXE", {168, 336, 129, 24}},
+      {form->CheckBox1, "Effacer le contenu des répertoires destination",
+       "Vide le contenu des répertoires précités avant de lancer la recopie", {}},
+      {form->CheckBox2, "Déplacer les données copiées (dangereux)",
+       "Supprime du répertoire source les fichiers qui sont copiés", {}},
+      {form->CheckBox3, "Générer un CD-Rom autoexécutable => Win95",
+       "Crée un fichier spécial pour CD se lançant automatiquement", {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.hint);
+    EXPECT_EQ(row.control->toolTip(), QString::fromUtf8(row.hint));
+    EXPECT_EQ(HintRouter::HintOf(row.control), QString::fromUtf8(row.hint));
+    if (!row.geometry.isNull()) {
+      EXPECT_EQ(row.control->geometry(), row.geometry);
+    }
+    if (row.caption != nullptr) {
+      const auto* button = qobject_cast<QAbstractButton*>(row.control);
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->text(), QString::fromUtf8(row.caption));
+    }
+  }
+  const std::pair<QLabel*, const char*> labels[] = {
+      {form->Label2, "Répertoire des images"},      {form->Label1, "Répertoire des vidéos"},
+      {form->Label3, "Répertoires des sons"},       {form->Label4, "Répertoire musiques"},
+      {form->Label6, "Répertoire de l'exécutable"}, {form->Label5, "Unité disque dur :"},
+      {form->Label7, "Nom de l'exécutable"},
+  };
+  for (const auto& [label, caption] : labels) EXPECT_EQ(label->text(), QString::fromUtf8(caption));
+  EXPECT_EQ(form->CheckBox2->pos(), QPoint(0, 376));
+  EXPECT_EQ(form->Edit1->text(), QStringLiteral("Go.Exe"));
+  for (QCheckBox* box : {form->CheckBox1, form->CheckBox2, form->CheckBox3}) EXPECT_FALSE(box->isChecked());
+}
+
+TEST_F(CdPreparationTest, PickingADriveMovesTheListsNotOnIt) {
+  for (DirectoryList* list : Lists()) EXPECT_EQ(list->Directory(), Q(root / "A"));
+  form->BMPDirListBox->ShowFolder(Q(root / "A"), Q(root / "A" / "sub"));
+  form->DriveComboBox1->setCurrentIndex(0);  // the drive they are on: nothing changes
+  form->DriveComboBox1Change();
+  EXPECT_EQ(form->BMPDirListBox->Directory(), Q(root / "A" / "sub"));
+  for (DirectoryList* list : Lists()) EXPECT_EQ(list->DriveRoot(), Q(root / "A"));
+
+  form->WavDirListBox->ShowFolder(Q(root / "B"), Q(root / "B" / "sons"));
+
+  form->DriveComboBox1->setCurrentIndex(1);  // signals DriveComboBox1Change
+  EXPECT_EQ(form->WavDirListBox->Directory(), Q(root / "B" / "sons"));  // already on B: left alone
+  for (DirectoryList* list : {form->BMPDirListBox, form->AnimDirListBox, form->MidDirListBox, form->ExeDirListBox}) {
+    EXPECT_EQ(list->Directory(), Q(root / "B"));
+    EXPECT_EQ(list->DriveRoot(), Q(root / "B"));
+  }
+  EXPECT_EQ(form->DriveOf(Q(root / "B" / "sons")), Q(root / "B"));
+  EXPECT_EQ(form->DriveOf(Q(root / "Bis")), QString());
+}
+
+TEST_F(CdPreparationTest, ReopensAsItWasLeftAndCancelDoesNothing) {
+  testing::FakeMessageBoxes boxes;
+  DesktopPaths paths;
+  Arbo arbo;
+  WhenShown([this] {
+    form->Edit1->setText(QStringLiteral("Jeu.exe"));
+    form->CheckBox2->setChecked(true);
+    form->ExeDirListBox->ShowFolder(Q(root / "B"), Q(root / "B" / "cd"));
+    form->BitBtn2->click();
+  });
+  EXPECT_FALSE(form->PrepareCd(arbo, (root / "bin" / "selvarune").string(), {paths, boxes}, nullptr));
+  GatherRequest seen;
+  WhenShown([&] {
+    seen = form->Request();
+    form->reject();
+  });
+  EXPECT_FALSE(form->PrepareCd(arbo, (root / "bin" / "selvarune").string(), {paths, boxes}, nullptr));
+  EXPECT_EQ(seen.executableName, "Jeu.exe");
+  EXPECT_TRUE(seen.options.moveSources);
+  EXPECT_FALSE(seen.options.clearTargets);
+  EXPECT_EQ(seen.folders.executable, root / "B" / "cd");
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_FALSE(fs::exists(root / "B" / "cd" / "Jeu"));
+}
+
+TEST_F(CdPreparationTest, GenererGathersWithThePlayerBesideTheProgram) {
+  Arbo arbo;
+  arbo.fileName = (root / "src" / "demo.arb").string();
+  Scene& scene = arbo.AppendScene(std::make_unique<Scene>("INTRO"));
+  arbo.startScene = &scene;
+  auto entry = std::make_unique<ActionEntry>();
+  entry->kind = ActionKind::BMP;
+  entry->text = "FOND.BMP";
+  scene.init.push_back(std::move(entry));
+  DesktopPaths paths;
+  std::vector<GatherProgress> steps;
+
+  auto generate = [&](testing::FakeMessageBoxes& boxes) {
+    WhenShown([this] {
+      form->BMPDirListBox->ShowFolder(Q(root / "B"), Q(root / "B" / "cd" / "IMAGES"));
+      for (DirectoryList* list : {form->AnimDirListBox, form->WavDirListBox, form->MidDirListBox, form->ExeDirListBox}) {
+        list->ShowFolder(Q(root / "B"), Q(root / "B" / "cd"));
+      }
+      form->BitBtn1->click();
+    });
+    return form->PrepareCd(arbo, (root / "bin" / "selvarune").string(), {paths, boxes},
+                           [&](const GatherProgress& step) { steps.push_back(step); });
+  };
+
+  testing::FakeMessageBoxes missing;
+  EXPECT_FALSE(generate(missing));
+  ASSERT_EQ(missing.shown.size(), 1u);
+  EXPECT_NE(missing.shown[0].text.find("selvarune-run est introuvable"), std::string::npos);
+  EXPECT_FALSE(fs::exists(root / "B" / "cd" / "Go.arb"));
+
+  std::ofstream(root / "bin" / "selvarune-run") << "player";
+  testing::FakeMessageBoxes boxes;
+  EXPECT_TRUE(generate(boxes));
+  TForm9 progressBox;
+  WhenShown([this] { form->BitBtn1->click(); });  // again, with the progress box
+  EXPECT_TRUE(form->PrepareCd(arbo, (root / "bin" / "selvarune").string(), {paths, boxes}, progressBox));
+  EXPECT_FALSE(progressBox.isVisible());
+  EXPECT_EQ(progressBox.Label1->text(), QStringLiteral("README.txt"));
+  EXPECT_EQ(progressBox.Label2->text(), QStringLiteral("4 / 4"));
+  EXPECT_TRUE(fs::exists(root / "B" / "cd" / "IMAGES" / "Fond.bmp"));
+  EXPECT_TRUE(fs::exists(root / "B" / "cd" / "Go"));
+  EXPECT_TRUE(fs::exists(root / "B" / "cd" / "Go.arb"));
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.front().currentFile, "Fond.bmp");
+  EXPECT_EQ(boxes.shown.back().icon, BoxIcon::Information);
+}
+
+}  // namespace
+}  // namespace selvarune
