@@ -150,10 +150,10 @@ void TForm1::ConnectControls() {
   });
   ListBox4->installEventFilter(this);
 
-  MakeNumberField(Edit3, [this](std::int16_t value) { StoreEdit(&Surface::x1, value); });
-  MakeNumberField(Edit4, [this](std::int16_t value) { StoreEdit(&Surface::x2, value); });
-  MakeNumberField(Edit5, [this](std::int16_t value) { StoreEdit(&Surface::y1, value); });
-  MakeNumberField(Edit6, [this](std::int16_t value) { StoreEdit(&Surface::y2, value); });
+  MakeNumberField(Edit3, [this](std::int16_t value) { Edit3Change(value); });
+  MakeNumberField(Edit4, [this](std::int16_t value) { Edit4Change(value); });
+  MakeNumberField(Edit5, [this](std::int16_t value) { Edit5Change(value); });
+  MakeNumberField(Edit6, [this](std::int16_t value) { Edit6Change(value); });
 
   connect(TabSet1, &QTabBar::currentChanged, this,
           [this, &boxes](int tab) { AtEventBoundary(boxes, [this, tab] { TabSet1Click(tab); }); });
@@ -207,8 +207,17 @@ void TForm1::SetScrollBar(int maximum, int position) {
   ScrollBar1->setValue(position);
 }
 
-void TForm1::StoreEdit(std::int16_t Surface::*field, std::int16_t value) {
-  if (SelectedSurface != nullptr) SelectedSurface->*field = value;
+void TForm1::Edit3Change(std::int16_t value) {
+  if (SelectedSurface != nullptr) SelectedSurface->x1 = value;
+}
+void TForm1::Edit4Change(std::int16_t value) {
+  if (SelectedSurface != nullptr) SelectedSurface->x2 = value;
+}
+void TForm1::Edit5Change(std::int16_t value) {
+  if (SelectedSurface != nullptr) SelectedSurface->y1 = value;
+}
+void TForm1::Edit6Change(std::int16_t value) {
+  if (SelectedSurface != nullptr) SelectedSurface->y2 = value;
 }
 
 void TForm1::NoteSaved() { savedScript_ = ScriptPageShown() ? MemoLines() : WriteScript(arbo_); }

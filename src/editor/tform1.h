@@ -41,6 +41,13 @@ class TForm1 : public QMainWindow {
   void RefreshVariables();
   void ListBox2Click();
   void ScrollBar1Change();
+  // The coordinate fields: the numeric-entry rule (MakeNumberField, the
+  // program's SaisieNum) keeps each text a canonical 16-bit integer, then these
+  // store it in the selected surface.
+  void Edit3Change(std::int16_t value);
+  void Edit4Change(std::int16_t value);
+  void Edit5Change(std::int16_t value);
+  void Edit6Change(std::int16_t value);
   void ComboBox1Click();
   void ListBox8Click();
   void ListBox9Click();
@@ -173,7 +180,6 @@ class TForm1 : public QMainWindow {
   void ConnectControls();
   void FillList(QListWidget* list, const ActionList& entries);
   void SetScrollBar(int maximum, int position);
-  void StoreEdit(std::int16_t Surface::*field, std::int16_t value);
   void SelectTab(int tab);
   std::vector<ShortString> MemoLines() const;
   void SetMemoLines(const std::vector<ShortString>& lines);

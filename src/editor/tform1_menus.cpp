@@ -12,6 +12,7 @@
 #include "editor/tform1.h"
 #include "editor/tform10.h"
 #include "editor/tform7.h"
+#include "editor/window_look.h"
 #include "model/arbo_file.h"
 #include "model/integrity_check.h"
 #include "model/script_reader.h"
@@ -224,7 +225,9 @@ void TForm1::TrucsAstuces1Click() {
 }
 
 void TForm1::Apropos1Click() {
-  if (windows_.tform10 != nullptr) windows_.tform10->exec();
+  if (windows_.tform10 == nullptr) return;
+  CentreOnScreen(*windows_.tform10);
+  windows_.tform10->exec();
 }
 
 }  // namespace selvarune

@@ -85,6 +85,12 @@ std::int32_t Arithmetic(char op, std::int32_t left, std::int32_t right) {
   }
 }
 
+// Names of the same length often differ only in their last byte (V1, V2...):
+// that byte is compared first.
+bool SameName(std::string_view a, std::string_view b) noexcept {
+  return a.size() == b.size() && (a.empty() || (a.back() == b.back() && std::memcmp(a.data(), b.data(), a.size()) == 0));
+}
+
 std::uint32_t HashName(std::string_view name) noexcept {
   std::uint32_t hash = 2166136261u;
   for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
@@ -119,11 +125,13 @@ class Computation {
   // next_[i][r]: the first position at or after i of the operator of rank r + 1,
   // or the formula's length when there is none; one backward walk.
   void FindOperators() noexcept {
-    next_[formula_.size()].fill(static_cast<std::uint8_t>(formula_.size()));
+    std::array<std::uint8_t, 5> next;  // kept in registers: no store is read back
+    next.fill(static_cast<std::uint8_t>(formula_.size()));
+    next_[formula_.size()] = next;
     for (std::size_t i = formula_.size(); i-- > 0;) {
-      next_[i] = next_[i + 1];
       const std::uint8_t rank = kOperatorRank[static_cast<unsigned char>(formula_[i])];
-      if (rank != 0) next_[i][rank - 1] = static_cast<std::uint8_t>(i);
+      if (rank != 0) next[rank - 1] = static_cast<std::uint8_t>(i);
+      next_[i] = next;
     }
   }
 
@@ -178,7 +186,7 @@ class Computation {
   std::optional<std::uint16_t> FindName(std::string_view name) noexcept {
     if (!hashed_) {
       for (std::uint16_t id = 0; id < nameCount_; ++id) {
-        if (Name(id) == name) return id;
+        if (SameName(Name(id), name)) return id;
       }
       return std::nullopt;
     }
@@ -190,7 +198,7 @@ class Computation {
   // The hash slot that holds `name`, or the free slot where it would go.
   std::uint16_t& Slot(std::string_view name) noexcept {
     std::size_t slot = HashName(name) & (kNameSlots - 1);
-    while (slots_[slot] != 0 && Name(static_cast<std::uint16_t>(slots_[slot] - 1)) != name) {
+    while (slots_[slot] != 0 && !SameName(Name(static_cast<std::uint16_t>(slots_[slot] - 1)), name)) {
       slot = (slot + 1) & (kNameSlots - 1);
     }
     return slots_[slot];
