@@ -1,0 +1,160 @@
+#include "app/run/event_lines.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace selvarune {
+namespace {
+
+std::optional<int> Number(const std::string& text, int low, int high) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// The rest of the line after its first word, without surrounding blanks: file names may hold spaces.
+std::string RestAfterVerb(const std::string& line) {
+  const auto start = line.find_first_not_of(" \t");
+  const auto gap = line.find_first_of(" \t", start);
+  if (gap == std::string::npos) return {};
+  const auto first = line.find_first_not_of(" \t", gap);
+  const auto last = line.find_last_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  return line.substr(first, last - first + 1);
+}
+
+// Reads one line into `event`; an empty text when it fits, else why not.
+std::string ReadLine(const std::string& line, EventLine& event) {
+  const std::vector<std::string> w = Words(line);
+  const std::string& verb = w[0];
+  const auto args = w.size() - 1;
+  const auto want = [&](std::size_t count) { return args == count ? std::string() : verb + " takes " + std::to_string(count) + " argument(s)"; };
+  const auto position = [&]() -> std::string {
+    if (auto bad = want(2); !bad.empty()) return bad;
+    const auto x = Number(w[1], -32768, 32767);
+    const auto y = Number(w[2], -32768, 32767);
+    if (!x || !y) return verb + " wants two whole numbers";
+    event.x = *x;
+    event.y = *y;
+    return {};
+  };
+  const auto button = [&]() -> std::string {
+    if (auto bad = want(1); !bad.empty()) return bad;
+    if (w[1] == "left") event.button = MouseButton::Left;
+    else if (w[1] == "middle") event.button = MouseButton::Middle;
+    else if (w[1] == "right") event.button = MouseButton::Right;
+    else return verb + " wants left, middle or right";
+    return {};
+  };
+  if (verb == "move") { event.verb = EventVerb::Move; return position(); }
+  if (verb == "clickat") { event.verb = EventVerb::ClickAt; return position(); }
+  if (verb == "down") { event.verb = EventVerb::Down; return button(); }
+  if (verb == "up") { event.verb = EventVerb::Up; return button(); }
+  if (verb == "click") { event.verb = EventVerb::Click; return want(0); }
+  if (verb == "dblclick") { event.verb = EventVerb::DblClick; return want(0); }
+  if (verb == "close") { event.verb = EventVerb::Close; return want(0); }
+  if (verb == "vars") { event.verb = EventVerb::Vars; return want(0); }
+  if (verb == "key") {
+    event.verb = EventVerb::Key;
+    if (auto bad = want(1); !bad.empty()) return bad;
+    const auto code = Number(w[1], 0, 255);
+    if (!code) return "key wants a character code, 0 to 255";
+    event.x = *code;
+    return {};
+  }
+  if (verb == "keydown") {
+    event.verb = EventVerb::KeyDown;
+    if (args < 1) return "keydown wants a virtual key";
+    const auto key = Number(w[1], 0, 255);
+    if (!key) return "keydown wants a virtual key, 0 to 255";
+    event.x = *key;
+    for (std::size_t i = 2; i < w.size(); ++i) {
+      if (w[i] == "alt") event.shifts.alt = true;
+      else if (w[i] == "shift") event.shifts.shift = true;
+      else if (w[i] == "ctrl") event.shifts.control = true;
+      else return "keydown takes alt, shift or ctrl after the key";
+    }
+    return {};
+  }
+  if (verb == "tick") {
+    event.verb = EventVerb::Tick;
+    event.x = 1;
+    if (args > 1) return "tick takes at most one count";
+    if (args == 1) {
+      const auto count = Number(w[1], 0, 100000000);
+      if (!count) return "tick wants a count of ticks";
+      event.x = *count;
+    }
+    return {};
+  }
+  if (verb == "mediaend") {
+    event.verb = EventVerb::MediaEnd;
+    if (auto bad = want(2); !bad.empty()) return bad;
+    if (w[1] == "wav") event.device = MediaDeviceId::Wav;
+    else if (w[1] == "mid") event.device = MediaDeviceId::Mid;
+    else if (w[1] == "anim") event.device = MediaDeviceId::Avi;
+    else if (w[1] == "cd") event.device = MediaDeviceId::Cd;
+    else return "mediaend wants wav, mid, anim or cd";
+    if (w[2] == "completed") event.outcome = MediaOutcome::Completed;
+    else if (w[2] == "superseded") event.outcome = MediaOutcome::Superseded;
+    else if (w[2] == "aborted") event.outcome = MediaOutcome::Aborted;
+    else if (w[2] == "failed") event.outcome = MediaOutcome::Failed;
+    else return "mediaend wants completed, superseded, aborted or failed";
+    return {};
+  }
+  if (verb == "answer") {
+    event.verb = EventVerb::Answer;
+    if (auto bad = want(1); !bad.empty()) return bad;
+    const struct {
+      const char* word;
+      BoxAnswer answer;
+    } answers[] = {{"ok", BoxAnswer::Ok},       {"cancel", BoxAnswer::Cancel}, {"yes", BoxAnswer::Yes},
+                   {"no", BoxAnswer::No},       {"abort", BoxAnswer::Abort},   {"retry", BoxAnswer::Retry},
+                   {"ignore", BoxAnswer::Ignore}};
+    for (const auto& a : answers) {
+      if (w[1] == a.word) {
+        event.answer = a.answer;
+        return {};
+      }
+    }
+    return "answer wants ok, cancel, yes, no, abort, retry or ignore";
+  }
+  if (verb == "screenshot" || verb == "picture") {
+    event.verb = verb == "screenshot" ? EventVerb::Screenshot : EventVerb::Picture;
+    event.file = RestAfterVerb(line);
+    if (event.file.empty()) return verb + " wants a file name";
+    return {};
+  }
+  return "unknown event " + verb;
+}
+
+}  // namespace
+
+ParsedEventLines ParseEventLines(const std::string& text) {
+  ParsedEventLines parsed;
+  std::istringstream in(text);
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    EventLine event;
+    event.lineNumber = number;
+    if (const std::string why = ReadLine(line, event); !why.empty()) {
+      return {{}, "line " + std::to_string(number) + ": " + why};
+    }
+    parsed.lines.push_back(std::move(event));
+  }
+  return parsed;
+}
+
+}  // namespace selvarune

@@ -1,0 +1,38 @@
+#pragma once
+// The event lines of the headless mode, read and checked before the run starts.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/media.h"
+#include "platform/message_boxes.h"
+#include "platform/run_events.h"
+
+namespace selvarune {
+
+enum class EventVerb { Move, Down, Up, Click, DblClick, ClickAt, Key, KeyDown, Tick, MediaEnd, Close, Answer,
+                       Screenshot, Picture, Vars };
+
+struct EventLine {
+  EventVerb verb = EventVerb::Click;
+  int lineNumber = 0;
+  int x = 0;  // move, clickat: position; key: code; keydown: virtual key; tick: count
+  int y = 0;
+  MouseButton button = MouseButton::Left;
+  KeyShifts shifts;
+  MediaDeviceId device = MediaDeviceId::Wav;
+  MediaOutcome outcome = MediaOutcome::Completed;
+  BoxAnswer answer = BoxAnswer::Ok;
+  std::string file;  // screenshot, picture
+};
+
+struct ParsedEventLines {
+  std::vector<EventLine> lines;
+  std::string error;  // "line N: ..." when a line cannot be used; then no lines
+};
+
+// Blank lines and lines beginning with "#" are skipped.
+ParsedEventLines ParseEventLines(const std::string& text);
+
+}  // namespace selvarune

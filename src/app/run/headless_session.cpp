@@ -1,0 +1,195 @@
+// The headless scripted mode: the run in memory, driven by event lines, told on
+// standard output one line per fact.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "app/run/event_lines.h"
+#include "app/run/sessions.h"
+#include "model/arbo_file.h"
+#include "platform/desktop/desktop_paths.h"
+#include "platform/desktop/desktop_system_facts.h"
+#include "platform/errors.h"
+#include "platform/headless/headless_cursors.h"
+#include "platform/headless/headless_display.h"
+#include "platform/headless/headless_run_window.h"
+#include "platform/headless/png_writer.h"
+#include "platform/headless/printing_message_boxes.h"
+#include "platform/headless/scripted_message_boxes.h"
+#include "platform/headless/static_application.h"
+#include "platform/headless/unavailable_media.h"
+#include "platform/headless/unavailable_services.h"
+#include "platform/headless/virtual_clock.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_font_catalog.h"
+#include "platform/qt/qt_image_files.h"
+#include "platform/qt/qt_text_painter.h"
+#include "player/tform5.h"
+
+namespace selvarune {
+namespace {
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class HeadlessRun {
+ public:
+  HeadlessRun(const RunOptions& options, const std::string& programPath, std::ostream& out)
+      : out_(out),
+        boxes_(out),
+        display_(options.screenWidth, options.screenHeight, options.depth),
+        system_(options.parameters, {}, CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
+                programPath),
+        cursors_(out),
+        shell_(std::cerr),
+        window_(out),
+        platform_{application_, boxes_, clock_, display_, system_, fonts_, painter_, images_, paths_,
+                  cursors_,     media_, shell_, programManager_, printer_},
+        player_(arbo_, platform_, window_) {
+    player_.SetSceneObserver(
+        [this](const Scene& scene) { out_ << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n'; });
+  }
+
+  int Run(const std::string& arboFile, const std::vector<EventLine>& lines) {
+    try {
+      LoadArbo(arbo_, std::filesystem::path(arboFile), ModelServices{boxes_, application_, fonts_, 96});
+    } catch (const ArboError& error) {
+      boxes_.ShowError(error.Text());
+      return kCannotPlay;
+    }
+    if (arbo_.startScene == nullptr) return kCannotPlay;
+    paths_.SetArboFolder(std::filesystem::absolute(arboFile).parent_path().string());
+
+    // Answers before the first event serve the boxes of the start.
+    std::size_t next = 0;
+    for (; next < lines.size() && lines[next].verb == EventVerb::Answer; ++next) boxes_.QueueAnswer(lines[next].answer);
+    player_.FormActivate();
+    if (Ended()) Finish();
+    for (; next < lines.size(); ++next) {
+      if (!Ended()) {
+        Play(lines[next]);
+      } else {
+        Inspect(lines[next]);  // the run is over; what it left can still be looked at
+      }
+    }
+    if (!Ended()) window_.RequestClose();
+    return Finish();
+  }
+
+ private:
+  bool Ended() const { return finished_ || player_.ModalResult() != kModalNone || window_.CloseRequested(); }
+
+  int Finish() {
+    if (!finished_) {
+      player_.FormClose();
+      finished_ = true;
+      const bool byEnd = player_.ModalResult() == kModalOk && player_.EndReturnCode().has_value();
+      code_ = byEnd ? (*player_.EndReturnCode() & 0xFF) : 0;
+      out_ << "END: " << code_ << '\n' << std::flush;
+    }
+    return code_;
+  }
+
+  void Play(const EventLine& line) {
+    switch (line.verb) {
+      case EventVerb::Move: player_.FormMouseMove(line.x, line.y); break;
+      case EventVerb::Down: player_.FormMouseDown(line.button); break;
+      case EventVerb::Up: player_.FormMouseUp(line.button); break;
+      case EventVerb::Click: player_.FormClick(); break;
+      case EventVerb::DblClick: player_.FormDblClick(); break;
+      case EventVerb::ClickAt:
+        // As the window system delivers a click; each part is one event.
+        player_.FormMouseMove(line.x, line.y);
+        if (Ended()) break;
+        player_.FormMouseDown(MouseButton::Left);
+        if (Ended()) break;
+        player_.FormClick();
+        if (Ended()) break;
+        player_.FormMouseUp(MouseButton::Left);
+        break;
+      case EventVerb::Key: player_.FormKeyPress(static_cast<unsigned char>(line.x)); break;
+      case EventVerb::KeyDown: player_.FormKeyDown(line.x, line.shifts); break;
+      case EventVerb::Tick:
+        for (int i = 0; i < line.x && window_.TimerRunning() && !Ended(); ++i) {
+          clock_.Advance(1000);
+          player_.Timer1Timer();
+        }
+        break;
+      case EventVerb::MediaEnd: player_.MediaPlayerNotify(line.device, line.outcome); break;
+      case EventVerb::Close: window_.RequestClose(); break;
+      case EventVerb::Answer: boxes_.QueueAnswer(line.answer); break;
+      default: Inspect(line); break;
+    }
+    if (Ended()) Finish();
+  }
+
+  void Inspect(const EventLine& line) {
+    try {
+      switch (line.verb) {
+        case EventVerb::Screenshot: WritePng(window_.Screenshot(), line.file); break;
+        case EventVerb::Picture: WritePng(player_.Picture(), line.file); break;
+        case EventVerb::Vars:
+          for (const auto& variable : arbo_.variables)
+            out_ << "VAR: " << PrintingMessageBoxes::Escape(variable->name) << '='
+                 << PrintingMessageBoxes::Escape(variable->currentValue) << '\n';
+          out_ << std::flush;
+          break;
+        default: break;
+      }
+    } catch (const ArboError& error) {
+      std::cerr << "selvarune-run: " << error.Text() << '\n';
+    }
+  }
+
+  std::ostream& out_;
+  StaticApplication application_;
+  ScriptedMessageBoxes boxes_;
+  VirtualClock clock_;
+  HeadlessDisplay display_;
+  DesktopSystemFacts system_;
+  QtFontCatalog fonts_;
+  QtTextPainter painter_;
+  QtImageFiles images_;
+  DesktopPaths paths_;
+  HeadlessCursors cursors_;
+  UnavailableMediaDevices media_;
+  UnavailableShell shell_;
+  UnavailableProgramManager programManager_;
+  UnavailablePrinter printer_;
+  HeadlessRunWindow window_;
+  Platform platform_;
+  Arbo arbo_;
+  TForm5 player_;
+  bool finished_ = false;
+  int code_ = 0;
+};
+
+}  // namespace
+
+int RunHeadless(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err) {
+  std::vector<EventLine> lines;
+  if (!options.events.empty()) {
+    const auto text = ReadWholeFile(options.events);
+    if (!text) {
+      err << "selvarune-run: cannot read the events file " << options.events << '\n';
+      return kCannotPlay;
+    }
+    ParsedEventLines parsed = ParseEventLines(*text);
+    if (!parsed.error.empty()) {
+      err << "selvarune-run: " << options.events << ", " << parsed.error << '\n';
+      return kCannotPlay;
+    }
+    lines = std::move(parsed.lines);
+  }
+  HeadlessRun run(options, programPath, out);
+  return run.Run(options.arbo, lines);
+}
+
+}  // namespace selvarune

@@ -1,0 +1,56 @@
+// selvarune-run: plays an arbo without the editor, in a window or headless.
+#include <QApplication>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/run/run_options.h"
+#include "app/run/sessions.h"
+
+#ifndef SELVARUNE_VERSION
+#define SELVARUNE_VERSION "0.1"
+#endif
+
+int main(int argc, char** argv) {
+  using namespace selvarune;
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const ParsedRunOptions parsed = ParseRunOptions(arguments);
+  if (!parsed.options) {
+    std::cerr << "selvarune-run: " << parsed.error << '\n' << RunUsage();
+    return kCannotPlay;
+  }
+  RunOptions options = *parsed.options;
+  if (options.help) {
+    std::cout << RunUsage();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "selvarune-run " << SELVARUNE_VERSION << '\n';
+    return 0;
+  }
+  const std::string programPath = [] {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : self.string();
+  }();
+  if (options.arbo.empty()) {
+    const auto beside = DefaultArboBeside(programPath.empty() ? std::string(argv[0]) : programPath);
+    if (!beside) {
+      std::cerr << "selvarune-run: no --arbo given and no .arb file beside the program\n";
+      return kCannotPlay;
+    }
+    options.arbo = *beside;
+  }
+  if (options.headless) {
+    // Qt's text painter and picture loader work without a display on the offscreen platform.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication application(argc, argv);
+    return RunHeadless(options, programPath, std::cout, std::cerr);
+  }
+  QApplication application(argc, argv);
+  return RunInWindow(options, programPath, std::cerr);
+}

@@ -1,0 +1,99 @@
+#include "app/run/run_options.h"
+
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+namespace selvarune {
+namespace {
+
+std::optional<int> Number(const std::string& text, int low, int high) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+}  // namespace
+
+std::string RunUsage() {
+  return "Usage: selvarune-run [--arbo FILE] [PARAM1 [PARAM2]]\n"
+         "       selvarune-run --headless --arbo FILE [--events FILE] [--screen WxH] [--depth BITS]\n"
+         "                     [PARAM1 [PARAM2]]\n"
+         "Plays an arbo from its start scene. Without --arbo, plays the .arb file beside\n"
+         "the program that has the program's name.\n"
+         "  --headless      no window and no sound; a virtual clock; runs the event lines\n"
+         "  --events FILE   the event lines (move, down, up, click, dblclick, clickat, key,\n"
+         "                  keydown, tick, mediaend, close, answer, screenshot, picture, vars)\n"
+         "  --screen WxH    the screen of the headless mode (default 1024x768)\n"
+         "  --depth BITS    its bits per pixel (default 24)\n"
+         "  --help, --version\n";
+}
+
+ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
+  RunOptions options;
+  const auto fail = [](std::string why) { return ParsedRunOptions{std::nullopt, std::move(why)}; };
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= arguments.size()) return std::nullopt;
+      return arguments[++i];
+    };
+    if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
+    } else if (argument == "--headless") {
+      options.headless = true;
+    } else if (argument == "--arbo" || argument == "--events" || argument == "--screen" || argument == "--depth") {
+      const auto text = value();
+      if (!text) return fail(argument + " needs a value");
+      if (argument == "--arbo") {
+        options.arbo = *text;
+      } else if (argument == "--events") {
+        options.events = *text;
+      } else if (argument == "--screen") {
+        const auto x = text->find_first_of("xX");
+        const auto width = x == std::string::npos ? std::nullopt : Number(text->substr(0, x), 1, 32767);
+        const auto height = x == std::string::npos ? std::nullopt : Number(text->substr(x + 1), 1, 32767);
+        if (!width || !height) return fail("--screen wants WIDTHxHEIGHT, for example 1024x768");
+        options.screenWidth = *width;
+        options.screenHeight = *height;
+      } else {
+        const auto depth = Number(*text, 1, 32);
+        if (!depth) return fail("--depth wants the bits per pixel, 1 to 32");
+        options.depth = *depth;
+      }
+    } else if (argument.size() > 2 && argument.rfind("--", 0) == 0) {
+      return fail("unknown option " + argument);
+    } else {
+      options.parameters.push_back(argument);
+    }
+  }
+  if (options.parameters.size() > 2) return fail("at most two parameters (PARAM1 PARAM2)");
+  if (!options.headless && (!options.events.empty()))
+    return fail("--events needs --headless");
+  return {options, {}};
+}
+
+std::optional<std::string> DefaultArboBeside(const std::string& programPath) {
+  namespace fs = std::filesystem;
+  const fs::path program(programPath);
+  const std::string wanted = Lower(program.stem().string() + ".arb");
+  std::error_code error;
+  const fs::path folder = program.parent_path().empty() ? fs::path(".") : program.parent_path();
+  const fs::path exact = folder / (program.stem().string() + ".arb");
+  if (fs::is_regular_file(exact, error)) return exact.string();
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (Lower(it->path().filename().string()) == wanted && it->is_regular_file(error)) return it->path().string();
+  }
+  return std::nullopt;
+}
+
+}  // namespace selvarune

@@ -1,0 +1,34 @@
+#pragma once
+// The command line of selvarune-run.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace selvarune {
+
+struct RunOptions {
+  std::string arbo;  // empty: the .arb file beside the program, named after it
+  bool headless = false;
+  std::string events;  // headless: the event lines' file, empty for none
+  int screenWidth = 1024;
+  int screenHeight = 768;
+  int depth = 24;
+  std::vector<std::string> parameters;  // FIRSTPARAM, SECONDPARAM
+  bool help = false;
+  bool version = false;
+};
+
+struct ParsedRunOptions {
+  std::optional<RunOptions> options;
+  std::string error;  // why the command line was refused
+};
+
+ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments);
+std::string RunUsage();
+
+// The file beside the program that has the program's name with the extension
+// .arb, in any letter case (go -> go.arb, GO.ARB); none when there is none.
+std::optional<std::string> DefaultArboBeside(const std::string& programPath);
+
+}  // namespace selvarune

@@ -1,0 +1,20 @@
+#pragma once
+// The two ways selvarune-run plays an arbo. Each returns the process's exit
+// code: End's return code (low 8 bits) when End ends the run, 0 after Escape
+// or a close request, 2 when the arbo cannot be played.
+
+#include <iosfwd>
+#include <string>
+
+#include "app/run/run_options.h"
+
+namespace selvarune {
+
+constexpr int kCannotPlay = 2;
+
+// Needs a QGuiApplication (text painting, picture files) on the offscreen platform.
+int RunHeadless(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err);
+// Needs a QApplication.
+int RunInWindow(const RunOptions& options, const std::string& programPath, std::ostream& err);
+
+}  // namespace selvarune

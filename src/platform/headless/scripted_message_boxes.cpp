@@ -1,0 +1,33 @@
+#include "platform/headless/scripted_message_boxes.h"
+
+#include "platform/headless/printing_message_boxes.h"
+
+namespace selvarune {
+
+BoxAnswer ScriptedMessageBoxes::DefaultAnswer(BoxButtons buttons) noexcept {
+  switch (buttons) {
+    case BoxButtons::Ok:
+    case BoxButtons::OkCancel: return BoxAnswer::Ok;
+    case BoxButtons::YesNo:
+    case BoxButtons::YesNoCancel: return BoxAnswer::Yes;
+    case BoxButtons::AbortIgnore:
+    case BoxButtons::AbortRetryIgnore: return BoxAnswer::Abort;
+    case BoxButtons::RetryCancel: return BoxAnswer::Retry;
+  }
+  return BoxAnswer::Ok;
+}
+
+BoxAnswer ScriptedMessageBoxes::Show(std::string_view text, std::string_view caption, BoxButtons buttons,
+                                     BoxIcon icon) {
+  (void)caption;
+  (void)icon;
+  out_ << "MESSAGE: " << PrintingMessageBoxes::Escape(text) << '\n' << std::flush;
+  if (answers_.empty()) return DefaultAnswer(buttons);
+  const BoxAnswer answer = answers_.front();
+  answers_.pop_front();
+  return answer;
+}
+
+void ScriptedMessageBoxes::ShowError(std::string_view text) { Show(text, {}, BoxButtons::Ok, BoxIcon::Error); }
+
+}  // namespace selvarune

@@ -1,0 +1,284 @@
+#include "platform/qt/qt_run_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRegion>
+
+#include "platform/media.h"
+#include "platform/qt/qt_display_facts.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
+
+namespace selvarune {
+namespace {
+
+std::optional<MouseButton> ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    case Qt::RightButton: return MouseButton::Right;
+    default: return std::nullopt;
+  }
+}
+
+std::size_t Index(MouseButton button) { return static_cast<std::size_t>(button); }
+
+}  // namespace
+
+QtRunWindow::QtRunWindow(MediaDevices& media, QWidget* parent) : QWidget(parent, Qt::Window), media_(media) {
+  setWindowTitle(QStringLiteral("Run-Only Selvarune"));
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setWindowModality(Qt::ApplicationModal);
+  QFont systemFont = font();
+  systemFont.setPixelSize(13);
+  setFont(systemFont);
+  timer_.setTimerType(Qt::CoarseTimer);
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    if (events_ != nullptr) Deliver([this] { events_->Timer1Timer(); });
+  });
+  memo_ = new QPlainTextEdit(this);
+  memo_->setReadOnly(true);
+  memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo_->setGeometry(8, 136, 185, 89);
+  memo_->hide();
+}
+
+QtRunWindow::~QtRunWindow() { media_.SetEndReport(nullptr); }
+
+template <class Work>
+void QtRunWindow::Deliver(Work&& work) {
+  if (events_ == nullptr || ended_) return;
+  ++depth_;
+  work();
+  --depth_;
+  EndIfAsked();
+}
+
+// The modal result is looked at only once the outermost event's work is done:
+// ticks and end reports handled inside a message box do not end the run there.
+void QtRunWindow::EndIfAsked() {
+  if (depth_ != 0 || ended_ || events_ == nullptr) return;
+  const int modal = events_->ModalResult();
+  if (modal == kModalNone && !closeRequested_) return;
+  result_ = modal != kModalNone ? modal : kModalCancel;
+  ended_ = true;
+  if (loop_ != nullptr) loop_->quit();
+}
+
+int QtRunWindow::RunModal(RunEvents& events) {
+  events_ = &events;
+  result_ = 0;
+  closeRequested_ = false;
+  ended_ = false;
+  pressedOnPicture_ = {};
+  afterDoubleClick_ = false;
+  media_.SetEndReport([this](MediaDeviceId device, MediaOutcome outcome) {
+    Deliver([this, device, outcome] { events_->MediaPlayerNotify(device, outcome); });
+  });
+  show();
+  raise();
+  activateWindow();
+  Deliver([this] { events_->FormActivate(); });
+  if (!ended_) {
+    QEventLoop loop;
+    loop_ = &loop;
+    loop.exec();
+    loop_ = nullptr;
+  }
+  timer_.stop();
+  events_->FormClose();
+  media_.SetEndReport(nullptr);
+  hide();
+  events_ = nullptr;
+  return result_;
+}
+
+void QtRunWindow::SetCaption(std::string_view caption) { setWindowTitle(QStringFrom1252(caption)); }
+
+void QtRunWindow::SetFrame(bool fullScreen, const Rect& outer) {
+  const bool wasVisible = isVisible();
+  Qt::WindowFlags flags = Qt::Window;
+  // Full screen: no border. Otherwise a caption bar without system menu,
+  // minimise or maximise buttons.
+  flags |= fullScreen ? Qt::FramelessWindowHint : (Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  if (windowFlags() != flags) setWindowFlags(flags);
+  QRect client(outer.left, outer.top, outer.Width(), outer.Height());
+  if (!fullScreen) {
+    // The outer rectangle holds a one-pixel border left, right and below and the caption bar above.
+    const int caption = QtDisplayFacts().CaptionHeight();
+    client = QRect(outer.left + 1, outer.top + caption, outer.Width() - 2, outer.Height() - 1 - caption);
+  }
+  setFixedSize(client.size());
+  move(client.topLeft());
+  if (wasVisible) show();
+}
+
+void QtRunWindow::Present(const Rect& area) {
+  // At once: effects show each of their steps while they hold the thread.
+  const Rect visible = area.Intersect(surface_.Bounds());
+  if (!visible.Empty()) repaint(QRect(visible.left, visible.top, visible.Width(), visible.Height()));
+}
+
+void QtRunWindow::StartTimer(int intervalMilliseconds) { timer_.start(intervalMilliseconds); }
+
+void QtRunWindow::StopTimer() { timer_.stop(); }
+
+void QtRunWindow::RequestClose() {
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        closeRequested_ = true;
+        EndIfAsked();
+      },
+      Qt::QueuedConnection);
+}
+
+void QtRunWindow::ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) {
+  QString text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i != 0) text += QLatin1Char('\n');
+    text += QStringFrom1252(lines[i]);
+  }
+  memo_->setPlainText(text);
+  memo_->setGeometry(bounds.left, bounds.top, bounds.Width(), bounds.Height());
+  memo_->show();
+}
+
+void QtRunWindow::HideMemo() { memo_->hide(); }
+
+void QtRunWindow::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect area = event->rect();
+  if (surface_.Empty()) {
+    painter.fillRect(area, Qt::black);
+    return;
+  }
+  const QImage image(reinterpret_cast<const uchar*>(surface_.Data()), surface_.Width(), surface_.Height(),
+                     surface_.Width() * 4, QImage::Format_RGB32);
+  painter.drawImage(area, image, area);
+  for (const QRect& outside : QRegion(area).subtracted(QRegion(image.rect()))) painter.fillRect(outside, Qt::black);
+}
+
+bool QtRunWindow::OnPicture(const QPoint& position) const {
+  if (events_ == nullptr) return false;
+  const Bitmap& picture = events_->Picture();
+  return position.x() >= 0 && position.y() >= 0 && position.x() < picture.Width() && position.y() < picture.Height();
+}
+
+void QtRunWindow::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint position = event->position().toPoint();
+  if (!OnPicture(position)) return;
+  Deliver([this, position] { events_->FormMouseMove(position.x(), position.y()); });
+}
+
+void QtRunWindow::mousePressEvent(QMouseEvent* event) {
+  const auto button = ButtonOf(event->button());
+  if (!button) return;
+  const bool onPicture = OnPicture(event->position().toPoint());
+  pressedOnPicture_[Index(*button)] = onPicture;
+  if (onPicture) Deliver([this, button] { events_->FormMouseDown(*button); });
+}
+
+// A left click comes on release over the part where the button went down
+// (the picture or the rest of the window), before the button-up; not after
+// the second press of a double click.
+void QtRunWindow::mouseReleaseEvent(QMouseEvent* event) {
+  const auto button = ButtonOf(event->button());
+  if (!button) return;
+  const bool pressedOnPicture = pressedOnPicture_[Index(*button)];
+  if (*button == MouseButton::Left && !afterDoubleClick_ && rect().contains(event->position().toPoint()) &&
+      OnPicture(event->position().toPoint()) == pressedOnPicture)
+    Deliver([this] { events_->FormClick(); });
+  if (*button == MouseButton::Left) afterDoubleClick_ = false;
+  if (pressedOnPicture) Deliver([this, button] { events_->FormMouseUp(*button); });
+}
+
+void QtRunWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  const auto button = ButtonOf(event->button());
+  if (!button) return;
+  const bool onPicture = OnPicture(event->position().toPoint());
+  if (*button == MouseButton::Left) {
+    Deliver([this] { events_->FormDblClick(); });
+    afterDoubleClick_ = true;
+  }
+  pressedOnPicture_[Index(*button)] = onPicture;
+  if (onPicture) Deliver([this, button] { events_->FormMouseDown(*button); });
+}
+
+int QtRunWindow::VirtualKey(int qtKey) noexcept {
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
+  switch (qtKey) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
+    default: return 0;
+  }
+}
+
+int QtRunWindow::TypedCharacter(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) noexcept {
+  // With Alt the window system types no character (it is a menu key).
+  if ((modifiers & Qt::AltModifier) != 0) return -1;
+  switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    default: break;
+  }
+  if (text.size() != 1 && !(text.size() == 2 && text.at(0).isHighSurrogate())) return -1;
+  const char32_t codePoint = text.toUcs4().value(0);
+  if (codePoint == 0x7F) return -1;  // Delete types nothing
+  const auto byte = UnicodeToWindows1252(codePoint);
+  return byte ? static_cast<int>(*byte) : -1;
+}
+
+void QtRunWindow::keyPressEvent(QKeyEvent* event) {
+  const int virtualKey = VirtualKey(event->key());
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  const KeyShifts shifts{(modifiers & Qt::AltModifier) != 0, (modifiers & Qt::ShiftModifier) != 0,
+                         (modifiers & Qt::ControlModifier) != 0, QGuiApplication::mouseButtons() != Qt::NoButton};
+  if (virtualKey != 0) Deliver([this, virtualKey, shifts] { events_->FormKeyDown(virtualKey, shifts); });
+  const int character = TypedCharacter(event->key(), event->text(), modifiers);
+  if (character >= 0)
+    Deliver([this, character] { events_->FormKeyPress(static_cast<unsigned char>(character)); });
+}
+
+void QtRunWindow::closeEvent(QCloseEvent* event) {
+  // The window system's close command is a close request; the window hides itself when the run ends.
+  event->ignore();
+  if (events_ != nullptr) RequestClose();
+}
+
+}  // namespace selvarune

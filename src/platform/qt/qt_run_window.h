@@ -1,0 +1,77 @@
+#pragma once
+// The run window on Qt: a frameless full-screen window, or a window with a
+// caption whose client area is exactly the arbo's size. It shows its surface,
+// turns mouse, keys, the timer and media end reports into RunEvents, and ends
+// its modal showing after the outermost event whose work asks for it.
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+#include "platform/run_events.h"
+#include "platform/run_window.h"
+
+class QPlainTextEdit;
+
+namespace selvarune {
+
+class MediaDevices;
+
+class QtRunWindow : public QWidget, public RunWindow {
+ public:
+  // The media devices' end reports reach the run through this window while it runs.
+  explicit QtRunWindow(MediaDevices& media, QWidget* parent = nullptr);
+  ~QtRunWindow() override;
+
+  // Shows the window modally, calls FormActivate, runs the events until the run
+  // ends, calls FormClose and hides. Returns the modal result (1, or 2 for a
+  // close request).
+  int RunModal(RunEvents& events);
+
+  // RunWindow.
+  void SetCaption(std::string_view caption) override;
+  void SetFrame(bool fullScreen, const Rect& outer) override;
+  Bitmap& Surface() override { return surface_; }
+  void Present(const Rect& area) override;
+  void StartTimer(int intervalMilliseconds) override;
+  void StopTimer() override;
+  void RequestClose() override;
+  void ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) override;
+  void HideMemo() override;
+
+  // The Windows virtual key of a Qt key, 0 for keys without one.
+  static int VirtualKey(int qtKey) noexcept;
+  // The windows-1252 code a key press types, -1 when it types no character.
+  static int TypedCharacter(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) noexcept;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  template <class Work>
+  void Deliver(Work&& work);
+  bool OnPicture(const QPoint& position) const;
+  void EndIfAsked();
+
+  MediaDevices& media_;
+  RunEvents* events_ = nullptr;
+  Bitmap surface_;
+  QTimer timer_;
+  QEventLoop* loop_ = nullptr;
+  QPlainTextEdit* memo_ = nullptr;
+  int depth_ = 0;
+  int result_ = 0;
+  bool closeRequested_ = false;
+  bool ended_ = false;
+  std::array<bool, 3> pressedOnPicture_{};
+  bool afterDoubleClick_ = false;
+};
+
+}  // namespace selvarune

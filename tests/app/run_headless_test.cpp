@@ -1,0 +1,177 @@
+// selvarune-run --headless end to end: small arbos, event lines, what comes out.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "model/arbo_file.h"
+
+namespace selvarune {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  std::string out;
+  int code = -1;
+};
+
+class RunHeadlessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::path(::testing::TempDir()) / ("run_headless_" + std::to_string(getpid()) + "_" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  static fs::path Program() { return fs::path(std::getenv("SELVARUNE_BINARY_DIR")) / "src/app/selvarune-run"; }
+
+  fs::path Arbo(const std::vector<ShortString>& script, const char* name = "essai.arb") {
+    const fs::path file = folder / name;
+    WriteArboFile(file, script);
+    return file;
+  }
+  static Outcome Run(const std::string& command) {
+    Outcome outcome;
+    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) return outcome;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.out.append(buffer, n);
+    const int status = pclose(pipe);
+    outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+  }
+  Outcome Play(const std::vector<ShortString>& script, const std::string& events, const std::string& more = "") {
+    const fs::path arbo = Arbo(script);
+    const fs::path eventsFile = folder / "events.txt";
+    std::ofstream(eventsFile) << events;
+    return Run(Program().string() + " --headless --arbo '" + arbo.string() + "' --events '" + eventsFile.string() +
+               "' " + more);
+  }
+
+  fs::path folder;
+};
+
+const std::vector<ShortString> kTwoScenes = {
+    "DefArbo(640,480,INTRO,Essai,1)",
+    "DefVar(X=0)",
+    "DefVar(P=0)",
+    "si Clavier(27) ReDefVar(X=X+100)",
+    "[INTRO]",
+    "Init:",
+    "ReDefVar(P=FIRSTPARAM)",
+    "Glob:",
+    "si Every(2) ReDefVar(X=X+1)",
+    "si Clavier(99) Call(MENU,,0,0,9,9)",
+    "si Clavier(101) End(259)",
+    "Surface:",
+    "DefSurface(0,0,100,100)",
+    "si MoveIn Curseur(2)",
+    "si ClicG Goto(MENU,)",
+    "[MENU]",
+    "Glob:",
+    "si Clavier(114) Return()",
+    "si Clavier(103) Goto(INTRO,Reset)",
+};
+
+TEST_F(RunHeadlessTest, ScenesCursorsCaptionsVariablesAndEndsCode) {
+  const Outcome outcome = Play(kTwoScenes,
+                               "# a comment\n\n"
+                               "tick 3\nvars\nmove 50 60\nclickat 50 60\nkey 103\nkey 99\nkey 114\nkey 101\nkey 27\n",
+                               "premier");
+  EXPECT_EQ(outcome.out,
+            "SCENE: INTRO\n"
+            "VAR: X=2\nVAR: P=premier\n"
+            "CAPTION: INTRO - X=50 Y=60\n"
+            "CURSOR: 2\n"
+            "SCENE: MENU\n"
+            "SCENE: INTRO\n"
+            "SCENE: MENU\n"
+            "SCENE: INTRO\n"
+            "CURSOR: 0\n"
+            "END: 3\n");
+  EXPECT_EQ(outcome.code, 3);
+}
+
+TEST_F(RunHeadlessTest, EscapeCloseAndTheEndOfTheLinesEndWithZero) {
+  const std::vector<ShortString> script = {"DefArbo(640,480,A,Essai,0)", "[A]"};
+  EXPECT_EQ(Play(script, "key 27\n").out, "SCENE: A\nCURSOR: 0\nEND: 0\n");
+  EXPECT_EQ(Play(script, "close\nkey 27\n").code, 0);
+  const Outcome none = Play(script, "");
+  EXPECT_EQ(none.out, "SCENE: A\nCURSOR: 0\nEND: 0\n");
+  EXPECT_EQ(none.code, 0);
+}
+
+TEST_F(RunHeadlessTest, ColourWarningTakesTheAnswersGivenFirst) {
+  const std::vector<ShortString> script = {"DefArbo(640,480,A,Essai,3)", "DefVar(X=0)", "[A]", "Init:",
+                                           "ReDefVar(X=1)", "Glob:", "si Clavier(97) ReDefVar(X=2)"};
+  const Outcome ignored = Play(script, "answer ignore\nkey 97\nvars\n", "--depth 16");
+  EXPECT_EQ(ignored.out.rfind("MESSAGE: Il est conseill\xE9 de pouvoir afficher 16777216 couleurs", 0), 0u);
+  EXPECT_NE(ignored.out.find("\\nPour y rem\xE9" "dier"), std::string::npos);
+  EXPECT_NE(ignored.out.find("VAR: X=2\n"), std::string::npos);
+  // Without an answer the default button, Abort, closes the run once the start is done.
+  const Outcome aborted = Play(script, "key 97\nvars\n", "--depth 16");
+  EXPECT_NE(aborted.out.find("SCENE: A\nCURSOR: 0\nEND: 0\nVAR: X=1\n"), std::string::npos) << aborted.out;
+  const std::vector<ShortString> withScene = {"DefArbo(640,480,A,Essai,3)", "[A]", "[ERR_RES3]"};
+  EXPECT_EQ(Play(withScene, "", "--depth 16").out, "SCENE: ERR_RES3\nCURSOR: 0\nEND: 0\n");
+}
+
+TEST_F(RunHeadlessTest, ErrorsAreShownAndTheRunGoesOn) {
+  const std::vector<ShortString> script = {"DefArbo(640,480,A,Essai,0)", "DefVar(X=0)", "[A]", "Init:",
+                                           "ReDefVar(X=1/0)", "Glob:", "si Every(1) ReDefVar(X=5)",
+                                           "si Clavier(97) Goto(NOWHERE,)"};
+  const Outcome outcome = Play(script, "tick 4\nkey 97\nvars\n");
+  EXPECT_EQ(outcome.out,
+            "SCENE: A\nMESSAGE: Division par z\xE9ro\nMESSAGE: Sc\xE8ne inexistante:NOWHERE\nVAR: X=0\n"
+            "CURSOR: 0\nEND: 0\n");
+}
+
+TEST_F(RunHeadlessTest, PicturesAreWrittenAsPng) {
+  const std::vector<ShortString> script = {"DefArbo(200,100,A,Essai,4)", "[A]", "Init:",
+                                           "Text(0,0,Bonjour,Arial,-16,12,255,0)"};
+  const Outcome outcome = Play(script, "screenshot " + (folder / "shot.png").string() + "\npicture " +
+                                           (folder / "picture.png").string() + "\n");
+  EXPECT_EQ(outcome.code, 0);
+  const auto header = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(24, '\0');
+    in.read(bytes.data(), 24);
+    return bytes;
+  };
+  const std::string shot = header(folder / "shot.png");
+  EXPECT_EQ(shot.substr(0, 8), "\x89PNG\r\n\x1A\n");
+  EXPECT_EQ(shot.substr(16, 8), std::string("\0\0\x04\0\0\0\x03\0", 8));  // the 1024 x 768 screen
+  const std::string picture = header(folder / "picture.png");
+  EXPECT_EQ(picture.substr(16, 8), std::string("\0\0\x02\x64\0\0\x01\xB2", 8));  // origin 412, 334 plus 200 x 100
+}
+
+TEST_F(RunHeadlessTest, RefusedInputsExitWithTwo) {
+  const std::vector<ShortString> noStart = {"DefArbo(640,480,,Essai,0)", "[A]"};
+  const Outcome outcome = Play(noStart, "");
+  EXPECT_EQ(outcome.code, 2);
+  EXPECT_NE(outcome.out.find("MESSAGE: Erreur scene de d\xE9part:Aucune ou mauvais nom"), std::string::npos);
+  EXPECT_EQ(Play(kTwoScenes, "jump 3\n").code, 2);
+  EXPECT_EQ(Play(kTwoScenes, "key 300\n").code, 2);
+  EXPECT_EQ(Run(Program().string() + " --headless --arbo '" + (folder / "absent.arb").string() + "'").code, 2);
+  EXPECT_EQ(Run(Program().string() + " --frobnicate").code, 2);
+  EXPECT_EQ(Run(Program().string() + " --help").code, 0);
+}
+
+TEST_F(RunHeadlessTest, WithoutArboPlaysTheFileNamedAfterTheProgram) {
+  const fs::path program = folder / "go";
+  fs::copy_file(Program(), program);
+  Arbo({"DefArbo(640,480,DEPART,Essai,0)", "[DEPART]"}, "GO.ARB");
+  const Outcome outcome = Run(program.string() + " --headless");
+  EXPECT_EQ(outcome.out, "SCENE: DEPART\nCURSOR: 0\nEND: 0\n");
+}
+
+}  // namespace
+}  // namespace selvarune

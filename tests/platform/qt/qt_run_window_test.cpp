@@ -1,0 +1,197 @@
+// The Qt run window under the offscreen platform: translated events, the modal
+// result looked at after the outermost event, nested ticks inside a message
+// box; and the cursors, the text painter and the PNG writer.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "platform/headless/png_writer.h"
+#include "platform/headless/unavailable_media.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_cursors.h"
+#include "platform/qt/qt_display_facts.h"
+#include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_run_window.h"
+#include "platform/qt/qt_text_painter.h"
+#include "support/qt_modal_answers.h"
+
+namespace selvarune {
+namespace {
+
+using testing::TestApplication;
+
+// Records the events; scripted reactions come from `onEvent`.
+class RecordingEvents : public RunEvents {
+ public:
+  explicit RecordingEvents(QtRunWindow& runWindow) : window(runWindow) {}
+  void FormActivate() override {
+    Log("activate");
+    const int caption = QtDisplayFacts().CaptionHeight();
+    window.SetFrame(false, {100, 100, 100 + 322, 100 + 241 + caption});
+    window.Surface().Resize(320, 240);
+    picture = Bitmap(320, 240);
+    window.StartTimer(20);
+  }
+  void FormClose() override { Log("close"); }
+  void FormMouseMove(int x, int y) override { Log("move " + std::to_string(x) + " " + std::to_string(y)); }
+  void FormMouseDown(MouseButton b) override { Log("down " + std::to_string(static_cast<int>(b))); }
+  void FormMouseUp(MouseButton b) override { Log("up " + std::to_string(static_cast<int>(b))); }
+  void FormClick() override { Log("click"); }
+  void FormDblClick() override { Log("dblclick"); }
+  void FormKeyPress(unsigned char c) override { Log("key " + std::to_string(c)); }
+  void FormKeyDown(int vk, KeyShifts s) override {
+    if (vk == kVirtualKeyScrollLock) Log("keydown 145" + std::string(s.alt ? " alt" : ""));
+  }
+  void Timer1Timer() override {
+    ++ticks;
+    if (onTick) onTick();
+  }
+  void MediaPlayerNotify(MediaDeviceId, MediaOutcome) override { Log("media"); }
+  int ModalResult() const override { return modal; }
+  const Bitmap& Picture() const override { return picture; }
+  void Log(const std::string& line) {
+    log.push_back(line);
+    if (onEvent) onEvent(line);
+  }
+
+  QtRunWindow& window;
+  Bitmap picture;
+  std::vector<std::string> log;
+  std::function<void(const std::string&)> onEvent;
+  std::function<void()> onTick;
+  int ticks = 0;
+  int modal = kModalNone;
+};
+
+class QtRunWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { TestApplication(); }
+  void Type(int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(&window, &press);
+  }
+  bool applicationReady = (TestApplication(), true);
+  UnavailableMediaDevices media;
+  QtRunWindow window{media};
+  RecordingEvents events{window};
+};
+
+TEST_F(QtRunWindowTest, KeysAndMouseReachTheHandlersTranslated) {
+  QTimer::singleShot(50, &window, [this] {
+    Type(Qt::Key_Return, "\r");
+    Type(Qt::Key_Backspace, "\b");
+    Type(Qt::Key_Eacute, QString::fromUtf8("\xC3\xA9"));
+    Type(Qt::Key_A, "a");
+    Type(Qt::Key_F1, "");
+    Type(Qt::Key_Left, "");
+    Type(Qt::Key_ScrollLock, "", Qt::AltModifier);
+    QTest::mouseMove(&window, QPoint(10, 12));
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 12));
+    Type(Qt::Key_Escape, "\x1b");
+  });
+  events.onEvent = [this](const std::string& line) {
+    if (line == "key 27") events.modal = kModalOk;
+  };
+  EXPECT_EQ(window.RunModal(events), kModalOk);
+  const std::vector<std::string> expected = {"activate", "key 13",    "key 8",    "key 233", "key 97",
+                                             "keydown 145 alt", "move 10 12", "down 0", "click",   "up 0",
+                                             "key 27",   "close"};
+  EXPECT_EQ(events.log, expected);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.size(), QSize(320, 240));
+}
+
+TEST_F(QtRunWindowTest, TicksRunInsideAMessageBoxAndTheRunEndsOnlyAfterTheOuterEvent) {
+  QtApplication application;
+  QtMessageBoxes boxes(application);
+  int ticksInBox = 0;
+  bool inBox = false;
+  events.onTick = [&] {
+    if (!inBox) return;
+    ++ticksInBox;
+    events.modal = kModalOk;  // asked inside the box: looked at after the key's work
+  };
+  events.onEvent = [&](const std::string& line) {
+    if (line != "key 97") return;
+    inBox = true;
+    QTimer::singleShot(150, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    boxes.Show("Bonjour", "", BoxButtons::Ok, BoxIcon::Information);
+    inBox = false;
+    events.Log("after box");
+  };
+  QTimer::singleShot(30, &window, [this] { Type(Qt::Key_A, "a"); });
+  EXPECT_EQ(window.RunModal(events), kModalOk);
+  EXPECT_GT(ticksInBox, 0);
+  EXPECT_EQ(events.log, (std::vector<std::string>{"activate", "key 97", "after box", "close"}));
+}
+
+TEST_F(QtRunWindowTest, CloseRequestEndsWithCancel) {
+  QTimer::singleShot(30, &window, [this] { window.close(); });
+  EXPECT_EQ(window.RunModal(events), kModalCancel);
+  EXPECT_EQ(events.log.back(), "close");
+}
+
+TEST(QtCursorsTest, AllFiftyOneImagesAreWellFormedAndSelectApplicationWide) {
+  TestApplication();
+  QtCursors cursors;
+  for (int n = 1; n <= 51; ++n) EXPECT_TRUE(cursors.Load(n)) << n;
+  EXPECT_FALSE(cursors.Load(52));
+  cursors.Select(33);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  cursors.Select(0);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtTextPainterTest, PaintsOnlyTheCharactersInTheColour) {
+  TestApplication();
+  QtTextPainter painter;
+  Bitmap target(200, 60, 0xFF00FF00u);
+  TextFont font;
+  font.faceName = "Arial";
+  font.height = -20;
+  font.colour = 0x0000FF;  // red
+  const Rect drawn = painter.Draw(target, 10, 10, "Score: 7", font);
+  EXPECT_GT(drawn.Width(), 30);
+  int red = 0;
+  int other = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const Pixel p = target.At(x, y);
+      if (p == 0xFFFF0000u) {
+        ++red;
+      } else if (p != 0xFF00FF00u) {
+        ++other;
+      }
+      if (p != 0xFF00FF00u) {
+        EXPECT_TRUE(x >= drawn.left && x < drawn.right && y >= drawn.top && y < drawn.bottom);
+      }
+    }
+  EXPECT_GT(red, 20);
+  EXPECT_EQ(other, 0);  // no smoothing, transparent background
+}
+
+TEST(PngWriterTest, QtReadsBackTheSamePixels) {
+  TestApplication();
+  Bitmap bitmap(300, 120);  // more than one stored block
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 300; ++x) bitmap.Set(x, y, 0xFF000000u | static_cast<Pixel>((x * 7) << 16 | (y * 3) << 8 | (x ^ y)));
+  const auto png = EncodePng(bitmap);
+  QImage image;
+  ASSERT_TRUE(image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
+  ASSERT_EQ(image.width(), 300);
+  ASSERT_EQ(image.height(), 120);
+  for (int y = 0; y < 120; y += 7)
+    for (int x = 0; x < 300; x += 11) EXPECT_EQ(image.pixel(x, y) | 0xFF000000u, bitmap.At(x, y)) << x << "," << y;
+}
+
+}  // namespace
+}  // namespace selvarune
