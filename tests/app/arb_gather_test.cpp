@@ -104,6 +104,7 @@ TEST_F(ArbGatherTest, GathersIntoOneFolderThatNeedsNothingElse) {
   EXPECT_TRUE(fs::exists(cd / "Jeu"));
   EXPECT_TRUE(fs::exists(cd / "AUTORUN.INF"));
   EXPECT_TRUE(fs::exists(cd / "README.txt"));
+  EXPECT_FALSE(fs::exists(cd / "VIDEOS"));  // nothing to put there
   const std::vector<ShortString> lines = ReadArboFile(cd / "Jeu.arb");
   const std::vector<std::string> expected = {"DefArbo(127,64,INTRO,DEMO,3)", "[INTRO]", "Init:",
                                              "BMP(0,0,IMAGES\\Fond.BMP,0)", "si FinWav MID(MUSIQUES\\Theme.mid,0)",
