@@ -20,10 +20,13 @@ class DirectoryList : public QTreeView {
 
  private:
   void CurrentChanged(const QModelIndex& current);
+  // Opens the tree down to the current folder, selects it and scrolls to it.
+  void Reveal();
 
   QFileSystemModel& folders_;
   QString driveRoot_;
   QString directory_;
+  bool followCurrent_ = true;
 };
 
 }  // namespace selvarune

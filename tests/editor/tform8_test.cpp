@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFileSystemModel>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +110,7 @@ TEST_F(CdPreparationTest, ControlsCaptionsAndHints) {
   EXPECT_EQ(form->CheckBox2->pos(), QPoint(0, 376));
   EXPECT_EQ(form->Edit1->text(), QStringLiteral("Go.Exe"));
   for (QCheckBox* box : {form->CheckBox1, form->CheckBox2, form->CheckBox3}) EXPECT_FALSE(box->isChecked());
+  if (const char* folder = std::getenv("SELVARUNE_SCREENSHOTS")) form->grab().save(QString(folder) + "/tform8.png");
 }
 
 TEST_F(CdPreparationTest, PickingADriveMovesTheListsNotOnIt) {
@@ -128,6 +131,17 @@ TEST_F(CdPreparationTest, PickingADriveMovesTheListsNotOnIt) {
   }
   EXPECT_EQ(form->DriveOf(Q(root / "B" / "sons")), Q(root / "B"));
   EXPECT_EQ(form->DriveOf(Q(root / "Bis")), QString());
+}
+
+TEST_F(CdPreparationTest, AListOpensTheWayToItsFolderAndSelectsIt) {
+  fs::create_directories(root / "A" / "sub" / "deep");
+  DirectoryList& list = *form->MidDirListBox;
+  list.ShowFolder(Q(root / "A"), Q(root / "A" / "sub" / "deep"));
+  const auto* model = static_cast<const QFileSystemModel*>(list.model());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return list.isExpanded(model->index(Q(root / "A" / "sub"))); }, 5000));
+  EXPECT_EQ(model->filePath(list.currentIndex()), Q(root / "A" / "sub" / "deep"));
+  EXPECT_EQ(model->filePath(list.rootIndex()), Q(root / "A"));
+  EXPECT_EQ(list.Directory(), Q(root / "A" / "sub" / "deep"));
 }
 
 TEST_F(CdPreparationTest, ReopensAsItWasLeftAndCancelDoesNothing) {

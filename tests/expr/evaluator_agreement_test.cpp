@@ -9,6 +9,7 @@
 
 #include "expr/evaluator.h"
 #include "expr/formula_fixture.h"
+#include "expr/formulas_in_text.h"
 #include "expr/reference_formula.h"
 
 namespace selvarune::testing {
@@ -16,9 +17,10 @@ namespace {
 
 class EvaluatorAgreementTest : public FormulaTest {};
 
-std::string Outcome(std::string_view formula, const FormulaContext& context, bool reference) {
+template <typename Compute>
+std::string Outcome(Compute compute) {
   try {
-    return (reference ? ReferenceEvaluate(formula, context) : Evaluate(formula, context)).Str();
+    return compute().Str();
   } catch (const DivisionByZero&) {
     return "<division by zero>";
   }
@@ -45,7 +47,26 @@ TEST_F(EvaluatorAgreementTest, AgreesWithThePlainRule) {
     }
     if (round % 100 == 0) formula = std::string(255 - formula.size() % 50, '1') + formula;
     formula = formula.substr(0, 255);
-    ASSERT_EQ(Outcome(formula, context, false), Outcome(formula, context, true)) << formula;
+    ASSERT_EQ(Outcome([&] { return Evaluate(formula, context); }),
+              Outcome([&] { return ReferenceEvaluate(formula, context); }))
+        << formula;
+  }
+}
+
+// Enough variables for the text to be computed through an index of them, with
+// names given twice and values that bring brackets back.
+TEST_F(EvaluatorAgreementTest, SubstitutionAgreesWithThePlainRule) {
+  for (int i = 0; i < 40; ++i) SetVariables({{"V" + std::to_string(i % 25), std::to_string(i)}});
+  SetVariables({{"B", "[V3]"}, {"C", "]"}, {"D", "[[B]"}, {"X", "[X]"}, {"N", "V1"}, {"", "empty name"}});
+  const std::string alphabet = "[[]]]+-*/%  012V3BCDXNabc";
+  std::mt19937 random(1222);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 30);
+    while (static_cast<int>(text.size()) < length) text += alphabet[random() % alphabet.size()];
+    ASSERT_EQ(Outcome([&] { return SubstituteFormulas(text, context); }),
+              Outcome([&] { return ReferenceSubstitute(text, context); }))
+        << text;
   }
 }
 

@@ -54,3 +54,23 @@ inline ShortString ReferenceEvaluate(std::string_view formula, const FormulaCont
 }
 
 }  // namespace selvarune::testing
+
+namespace selvarune::testing {
+
+// Bracketed formulas replaced one at a time, innermost first, starting over
+// after each; at most 255 passes.
+inline ShortString ReferenceSubstitute(std::string_view input, const FormulaContext& context) {
+  ShortString text(input);
+  for (int pass = 0; pass < 255; ++pass) {
+    const std::string_view s = text.View();
+    const auto close = s.find(']');
+    if (close == std::string_view::npos || close == 0) break;
+    const auto open = s.rfind('[', close - 1);
+    if (open == std::string_view::npos) break;
+    const ShortString value = ReferenceEvaluate(s.substr(open + 1, close - open - 1), context);
+    text = (ShortString(s.substr(0, open)) + value.View()) + s.substr(close + 1);
+  }
+  return text;
+}
+
+}  // namespace selvarune::testing

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "dialogs/qt_font_chooser.h"
+#include "dialogs/tform3.h"
 #include "dialogs/tform4.h"
 #include "dialogs/tform6.h"
 #include "editor/editor_services.h"
@@ -14,12 +16,14 @@
 #include "editor/tform9.h"
 #include "editor/window_look.h"
 #include "model/arbo.h"
+#include "player/cursor_table.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/errors.h"
 #include "platform/windows1252.h"
 #include "platform/media/media_capabilities.h"
 #include "platform/qt/qt_application.h"
+#include "platform/qt/qt_cursors.h"
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_font_catalog.h"
@@ -43,15 +47,24 @@ int main(int argc, char** argv) {
   DesktopSystemFacts system(argc, argv, ProbeMediaCapabilities());
   QtImageFiles images;
   DesktopPaths paths;
+  QtCursors cursors;
+  // One table for the whole process: a cursor is loaded once, by the run or by
+  // the action dialog's preview.
+  CursorTable cursorTable;
   const EditorServices services{messageBoxes, application, fonts, display, system, inputQuery, fileDialogs, &paths};
 
   Arbo arbo;
   EditorWindows windows;
   TForm1 tform1(arbo, services, windows);
+  QtFontChooser fontChooser(display.PixelsPerInch(), &tform1);
+  TForm3 tform3(ActionDialogServices{messageBoxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors},
+                &tform1);
+  windows.tform3 = &tform3;
   TForm4 tform4(&tform1);
   windows.tform4 = &tform4;
   TForm6 tform6(PickerServices{images, fileDialogs, messageBoxes, paths}, &tform1);
   windows.tform6 = &tform6;
+  tform3.SetPicker(tform6);
   TForm7 tform7(&tform1);
   windows.tform7 = &tform7;
   TForm8 tform8(&tform1);
