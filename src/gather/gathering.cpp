@@ -97,7 +97,10 @@ GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const 
   GatherSummary summary;
   Steps steps(plan, progress);
 
-  for (const fs::path& folder : plan.targetFolders) {
+  // Only the folders that receive something: no empty folders on the CD.
+  std::set<fs::path> folders = {plan.executable.parent_path()};
+  for (const PlannedCopy& copy : plan.copies) folders.insert(copy.target.parent_path());
+  for (const fs::path& folder : folders) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw ArboError("Impossible de cr\xE9" "er le r\xE9pertoire " + Shown(folder));

@@ -2,6 +2,7 @@
 // with mixed letter cases, gathered into one folder that works on its own.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,8 +72,16 @@ class ArbGatherTest : public ::testing::Test {
     pid_t pid = 0;
     Outcome outcome;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+      // A player stuck on a message box must not hang the test.
       int status = 0;
-      waitpid(pid, &status, 0);
+      for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; ++waited) {
+        if (waited == 3000) {
+          kill(pid, SIGKILL);
+          waitpid(pid, &status, 0);
+          break;
+        }
+        usleep(10000);
+      }
       outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -104,6 +113,7 @@ TEST_F(ArbGatherTest, GathersIntoOneFolderThatNeedsNothingElse) {
   EXPECT_TRUE(fs::exists(cd / "Jeu"));
   EXPECT_TRUE(fs::exists(cd / "AUTORUN.INF"));
   EXPECT_TRUE(fs::exists(cd / "README.txt"));
+  EXPECT_FALSE(fs::exists(cd / "VIDEOS"));  // nothing to put there
   const std::vector<ShortString> lines = ReadArboFile(cd / "Jeu.arb");
   const std::vector<std::string> expected = {"DefArbo(127,64,INTRO,DEMO,3)", "[INTRO]", "Init:",
                                              "BMP(0,0,IMAGES\\Fond.BMP,0)", "si FinWav MID(MUSIQUES\\Theme.mid,0)",
@@ -150,6 +160,15 @@ TEST_F(ArbGatherTest, TheGatheredCopyPlaysWithoutTheOriginals) {
   const Outcome original = Run(tools / "selvarune-run", {"--headless", "--arbo", arbo.string(), "--events",
                                                          (root / "events.txt").string()});
   EXPECT_NE((original.out + original.err).find("fond"), std::string::npos) << original.out << original.err;
+}
+
+TEST_F(ArbGatherTest, StartedWithoutArgumentsThePlayerPlaysTheArboBesideIt) {
+  if (!fs::exists(tools / "selvarune-run")) GTEST_SKIP() << "no selvarune-run in this build";
+  WriteArboFile(arbo, {"DefArbo(127,64,INTRO,DEMO,3)", "[INTRO]", "Init:", "BMP(0,0,IMAGES\\fond.bmp,0)", "End(7)"});
+  ASSERT_EQ(Gather({}).code, 0);
+  fs::remove_all(root / "work");
+  const Outcome outcome = Run(root / "cd" / "Go", {});  // End(7) is its exit code; a missing picture would wait on its box
+  EXPECT_EQ(outcome.code, 7) << outcome.out << outcome.err;
 }
 
 }  // namespace
