@@ -20,6 +20,7 @@
 #include "dialogs/glyphs.h"
 #include "dialogs/number_field.h"
 #include "dialogs/radio_group.h"
+#include "dialogs/tab_row.h"
 #include "dialogs/text_conversion.h"
 #include "platform/windows1252.h"
 #include "player/cursor_table.h"
@@ -133,7 +134,7 @@ TForm3::TForm3(ActionDialogServices services, QWidget* parent)
 
   Notebook1 = new QStackedWidget(this);
   Notebook1->setGeometry(0, 0, kWidth, kPageHeight);
-  TabSet1 = new QTabBar(this);
+  TabSet1 = new TabRow(this);
   TabSet1->setShape(QTabBar::RoundedSouth);
   TabSet1->setUsesScrollButtons(true);
   TabSet1->setExpanding(false);

@@ -18,7 +18,6 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
-class QTabBar;
 class QToolButton;
 
 namespace selvarune {
@@ -31,6 +30,7 @@ class ImageFiles;
 class MessageBoxes;
 class Paths;
 class RadioGroup;
+class TabRow;
 class TForm6;
 
 struct ActionDialogServices {
@@ -67,7 +67,7 @@ class TForm3 : public QDialog {
 
   // The window's parts, by their names in its layout.
   QStackedWidget* Notebook1;
-  QTabBar* TabSet1;
+  TabRow* TabSet1;
   QLabel* PanelCaption;
   QPushButton* BitBtn1;  // OK
   QPushButton* BitBtn2;  // Cancel

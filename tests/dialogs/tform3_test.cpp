@@ -17,6 +17,7 @@
 #include "dialogs/dialog_test_support.h"
 #include "dialogs/font_chooser.h"
 #include "dialogs/radio_group.h"
+#include "dialogs/tab_row.h"
 #include "dialogs/tform6.h"
 #include "model/entry_lines.h"
 #include "player/cursor_table.h"
@@ -62,6 +63,7 @@ class ActionDialogTest : public ::testing::Test, public testing::WithApplication
         form.TabSet1->setCurrentIndex(page);  // scrolls the tab row to it
         QTest::mouseClick(form.TabSet1, Qt::LeftButton, {}, form.TabSet1->tabRect(page).center());
         EXPECT_EQ(form.PageIndex(), page);
+        EXPECT_TRUE(form.TabSet1->Highlighted());
       }
       if (step) step();
       form.BitBtn1->click();
@@ -85,7 +87,11 @@ class ActionDialogTest : public ::testing::Test, public testing::WithApplication
 };
 
 TEST_F(ActionDialogTest, FirstUseShowsTheRoutinePageAndGivesFlush) {
-  auto entry = Choose(-1, [this] { EXPECT_EQ(form.PageIndex(), static_cast<int>(ActionKind::Routine)); });
+  auto entry = Choose(-1, [this] {
+    EXPECT_EQ(form.PageIndex(), static_cast<int>(ActionKind::Routine));
+    EXPECT_FALSE(form.TabSet1->Highlighted());
+    testing::Screenshot(form, "action_first_use");
+  });
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->kind, ActionKind::Routine);
   EXPECT_EQ(entry->text, "Flush");
