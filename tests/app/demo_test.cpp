@@ -1,0 +1,70 @@
+// The demo arbo: its .arb file is the scrambled form of its script, and it
+// plays through its scenes headless.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/arbo_file.h"
+#include "model/scrambler.h"
+
+namespace selvarune {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Demo(const char* name) { return fs::path(std::getenv("SELVARUNE_SOURCE_DIR")) / "examples/demo" / name; }
+
+TEST(Demo, TheArbFileIsTheScrambledScript) {
+  std::ifstream in(Demo("demo.txt"), std::ios::binary);
+  std::vector<ShortString> scrambled;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    scrambled.push_back(ScrambleLine(line));
+  }
+  ASSERT_GT(scrambled.size(), 20u);
+  EXPECT_EQ(ReadArboFileLines(Demo("demo.arb")), scrambled)
+      << "regenerate with: selvarune-arb scramble examples/demo/demo.txt examples/demo/demo.arb";
+}
+
+TEST(Demo, PlaysThroughGotoCallReturnZonesKeysAndTheTimer) {
+  const fs::path events = fs::path(::testing::TempDir()) / ("demo_events_" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(events) << "tick 2\nmove 100 410\nclickat 100 410\nclickat 100 310\nclickat 100 310\nvars\n"
+                           "key 13\nkey 97\nclickat 10 10\nkey 102\n";
+  const std::string command = (fs::path(std::getenv("SELVARUNE_BINARY_DIR")) / "src/app/selvarune-run").string() +
+                              " --headless --arbo '" + Demo("demo.arb").string() + "' --events '" + events.string() +
+                              "' 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0);
+  fs::remove(events);
+  EXPECT_EQ(out,
+            "SCENE: ACCUEIL\n"
+            "CAPTION: ACCUEIL - X=100 Y=410\n"
+            "CURSOR: 2\n"
+            "SCENE: MENU\n"
+            "CAPTION: MENU - X=100 Y=310\n"
+            "CURSOR: 33\n"
+            "VAR: T=2\nVAR: VISITES=1\nVAR: SCORE=2\n"
+            "CURSOR: 0\n"
+            "SCENE: ACCUEIL\n"
+            "SCENE: AIDE\n"
+            "CAPTION: AIDE - X=10 Y=10\n"
+            "SCENE: ACCUEIL\n"
+            "CURSOR: 0\n"
+            "END: 0\n");
+}
+
+}  // namespace
+}  // namespace selvarune
