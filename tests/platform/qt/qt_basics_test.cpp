@@ -96,6 +96,10 @@ TEST_F(QtBasicsTest, InputQueryGivesTheEditedTextOnOkAndNothingOnCancel) {
     auto* field = modal->findChild<QLineEdit*>(QStringLiteral("field"));
     initial = field->text();
     field->setText(QString::fromUtf8("Scène été"));
+    // For the eye: build/default/screenshots/input_query.png.
+    const QString folder = qEnvironmentVariable("SELVARUNE_BINARY_DIR", QStringLiteral(".")) + "/screenshots";
+    QDir().mkpath(folder);
+    modal->grab().save(folder + "/input_query.png");
     modal->findChild<QPushButton*>(QStringLiteral("ok"))->click();
   });
   answers.Then([](QWidget* modal) { modal->findChild<QPushButton*>(QStringLiteral("cancel"))->click(); });
