@@ -165,6 +165,24 @@ TEST_F(QtFileDialogsTest, SaveAsksBeforeOverwritingAnExistingFile) {
   }
 }
 
+TEST_F(QtFileDialogsTest, ANameTheArboCodePageCannotHoldIsRefused) {
+  request.initialPath = In("Untitled.Arb");
+  ModalAnswers answers;
+  QString error;
+  answers.Then([](QWidget* modal) {
+    modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromUtf8("日本"));
+    static_cast<QDialog*>(modal)->accept();
+  });
+  answers.Then([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    error = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(dialogs.Save(request), std::nullopt);
+  EXPECT_TRUE(error.startsWith(QString::fromUtf8("Nom de fichier impossible à utiliser")));
+}
+
 TEST_F(QtFileDialogsTest, OpenGivesAnExistingFileAndNothingOnCancel) {
   std::ofstream(In("DEMO.ARB")) << "x";
   request.initialPath = In("DEMO.ARB");
