@@ -175,6 +175,11 @@ TEST_F(ArbToolTest, RewriteBetweenScriptsAndArbFilesInAnyCase) {
   EXPECT_EQ(odd.code, 0);
   EXPECT_EQ(odd.out, "MESSAGE: Condition inconnue:SOURIS\nMESSAGE: Erreur scene de d\xE9part:Aucune ou mauvais nom\n");
   EXPECT_EQ(Run({"unscramble", In("odd.arb")}).out, "");  // an empty scene is not written
+
+  // Text faces count when installed: the Windows faces always, unknown ones never.
+  Spit(In("faces.txt"), "Text(1,2,Hi,Courier New,-16,12,0,1)\nText(1,2,Hi,No Such Face,-16,12,0,1)\n");
+  ASSERT_EQ(Run({"rewrite", In("faces.txt"), In("faces2.txt")}).code, 0);
+  EXPECT_EQ(Slurp(In("faces2.txt")), "Text(1,2,Hi,Courier New,-16,12,0,1)\nText(1,2,Hi,System,-16,12,0,1)\n");
 }
 
 TEST_F(ArbToolTest, CheckPrintsEachFindingAndExitsOneOnFindings) {
