@@ -92,11 +92,6 @@ struct Fixture {
   ~Fixture() { std::filesystem::remove(file); }
 };
 
-Fixture& Shared() {
-  static Fixture fixture;  // built on first use, for this benchmark program only
-  return fixture;
-}
-
 std::size_t TextBytes(const std::vector<ShortString>& lines) {
   std::size_t bytes = 0;
   for (const auto& line : lines) bytes += line.Size() + 1;
@@ -107,14 +102,12 @@ void SetBytes(benchmark::State& state, std::size_t bytes) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-void BM_WriteScript(benchmark::State& state) {
-  Fixture& f = Shared();
+void BM_WriteScript(benchmark::State& state, Fixture& f) {
   for (auto _ : state) benchmark::DoNotOptimize(WriteScript(f.arbo));
   SetBytes(state, TextBytes(f.script));
 }
 
-void BM_ScrambleLines(benchmark::State& state) {
-  Fixture& f = Shared();
+void BM_ScrambleLines(benchmark::State& state, Fixture& f) {
   for (auto _ : state) {
     std::vector<ShortString> out;
     out.reserve(f.script.size());
@@ -124,8 +117,7 @@ void BM_ScrambleLines(benchmark::State& state) {
   SetBytes(state, TextBytes(f.script));
 }
 
-void BM_CopyLines(benchmark::State& state) {
-  Fixture& f = Shared();
+void BM_CopyLines(benchmark::State& state, Fixture& f) {
   for (auto _ : state) {
     std::vector<ShortString> out;
     out.reserve(f.script.size());
@@ -135,47 +127,40 @@ void BM_CopyLines(benchmark::State& state) {
   SetBytes(state, TextBytes(f.script));
 }
 
-void BM_ScrambleAndWriteFile(benchmark::State& state) {
-  Fixture& f = Shared();
+void BM_ScrambleAndWriteFile(benchmark::State& state, Fixture& f) {
   for (auto _ : state) WriteArboFile(f.file, f.script);
   SetBytes(state, TextBytes(f.script));
 }
 
-void BM_CopyAndWriteFile(benchmark::State& state) {
-  Fixture& f = Shared();
+void BM_CopyAndWriteFile(benchmark::State& state, Fixture& f) {
   for (auto _ : state) ReplaceWholeFile(f.file, JoinFileLines(f.script));
   WriteArboFile(f.file, f.script);
   SetBytes(state, TextBytes(f.script));
 }
 
-void BM_ReadAndSplitBaseline(benchmark::State& state) {
-  Fixture& f = Shared();
+void BM_ReadAndSplitBaseline(benchmark::State& state, Fixture& f) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadArboFileLines(f.file));
   SetBytes(state, TextBytes(f.script));
 }
 
-void BM_ReadAndUnscramble(benchmark::State& state) {
-  Fixture& f = Shared();
+void BM_ReadAndUnscramble(benchmark::State& state, Fixture& f) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadArboFile(f.file));
   SetBytes(state, TextBytes(f.script));
 }
 
-void BM_ReadScript(benchmark::State& state) {
-  Fixture& f = Shared();
+void BM_ReadScript(benchmark::State& state, Fixture& f) {
   Arbo arbo;
   for (auto _ : state) ReadScript(arbo, f.script, f.services);
   SetBytes(state, TextBytes(f.script));
 }
 
-void BM_OpenArbo(benchmark::State& state) {
-  Fixture& f = Shared();
+void BM_OpenArbo(benchmark::State& state, Fixture& f) {
   Arbo arbo;
   for (auto _ : state) ReadScript(arbo, ReadArboFile(f.file), f.services);
   SetBytes(state, TextBytes(f.script));
 }
 
-void BM_LoadedArboMemory(benchmark::State& state) {
-  Fixture& f = Shared();
+void BM_LoadedArboMemory(benchmark::State& state, Fixture& f) {
   double ratio = 0;
   std::size_t used = 0;
   for (auto _ : state) {
@@ -190,18 +175,28 @@ void BM_LoadedArboMemory(benchmark::State& state) {
   state.counters["memory_per_text_byte"] = ratio;
 }
 
-BENCHMARK(BM_WriteScript)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrambleLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopyLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrambleAndWriteFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopyAndWriteFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadAndSplitBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadAndUnscramble)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadScript)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenArbo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadedArboMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 }  // namespace
 }  // namespace selvarune
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  using namespace selvarune;
+  benchmark::Initialize(&argc, argv);
+  Fixture fixture;
+  const auto add = [&fixture](const char* name, void (*run)(benchmark::State&, Fixture&)) {
+    return benchmark::RegisterBenchmark(name, [&fixture, run](benchmark::State& state) { run(state, fixture); })
+        ->Unit(benchmark::kMillisecond);
+  };
+  add("BM_WriteScript", BM_WriteScript);
+  add("BM_ScrambleLines", BM_ScrambleLines);
+  add("BM_CopyLines", BM_CopyLines);
+  add("BM_ScrambleAndWriteFile", BM_ScrambleAndWriteFile);
+  add("BM_CopyAndWriteFile", BM_CopyAndWriteFile);
+  add("BM_ReadAndSplitBaseline", BM_ReadAndSplitBaseline);
+  add("BM_ReadAndUnscramble", BM_ReadAndUnscramble);
+  add("BM_ReadScript", BM_ReadScript);
+  add("BM_OpenArbo", BM_OpenArbo);
+  add("BM_LoadedArboMemory", BM_LoadedArboMemory)->Iterations(3);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

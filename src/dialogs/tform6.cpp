@@ -22,6 +22,7 @@
 #include "platform/image_files.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
+#include "platform/windows1252.h"
 
 namespace selvarune {
 namespace {
@@ -144,10 +145,16 @@ void TForm6::LoadPickerBackground(const ActionList& list) {
     if (entry->text == openDialogFileName_) continue;
     const HourglassCursor hourglass;
     openDialogFileName_ = entry->text;
-    const auto file = services_.paths.Resolve(entry->text.View());
-    SetBackground(services_.images.Load(file ? *file : entry->text.Str()));
+    SetBackground(LoadPicture(entry->text.View()));
     return;
   }
+}
+
+Bitmap TForm6::LoadPicture(std::string_view name) {
+  // Names are windows-1252 as arbos and file dialogs give them; the file on
+  // disk is found as the player finds it.
+  const auto file = services_.paths.Resolve(name);
+  return services_.images.Load(file ? *file : Windows1252ToUtf8(name));
 }
 
 void TForm6::Opening() {
@@ -272,7 +279,7 @@ std::optional<std::string> TForm6::ChooseBitmapFile() {
 void TForm6::FondClick() {
   try {
     const auto file = ChooseBitmapFile();
-    if (file) SetBackground(services_.images.Load(*file));
+    if (file) SetBackground(LoadPicture(*file));
   } catch (const ArboError& error) {
     services_.messageBoxes.ShowError(error.Text());
   }
@@ -295,7 +302,7 @@ void TForm6::BoutonClick() {
     const auto pressed = ChooseBitmapFile();
     if (!pressed) return;
     PressedPicture = *pressed;
-    SetPiecePicture(services_.images.Load(RaisedPicture.Str()));
+    SetPiecePicture(LoadPicture(RaisedPicture.View()));
     Label1->hide();
     Image2->show();
     mode = ModePicture;

@@ -81,6 +81,7 @@ class TForm6 : public QDialog {
 
  private:
   void Opening();
+  Bitmap LoadPicture(std::string_view name);
   void FondClick();
   void BoutonClick();
   std::optional<std::string> ChooseBitmapFile();

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +28,9 @@ namespace {
 QStringList MountedVolumeRoots() {
   QStringList roots;
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath())) roots << volume.rootPath();
+    // Containers also mount single files (/etc/hosts): only folders can hold the CD's image.
+    const QString root = volume.rootPath();
+    if (volume.isValid() && volume.isReady() && QFileInfo(root).isDir() && !roots.contains(root)) roots << root;
   }
   if (!roots.contains(QStringLiteral("/"))) roots << QStringLiteral("/");
   std::sort(roots.begin(), roots.end());

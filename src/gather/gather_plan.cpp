@@ -1,5 +1,6 @@
 #include "gather/gather_plan.h"
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -249,17 +250,13 @@ class Planner {
     if (!FitsIso9660Level1(base)) WarnIsoOnce(baseBytes);
 
     const std::string scriptName = *folderName + baseBytes;
-    ActionEntry rewritten;
-    rewritten.kind = entry.kind;
-    rewritten.number1 = entry.number1;
-    rewritten.number2 = entry.number2;
-    rewritten.number3 = entry.number3;
-    rewritten.number4 = entry.number4;
-    rewritten.text = scriptName;
+    // Lines are cut at 255 characters: the rewritten one must still be whole.
+    const std::unique_ptr<ActionEntry> rewritten = entry.Clone();
+    rewritten->text = scriptName;
     if (scriptName.size() > ShortString::kMaxLength ||
-        (EntryLine(rewritten).Size() >= ShortString::kMaxLength &&
-         EntryLine(entry).Size() < ShortString::kMaxLength)) {
+        (EntryLine(*rewritten).Size() >= ShortString::kMaxLength && EntryLine(entry).Size() < ShortString::kMaxLength)) {
       Block("Nom trop long pour le script : " + scriptName);
+      refused_.insert({*kind, source});
       return;
     }
 

@@ -52,20 +52,21 @@ class ArbToolTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   // Runs the tool with its standard output and error in files of the folder.
-  Outcome Run(std::vector<std::string> arguments) const {
+  Outcome Run(std::vector<std::string> arguments) const { return RunProgram(tool_.string(), std::move(arguments)); }
+  // Any program, found on PATH when the name has no slash; code -1 when it cannot start.
+  Outcome RunProgram(std::string program, std::vector<std::string> arguments) const {
     const fs::path out = folder_ / ".stdout";
     const fs::path err = folder_ / ".stderr";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::string program = tool_.string();
     std::vector<char*> argv{program.data()};
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     pid_t child = 0;
     Outcome outcome;
-    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
       int status = 0;
       waitpid(child, &status, 0);
       outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -174,6 +175,11 @@ TEST_F(ArbToolTest, RewriteBetweenScriptsAndArbFilesInAnyCase) {
   EXPECT_EQ(odd.code, 0);
   EXPECT_EQ(odd.out, "MESSAGE: Condition inconnue:SOURIS\nMESSAGE: Erreur scene de d\xE9part:Aucune ou mauvais nom\n");
   EXPECT_EQ(Run({"unscramble", In("odd.arb")}).out, "");  // an empty scene is not written
+
+  // Text faces count when installed: the Windows faces always, unknown ones never.
+  Spit(In("faces.txt"), "Text(1,2,Hi,Courier New,-16,12,0,1)\nText(1,2,Hi,No Such Face,-16,12,0,1)\n");
+  ASSERT_EQ(Run({"rewrite", In("faces.txt"), In("faces2.txt")}).code, 0);
+  EXPECT_EQ(Slurp(In("faces2.txt")), "Text(1,2,Hi,Courier New,-16,12,0,1)\nText(1,2,Hi,System,-16,12,0,1)\n");
 }
 
 TEST_F(ArbToolTest, CheckPrintsEachFindingAndExitsOneOnFindings) {
@@ -190,6 +196,27 @@ TEST_F(ArbToolTest, CheckPrintsEachFindingAndExitsOneOnFindings) {
   EXPECT_EQ(bad.out,
             "MESSAGE: B - Glob\\nSc\xE8ne C solicit\xE9" "e mais inexistante\n"
             "MESSAGE: D\\nSc\xE8ne isol\xE9" "e (jamais solicit\xE9" "e)\n");
+}
+
+TEST_F(ArbToolTest, GitDiffsArbFilesAsTextThroughTheTextconvDriver) {
+  const std::string repo = In("repo");
+  if (RunProgram("git", {"--version"}).code != 0) GTEST_SKIP() << "git is not installed";
+  ASSERT_EQ(RunProgram("git", {"init", "-q", repo}).code, 0);
+  const auto git = [&](std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"-C", repo, "-c", "user.name=Test", "-c", "user.email=test@example.org",
+                                         "-c", "diff.arb.textconv=" + tool_.string() + " unscramble"});
+    return RunProgram("git", arguments);
+  };
+  Spit(repo + "/.gitattributes", "*.arb diff=arb\n");
+  Spit(In("v1.txt"), "[INTRO]\nInit:\nEnd(0)\n");
+  Spit(In("v2.txt"), "[INTRO]\nInit:\nEnd(1)\n");
+  ASSERT_EQ(Run({"scramble", In("v1.txt"), repo + "/demo.arb"}).code, 0);
+  ASSERT_EQ(git({"add", "."}).code, 0);
+  ASSERT_EQ(git({"commit", "-q", "-m", "v1"}).code, 0);
+  ASSERT_EQ(Run({"scramble", In("v2.txt"), repo + "/demo.arb"}).code, 0);
+  const Outcome diff = git({"diff", "--no-color"});
+  EXPECT_EQ(diff.code, 0);
+  EXPECT_NE(diff.out.find("\n-End(0)\n+End(1)\n"), std::string::npos) << diff.out;
 }
 
 }  // namespace

@@ -226,8 +226,9 @@ TEST_F(PickerTest, LoadPickerBackgroundTakesTheFirstOtherFullScreenBmp) {
   EXPECT_EQ(images.loaded.size(), 2u);
 
   ActionList unreadable;
-  unreadable.push_back(Bmp(0, 0, "GONE.BMP"));
+  unreadable.push_back(Bmp(0, 0, "GON\xC9.BMP"));
   EXPECT_THROW(form.LoadPickerBackground(unreadable), ArboError);
+  EXPECT_EQ(images.loaded.back(), "GON\u00c9.BMP");  // windows-1252 names reach the disk as UTF-8
 }
 
 TEST(FocusFrameTest, DottedOutlineThatASecondDrawingRemoves) {

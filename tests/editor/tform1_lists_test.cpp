@@ -1,6 +1,9 @@
 // The main window's lists and selections rebuilt from the arbo.
 
 #include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 
 #include "editor/hint_router.h"
@@ -164,6 +167,21 @@ TEST_F(EditorTest, HintsGoToTheHelpLineAndTheMemoryFiguresOnItsMouseMove) {
   EXPECT_EQ(Text(form->Panel1), "MemAvail=123456 octets MaxAvail=65536 octets");
   router.Show(HintRouter::HintOf(form->ComboBox1));
   EXPECT_EQ(Text(form->Panel1), "D\xE9" "finit la premi\xE8re sc\xE8ne appel\xE9" "e au lancement de l'application");
+}
+
+TEST_F(EditorTest, TheControlUnderTheMouseAndTheHighlightedMenuItemFillTheHelpLine) {
+  const auto enter = [](QWidget* widget) {
+    QEvent event(QEvent::Enter);
+    QCoreApplication::sendEvent(widget, &event);
+  };
+  enter(form->ListBox7->viewport());
+  EXPECT_EQ(Text(form->Panel1), "Liste des actions effectu\xE9" "es quelle que soit la sc\xE8ne active");
+  emit form->Fichier1->hovered(form->Nouveau1);
+  EXPECT_EQ(Text(form->Panel1), "Cr\xE9" "e une arbo vierge");
+  enter(tform7.CheckBox1);  // the run-settings dialog's hints come here too
+  EXPECT_EQ(Text(form->Panel1), "Pourtour noir");
+  enter(form->Label3);  // no hint anywhere up to the window
+  EXPECT_EQ(Text(form->Panel1), "");
 }
 
 TEST_F(EditorTest, MenuHasItsCaptionsAndShortcuts) {

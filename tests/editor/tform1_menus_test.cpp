@@ -204,6 +204,19 @@ TEST_F(MenuTest, UnsavedWorkIsNotDroppedWithoutAsking) {
   }
 }
 
+TEST_F(MenuTest, AFailedSaveIsReportedAndStopsTheQuit) {
+  form->show();
+  AddScene("A");
+  files.answers = {In("absent/dossier/a.arb")};
+  boxes.answers = {BoxAnswer::Yes, BoxAnswer::Yes};
+  form->Quitter1Click();
+  ASSERT_EQ(boxes.shown.size(), 3u);
+  EXPECT_TRUE(boxes.shown[2].isErrorBox);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(arbo.scenes.size(), 1u);
+  EXPECT_TRUE(form->HasUnsavedChanges());
+}
+
 TEST_F(MenuTest, QuittingAsksOnceWhenSavedAndTwiceWhenNot) {
   form->show();
   boxes.answers = {BoxAnswer::No};

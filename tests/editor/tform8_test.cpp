@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QTest>
 #include <QTimer>
@@ -131,6 +132,17 @@ TEST_F(CdPreparationTest, PickingADriveMovesTheListsNotOnIt) {
   }
   EXPECT_EQ(form->DriveOf(Q(root / "B" / "sons")), Q(root / "B"));
   EXPECT_EQ(form->DriveOf(Q(root / "Bis")), QString());
+}
+
+TEST_F(CdPreparationTest, TheDriveListOffersTheMountedFoldersWithTheCurrentOnePicked) {
+  TForm8 mounted;
+  ASSERT_GT(mounted.DriveComboBox1->count(), 0);
+  for (int i = 0; i < mounted.DriveComboBox1->count(); ++i) {
+    EXPECT_TRUE(QFileInfo(mounted.DriveComboBox1->itemText(i)).isDir()) << mounted.DriveComboBox1->itemText(i).toStdString();
+  }
+  EXPECT_GE(mounted.DriveComboBox1->findText(QStringLiteral("/")), 0);
+  EXPECT_EQ(mounted.DriveComboBox1->currentText(), mounted.DriveOf(QDir::currentPath()));
+  EXPECT_EQ(mounted.ExeDirListBox->Directory(), QDir::currentPath());
 }
 
 TEST_F(CdPreparationTest, AListOpensTheWayToItsFolderAndSelectsIt) {

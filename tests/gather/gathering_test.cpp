@@ -165,6 +165,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Severity::Blocking, "casse"}),
     [](const ::testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.label); });
 
+TEST_F(GatherTest, ANameTheScriptCannotHoldStopsTheGathering) {
+  request.folders.sounds = out / std::string(250, 's');  // a name of 250 characters and more
+  const GatherPlan plan = PlanGathering(arbo, paths, request);
+  EXPECT_TRUE(plan.Blocked());
+  EXPECT_NE(DescribeProblems(plan).find("Nom trop long pour le script : " + std::string(250, 's') + "\\Clic.wav"),
+            std::string::npos)
+      << DescribeProblems(plan);
+}
+
 TEST_F(GatherTest, WarningsLetTheAuthorGoOn) {
   Add(arbo.globalActions, ActionKind::WAV, "PERDU.WAV", 0);
   FakeMessageBoxes boxes;

@@ -64,7 +64,7 @@ int Run(const std::vector<std::string>& words) {
   }
   PrintingMessageBoxes boxes(std::cout);
   StaticApplication application;
-  const KnownFontCatalog fonts(KnownFontCatalog::InstalledFamilies());
+  const KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
   ArbContext context{std::cout, std::cerr, boxes, application, fonts};
   try {
     const int code = chosen->run(context, std::vector<std::string>(words.begin() + 1, words.end()));

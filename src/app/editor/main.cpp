@@ -3,6 +3,7 @@
 // runs the message loop until the editor closes.
 
 #include <QApplication>
+#include <iostream>
 
 #include "dialogs/qt_font_chooser.h"
 #include "dialogs/tform3.h"
@@ -17,8 +18,13 @@
 #include "editor/window_look.h"
 #include "model/arbo.h"
 #include "player/cursor_table.h"
+#include "player/tform5.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
+#include "platform/desktop/steady_clock.h"
+#include "platform/headless/unavailable_media.h"
+#include "platform/headless/unavailable_services.h"
+#include "platform/platform.h"
 #include "platform/errors.h"
 #include "platform/windows1252.h"
 #include "platform/media/media_capabilities.h"
@@ -30,6 +36,8 @@
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_input_query.h"
 #include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_run_window.h"
+#include "platform/qt/qt_text_painter.h"
 
 int main(int argc, char** argv) {
   using namespace selvarune;
@@ -51,6 +59,15 @@ int main(int argc, char** argv) {
   // One table for the whole process: a cursor is loaded once, by the run or by
   // the action dialog's preview.
   CursorTable cursorTable;
+  SteadyClock clock;
+  QtTextPainter painter;
+  // Until the media layer lands its devices, plays report that they cannot be made.
+  UnavailableMediaDevices media;
+  UnavailableShell shell(std::cerr);
+  UnavailableProgramManager programManager;
+  UnavailablePrinter printer;
+  const Platform platform{application, messageBoxes, clock, display, system, fonts, painter, images, paths,
+                          cursors,     media,        shell, programManager, printer};
   const EditorServices services{messageBoxes, application, fonts, display, system, inputQuery, fileDialogs, &paths};
 
   Arbo arbo;
@@ -62,6 +79,9 @@ int main(int argc, char** argv) {
   windows.tform3 = &tform3;
   TForm4 tform4(&tform1);
   windows.tform4 = &tform4;
+  QtRunWindow runWindow(media);
+  TForm5 tform5(arbo, platform, runWindow);
+  windows.runArbo = [&] { runWindow.RunModal(tform5); };
   TForm6 tform6(PickerServices{images, fileDialogs, messageBoxes, paths}, &tform1);
   windows.tform6 = &tform6;
   tform3.SetPicker(tform6);

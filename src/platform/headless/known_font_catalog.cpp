@@ -54,7 +54,19 @@ KnownFontCatalog::KnownFontCatalog(const std::vector<std::string>& moreFamilies)
   for (const auto& face : moreFamilies) faces_.insert(face);
 }
 
-bool KnownFontCatalog::IsInstalled(std::string_view faceName) const { return faces_.find(faceName) != faces_.end(); }
+KnownFontCatalog KnownFontCatalog::WithFontconfig() {
+  KnownFontCatalog catalog;
+  catalog.askFontconfig_ = true;
+  return catalog;
+}
+
+bool KnownFontCatalog::IsInstalled(std::string_view faceName) const {
+  if (faces_.find(faceName) != faces_.end()) return true;
+  if (!askFontconfig_) return false;
+  askFontconfig_ = false;
+  for (auto& family : InstalledFamilies()) faces_.insert(std::move(family));
+  return faces_.find(faceName) != faces_.end();
+}
 
 std::vector<std::string> KnownFontCatalog::ParseFamilies(std::string_view output) {
   std::vector<std::string> families;

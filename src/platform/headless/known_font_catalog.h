@@ -17,6 +17,10 @@ namespace selvarune {
 class KnownFontCatalog : public FontCatalog {
  public:
   explicit KnownFontCatalog(const std::vector<std::string>& moreFamilies = {});
+  // The five faces and fontconfig's families, asked for only when a name that
+  // is not one of the five is first looked up.
+  static KnownFontCatalog WithFontconfig();
+
   bool IsInstalled(std::string_view faceName) const override;
 
   // The family names that `fc-list : family` prints, in windows-1252; none when
@@ -27,7 +31,8 @@ class KnownFontCatalog : public FontCatalog {
   static std::vector<std::string> ParseFamilies(std::string_view fcListOutput);
 
  private:
-  std::set<std::string, std::less<>> faces_;
+  mutable std::set<std::string, std::less<>> faces_;
+  mutable bool askFontconfig_ = false;
 };
 
 }  // namespace selvarune

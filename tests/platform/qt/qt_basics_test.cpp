@@ -96,6 +96,10 @@ TEST_F(QtBasicsTest, InputQueryGivesTheEditedTextOnOkAndNothingOnCancel) {
     auto* field = modal->findChild<QLineEdit*>(QStringLiteral("field"));
     initial = field->text();
     field->setText(QString::fromUtf8("Scène été"));
+    // For the eye: build/default/screenshots/input_query.png.
+    const QString folder = qEnvironmentVariable("SELVARUNE_BINARY_DIR", QStringLiteral(".")) + "/screenshots";
+    QDir().mkpath(folder);
+    modal->grab().save(folder + "/input_query.png");
     modal->findChild<QPushButton*>(QStringLiteral("ok"))->click();
   });
   answers.Then([](QWidget* modal) { modal->findChild<QPushButton*>(QStringLiteral("cancel"))->click(); });
@@ -159,6 +163,24 @@ TEST_F(QtFileDialogsTest, SaveAsksBeforeOverwritingAnExistingFile) {
     EXPECT_TRUE(asked);
     EXPECT_EQ(chosen, replace ? std::optional<std::string>(In("vieille.arb")) : std::nullopt);
   }
+}
+
+TEST_F(QtFileDialogsTest, ANameTheArboCodePageCannotHoldIsRefused) {
+  request.initialPath = In("Untitled.Arb");
+  ModalAnswers answers;
+  QString error;
+  answers.Then([](QWidget* modal) {
+    modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromUtf8("日本"));
+    static_cast<QDialog*>(modal)->accept();
+  });
+  answers.Then([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    error = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(dialogs.Save(request), std::nullopt);
+  EXPECT_TRUE(error.startsWith(QString::fromUtf8("Nom de fichier impossible à utiliser")));
 }
 
 TEST_F(QtFileDialogsTest, OpenGivesAnExistingFileAndNothingOnCancel) {
