@@ -128,6 +128,13 @@ TEST_F(EditorTest, ProgressBoxHasItsTwoCentredLines) {
 // Screenshots under build/default/screenshots/ for the eye; checks only that
 // the windows have their client sizes and that no caption is cut.
 TEST_F(EditorTest, Screenshots) {
+  const QString folder = qEnvironmentVariable("SELVARUNE_BINARY_DIR", QStringLiteral(".")) + "/screenshots";
+  QDir().mkpath(folder);
+  form->show();
+  form->grab().save(folder + "/tform1_start.png");
+  AddScene("SEULE");
+  form->grab().save(folder + "/tform1_scene_without_surface.png");
+  arbo.ClearArbo();
   Scene& menu = arbo.AppendScene(std::make_unique<Scene>("MENU"));
   arbo.AppendScene(std::make_unique<Scene>("JEU"));
   arbo.startScene = &menu;
@@ -139,9 +146,6 @@ TEST_F(EditorTest, Screenshots) {
   arbo.AddVariable("SCORE", "0");
   AddJump(arbo.globalActions, ActionKind::Goto, "MENU");
   form->RefreshEditor();
-  form->show();
-  const QString folder = qEnvironmentVariable("SELVARUNE_BINARY_DIR", QStringLiteral(".")) + "/screenshots";
-  QDir().mkpath(folder);
   EXPECT_EQ(form->centralWidget()->size(), QSize(635, 403));
   form->grab().save(folder + "/tform1_arbo.png");
   form->TabSet1->setCurrentIndex(1);
