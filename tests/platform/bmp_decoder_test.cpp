@@ -9,7 +9,7 @@
 namespace selvarune {
 namespace {
 
-using testing::BmpSpec;
+using testing::BmpLayout;
 using testing::WriteBmp;
 
 constexpr int kWidth = 5;  // odd, so rows carry padding
@@ -33,7 +33,7 @@ BmpDecoding Decode(const std::string& bytes) {
 
 struct Variant {
   const char* name;
-  BmpSpec spec;
+  BmpLayout layout;
   std::function<std::uint32_t(int, int)> raw;  // what the file holds at x, y
   std::function<Pixel(int, int)> colour;       // what the picture shows there
 };
@@ -55,23 +55,23 @@ std::uint32_t Rgb24(int x, int y) {
   return static_cast<std::uint32_t>((x * 50) << 16 | (y * 80) << 8 | (x * 10 + y * 30));
 }
 
-BmpSpec Spec(int bits, std::uint32_t headerSize = 40) {
-  BmpSpec s;
+BmpLayout Layout(int bits, std::uint32_t headerSize = 40) {
+  BmpLayout s;
   s.width = kWidth;
   s.height = kHeight;
   s.bits = bits;
   s.headerSize = headerSize;
   return s;
 }
-BmpSpec WithPalette(BmpSpec s, int count) {
+BmpLayout WithPalette(BmpLayout s, int count) {
   s.palette = Palette(count);
   return s;
 }
-BmpSpec TopDown(BmpSpec s) {
+BmpLayout TopDown(BmpLayout s) {
   s.topDown = true;
   return s;
 }
-BmpSpec Fields(BmpSpec s, std::array<std::uint32_t, 3> masks, bool afterHeader) {
+BmpLayout Fields(BmpLayout s, std::array<std::uint32_t, 3> masks, bool afterHeader) {
   s.compression = 3;
   s.masks = masks;
   s.masksAfterHeader = afterHeader;
@@ -85,23 +85,23 @@ TEST(BmpDecoder, ReadsEveryVariantAuthorsHad) {
   const auto colour565 = [](int x, int y) { return Rgb(Scale(R5(x, y), 31), Scale(G6(x, y), 63), Scale(B5(x, y), 31)); };
   const auto colour24 = [](int x, int y) { return kBlack | Rgb24(x, y); };
   const std::vector<Variant> variants = {
-      {"1 bit", WithPalette(Spec(1), 2), IndexOf(2), ColourOf(2)},
-      {"2 bits", WithPalette(Spec(2), 4), IndexOf(4), ColourOf(4)},
-      {"4 bits", WithPalette(Spec(4), 16), IndexOf(16), ColourOf(16)},
-      {"8 bits", WithPalette(Spec(8), 16), IndexOf(16), ColourOf(16)},
-      {"8 bits top-down", TopDown(WithPalette(Spec(8), 16)), IndexOf(16), ColourOf(16)},
-      {"8 bits OS/2 1.x", WithPalette(Spec(8, 12), 16), IndexOf(16), ColourOf(16)},
-      {"4 bits OS/2 1.x", WithPalette(Spec(4, 12), 16), IndexOf(16), ColourOf(16)},
-      {"8 bits OS/2 2.x", WithPalette(Spec(8, 64), 16), IndexOf(16), ColourOf(16)},
-      {"8 bits V5", WithPalette(Spec(8, 124), 16), IndexOf(16), ColourOf(16)},
-      {"16 bits 555", Spec(16), rgb555, colour555},
-      {"16 bits 565 after the header", Fields(Spec(16), {0xF800, 0x07E0, 0x001F}, true), rgb565, colour565},
-      {"16 bits 565 V4", Fields(Spec(16, 108), {0xF800, 0x07E0, 0x001F}, false), rgb565, colour565},
-      {"24 bits", Spec(24), Rgb24, colour24},
-      {"24 bits top-down", TopDown(Spec(24)), Rgb24, colour24},
-      {"24 bits with a palette", WithPalette(Spec(24), 16), Rgb24, colour24},
-      {"32 bits", Spec(32), [](int x, int y) { return 0xA5000000u | Rgb24(x, y); }, colour24},
-      {"32 bits xBGR", Fields(Spec(32, 56), {0x0000FF, 0x00FF00, 0xFF0000}, false),
+      {"1 bit", WithPalette(Layout(1), 2), IndexOf(2), ColourOf(2)},
+      {"2 bits", WithPalette(Layout(2), 4), IndexOf(4), ColourOf(4)},
+      {"4 bits", WithPalette(Layout(4), 16), IndexOf(16), ColourOf(16)},
+      {"8 bits", WithPalette(Layout(8), 16), IndexOf(16), ColourOf(16)},
+      {"8 bits top-down", TopDown(WithPalette(Layout(8), 16)), IndexOf(16), ColourOf(16)},
+      {"8 bits OS/2 1.x", WithPalette(Layout(8, 12), 16), IndexOf(16), ColourOf(16)},
+      {"4 bits OS/2 1.x", WithPalette(Layout(4, 12), 16), IndexOf(16), ColourOf(16)},
+      {"8 bits OS/2 2.x", WithPalette(Layout(8, 64), 16), IndexOf(16), ColourOf(16)},
+      {"8 bits V5", WithPalette(Layout(8, 124), 16), IndexOf(16), ColourOf(16)},
+      {"16 bits 555", Layout(16), rgb555, colour555},
+      {"16 bits 565 after the header", Fields(Layout(16), {0xF800, 0x07E0, 0x001F}, true), rgb565, colour565},
+      {"16 bits 565 V4", Fields(Layout(16, 108), {0xF800, 0x07E0, 0x001F}, false), rgb565, colour565},
+      {"24 bits", Layout(24), Rgb24, colour24},
+      {"24 bits top-down", TopDown(Layout(24)), Rgb24, colour24},
+      {"24 bits with a palette", WithPalette(Layout(24), 16), Rgb24, colour24},
+      {"32 bits", Layout(32), [](int x, int y) { return 0xA5000000u | Rgb24(x, y); }, colour24},
+      {"32 bits xBGR", Fields(Layout(32, 56), {0x0000FF, 0x00FF00, 0xFF0000}, false),
        [](int x, int y) {
          const std::uint32_t c = Rgb24(x, y);
          return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
@@ -110,13 +110,13 @@ TEST(BmpDecoder, ReadsEveryVariantAuthorsHad) {
   };
   for (const auto& v : variants) {
     SCOPED_TRACE(v.name);
-    const BmpDecoding d = Decode(WriteBmp(v.spec, v.raw));
+    const BmpDecoding d = Decode(WriteBmp(v.layout, v.raw));
     ASSERT_TRUE(d.bitmap) << d.problem;
     ASSERT_EQ(d.bitmap->Width(), kWidth);
     ASSERT_EQ(d.bitmap->Height(), kHeight);
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x) EXPECT_EQ(d.bitmap->At(x, y), v.colour(x, y)) << x << "," << y;
-    EXPECT_EQ(d.bitmap->palette, v.spec.palette);
+    EXPECT_EQ(d.bitmap->palette, v.layout.palette);
   }
 }
 
@@ -147,7 +147,7 @@ TEST(BmpDecoder, RunLengthCodesRunsAbsoluteRunsMovesAndEnds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    BmpSpec s = WithPalette(Spec(c.bits), 16);
+    BmpLayout s = WithPalette(Layout(c.bits), 16);
     s.width = c.width;
     s.height = static_cast<int>(c.indices.size());
     s.compression = c.bits == 8 ? 1 : 2;
@@ -161,19 +161,19 @@ TEST(BmpDecoder, RunLengthCodesRunsAbsoluteRunsMovesAndEnds) {
 }
 
 TEST(BmpDecoder, MalformedFilesGiveAReason) {
-  const auto ok24 = [] { return Spec(24); };
-  const auto with = [](std::function<void(BmpSpec&)> change) {
-    BmpSpec s = Spec(24);
+  const auto ok24 = [] { return Layout(24); };
+  const auto with = [](std::function<void(BmpLayout&)> change) {
+    BmpLayout s = Layout(24);
     change(s);
     return WriteBmp(s, Rgb24);
   };
-  BmpSpec rle = WithPalette(Spec(8), 4);
+  BmpLayout rle = WithPalette(Layout(8), 4);
   rle.compression = 1;
   rle.pixelBytes = Bytes({3, 1, 0, 0, 2, 2});  // no end of bitmap, data runs out
-  BmpSpec rleTopDown = rle;
+  BmpLayout rleTopDown = rle;
   rleTopDown.topDown = true;
   rleTopDown.pixelBytes = Bytes({0, 1});
-  BmpSpec rleBits = rle;
+  BmpLayout rleBits = rle;
   rleBits.bits = 4;
   rleBits.pixelBytes = Bytes({0, 1});
   std::string badHeader = WriteBmp(ok24(), Rgb24);
@@ -181,7 +181,7 @@ TEST(BmpDecoder, MalformedFilesGiveAReason) {
   std::string twoPlanes = WriteBmp(ok24(), Rgb24);
   twoPlanes[26] = 2;
   const auto rleWith = [&](int bits, std::string data) {
-    BmpSpec s = WithPalette(Spec(bits), 4);
+    BmpLayout s = WithPalette(Layout(bits), 4);
     s.width = 2;
     s.height = 2;
     s.compression = bits == 8 ? 1 : 2;
@@ -192,20 +192,20 @@ TEST(BmpDecoder, MalformedFilesGiveAReason) {
       {"empty", ""},
       {"not a bitmap", "GIF89a......................................................"},
       {"header size 8", badHeader},
-      {"width 0", with([](BmpSpec& s) { s.width = 0; })},
-      {"height 0", with([](BmpSpec& s) { s.height = 0; })},
-      {"negative width", with([](BmpSpec& s) {
+      {"width 0", with([](BmpLayout& s) { s.width = 0; })},
+      {"height 0", with([](BmpLayout& s) { s.height = 0; })},
+      {"negative width", with([](BmpLayout& s) {
          s.width = -5;
          s.pixelBytes = std::string(64, 'x');
        })},
-      {"3 bits", with([](BmpSpec& s) { s.bits = 3; })},
-      {"JPEG inside", with([](BmpSpec& s) { s.compression = 4; })},
-      {"bitfields on 24 bits", with([](BmpSpec& s) { s.compression = 3; })},
-      {"too big", with([](BmpSpec& s) {
+      {"3 bits", with([](BmpLayout& s) { s.bits = 3; })},
+      {"JPEG inside", with([](BmpLayout& s) { s.compression = 4; })},
+      {"bitfields on 24 bits", with([](BmpLayout& s) { s.compression = 3; })},
+      {"too big", with([](BmpLayout& s) {
          s.width = 40000;
          s.pixelBytes = "x";
        })},
-      {"more pixels than memory allows", with([](BmpSpec& s) {
+      {"more pixels than memory allows", with([](BmpLayout& s) {
          s.width = 30000;
          s.height = 30000;
          s.pixelBytes = "x";
@@ -214,8 +214,8 @@ TEST(BmpDecoder, MalformedFilesGiveAReason) {
       {"RLE top-down", WriteBmp(rleTopDown)},
       {"RLE8 on 4 bits", WriteBmp(rleBits)},
       {"two planes", twoPlanes},
-      {"index beyond the palette", WriteBmp(WithPalette(Spec(8), 2), [](int x, int) { return x == 0 ? 1u : 2u; })},
-      {"more colours than the bits allow", with([](BmpSpec& s) {
+      {"index beyond the palette", WriteBmp(WithPalette(Layout(8), 2), [](int x, int) { return x == 0 ? 1u : 2u; })},
+      {"more colours than the bits allow", with([](BmpLayout& s) {
          s.bits = 4;
          s.palette = Palette(17);
        })},
@@ -232,8 +232,8 @@ TEST(BmpDecoder, MalformedFilesGiveAReason) {
 }
 
 TEST(BmpDecoder, EveryTruncationIsRefusedWithoutReadingPastTheEnd) {
-  for (const auto& file : {WriteBmp(WithPalette(Spec(8), 16), IndexOf(16)), WriteBmp(Spec(24), Rgb24),
-                           WriteBmp(WithPalette(Spec(4, 12), 16), IndexOf(16))}) {
+  for (const auto& file : {WriteBmp(WithPalette(Layout(8), 16), IndexOf(16)), WriteBmp(Layout(24), Rgb24),
+                           WriteBmp(WithPalette(Layout(4, 12), 16), IndexOf(16))}) {
     for (std::size_t length = 0; length + 1 < file.size(); ++length) {
       // A copy of exactly that length, so that the sanitizers see any overread.
       const std::vector<std::uint8_t> prefix(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length));

@@ -385,6 +385,50 @@ TEST(Appear, OutsideScrollsStartFromTheWindowsOuterSize) {
   EXPECT_EQ(s.Appear(15), 32 - 2 + 1);
 }
 
+struct PresentedSteps {
+  int effect;
+  std::size_t count;
+  Rect first;
+  Rect last;
+};
+
+void ExpectPresented(const std::vector<Rect>& presented, const PresentedSteps& c) {
+  ASSERT_EQ(presented.size(), c.count) << "effect " << c.effect;
+  EXPECT_EQ(presented.front(), c.first) << "effect " << c.effect;
+  EXPECT_EQ(presented.back(), c.last) << "effect " << c.effect;
+}
+
+TEST(Effects, EachStepPresentsWhatItChanged) {
+  const std::vector<PresentedSteps> disappearances = {
+      {1, 1, {2, 3, 18, 15}, {2, 3, 18, 15}},   {2, 15, {2, 3, 18, 15}, {2, 3, 18, 15}},
+      {3, 12, {2, 3, 18, 4}, {2, 14, 18, 15}},  {4, 26, {2, 3, 18, 4}, {8, 9, 9, 10}},
+      {5, 12, {2, 3, 18, 4}, {2, 14, 18, 15}},  {6, 16, {2, 3, 4, 15}, {2, 3, 4, 15}},
+      {7, 12, {2, 3, 18, 5}, {2, 3, 18, 5}},    {8, 4, {2, 3, 14, 15}, {2, 3, 14, 15}},
+      {9, 4, {2, 3, 14, 15}, {2, 3, 14, 15}},   {10, 16, {2, 3, 18, 15}, {2, 3, 3, 15}},
+      {11, 16, {2, 3, 18, 15}, {17, 3, 18, 15}}, {12, 12, {2, 3, 18, 15}, {2, 14, 18, 15}},
+      {13, 12, {2, 3, 18, 15}, {2, 3, 18, 4}},
+  };
+  for (const auto& c : disappearances) {
+    Scene s(20, 18, {2, 3, 18, 15});
+    s.Disappear(c.effect);
+    ExpectPresented(s.window.presented, c);
+  }
+  const std::vector<PresentedSteps> appearances = {
+      {1, 6, {3, 2, 11, 3}, {3, 7, 11, 8}},   {4, 8, {10, 2, 11, 8}, {3, 2, 11, 8}},
+      {5, 8, {3, 2, 4, 8}, {3, 2, 11, 8}},    {6, 6, {3, 2, 11, 3}, {3, 2, 11, 8}},
+      {7, 6, {3, 7, 11, 8}, {3, 2, 11, 8}},   {8, 8, {3, 2, 11, 8}, {3, 2, 11, 8}},
+      {9, 9, {3, 2, 11, 8}, {3, 2, 11, 8}},   {10, 7, {3, 2, 11, 8}, {3, 2, 11, 8}},
+      {11, 6, {3, 2, 11, 8}, {3, 2, 11, 8}},  {12, 11, {13, 2, 14, 8}, {3, 2, 12, 8}},
+      {13, 11, {0, 2, 1, 8}, {2, 2, 11, 8}},  {14, 8, {3, 0, 11, 1}, {3, 1, 11, 8}},
+      {15, 9, {3, 10, 11, 11}, {3, 2, 11, 9}},
+  };
+  for (const auto& c : appearances) {
+    Scene s(14, 11, {3, 2, 11, 8});
+    s.Appear(c.effect);
+    ExpectPresented(s.window.presented, c);
+  }
+}
+
 TEST(Effects, PicturesPartlyOffTheSurfaceAreClipped) {
   const Rect bounds{0, 0, 14, 11};
   for (const Rect area : {Rect{-5, -3, 9, 6}, Rect{8, 5, 30, 20}, Rect{-40, -40, -20, -20}}) {

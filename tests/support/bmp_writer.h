@@ -14,7 +14,7 @@
 
 namespace selvarune::testing {
 
-struct BmpSpec {
+struct BmpLayout {
   int width = 1;
   int height = 1;
   int bits = 24;
@@ -31,27 +31,27 @@ inline void PutLe(std::string& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-inline std::string WriteBmp(const BmpSpec& spec, const std::function<std::uint32_t(int, int)>& value = {}) {
+inline std::string WriteBmp(const BmpLayout& layout, const std::function<std::uint32_t(int, int)>& value = {}) {
   std::string table;
-  for (const Pixel colour : spec.palette) {
+  for (const Pixel colour : layout.palette) {
     PutLe(table, colour & 0xFFFFFF, 3);
-    if (spec.headerSize != 12) table += '\0';
+    if (layout.headerSize != 12) table += '\0';
   }
   std::string masks;
-  if (spec.masksAfterHeader)
-    for (const auto m : spec.masks) PutLe(masks, m, 4);
-  std::string pixels = spec.pixelBytes;
+  if (layout.masksAfterHeader)
+    for (const auto m : layout.masks) PutLe(masks, m, 4);
+  std::string pixels = layout.pixelBytes;
   if (pixels.empty() && value) {
-    const std::size_t stride = (static_cast<std::size_t>(spec.width) * spec.bits + 31) / 32 * 4;
-    for (int r = 0; r < spec.height; ++r) {
-      const int y = spec.topDown ? r : spec.height - 1 - r;
+    const std::size_t stride = (static_cast<std::size_t>(layout.width) * layout.bits + 31) / 32 * 4;
+    for (int r = 0; r < layout.height; ++r) {
+      const int y = layout.topDown ? r : layout.height - 1 - r;
       std::string row;
-      if (spec.bits < 8) {
+      if (layout.bits < 8) {
         std::uint64_t acc = 0;
         int filled = 0;
-        for (int x = 0; x < spec.width; ++x) {
-          acc = acc << spec.bits | (value(x, y) & ((1u << spec.bits) - 1));
-          filled += spec.bits;
+        for (int x = 0; x < layout.width; ++x) {
+          acc = acc << layout.bits | (value(x, y) & ((1u << layout.bits) - 1));
+          filled += layout.bits;
           while (filled >= 8) {
             filled -= 8;
             row += static_cast<char>(acc >> filled);
@@ -59,33 +59,33 @@ inline std::string WriteBmp(const BmpSpec& spec, const std::function<std::uint32
         }
         if (filled > 0) row += static_cast<char>(acc << (8 - filled));
       } else {
-        for (int x = 0; x < spec.width; ++x) PutLe(row, value(x, y), spec.bits / 8);
+        for (int x = 0; x < layout.width; ++x) PutLe(row, value(x, y), layout.bits / 8);
       }
       row.resize(stride, '\0');
       pixels += row;
     }
   }
   std::string header;
-  PutLe(header, spec.headerSize, 4);
-  if (spec.headerSize == 12) {
-    PutLe(header, spec.width, 2);
-    PutLe(header, spec.height, 2);
+  PutLe(header, layout.headerSize, 4);
+  if (layout.headerSize == 12) {
+    PutLe(header, layout.width, 2);
+    PutLe(header, layout.height, 2);
     PutLe(header, 1, 2);
-    PutLe(header, spec.bits, 2);
+    PutLe(header, layout.bits, 2);
   } else {
-    PutLe(header, static_cast<std::uint32_t>(spec.width), 4);
-    PutLe(header, static_cast<std::uint32_t>(spec.topDown ? -spec.height : spec.height), 4);
+    PutLe(header, static_cast<std::uint32_t>(layout.width), 4);
+    PutLe(header, static_cast<std::uint32_t>(layout.topDown ? -layout.height : layout.height), 4);
     PutLe(header, 1, 2);
-    PutLe(header, spec.bits, 2);
-    PutLe(header, spec.compression, 4);
+    PutLe(header, layout.bits, 2);
+    PutLe(header, layout.compression, 4);
     PutLe(header, pixels.size(), 4);
     PutLe(header, 2835, 4);
     PutLe(header, 2835, 4);
-    PutLe(header, spec.palette.size(), 4);
+    PutLe(header, layout.palette.size(), 4);
     PutLe(header, 0, 4);
-    if (spec.headerSize >= 52)
-      for (const auto m : spec.masks) PutLe(header, m, 4);
-    header.resize(spec.headerSize, '\0');
+    if (layout.headerSize >= 52)
+      for (const auto m : layout.masks) PutLe(header, m, 4);
+    header.resize(layout.headerSize, '\0');
   }
   const std::size_t offset = 14 + header.size() + masks.size() + table.size();
   std::string file = "BM";

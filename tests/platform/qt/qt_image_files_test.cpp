@@ -174,7 +174,7 @@ TEST_F(QtImageFilesTest, PngGifAndJpegComeThroughQt) {
 TEST_F(QtImageFilesTest, MissingTruncatedAndForeignFilesGiveTheError) {
   QTemporaryDir folder;
   const std::string bmp = testing::WriteBmp([] {
-    testing::BmpSpec s;
+    testing::BmpLayout s;
     s.width = 4;
     s.height = 4;
     return s;
