@@ -1,7 +1,9 @@
 // The menu commands on both pages, the page round trip, the tips and the
 // question before unsaved work is dropped.
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 
 #include "editor_fixture.h"
@@ -259,6 +261,26 @@ TEST_F(MenuTest, VerifyReportsThroughTheCheckAndRunNeedsAStartScene) {
   EXPECT_EQ(Text(form->Panel1), "V\xE9rification de l'int\xE9grit\xE9 termin\xE9" "e");
   form->Lancer1Click();
   EXPECT_EQ(runs, 1);
+}
+
+TEST_F(MenuTest, ShortcutsReachTheirCommands) {
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  AddScene("A");
+  QTest::keyClick(form.get(), Qt::Key_F9);
+  EXPECT_EQ(runs, 1);
+  QTest::keyClick(form.get(), Qt::Key_F1);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text.rfind("Les variables internes WAVDRV", 0), 0u);
+  QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(files.asked.size(), 1u);
+  boxes.answers = {BoxAnswer::No};  // drop the unsaved scene
+  QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].text, kUnsavedQuestion);
+  EXPECT_EQ(files.asked.size(), 2u);
+  EXPECT_EQ(files.asked[1].defaultExtension, "");  // the open dialog
 }
 
 TEST_F(MenuTest, TipsComeInTheirOrder) {
