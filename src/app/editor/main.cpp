@@ -56,8 +56,7 @@ int main(int argc, char** argv) {
   QtImageFiles images;
   DesktopPaths paths;
   QtCursors cursors;
-  // One table for the whole process: a cursor is loaded once, by the run or by
-  // the action dialog's preview.
+  // The action dialog's cursor preview; the player keeps a table of its own.
   CursorTable cursorTable;
   SteadyClock clock;
   QtTextPainter painter;
