@@ -1,0 +1,87 @@
+// Pictures in a headless run: DOS names found on disk, effects on a virtual
+// clock, the warning for an effect number that does not exist, and a missing
+// or damaged file abandoning the rest of the event's work.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "model/arbo_file.h"
+#include "support/bmp_writer.h"
+
+namespace selvarune {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PicturesRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::path(::testing::TempDir()) / ("pictures_run_" + std::to_string(getpid()));
+    fs::create_directories(folder / "Images");
+    testing::BmpLayout layout;
+    layout.width = 40;
+    layout.height = 30;
+    layout.bits = 8;
+    layout.palette = {0xFFFF0000u, 0xFF0000FFu};
+    std::ofstream(folder / "Images" / "rouge.bmp", std::ios::binary)
+        << testing::WriteBmp(layout, [](int x, int) { return x < 20 ? 0u : 1u; });
+    std::ofstream(folder / "casse.bmp", std::ios::binary) << "BM pas une image";
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string Play(const std::vector<ShortString>& script, const std::string& events) {
+    WriteArboFile(folder / "essai.arb", script);
+    std::ofstream(folder / "events.txt") << events;
+    const std::string command = (fs::path(std::getenv("SELVARUNE_BINARY_DIR")) / "src/app/selvarune-run").string() +
+                                " --headless --arbo '" + (folder / "essai.arb").string() + "' --events '" +
+                                (folder / "events.txt").string() + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    if (pipe == nullptr) return out;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    pclose(pipe);
+    return out;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(PicturesRunTest, EffectsRunAndBadNumbersOrFilesAreReported) {
+  const std::string out = Play(
+      {
+          "DefArbo(640,480,A,Essai,0)",
+          "DefVar(X=0)",
+          "[A]",
+          "Init:",
+          "BMP(10,5,IMAGES\\ROUGE.BMP,16900)",  // black square, from the right, refreshed
+          "BMP(100,5,images\\Rouge.Bmp,1)",     // slow rows, on the virtual clock
+          "ReDefVar(X=1)",
+          "Glob:",
+          "si Clavier(97) BMP(0,0,IMAGES\\ROUGE.BMP,20)",
+          "si Clavier(97) ReDefVar(X=2)",
+          "si Clavier(98) BMP(0,0,C:\\ABSENT.BMP,0)",
+          "si Clavier(98) ReDefVar(X=3)",
+          "si Clavier(99) BMP(0,0,CASSE.BMP,0)",
+          "si Clavier(99) ReDefVar(X=4)",
+      },
+      "vars\nkey 97\nvars\nkey 98\nvars\nkey 99\nvars\n");
+  EXPECT_EQ(out,
+            "SCENE: A\n"
+            "VAR: X=1\n"
+            "MESSAGE: N\xB0 d'effet d'apparition non valide\n"
+            "VAR: X=2\n"
+            "MESSAGE: Fichier introuvable : C:\\\\ABSENT.BMP\n"
+            "VAR: X=2\n"
+            "MESSAGE: Impossible de lire l'image " +
+                (folder / "casse.bmp").string() + " : fichier tronqu\xE9\n" + "VAR: X=2\nCURSOR: 0\nEND: 0\n");
+}
+
+}  // namespace
+}  // namespace selvarune
