@@ -165,6 +165,13 @@ TEST_F(RunHeadlessTest, RefusedInputsExitWithTwo) {
   EXPECT_EQ(Run(Program().string() + " --help").code, 0);
 }
 
+TEST_F(RunHeadlessTest, TheWindowedModeEndsWithEndsCode) {
+  // The real window on the offscreen platform that the tests run under.
+  const fs::path arbo = Arbo({"DefArbo(320,200,A,Essai,1)", "[A]", "Init:", "Text(0,0,Salut,Arial,-16,12,255,0)",
+                              "End(261)"});
+  EXPECT_EQ(Run("QT_QPA_PLATFORM=offscreen " + Program().string() + " --arbo '" + arbo.string() + "'").code, 5);
+}
+
 TEST_F(RunHeadlessTest, WithoutArboPlaysTheFileNamedAfterTheProgram) {
   const fs::path program = folder / "go";
   fs::copy_file(Program(), program);

@@ -77,6 +77,12 @@ TEST_F(DispatchTest, ReleaseIsTestedWhereTheButtonWentDown) {
   player.FormMouseDown(MouseButton::Middle);
   player.FormMouseUp(MouseButton::Middle);
   EXPECT_EQ(Trace(), (Strings{"right-down", "middle-up"}));
+  // A Goto run by the release loses its (-1, -1): the position comes back.
+  Add(a.actions, "si ClicGUp Goto(OTHER,)");
+  player.FormMouseDown(MouseButton::Left);
+  player.FormMouseUp(MouseButton::Left);
+  EXPECT_EQ(player.State().currentScene, &other);
+  EXPECT_EQ(player.State().mouseX, 20);
 }
 
 TEST_F(DispatchTest, DoubleClickAndMove) {

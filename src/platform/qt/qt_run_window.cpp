@@ -122,10 +122,22 @@ void QtRunWindow::SetFrame(bool fullScreen, const Rect& outer) {
   if (wasVisible) show();
 }
 
+// Presents are coalesced: the areas gather and are painted with the next pass
+// of the event loop, or at once when the last paint is a frame old, so that
+// effects holding the thread still show their progress.
 void QtRunWindow::Present(const Rect& area) {
-  // At once: effects show each of their steps while they hold the thread.
   const Rect visible = area.Intersect(surface_.Bounds());
-  if (!visible.Empty()) repaint(QRect(visible.left, visible.top, visible.Width(), visible.Height()));
+  if (visible.Empty()) return;
+  pending_ += QRect(visible.left, visible.top, visible.Width(), visible.Height());
+  constexpr qint64 kFrameMilliseconds = 15;
+  if (!sincePaint_.isValid() || sincePaint_.elapsed() >= kFrameMilliseconds) {
+    const QRegion region = pending_;
+    pending_ = QRegion();
+    sincePaint_.start();
+    repaint(region);
+  } else {
+    update(pending_.boundingRect());
+  }
 }
 
 void QtRunWindow::StartTimer(int intervalMilliseconds) { timer_.start(intervalMilliseconds); }
@@ -156,6 +168,7 @@ void QtRunWindow::ShowMemo(const Rect& bounds, const std::vector<std::string>& l
 void QtRunWindow::HideMemo() { memo_->hide(); }
 
 void QtRunWindow::paintEvent(QPaintEvent* event) {
+  pending_ -= event->region();
   QPainter painter(this);
   const QRect area = event->rect();
   if (surface_.Empty()) {

@@ -4,7 +4,9 @@
 // turns mouse, keys, the timer and media end reports into RunEvents, and ends
 // its modal showing after the outermost event whose work asks for it.
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -72,6 +74,8 @@ class QtRunWindow : public QWidget, public RunWindow {
   bool ended_ = false;
   std::array<bool, 3> pressedOnPicture_{};
   bool afterDoubleClick_ = false;
+  QRegion pending_;  // presented, not painted yet
+  QElapsedTimer sincePaint_;
 };
 
 }  // namespace selvarune

@@ -134,6 +134,20 @@ TEST_F(QtRunWindowTest, TicksRunInsideAMessageBoxAndTheRunEndsOnlyAfterTheOuterE
   EXPECT_EQ(events.log, (std::vector<std::string>{"activate", "key 97", "after box", "close"}));
 }
 
+TEST_F(QtRunWindowTest, ShowsItsSurfaceAsPresented) {
+  QRgb shown = 0;
+  QTimer::singleShot(30, &window, [&] {
+    window.Surface().Fill({0, 0, 50, 50}, 0xFFFF0000u);
+    for (int i = 0; i < 3; ++i) window.Present({0, 0, 50, 50});
+    QTimer::singleShot(30, &window, [&] {
+      shown = window.grab(QRect(10, 10, 1, 1)).toImage().pixel(0, 0);
+      window.close();
+    });
+  });
+  window.RunModal(events);
+  EXPECT_EQ(shown | 0xFF000000u, 0xFFFF0000u);
+}
+
 TEST_F(QtRunWindowTest, CloseRequestEndsWithCancel) {
   QTimer::singleShot(30, &window, [this] { window.close(); });
   EXPECT_EQ(window.RunModal(events), kModalCancel);
