@@ -75,10 +75,10 @@ void BM_Effect(benchmark::State& state) {
   Stage stage;
   const int effect = static_cast<int>(state.range(0));
   int steps = 0;
+  // The effects' work does not depend on what the window shows, so the runs
+  // follow one another without setting the window back.
+  stage.Reset();
   for (auto _ : state) {
-    state.PauseTiming();
-    stage.Reset();
-    state.ResumeTiming();
     const auto done = kAppear ? Appear(stage.target, stage.picture, kWidth, kHeight, kX, kY, effect)
                               : Disappear(stage.target, kPlace, effect);
     steps = done.value_or(0);

@@ -62,6 +62,9 @@ TEST_F(DesktopPathsTest, ResolvesDosNamesOnTheFileSystem) {
       {"..\\arbo\\d.bmp", Under("arbo/../arbo/D.BMP")},
       {"ABSENT.BMP", std::nullopt},
       {"C:\\FOND.BMP", std::nullopt},                // the drive's folder only
+      {"E:\\JEUX\\ARBO\\IMAGES\\FOND.BMP", Under("arbo/Images/Fond.bmp")},  // the arbo's folder stood in the name
+      {"E:\\JEUX\\FOND.BMP", Under("arbo/FOND.BMP")},
+      {"E:\\JEUX\\ABSENT.BMP", std::nullopt},
       {"", std::nullopt},
       {"\\", std::nullopt},
   };

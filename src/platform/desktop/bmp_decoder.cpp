@@ -80,10 +80,12 @@ bool ValidHeaderSize(std::uint32_t size) noexcept {
          size == 124;
 }
 
-std::string ReadHeader(const Reader& in, Header& h) {
-  if (!in.Has(kFileHeaderSize, 4)) return kTruncated;
-  h.headerSize = in.U32(kFileHeaderSize);
-  const std::size_t at = kFileHeaderSize;
+// `base` is where the file header stands: 0, or after the header of an OS/2
+// bitmap array, whose first bitmap is read. Offsets count from the file's start.
+std::string ReadHeader(const Reader& in, std::size_t base, Header& h) {
+  const std::size_t at = base + kFileHeaderSize;
+  if (!in.Has(at, 4)) return kTruncated;
+  h.headerSize = in.U32(at);
   if (h.headerSize == kCoreHeaderSize) {
     if (!in.Has(at, kCoreHeaderSize)) return kTruncated;
     h.core = h.os2 = true;
@@ -125,7 +127,7 @@ std::string ReadHeader(const Reader& in, Header& h) {
     h.masks = {0xFF0000, 0x00FF00, 0x0000FF};
   }
   if (h.planes != 1) return kBadHeader;
-  if (h.imageSize > in.Size() || in.U32(2) > in.Size()) return kTruncated;
+  if (h.imageSize > in.Size() || in.U32(base + 2) > in.Size()) return kTruncated;
   if (h.bitCount <= 8 && h.coloursUsed > (1u << h.bitCount)) return kBadPalette;
   if (h.width <= 0 || h.height <= 0 || h.width > kMaxSide || h.height > kMaxSide ||
       static_cast<std::uint64_t>(h.width * h.height) > kMaxBmpPixels)
@@ -276,7 +278,7 @@ std::string DecodeRunLengths(const Reader& in, const Header& h, std::size_t pixe
 }  // namespace
 
 bool LooksLikeBmp(const std::uint8_t* data, std::size_t size) noexcept {
-  return size >= 2 && data[0] == 'B' && data[1] == 'M';
+  return size >= 2 && data[0] == 'B' && (data[1] == 'M' || data[1] == 'A');
 }
 
 BmpDecoding DecodeBmp(const std::uint8_t* data, std::size_t size) {
@@ -286,17 +288,22 @@ BmpDecoding DecodeBmp(const std::uint8_t* data, std::size_t size) {
     result.problem = kBadHeader;
     return result;
   }
-  if (!in.Has(0, kFileHeaderSize)) {
+  const std::size_t base = data[1] == 'A' ? kFileHeaderSize : 0;  // an OS/2 bitmap array
+  if (!in.Has(0, base + kFileHeaderSize)) {
     result.problem = kTruncated;
     return result;
   }
+  if (base != 0 && !(in.U8(base) == 'B' && in.U8(base + 1) == 'M')) {
+    result.problem = kUnsupported;
+    return result;
+  }
   Header h;
-  result.problem = ReadHeader(in, h);
+  result.problem = ReadHeader(in, base, h);
   if (!result.problem.empty()) return result;
 
   // Where the pixels start: the file header says, unless it points into the
   // headers (some writers leave it 0).
-  std::size_t pixelsAt = in.U32(10);
+  std::size_t pixelsAt = in.U32(base + 10);
   std::string problem;
   if (pixelsAt < h.tableStart) pixelsAt = 0;
   std::vector<Pixel> table = ReadColourTable(in, h, pixelsAt == 0 ? static_cast<std::size_t>(-1) : pixelsAt, problem);

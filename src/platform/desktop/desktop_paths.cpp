@@ -119,9 +119,11 @@ std::string DesktopPaths::ArboFolder() const { return arboFolder_.empty() ? Curr
 std::optional<std::string> DesktopPaths::Resolve(std::string_view name) const {
   std::vector<fs::path> starts;
   std::string_view rest = name;
+  bool unmappedDrive = false;
   if (rest.size() >= 2 && rest[1] == ':' && IsDriveLetter(rest[0])) {
     const auto folder = settings_ ? settings_(DriveSettingName(rest[0])) : std::nullopt;
     starts.emplace_back(folder ? *folder : ArboFolder());
+    unmappedDrive = !folder;
     rest.remove_prefix(2);
   } else if (!rest.empty() && rest.front() == '\\') {
     starts.emplace_back(ArboFolder());
@@ -135,6 +137,14 @@ std::optional<std::string> DesktopPaths::Resolve(std::string_view name) const {
   if (parts.empty()) return std::nullopt;
   for (const fs::path& start : starts) {
     if (auto found = Find(start, parts, 0)) return found->string();
+  }
+  // A drive without a setting stands for the arbo's folder, which was often
+  // one of the folders the name goes through (C:\ARBO\IMAGES\FOND.BMP for an
+  // arbo in C:\ARBO): the name is then tried without its first folders.
+  if (unmappedDrive) {
+    for (std::size_t first = 1; first < parts.size(); ++first) {
+      if (auto found = Find(starts.front(), parts, first)) return found->string();
+    }
   }
   return std::nullopt;
 }

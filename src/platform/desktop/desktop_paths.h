@@ -2,7 +2,8 @@
 // File names as arbos write them, resolved on a Linux file system. Backslashes
 // and slashes both separate folders; a drive letter ("C:\ARBO\FOND.BMP") maps
 // to the folder of the setting SELVARUNE_DRIVE_<LETTER>, by default the arbo's
-// own folder; a relative name is looked up in the arbo's folder, then in the
+// own folder (and when the name is not found there, it is tried without its
+// first folders, shortest cut first); a relative name is looked up in the arbo's folder, then in the
 // current folder; a name beginning with "\" starts at the arbo's folder, one
 // beginning with "/" at the file system's root. Each component is matched
 // without regard to letter case when no exact match exists (the exact name

@@ -69,7 +69,7 @@ TEST_F(QtImageFilesTest, TheSuitesGoodAndReadableQuestionableFilesMatchTheirRefe
       {"q/rgb16-231.bmp", "rgb16-231"}, {"q/rgb16-3103.bmp", "rgb16-3103"}, {"q/rgb24largepal.bmp", "rgb24"},
       {"q/rgb24prof.bmp", "rgb24"},   {"q/rgb24lprof.bmp", "rgb24"},
       {"q/rgb32h52.bmp", "rgb24"},    {"q/rgb32-xbgr.bmp", "rgb24"},   {"q/rgb32fakealpha.bmp", "rgb24"},
-      {"q/rgb32-111110.bmp", "rgb24"}, {"q/rgb32-7187.bmp", "rgb32-7187"},
+      {"q/rgb32-111110.bmp", "rgb24"}, {"q/rgb32-7187.bmp", "rgb32-7187"}, {"x/ba-bm.bmp", "pal8"},
   };
   for (const auto& [file, reference] : cases) {
     SCOPED_TRACE(file);
