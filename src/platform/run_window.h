@@ -20,8 +20,11 @@ class RunWindow {
   virtual void SetFrame(bool fullScreen, const Rect& outer) = 0;
   // The client area's pixels; the player resizes it at run start.
   virtual Bitmap& Surface() = 0;
-  // Makes the given part of the surface visible now.
+  // Makes the given part of the surface visible now; a window may gather
+  // presents that follow each other closely into one paint.
   virtual void Present(const Rect& area) = 0;
+  // Makes the given part visible at once, with whatever was presented before.
+  virtual void PresentNow(const Rect& area) { Present(area); }
   virtual void StartTimer(int intervalMilliseconds) = 0;
   virtual void StopTimer() = 0;
   // Posts a close request, handled when the window next takes its events.

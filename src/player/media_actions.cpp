@@ -19,8 +19,7 @@ MediaDeviceId DeviceOf(ActionKind kind) noexcept {
 
 }  // namespace
 
-void TForm5::ShowMediaError(MediaDeviceId device, const MediaError& error) {
-  (void)device;
+void TForm5::ShowMediaError(const MediaError& error) {
   const std::string text = "Code erreur: " + std::to_string(error.Number()) + "\r\n" + error.Text();
   platform_.messageBoxes.Show(text, platform_.application.Title(), BoxButtons::Ok, BoxIcon::None);
 }
@@ -55,7 +54,7 @@ void TForm5::PlayMedia(const ActionEntry& entry) {
       state.looping = (entry.number1 & 2) != 0;
     }
   } catch (const MediaError& error) {
-    ShowMediaError(id, error);
+    ShowMediaError(error);
   }
 }
 
@@ -74,7 +73,7 @@ void TForm5::PlayCD(const ActionEntry& entry) {
     for (int i = 1; i < entry.number1; ++i) device.NextTrack();
     state.reportsOn = entry.number2 > 0;
   } catch (const MediaError& error) {
-    ShowMediaError(MediaDeviceId::Cd, error);
+    ShowMediaError(error);
   }
 }
 
@@ -87,7 +86,7 @@ void TForm5::MediaEnded(MediaDeviceId id, MediaOutcome outcome) {
     if (state.looping && (mode == MediaMode::Stopped || mode == MediaMode::Paused || mode == MediaMode::Open))
       device.Play(false, true);
   } catch (const MediaError& error) {
-    ShowMediaError(id, error);
+    ShowMediaError(error);
   }
 }
 

@@ -47,7 +47,7 @@ void TForm5::FlushWindow() {
   pictureChanged_ = false;
   Bitmap& surface = window_.Surface();
   surface.Copy(state_.picture, state_.picture.Bounds(), 0, 0);
-  window_.Present(surface.Bounds().Intersect(state_.picture.Bounds()));
+  window_.PresentNow(surface.Bounds().Intersect(state_.picture.Bounds()));
 }
 
 void TForm5::EnterScene(Scene* scene) {

@@ -97,7 +97,7 @@ class TForm5 : public RunEvents {
   void PlayMedia(const ActionEntry& entry);
   void PlayCD(const ActionEntry& entry);
   void MediaEnded(MediaDeviceId device, MediaOutcome outcome);
-  void ShowMediaError(MediaDeviceId device, const MediaError& error);
+  void ShowMediaError(const MediaError& error);
 
   // Programs, routines, printing.
   void ExecCommand(std::string_view command, int mode);

@@ -49,7 +49,7 @@ class HeadlessRun {
                 programPath),
         cursors_(out),
         shell_(std::cerr),
-        window_(out),
+        window_(out, &painter_),
         platform_{application_, boxes_, clock_, display_, system_, fonts_, painter_, images_, paths_,
                   cursors_,     media_, shell_, programManager_, printer_},
         player_(arbo_, platform_, window_) {

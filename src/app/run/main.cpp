@@ -1,5 +1,9 @@
 // selvarune-run: plays an arbo without the editor, in a window or headless.
 #include <QApplication>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +18,23 @@
 #ifndef SELVARUNE_VERSION
 #define SELVARUNE_VERSION "0.1"
 #endif
+
+namespace {
+
+// Qt warns on standard error when XDG_RUNTIME_DIR is unset (as under cron or
+// in containers); a private folder of our own keeps the headless output clean.
+void QuietRuntimeFolder() {
+  if (std::getenv("XDG_RUNTIME_DIR") != nullptr) return;
+  const std::string folder = "/tmp/selvarune-runtime-" + std::to_string(getuid());
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return;
+  struct stat info {};
+  if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() ||
+      (info.st_mode & 0077) != 0)
+    return;  // not ours, or open to others: leave Qt its own choice
+  setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace selvarune;
@@ -48,6 +69,7 @@ int main(int argc, char** argv) {
   if (options.headless) {
     // Qt's text painter and picture loader work without a display on the offscreen platform.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QuietRuntimeFolder();
     QGuiApplication application(argc, argv);
     return RunHeadless(options, programPath, std::cout, std::cerr);
   }

@@ -159,7 +159,7 @@ std::vector<Pixel> ReadColourTable(const Reader& in, const Header& h, std::size_
   if (h.bitCount <= 8 && count == 0) count = std::uint64_t{1} << h.bitCount;
   count = std::min<std::uint64_t>(count, 256);
   const std::size_t entry = h.core ? 3 : 4;
-  if (pixelsAt > h.tableStart) count = std::min<std::uint64_t>(count, (pixelsAt - h.tableStart) / entry);
+  if (pixelsAt >= h.tableStart) count = std::min<std::uint64_t>(count, (pixelsAt - h.tableStart) / entry);
   std::vector<Pixel> table;
   if (!in.Has(h.tableStart, count * entry)) {
     if (h.bitCount <= 8) problem = kTruncated;
@@ -172,13 +172,22 @@ std::vector<Pixel> ReadColourTable(const Reader& in, const Header& h, std::size_
   return table;
 }
 
+std::uint64_t Stride(const Header& h) noexcept {
+  return (static_cast<std::uint64_t>(h.width) * h.bitCount + 31) / 32 * 4;
+}
+
+// Uncompressed rows: all of them, but the last row's padding may be missing.
+bool HoldsTheRows(const Reader& in, const Header& h, std::size_t pixelsAt) noexcept {
+  const std::uint64_t rowBytes = (static_cast<std::uint64_t>(h.width) * h.bitCount + 7) / 8;
+  const std::uint64_t height = static_cast<std::uint64_t>(h.height);
+  return in.Has(pixelsAt, 0) && Stride(h) * (height - 1) + rowBytes <= in.Size() - pixelsAt;
+}
+
 std::string DecodeRows(const Reader& in, const Header& h, std::size_t pixelsAt, const std::vector<Pixel>& table,
                        Bitmap& out) {
-  const std::uint64_t rowBits = static_cast<std::uint64_t>(h.width) * h.bitCount;
-  const std::uint64_t stride = (rowBits + 31) / 32 * 4;
-  const std::uint64_t rowBytes = (rowBits + 7) / 8;
+  const std::uint64_t stride = Stride(h);
   const std::uint64_t height = static_cast<std::uint64_t>(h.height);
-  if (!in.Has(pixelsAt, 0) || stride * (height - 1) + rowBytes > in.Size() - pixelsAt) return kTruncated;
+  if (!HoldsTheRows(in, h, pixelsAt)) return kTruncated;
   const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]);
   const int width = static_cast<int>(h.width);
   for (std::uint64_t r = 0; r < height; ++r) {
@@ -313,8 +322,13 @@ BmpDecoding DecodeBmp(const std::uint8_t* data, std::size_t size) {
   }
   if (pixelsAt == 0) pixelsAt = h.tableStart + table.size() * (h.core ? 3 : 4);
 
+  const bool runLengths = h.compression == kRle8 || h.compression == kRle4;
+  if (!runLengths && !HoldsTheRows(in, h, pixelsAt)) {  // before making the picture
+    result.problem = kTruncated;
+    return result;
+  }
   Bitmap bitmap(static_cast<int>(h.width), static_cast<int>(h.height));
-  problem = (h.compression == kRle8 || h.compression == kRle4) ? DecodeRunLengths(in, h, pixelsAt, table, bitmap)
+  problem = runLengths ? DecodeRunLengths(in, h, pixelsAt, table, bitmap)
                                                                : DecodeRows(in, h, pixelsAt, table, bitmap);
   if (!problem.empty()) {
     result.problem = problem;

@@ -1,5 +1,6 @@
 #include "platform/headless/headless_run_window.h"
 
+#include "platform/fonts.h"
 #include "platform/headless/printing_message_boxes.h"
 
 namespace selvarune {
@@ -11,18 +12,27 @@ void HeadlessRunWindow::SetCaption(std::string_view caption) {
 }
 
 void HeadlessRunWindow::ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) {
-  (void)lines;
+  memoLines_ = lines;
   memoBounds_ = bounds;
   memoVisible_ = true;
 }
 
 Bitmap HeadlessRunWindow::Screenshot() const {
   Bitmap shot = surface_;
-  // Text is not painted here; the memo shows as a white box with a grey border.
+  // The memo: a white box with a grey border and its first lines in black.
   if (memoVisible_) {
     shot.Fill(memoBounds_, 0xFF808080u);
-    shot.Fill({memoBounds_.left + 1, memoBounds_.top + 1, memoBounds_.right - 1, memoBounds_.bottom - 1},
-              0xFFFFFFFFu);
+    const Rect inside{memoBounds_.left + 1, memoBounds_.top + 1, memoBounds_.right - 1, memoBounds_.bottom - 1};
+    shot.Fill(inside, 0xFFFFFFFFu);
+    if (painter_ != nullptr && !inside.Empty()) {
+      Bitmap box(inside.Width(), inside.Height(), 0xFFFFFFFFu);
+      TextFont font;
+      font.faceName = "MS Sans Serif";
+      constexpr int kLineHeight = 16;
+      for (std::size_t i = 0; i < memoLines_.size() && static_cast<int>(i) * kLineHeight < box.Height(); ++i)
+        painter_->Draw(box, 3, 2 + static_cast<int>(i) * kLineHeight, memoLines_[i], font);
+      shot.Copy(box, box.Bounds(), inside.left, inside.top);
+    }
   }
   return shot;
 }

@@ -10,9 +10,12 @@
 
 namespace selvarune {
 
+class TextPainter;
+
 class HeadlessRunWindow : public RunWindow {
  public:
-  explicit HeadlessRunWindow(std::ostream& out) : out_(out) {}
+  // With a painter, screenshots show the memo box's lines too.
+  explicit HeadlessRunWindow(std::ostream& out, TextPainter* painter = nullptr) : out_(out), painter_(painter) {}
 
   void SetCaption(std::string_view caption) override;
   void SetFrame(bool fullScreen, const Rect& outer) override {
@@ -37,6 +40,7 @@ class HeadlessRunWindow : public RunWindow {
 
  private:
   std::ostream& out_;
+  TextPainter* painter_;
   std::string caption_ = "Run-Only Selvarune";
   bool fullScreen_ = false;
   Rect outer_;
@@ -45,6 +49,7 @@ class HeadlessRunWindow : public RunWindow {
   bool closeRequested_ = false;
   bool memoVisible_ = false;
   Rect memoBounds_;
+  std::vector<std::string> memoLines_;
 };
 
 }  // namespace selvarune

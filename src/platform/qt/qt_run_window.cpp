@@ -140,6 +140,16 @@ void QtRunWindow::Present(const Rect& area) {
   }
 }
 
+void QtRunWindow::PresentNow(const Rect& area) {
+  const Rect visible = area.Intersect(surface_.Bounds());
+  if (!visible.Empty()) pending_ += QRect(visible.left, visible.top, visible.Width(), visible.Height());
+  if (pending_.isEmpty()) return;
+  const QRegion region = pending_;
+  pending_ = QRegion();
+  sincePaint_.start();
+  repaint(region);
+}
+
 void QtRunWindow::StartTimer(int intervalMilliseconds) { timer_.start(intervalMilliseconds); }
 
 void QtRunWindow::StopTimer() { timer_.stop(); }

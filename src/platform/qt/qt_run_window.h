@@ -36,6 +36,7 @@ class QtRunWindow : public QWidget, public RunWindow {
   void SetFrame(bool fullScreen, const Rect& outer) override;
   Bitmap& Surface() override { return surface_; }
   void Present(const Rect& area) override;
+  void PresentNow(const Rect& area) override;
   void StartTimer(int intervalMilliseconds) override;
   void StopTimer() override;
   void RequestClose() override;

@@ -136,16 +136,23 @@ TEST_F(QtRunWindowTest, TicksRunInsideAMessageBoxAndTheRunEndsOnlyAfterTheOuterE
 
 TEST_F(QtRunWindowTest, ShowsItsSurfaceAsPresented) {
   QRgb shown = 0;
+  QRgb shownAtOnce = 0;
   QTimer::singleShot(30, &window, [&] {
     window.Surface().Fill({0, 0, 50, 50}, 0xFFFF0000u);
     for (int i = 0; i < 3; ++i) window.Present({0, 0, 50, 50});
     QTimer::singleShot(30, &window, [&] {
       shown = window.grab(QRect(10, 10, 1, 1)).toImage().pixel(0, 0);
+      // A later change, presented and flushed, shows as well.
+      window.Surface().Fill({0, 0, 50, 50}, 0xFF0000FFu);
+      window.Present({0, 0, 50, 50});
+      window.PresentNow({0, 0, 1, 1});
+      shownAtOnce = window.grab(QRect(20, 20, 1, 1)).toImage().pixel(0, 0);
       window.close();
     });
   });
   window.RunModal(events);
   EXPECT_EQ(shown | 0xFF000000u, 0xFFFF0000u);
+  EXPECT_EQ(shownAtOnce | 0xFF000000u, 0xFF0000FFu);
 }
 
 TEST_F(QtRunWindowTest, CloseRequestEndsWithCancel) {
