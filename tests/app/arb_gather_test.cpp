@@ -20,6 +20,8 @@
 
 extern char** environ;
 
+#include "support/bmp_writer.h"
+
 namespace selvarune {
 namespace {
 
@@ -47,7 +49,11 @@ class ArbGatherTest : public ::testing::Test {
     root = pattern;
     fs::create_directories(root / "work" / "Arbo" / "Images");
     fs::create_directories(root / "work" / "SONS");
-    fs::copy_file("/work/shared/testdata/bmpsuite/g/pal8.bmp", root / "work" / "Arbo" / "Images" / "Fond.BMP");
+    testing::BmpLayout picture;
+    picture.width = 127;
+    picture.height = 64;
+    std::ofstream(root / "work" / "Arbo" / "Images" / "Fond.BMP", std::ios::binary)
+        << testing::WriteBmp(picture, [](int x, int y) { return std::uint32_t(x * 2) << 16 | std::uint32_t(y * 4) << 8; });
     std::ofstream(root / "work" / "SONS" / "clic.wav") << "RIFF";
     std::ofstream(root / "work" / "Arbo" / "Theme.mid") << "MThd";
     arbo = root / "work" / "Arbo" / "demo.arb";
