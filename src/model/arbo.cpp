@@ -5,6 +5,9 @@
 namespace selvarune {
 namespace {
 
+// A display that reports no resolution gets the usual one.
+int UsablePixelsPerInch(int pixelsPerInch) { return pixelsPerInch > 0 ? pixelsPerInch : Font::kDefaultPixelsPerInch; }
+
 template <typename T>
 void EraseRecord(std::vector<std::unique_ptr<T>>& list, const T* record) {
   const auto it = std::find_if(list.begin(), list.end(), [record](const auto& p) { return p.get() == record; });
@@ -15,6 +18,7 @@ void EraseRecord(std::vector<std::unique_ptr<T>>& list, const T* record) {
 
 void Font::SetSize(std::int16_t points, int pixelsPerInch) {
   size = points;
+  pixelsPerInch = UsablePixelsPerInch(pixelsPerInch);
   // The platform's meaning of a negative height: the character height without leading.
   // Rounded half away from zero, as the window system's own scaling does.
   const long product = static_cast<long>(points) * pixelsPerInch;
@@ -24,6 +28,7 @@ void Font::SetSize(std::int16_t points, int pixelsPerInch) {
 
 void Font::SetHeight(std::int16_t pixels, int pixelsPerInch) {
   height = pixels;
+  pixelsPerInch = UsablePixelsPerInch(pixelsPerInch);
   const long magnitude = pixels < 0 ? -static_cast<long>(pixels) : pixels;
   size = static_cast<std::int16_t>((magnitude * 72 + pixelsPerInch / 2) / pixelsPerInch);
 }

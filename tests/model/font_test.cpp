@@ -27,5 +27,15 @@ TEST(FontTest, HeightSetsTheSizeInPoints) {
   EXPECT_EQ(font.size, 15);
 }
 
+TEST(FontTest, ADisplayWithoutResolutionCountsAsTheUsualOne) {
+  for (const int pixelsPerInch : {0, -96}) {
+    Font font;
+    font.SetSize(12, pixelsPerInch);
+    EXPECT_EQ(font.height, -16) << pixelsPerInch;
+    font.SetHeight(-16, pixelsPerInch);
+    EXPECT_EQ(font.size, 12) << pixelsPerInch;
+  }
+}
+
 }  // namespace
 }  // namespace selvarune
