@@ -18,21 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr MediaKind kKinds[] = {MediaKind::Image, MediaKind::Video, MediaKind::Sound, MediaKind::Music};
 
-std::optional<MediaKind> KindOf(ActionKind kind) {
-  switch (kind) {
-    case ActionKind::BMP:
-      return MediaKind::Image;
-    case ActionKind::ANIM:
-      return MediaKind::Video;
-    case ActionKind::WAV:
-      return MediaKind::Sound;
-    case ActionKind::MID:
-      return MediaKind::Music;
-    default:
-      return std::nullopt;
-  }
-}
-
 // The extensions of the files that a folder of that kind receives.
 std::set<std::string> KindExtensions(MediaKind kind) {
   switch (kind) {
@@ -213,7 +198,7 @@ class Planner {
   }
 
   void PlanEntry(const ActionEntry& entry) {
-    const std::optional<MediaKind> kind = KindOf(entry.kind);
+    const std::optional<MediaKind> kind = MediaKindOf(entry.kind);
     if (!kind || entry.text.Empty()) return;
     const std::string written = entry.text.Str();
     if (!visited_.insert({*kind, written}).second) return;
@@ -334,6 +319,21 @@ class Planner {
 };
 
 }  // namespace
+
+std::optional<MediaKind> MediaKindOf(ActionKind kind) {
+  switch (kind) {
+    case ActionKind::BMP:
+      return MediaKind::Image;
+    case ActionKind::ANIM:
+      return MediaKind::Video;
+    case ActionKind::WAV:
+      return MediaKind::Sound;
+    case ActionKind::MID:
+      return MediaKind::Music;
+    default:
+      return std::nullopt;
+  }
+}
 
 const fs::path& GatherFolders::For(MediaKind kind) const {
   switch (kind) {

@@ -3,12 +3,17 @@
 // script and the run-only player go, under which name, and the three options.
 
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "model/arbo.h"
 
 namespace selvarune {
 
 // The media files an arbo names, by the action that names them.
 enum class MediaKind { Image, Video, Sound, Music };  // BMP, ANIM, WAV, MID
+// The kind of file an action names, or none when it names no media file.
+std::optional<MediaKind> MediaKindOf(ActionKind kind);
 
 struct GatherFolders {
   std::filesystem::path images;

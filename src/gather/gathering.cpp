@@ -17,27 +17,12 @@ namespace fs = std::filesystem;
 
 std::string Shown(const fs::path& file) { return Utf8ToWindows1252(file.string()); }
 
-std::optional<MediaKind> KindOf(ActionKind kind) {
-  switch (kind) {
-    case ActionKind::BMP:
-      return MediaKind::Image;
-    case ActionKind::ANIM:
-      return MediaKind::Video;
-    case ActionKind::WAV:
-      return MediaKind::Sound;
-    case ActionKind::MID:
-      return MediaKind::Music;
-    default:
-      return std::nullopt;
-  }
-}
-
 ActionList RewrittenList(const ActionList& list, const GatherPlan& plan) {
   ActionList copy;
   copy.reserve(list.size());
   for (const auto& entry : list) {
     std::unique_ptr<ActionEntry> clone = entry->Clone();
-    if (const std::optional<MediaKind> kind = KindOf(clone->kind)) {
+    if (const std::optional<MediaKind> kind = MediaKindOf(clone->kind)) {
       const auto name = plan.scriptNames.find({*kind, clone->text.Str()});
       if (name != plan.scriptNames.end()) clone->text = name->second;
     }

@@ -3,7 +3,7 @@
 namespace selvarune {
 
 std::string UnavailableMediaDevice::ErrorText() const {
-  return "P\xE9riph\xE9rique multim\xE9" "dia indisponible (mode sans fen\xEAtre ni son)";
+  return "P\xE9riph\xE9rique multim\xE9" "dia indisponible";
 }
 
 void UnavailableMediaDevice::Open(const std::string& file) {

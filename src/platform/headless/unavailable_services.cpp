@@ -9,12 +9,12 @@ int UnavailableShell::Execute(const std::string& file, const std::string& parame
                               ShowMode mode) {
   (void)directory;
   (void)mode;
-  notes_ << "selvarune-run: programs are not started in headless mode: " << Windows1252ToUtf8(file);
+  notes_ << "selvarune-run: this build starts no programs: " << Windows1252ToUtf8(file);
   if (!parameters.empty()) notes_ << ' ' << Windows1252ToUtf8(parameters);
   notes_ << '\n';
   return kResult;
 }
 
-void UnavailablePrinter::BeginJob() { throw ArboError("Aucune imprimante en mode sans fen\xEAtre"); }
+void UnavailablePrinter::BeginJob() { throw ArboError("Aucune imprimante disponible"); }
 
 }  // namespace selvarune

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the shell, Program Manager and the printer where none can be
-// used (the headless mode): each request fails in the way the player reports,
+// used (the headless mode; the window mode until real ones land): each request
+// fails in the way the player reports,
 // and the shell also says so on the error stream.
 
 #include <ostream>
@@ -34,7 +35,7 @@ class UnavailableProgramManager : public ProgramManager {
 class UnavailablePrinter : public Printer {
  public:
   void SetLandscape(bool landscape) override { (void)landscape; }
-  void BeginJob() override;  // always throws
+  void BeginJob() override;  // always throws: no printer here
   int PageWidth() const override { return 0; }
   int PageHeight() const override { return 0; }
   void Draw(const Bitmap& picture, const Rect& from, const Rect& to) override {

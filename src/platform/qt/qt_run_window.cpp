@@ -111,14 +111,14 @@ void QtRunWindow::SetFrame(bool fullScreen, const Rect& outer) {
   // minimise or maximise buttons.
   flags |= fullScreen ? Qt::FramelessWindowHint : (Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   if (windowFlags() != flags) setWindowFlags(flags);
-  QRect client(outer.left, outer.top, outer.Width(), outer.Height());
+  QSize client(outer.Width(), outer.Height());
   if (!fullScreen) {
     // The outer rectangle holds a one-pixel border left, right and below and the caption bar above.
     const int caption = QtDisplayFacts().CaptionHeight();
-    client = QRect(outer.left + 1, outer.top + caption, outer.Width() - 2, outer.Height() - 1 - caption);
+    client = QSize(outer.Width() - 2, outer.Height() - 1 - caption);
   }
-  setFixedSize(client.size());
-  move(client.topLeft());
+  setFixedSize(client);
+  move(outer.left, outer.top);  // a top-level window's position is its frame's
   if (wasVisible) show();
 }
 

@@ -106,6 +106,7 @@ TEST_F(QtRunWindowTest, KeysAndMouseReachTheHandlersTranslated) {
   EXPECT_EQ(events.log, expected);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.size(), QSize(320, 240));
+  EXPECT_EQ(window.pos(), QPoint(100, 100));
 }
 
 TEST_F(QtRunWindowTest, TicksRunInsideAMessageBoxAndTheRunEndsOnlyAfterTheOuterEvent) {
