@@ -35,6 +35,8 @@ int CompareTexts(std::string_view a, std::string_view b) noexcept {
 
 void AssignVariable(std::string_view assignment, const FormulaContext& context, MessageBoxes& boxes,
                     const Application& application) {
+  // Assignments are short strings: what lies beyond 255 bytes was never part of one.
+  assignment = assignment.substr(0, ShortString::kMaxLength);
   const auto equals = assignment.find('=');
   if (equals == std::string_view::npos) {
     ReportVariableError(assignment, boxes, application);
@@ -51,6 +53,7 @@ void AssignVariable(std::string_view assignment, const FormulaContext& context, 
 }
 
 bool TestVariableCondition(std::string_view condition, const FormulaContext& context) {
+  condition = condition.substr(0, ShortString::kMaxLength);
   if (condition.empty()) return true;
   std::size_t at = 0;
   while (at < condition.size() && !IsComparisonCharacter(condition[at])) ++at;

@@ -6,6 +6,7 @@
 #include "expr/variables.h"
 #include "platform/application.h"
 #include "platform/display_facts.h"
+#include "platform/errors.h"
 #include "platform/fonts.h"
 #include "platform/message_boxes.h"
 #include "platform/run_window.h"
@@ -14,7 +15,21 @@
 
 namespace selvarune {
 
+namespace {
+
+// A list leading back to itself would otherwise run until the stack runs out.
+constexpr const char* kEndlessNestingText =
+    "D\xE9" "bordement de pile : Goto, Call ou Return sans fin dans les listes Init ou Term";
+
+}  // namespace
+
 void TForm5::RunList(const ActionList& list) {
+  if (listDepth_ >= kMaxListNesting) throw ArboError(kEndlessNestingText);
+  struct Nesting {
+    int& depth;
+    explicit Nesting(int& d) : depth(d) { ++depth; }
+    ~Nesting() { --depth; }
+  } nesting(listDepth_);
   for (const auto& entry : list) RunEntry(*entry);
 }
 
@@ -73,10 +88,13 @@ void TForm5::CallScene(const ActionEntry& entry) {
   if (!entry.text.Empty()) state_.tickCount = 0;
   const Rect piece{state_.originX + entry.number1, state_.originY + entry.number2,
                    state_.originX + entry.number3 + 1, state_.originY + entry.number4 + 1};
+  // Only what lies inside the picture can be drawn back: the rest of the area
+  // (up to the whole 16-bit plane) is not kept.
+  const Rect saved = piece.Intersect(state_.picture.Bounds());
   CallFrame frame;
-  if (!piece.Empty()) frame.background = state_.picture.Crop(piece);
-  frame.x = entry.number1;
-  frame.y = entry.number2;
+  if (!saved.Empty()) frame.background = state_.picture.Crop(saved);
+  frame.x = static_cast<std::int16_t>(saved.Empty() ? entry.number1 : saved.left - state_.originX);
+  frame.y = static_cast<std::int16_t>(saved.Empty() ? entry.number2 : saved.top - state_.originY);
   frame.callingScene = state_.currentScene;
   state_.callStack.push_back(std::move(frame));
   EnterScene(target);

@@ -34,6 +34,10 @@ class TForm5 : public RunEvents {
   // player for the life of the process.
   TForm5(Arbo& arbo, const Platform& platform, RunWindow& window);
 
+  // How deep Init and Term lists may nest through Goto, Call and Return before
+  // the run gives up on the event: a list that leads back to itself never ends.
+  static constexpr int kMaxListNesting = 100;
+
   // RunEvents. Each runs one event's work to its end; an ArboError abandons the
   // rest of it and is shown in the standard error box.
   void FormActivate() override;
@@ -119,6 +123,7 @@ class TForm5 : public RunEvents {
   bool pictureChanged_ = false;
   Rect windowOuter_;  // empty in full screen
   int eventDepth_ = 0;
+  int listDepth_ = 0;  // RunList calls under way
   std::function<void(const Scene&)> sceneObserver_;
 };
 

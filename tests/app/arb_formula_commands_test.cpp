@@ -1,80 +1,40 @@
 // selvarune-arb eval, test and subst end to end.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/program_run.h"
 
 namespace selvarune {
 namespace {
 
-struct Outcome {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Slurp(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using Outcome = testing::ProgramOutcome;
 
 class ArbFormulaCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* binaryDir = std::getenv("SELVARUNE_BINARY_DIR");
     ASSERT_NE(binaryDir, nullptr);
-    tool_ = std::string(binaryDir) + "/src/app/selvarune-arb";
+    tool_ = testing::BuiltProgram("selvarune-arb").string();
     char pattern[] = "/tmp/arb_formula_XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     folder_ = pattern;
   }
   void TearDown() override {
-    for (const char* name : {"/out", "/err", "/vars.txt"}) std::remove((folder_ + name).c_str());
+    std::remove((folder_ + "/vars.txt").c_str());
     ::rmdir(folder_.c_str());
   }
 
-  Outcome Run(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {}) const {
-    const std::string out = folder_ + "/out";
-    const std::string err = folder_ + "/err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> words = {tool_};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> variables;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-      if (std::string(*entry).rfind("SELVARUNE_WINVER=", 0) != 0) variables.emplace_back(*entry);
-    }
-    variables.insert(variables.end(), environment.begin(), environment.end());
-    std::vector<char*> envp;
-    for (auto& variable : variables) envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    Outcome outcome;
-    if (posix_spawn(&pid, tool_.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    outcome.out = Slurp(out);
-    outcome.err = Slurp(err);
-    return outcome;
+  // The version setting of the test's own environment never reaches the tool.
+  Outcome Run(const std::vector<std::string>& arguments, std::vector<std::string> environment = {}) const {
+    environment.insert(environment.begin(), "SELVARUNE_WINVER");
+    return testing::RunProgram(tool_, arguments, environment);
   }
 
   std::string tool_;

@@ -1,10 +1,6 @@
 // selvarune-arb gather end to end: an arbo whose files lie in several folders
 // with mixed letter cases, gathered into one folder that works on its own.
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -12,31 +8,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "model/arbo_file.h"
 
-extern char** environ;
-
 #include "support/bmp_writer.h"
+#include "support/program_run.h"
 
 namespace selvarune {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using Outcome = testing::ProgramOutcome;
 
 class ArbGatherTest : public ::testing::Test {
  protected:
@@ -64,36 +49,9 @@ class ArbGatherTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
 
-  Outcome Run(const fs::path& program, std::vector<std::string> arguments) const {
-    const std::string out = (root / "out.txt").string();
-    const std::string err = (root / "err.txt").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    arguments.insert(arguments.begin(), program.string());
-    std::vector<char*> argv;
-    for (auto& word : arguments) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    Outcome outcome;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-      // A player stuck on a message box must not hang the test.
-      int status = 0;
-      for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; ++waited) {
-        if (waited == 3000) {
-          kill(pid, SIGKILL);
-          waitpid(pid, &status, 0);
-          break;
-        }
-        usleep(10000);
-      }
-      outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    outcome.out = Slurp(out);
-    outcome.err = Slurp(err);
-    return outcome;
+  // A player stuck on a message box must not hang the test.
+  static Outcome Run(const fs::path& program, const std::vector<std::string>& arguments) {
+    return testing::RunProgram(program, arguments, {}, 30);
   }
   Outcome Gather(std::vector<std::string> more) const {
     std::vector<std::string> arguments = {"gather", arbo.string(), (root / "cd").string(), "--runtime",

@@ -1,8 +1,5 @@
 // selvarune-arb end to end: the built tool run on files the tests write.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -15,19 +12,15 @@
 #include <vector>
 
 #include "model/scrambler.h"
-
-extern char** environ;
+#include "support/program_run.h"
 
 namespace selvarune {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
+using Outcome = testing::ProgramOutcome;
+using testing::RunProgram;
 
 std::string Slurp(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -41,7 +34,7 @@ class ArbToolTest : public ::testing::Test {
   void SetUp() override {
     const char* binaryDir = std::getenv("SELVARUNE_BINARY_DIR");
     ASSERT_NE(binaryDir, nullptr);
-    tool_ = fs::path(binaryDir) / "src" / "app" / "selvarune-arb";
+    tool_ = testing::BuiltProgram("selvarune-arb");
     ASSERT_TRUE(fs::exists(tool_)) << tool_;
     folder_ = fs::temp_directory_path() /
               ("selvarune-arb-tool-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
@@ -51,33 +44,7 @@ class ArbToolTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  // Runs the tool with its standard output and error in files of the folder.
-  Outcome Run(std::vector<std::string> arguments) const { return RunProgram(tool_.string(), std::move(arguments)); }
-  // Any program, found on PATH when the name has no slash; code -1 when it cannot start.
-  Outcome RunProgram(std::string program, std::vector<std::string> arguments) const {
-    const fs::path out = folder_ / ".stdout";
-    const fs::path err = folder_ / ".stderr";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv{program.data()};
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    Outcome outcome;
-    if (posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-      int status = 0;
-      waitpid(child, &status, 0);
-      outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    outcome.out = Slurp(out);
-    outcome.err = Slurp(err);
-    fs::remove(out);
-    fs::remove(err);
-    return outcome;
-  }
+  Outcome Run(const std::vector<std::string>& arguments) const { return testing::RunProgram(tool_, arguments); }
   std::string In(const std::string& name) const { return (folder_ / name).string(); }
 
   fs::path tool_;

@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 
 #include "model/arbo_file.h"
 #include "model/scrambler.h"
+#include "support/program_run.h"
 
 namespace selvarune {
 namespace {
@@ -39,15 +39,10 @@ TEST(Demo, PlaysThroughGotoCallReturnZonesKeysAndTheTimer) {
   const fs::path events = fs::path(::testing::TempDir()) / ("demo_events_" + std::to_string(::getpid()) + ".txt");
   std::ofstream(events) << "tick 2\nmove 100 410\nclickat 100 410\nclickat 100 310\nclickat 100 310\nvars\n"
                            "key 13\nkey 97\nclickat 10 10\nkey 102\n";
-  const std::string command = (fs::path(std::getenv("SELVARUNE_BINARY_DIR")) / "src/app/selvarune-run").string() +
-                              " --headless --arbo '" + Demo("demo.arb").string() + "' --events '" + events.string() +
-                              "' 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  EXPECT_EQ(pclose(pipe), 0);
+  const testing::ProgramOutcome outcome = testing::RunProgram(
+      testing::BuiltProgram("selvarune-run"), {"--headless", "--arbo", Demo("demo.arb").string(), "--events", events.string()});
+  EXPECT_EQ(outcome.code, 0);
+  const std::string& out = outcome.out;
   fs::remove(events);
   EXPECT_EQ(out,
             "SCENE: ACCUEIL\n"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 
 #include "model/arbo_file.h"
 #include "support/bmp_writer.h"
+#include "support/program_run.h"
 
 namespace selvarune {
 namespace {
@@ -38,16 +38,10 @@ class PicturesRunTest : public ::testing::Test {
   std::string Play(const std::vector<ShortString>& script, const std::string& events) {
     WriteArboFile(folder / "essai.arb", script);
     std::ofstream(folder / "events.txt") << events;
-    const std::string command = (fs::path(std::getenv("SELVARUNE_BINARY_DIR")) / "src/app/selvarune-run").string() +
-                                " --headless --arbo '" + (folder / "essai.arb").string() + "' --events '" +
-                                (folder / "events.txt").string() + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    if (pipe == nullptr) return out;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    pclose(pipe);
-    return out;
+    return testing::RunProgram(testing::BuiltProgram("selvarune-run"), {"--headless", "--arbo",
+                                                                         (folder / "essai.arb").string(), "--events",
+                                                                         (folder / "events.txt").string()})
+        .out;
   }
 
   fs::path folder;

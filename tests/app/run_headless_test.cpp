@@ -1,10 +1,8 @@
 // selvarune-run --headless end to end: small arbos, event lines, what comes out.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,16 +10,14 @@
 #include <vector>
 
 #include "model/arbo_file.h"
+#include "support/program_run.h"
 
 namespace selvarune {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  std::string out;
-  int code = -1;
-};
+using Outcome = testing::ProgramOutcome;
 
 class RunHeadlessTest : public ::testing::Test {
  protected:
@@ -32,29 +28,25 @@ class RunHeadlessTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  static fs::path Program() { return fs::path(std::getenv("SELVARUNE_BINARY_DIR")) / "src/app/selvarune-run"; }
+  static fs::path Program() { return testing::BuiltProgram("selvarune-run"); }
 
   fs::path Arbo(const std::vector<ShortString>& script, const char* name = "essai.arb") {
     const fs::path file = folder / name;
     WriteArboFile(file, script);
     return file;
   }
-  static Outcome Run(const std::string& command) {
-    Outcome outcome;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) return outcome;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.out.append(buffer, n);
-    const int status = pclose(pipe);
-    outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+  static Outcome Run(const fs::path& program, const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& environment = {}) {
+    return testing::RunProgram(program, arguments, environment, 60);
   }
-  Outcome Play(const std::vector<ShortString>& script, const std::string& events, const std::string& more = "") {
+  Outcome Play(const std::vector<ShortString>& script, const std::string& events,
+               const std::vector<std::string>& more = {}) {
     const fs::path arbo = Arbo(script);
     const fs::path eventsFile = folder / "events.txt";
     std::ofstream(eventsFile) << events;
-    return Run(Program().string() + " --headless --arbo '" + arbo.string() + "' --events '" + eventsFile.string() +
-               "' " + more);
+    std::vector<std::string> arguments = {"--headless", "--arbo", arbo.string(), "--events", eventsFile.string()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return Run(Program(), arguments);
   }
 
   fs::path folder;
@@ -86,7 +78,7 @@ TEST_F(RunHeadlessTest, ScenesCursorsCaptionsVariablesAndEndsCode) {
   const Outcome outcome = Play(kTwoScenes,
                                "# a comment\n\n"
                                "tick 3\nvars\nmove 50 60\nclickat 50 60\nkey 103\nkey 99\nkey 114\nkey 101\nkey 27\n",
-                               "premier");
+                               {"premier"});
   EXPECT_EQ(outcome.out,
             "SCENE: INTRO\n"
             "VAR: X=2\nVAR: P=premier\n"
@@ -113,15 +105,33 @@ TEST_F(RunHeadlessTest, EscapeCloseAndTheEndOfTheLinesEndWithZero) {
 TEST_F(RunHeadlessTest, ColourWarningTakesTheAnswersGivenFirst) {
   const std::vector<ShortString> script = {"DefArbo(640,480,A,Essai,3)", "DefVar(X=0)", "[A]", "Init:",
                                            "ReDefVar(X=1)", "Glob:", "si Clavier(97) ReDefVar(X=2)"};
-  const Outcome ignored = Play(script, "answer ignore\nkey 97\nvars\n", "--depth 16");
+  const Outcome ignored = Play(script, "answer ignore\nkey 97\nvars\n", {"--depth", "16"});
   EXPECT_EQ(ignored.out.rfind("MESSAGE: Il est conseill\xE9 de pouvoir afficher 16777216 couleurs", 0), 0u);
   EXPECT_NE(ignored.out.find("\\nPour y rem\xE9" "dier"), std::string::npos);
   EXPECT_NE(ignored.out.find("VAR: X=2\n"), std::string::npos);
   // Without an answer the default button, Abort, closes the run once the start is done.
-  const Outcome aborted = Play(script, "key 97\nvars\n", "--depth 16");
+  const Outcome aborted = Play(script, "key 97\nvars\n", {"--depth", "16"});
   EXPECT_NE(aborted.out.find("SCENE: A\nCURSOR: 0\nEND: 0\nVAR: X=1\n"), std::string::npos) << aborted.out;
   const std::vector<ShortString> withScene = {"DefArbo(640,480,A,Essai,3)", "[A]", "[ERR_RES3]"};
-  EXPECT_EQ(Play(withScene, "", "--depth 16").out, "SCENE: ERR_RES3\nCURSOR: 0\nEND: 0\n");
+  EXPECT_EQ(Play(withScene, "", {"--depth", "16"}).out, "SCENE: ERR_RES3\nCURSOR: 0\nEND: 0\n");
+}
+
+// As in the window: moves and button presses reach the run only over the
+// picture; a click anywhere in the window does, at the last position moved to.
+TEST_F(RunHeadlessTest, MouseOutsideThePictureGivesOnlyClicks) {
+  const std::vector<ShortString> script = {
+      "DefArbo(640,480,A,Essai,4)", "DefVar(M=0)", "DefVar(D=0)", "DefVar(U=0)", "DefVar(C=0)", "[A]", "Glob:",
+      "si Move ReDefVar(M=M+1)", "si ClicGDown ReDefVar(D=D+1)", "si ClicGUp ReDefVar(U=U+1)",
+      "si ClicG ReDefVar(C=C+1)"};
+  // Full screen on 1024 x 768: the picture is 832 x 624.
+  const Outcome outcome =
+      Play(script, "move 100 100\nmove 900 700\ndown left\nclick\nup left\nvars\nclickat 831 623\nvars\n"
+                   "clickat 832 10\nvars\n");
+  EXPECT_EQ(outcome.out,
+            "SCENE: A\nVAR: M=1\nVAR: D=0\nVAR: U=0\nVAR: C=1\n"
+            "VAR: M=2\nVAR: D=1\nVAR: U=1\nVAR: C=2\n"
+            "VAR: M=2\nVAR: D=1\nVAR: U=1\nVAR: C=3\n"
+            "CURSOR: 0\nEND: 0\n");
 }
 
 TEST_F(RunHeadlessTest, ErrorsAreShownAndTheRunGoesOn) {
@@ -160,23 +170,23 @@ TEST_F(RunHeadlessTest, RefusedInputsExitWithTwo) {
   EXPECT_NE(outcome.out.find("MESSAGE: Erreur scene de d\xE9part:Aucune ou mauvais nom"), std::string::npos);
   EXPECT_EQ(Play(kTwoScenes, "jump 3\n").code, 2);
   EXPECT_EQ(Play(kTwoScenes, "key 300\n").code, 2);
-  EXPECT_EQ(Run(Program().string() + " --headless --arbo '" + (folder / "absent.arb").string() + "'").code, 2);
-  EXPECT_EQ(Run(Program().string() + " --frobnicate").code, 2);
-  EXPECT_EQ(Run(Program().string() + " --help").code, 0);
+  EXPECT_EQ(Run(Program(), {"--headless", "--arbo", (folder / "absent.arb").string()}).code, 2);
+  EXPECT_EQ(Run(Program(), {"--frobnicate"}).code, 2);
+  EXPECT_EQ(Run(Program(), {"--help"}).code, 0);
 }
 
 TEST_F(RunHeadlessTest, TheWindowedModeEndsWithEndsCode) {
   // The real window on the offscreen platform that the tests run under.
   const fs::path arbo = Arbo({"DefArbo(320,200,A,Essai,1)", "[A]", "Init:", "Text(0,0,Salut,Arial,-16,12,255,0)",
                               "End(261)"});
-  EXPECT_EQ(Run("QT_QPA_PLATFORM=offscreen " + Program().string() + " --arbo '" + arbo.string() + "'").code, 5);
+  EXPECT_EQ(Run(Program(), {"--arbo", arbo.string()}, {"QT_QPA_PLATFORM=offscreen"}).code, 5);
 }
 
 TEST_F(RunHeadlessTest, WithoutArboPlaysTheFileNamedAfterTheProgram) {
   const fs::path program = folder / "go";
   fs::copy_file(Program(), program);
   Arbo({"DefArbo(640,480,DEPART,Essai,0)", "[DEPART]"}, "GO.ARB");
-  const Outcome outcome = Run(program.string() + " --headless");
+  const Outcome outcome = Run(program, {"--headless"});
   EXPECT_EQ(outcome.out, "SCENE: DEPART\nCURSOR: 0\nEND: 0\n");
 }
 

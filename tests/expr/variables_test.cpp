@@ -63,6 +63,11 @@ TEST_F(AssignVariableTest, ReportsAMissingEqualsOrVariableAndChangesNothing) {
   EXPECT_EQ(Value("X"), "0");
 }
 
+TEST_F(AssignVariableTest, AnAssignmentIsAShortString) {
+  Assign("x=" + std::string(300, 'a'));
+  EXPECT_EQ(Value("X"), std::string(253, 'a'));
+}
+
 TEST_F(AssignVariableTest, ZeroDivisorLeavesTheValue) {
   EXPECT_THROW(Assign("y=1/0"), DivisionByZero);
   EXPECT_EQ(Value("Y"), "5");
@@ -91,6 +96,12 @@ TEST_F(TestVariableConditionTest, ComparesNumbersOrTexts) {
     SetVariables({{"X", c.x}});
     EXPECT_EQ(TestVariableCondition(c.condition, context), c.holds) << "X=" << c.x << " " << c.condition;
   }
+}
+
+TEST_F(TestVariableConditionTest, AConditionIsAShortString) {
+  // The operator past the 255th byte is not part of the condition.
+  EXPECT_FALSE(TestVariableCondition(std::string(255, 'a') + "<b", context));
+  EXPECT_TRUE(TestVariableCondition(std::string(253, 'a') + "<b", context));
 }
 
 TEST_F(TestVariableConditionTest, ZeroDivisorIsAnError) {

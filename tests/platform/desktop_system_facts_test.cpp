@@ -39,6 +39,10 @@ TEST(DesktopSystemFactsTest, TakesParametersFromArgvAndTheVersionFromTheSetting)
   EXPECT_FALSE(facts.CanPlay(MediaFileType::Avi));
   EXPECT_TRUE(facts.CanPlay(MediaFileType::Mov));
 
+  // The command line is UTF-8; arbos see windows-1252 bytes.
+  const char* accented[] = {"selvarune", "caf\u00E9", "\u20AC"};
+  EXPECT_EQ(DesktopSystemFacts(3, accented, {}).ProgramParameters(), (std::vector<std::string>{"caf\xE9", "\x80"}));
+
   const DesktopSystemFacts bare(1, argv, {});
   EXPECT_TRUE(bare.ProgramParameters().empty());
   EXPECT_EQ(bare.VersionMajor(), 4);

@@ -82,6 +82,41 @@ TEST_F(InterpreterTest, CallAndReturnRestoreThePiecesInReverse) {
   EXPECT_EQ(window.surface.At(10, 10), 0xFF0000FFu);
 }
 
+// Only the part of the area inside the picture can come back: a Call naming
+// the whole 16-bit plane saves no more than the picture holds.
+TEST_F(InterpreterTest, CallSavesOnlyThePartInsideThePicture) {
+  struct Case {
+    const char* call;
+    int savedWidth;
+    int savedHeight;
+    Rect restored;  // window coordinates
+  } cases[] = {
+      {"Call(MENU,,-32768,-32768,32767,32767)", 640, 480, {0, 0, 640, 480}},
+      {"Call(MENU,,600,400,700,500)", 40, 80, {600, 400, 640, 480}},
+      {"Call(MENU,,-5,-5,9,9)", 10, 10, {0, 0, 10, 10}},
+  };
+  Start();
+  Bitmap& picture = const_cast<Bitmap&>(player.Picture());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call);
+    picture.Fill(picture.Bounds(), 0xFF0000FFu);
+    Click({c.call});
+    ASSERT_EQ(player.State().callStack.size(), 1u);
+    EXPECT_EQ(player.State().callStack[0].background.Width(), c.savedWidth);
+    EXPECT_EQ(player.State().callStack[0].background.Height(), c.savedHeight);
+    picture.Fill(picture.Bounds(), kBlack);
+    Click({"Return()"});
+    EXPECT_EQ(picture.At(c.restored.left, c.restored.top), 0xFF0000FFu);
+    EXPECT_EQ(picture.At(c.restored.right - 1, c.restored.bottom - 1), 0xFF0000FFu);
+    if (c.restored.left > 0) {
+      EXPECT_EQ(picture.At(c.restored.left - 1, c.restored.top), kBlack);
+    }
+    if (c.restored.right < 640) {
+      EXPECT_EQ(picture.At(c.restored.right, c.restored.bottom - 1), kBlack);
+    }
+  }
+}
+
 TEST_F(InterpreterTest, ReturnWithAnEmptyStackRunsTermOnly) {
   Start();
   player.FormMouseMove(5, 5);
@@ -98,6 +133,52 @@ TEST_F(InterpreterTest, CallWithAnInvertedAreaSavesNothing) {
   EXPECT_TRUE(player.State().callStack[0].background.Empty());
   Click({"Return()"});
   EXPECT_EQ(player.State().currentScene, &intro);
+}
+
+// An Init or Term list that leads back to itself nests without end: the
+// nesting stops with an error box, the event's work is abandoned and the run
+// goes on (Escape still ends it).
+TEST_F(InterpreterTest, EndlessNestingStopsWithAnErrorAndTheRunGoesOn) {
+  struct Case {
+    const char* name;
+    const char* initLine;  // in INTRO's init, the start scene
+    const char* menuInit;  // in MENU's init
+    const char* termLine;  // in INTRO's term
+    const char* clicked;   // the action of a click after the start, or ""
+  } cases[] = {
+      {"init goto itself", "Goto(INTRO,)", "", "", ""},
+      {"call itself", "", "Call(MENU,,0,0,99,99)", "", "Call(MENU,,0,0,99,99)"},
+      {"term returns", "", "", "Return()", "Return()"},
+      {"init goto through another scene", "Goto(MENU,)", "Goto(INTRO,)", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    intro.init.clear();
+    intro.term.clear();
+    menu.init.clear();
+    intro.glob.clear();
+    menu.glob.clear();
+    if (*c.initLine != 0) Add(intro.init, c.initLine);
+    if (*c.menuInit != 0) Add(menu.init, c.menuInit);
+    if (*c.termLine != 0) Add(intro.term, c.termLine);
+    boxes.shown.clear();
+    player.FormActivate();
+    if (*c.clicked != 0) {
+      EXPECT_TRUE(boxes.shown.empty());
+      Click({c.clicked});
+    }
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].isErrorBox);
+    EXPECT_EQ(boxes.shown[0].text,
+              "D\xE9" "bordement de pile : Goto, Call ou Return sans fin dans les listes Init ou Term");
+    // The clicked Call, then one per nested Init list.
+    EXPECT_LE(player.State().callStack.size(), static_cast<std::size_t>(TForm5::kMaxListNesting) + 1);
+    EXPECT_EQ(player.ModalResult(), kModalNone);
+    player.FormKeyPress(27);
+    EXPECT_EQ(player.ModalResult(), kModalOk);
+    player.FormClose();
+    EXPECT_TRUE(player.State().callStack.empty());
+  }
 }
 
 TEST_F(InterpreterTest, MissingSceneKeepsTheSceneAndSaysSo) {

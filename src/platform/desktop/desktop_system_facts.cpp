@@ -8,6 +8,8 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/windows1252.h"
+
 namespace selvarune {
 namespace {
 
@@ -69,7 +71,8 @@ MemoryFigures ParseMemoryInfo(std::string_view meminfo) noexcept {
 
 DesktopSystemFacts::DesktopSystemFacts(int argc, const char* const* argv, std::set<MediaFileType> playable)
     : playable_(std::move(playable)), version_(CompatibilityVersionFromSetting(std::getenv(kVersionSetting))) {
-  for (int i = 1; i < argc; ++i) parameters_.emplace_back(argv[i]);
+  // The command line is UTF-8 here; arbos read windows-1252.
+  for (int i = 1; i < argc; ++i) parameters_.push_back(Utf8ToWindows1252(argv[i] != nullptr ? argv[i] : ""));
   if (argc > 0 && argv[0] != nullptr) fallbackProgramPath_ = argv[0];
 }
 

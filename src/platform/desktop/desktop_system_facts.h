@@ -28,9 +28,10 @@ MemoryFigures ParseMemoryInfo(std::string_view meminfo) noexcept;
 
 class DesktopSystemFacts : public SystemFacts {
  public:
-  // argv[0] is the program; the rest are its parameters. The version comes from
-  // the SELVARUNE_WINVER setting.
+  // argv[0] is the program; the rest are its parameters, UTF-8, kept in
+  // windows-1252. The version comes from the SELVARUNE_WINVER setting.
   DesktopSystemFacts(int argc, const char* const* argv, std::set<MediaFileType> playable);
+  // Parameters already in windows-1252.
   DesktopSystemFacts(std::vector<std::string> parameters, std::set<MediaFileType> playable,
                      CompatibilityVersion version, std::string fallbackProgramPath = {});
 
