@@ -182,6 +182,12 @@ TEST_F(EditorTest, TheControlUnderTheMouseAndTheHighlightedMenuItemFillTheHelpLi
   EXPECT_EQ(Text(form->Panel1), "Pourtour noir");
   enter(form->Label3);  // no hint anywhere up to the window
   EXPECT_EQ(Text(form->Panel1), "");
+  // The action dialog's buttons carry their hints as pop-up tips.
+  QWidget dialog;
+  QWidget* tipped = new QWidget(&dialog);
+  tipped->setToolTip(QString::fromUtf8("Saisie interactive des coordonnées"));
+  enter(new QWidget(tipped));
+  EXPECT_EQ(Text(form->Panel1), "Saisie interactive des coordonn\xE9" "es");
 }
 
 TEST_F(EditorTest, MenuHasItsCaptionsAndShortcuts) {
