@@ -168,6 +168,11 @@ TEST_F(RunHeadlessTest, RefusedInputsExitWithTwo) {
   const Outcome outcome = Play(noStart, "");
   EXPECT_EQ(outcome.code, 2);
   EXPECT_NE(outcome.out.find("MESSAGE: Erreur scene de d\xE9part:Aucune ou mauvais nom"), std::string::npos);
+  // A file without any scene gets no message from the reader: the player says why it stops.
+  const Outcome empty = Play({"Ceci n'est pas un arbo"}, "");
+  EXPECT_EQ(empty.code, 2);
+  EXPECT_EQ(empty.out, "");
+  EXPECT_NE(empty.err.find("no start scene"), std::string::npos) << empty.err;
   EXPECT_EQ(Play(kTwoScenes, "jump 3\n").code, 2);
   EXPECT_EQ(Play(kTwoScenes, "key 300\n").code, 2);
   EXPECT_EQ(Run(Program(), {"--headless", "--arbo", (folder / "absent.arb").string()}).code, 2);

@@ -60,14 +60,17 @@ class HeadlessRun {
         [this](const Scene& scene) { out_ << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n'; });
   }
 
-  int Run(const std::string& arboFile, const std::vector<EventLine>& lines) {
+  int Run(const std::string& arboFile, const std::vector<EventLine>& lines, std::ostream& err) {
     try {
       LoadArbo(arbo_, std::filesystem::path(arboFile), ModelServices{boxes_, application_, fonts_, 96});
     } catch (const ArboError& error) {
       boxes_.ShowError(error.Text());
       return kCannotPlay;
     }
-    if (arbo_.startScene == nullptr) return kCannotPlay;
+    if (arbo_.startScene == nullptr) {
+      err << NoStartSceneText(arboFile) << '\n';
+      return kCannotPlay;
+    }
     paths_.SetArboFolder(std::filesystem::absolute(arboFile).parent_path().string());
 
     // Answers before the first event serve the boxes of the start.
@@ -217,7 +220,7 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
     lines = std::move(parsed.lines);
   }
   HeadlessRun run(options, programPath, out);
-  return run.Run(options.arbo, lines);
+  return run.Run(options.arbo, lines, err);
 }
 
 }  // namespace selvarune
