@@ -163,6 +163,13 @@ TEST_F(RunHeadlessTest, PicturesAreWrittenAsPng) {
   EXPECT_EQ(picture.substr(16, 8), std::string("\0\0\x02\x64\0\0\x01\xB2", 8));  // origin 412, 334 plus 200 x 100
 }
 
+TEST_F(RunHeadlessTest, ParametersReachTheArboAsWindows1252) {
+  const Outcome outcome =
+      Play({"DefArbo(640,480,A,Essai,0)", "DefVar(P=0)", "[A]", "Init:", "ReDefVar(P=FIRSTPARAM+SECONDPARAM)"}, "vars\n",
+           {"caf\xC3\xA9", "/NOINST"});
+  EXPECT_NE(outcome.out.find("VAR: P=caf\xE9/NOINST\n"), std::string::npos) << outcome.out;
+}
+
 TEST_F(RunHeadlessTest, RefusedInputsExitWithTwo) {
   const std::vector<ShortString> noStart = {"DefArbo(640,480,,Essai,0)", "[A]"};
   const Outcome outcome = Play(noStart, "");
