@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -117,10 +118,22 @@ void TForm6::ShowCanvas() {
 
 void TForm6::SetBackground(Bitmap picture) {
   background_ = std::move(picture);
+  // A frame in force framed the old picture: it frames the new one, so that
+  // drawing it again removes it from this one and leaves no trace.
+  for (const auto& [left, top, right, bottom] : framesInForce_) {
+    selvarune::DrawFocusFrame(background_, left, top, right, bottom);
+  }
   ShowCanvas();
 }
 
 void TForm6::DrawFocusFrame(int left, int top, int right, int bottom) {
+  const std::array<int, 4> frame{left, top, right, bottom};
+  const auto found = std::find(framesInForce_.begin(), framesInForce_.end(), frame);
+  if (found != framesInForce_.end()) {
+    framesInForce_.erase(found);
+  } else {
+    framesInForce_.push_back(frame);
+  }
   selvarune::DrawFocusFrame(background_, left, top, right, bottom);
   Image1->update();
 }

@@ -4,10 +4,12 @@
 // coordinates. Also chooses the two pictures of a picture button.
 
 #include <QDialog>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/arbo.h"
 #include "platform/bitmap.h"
@@ -96,6 +98,8 @@ class TForm6 : public QDialog {
   PickerServices services_;
   QScrollArea* scrollArea_;
   Bitmap background_;
+  // The frames the callers drew and have not drawn again yet, by their corners.
+  std::vector<std::array<int, 4>> framesInForce_;
   ShortString openDialogFileName_;
   bool dragging_ = false;
 };

@@ -27,7 +27,9 @@ void HintRouter::SetHint(QAction* action, const QString& hint) { action->setProp
 
 QString HintRouter::HintOf(const QWidget* widget) {
   for (; widget != nullptr; widget = widget->parentWidget()) {
-    const QString hint = widget->property(kHintProperty).toString();
+    // The dialogs, which know nothing of this router, carry their hints as tips.
+    QString hint = widget->property(kHintProperty).toString();
+    if (hint.isEmpty()) hint = widget->toolTip();
     if (!hint.isEmpty()) return hint;
     if (widget->isWindow()) break;
   }

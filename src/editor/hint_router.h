@@ -23,7 +23,8 @@ class HintRouter : public QObject {
 
   static void SetHint(QWidget* widget, const QString& hint);
   static void SetHint(QAction* action, const QString& hint);
-  // The hint of the widget or of its nearest enclosing widget that has one.
+  // The hint of the widget or of its nearest enclosing widget that has one; a
+  // widget's pop-up tip counts as its hint when it has none of its own.
   static QString HintOf(const QWidget* widget);
   static QString HintOf(const QAction* action);
   // The part after the first "|", or the whole hint when it has none.

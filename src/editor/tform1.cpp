@@ -86,6 +86,8 @@ TForm1::TForm1(Arbo& arbo, EditorServices services, EditorWindows& windows)
   }
   Panel1->installEventFilter(this);
   setCentralWidget(client);
+  GroupBox1->installEventFilter(this);
+  GroupBox2->installEventFilter(this);
 
   BuildMenu();
   ConnectControls();
@@ -178,7 +180,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Panel1 && event->type() == QEvent::MouseMove) {
+  const bool shown = event->type() == QEvent::ShowToParent;
+  if ((watched == GroupBox1 || watched == GroupBox2) && (shown || event->type() == QEvent::HideToParent)) {
+    // A box covers its "Ajout" button: the Tab key must not reach it under the box.
+    QPushButton* covered = watched == GroupBox1 ? Button2 : Button4;
+    covered->setFocusPolicy(shown ? Qt::NoFocus : Qt::TabFocus);
+  } else if (watched == Panel1 && event->type() == QEvent::MouseMove) {
     Panel1Move();
   } else if (watched == ListBox4 && event->type() == QEvent::KeyPress) {
     bool handled = false;

@@ -99,10 +99,10 @@ void TForm1::RefreshEditor() {
 }
 
 void TForm1::ListBox2Click() {
-  const int row = ListBox2->currentRow();
-  if (row < 0 || row >= static_cast<int>(arbo_.scenes.size())) return;
-  // By name: of two scenes of the same name, the first is shown.
-  SelectedScene = arbo_.FindScene(arbo_.scenes[static_cast<std::size_t>(row)]->name);
+  const QListWidgetItem* item = ListBox2->currentItem();
+  if (item == nullptr) return;
+  // By the item's name: of two scenes of the same name, the first is shown.
+  SelectedScene = arbo_.FindScene(ToWindows1252(item->text()));
   if (SelectedScene == nullptr) return;
 
   if (!SelectedScene->surfaces.empty()) {
@@ -151,9 +151,9 @@ void TForm1::ScrollBar1Change() {
 }
 
 void TForm1::ComboBox1Click() {
-  const int index = ComboBox1->currentIndex();
-  if (index < 0 || index >= static_cast<int>(arbo_.scenes.size())) return;
-  arbo_.startScene = arbo_.FindScene(arbo_.scenes[static_cast<std::size_t>(index)]->name);
+  if (ComboBox1->currentIndex() < 0) return;
+  Scene* picked = arbo_.FindScene(ToWindows1252(ComboBox1->currentText()));
+  if (picked != nullptr) arbo_.startScene = picked;
 }
 
 void TForm1::ListBox8Click() {

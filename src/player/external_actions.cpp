@@ -63,7 +63,12 @@ std::optional<MediaDeviceId> RoutineDevice(std::string_view name) noexcept {
 std::string TForm5::WithProgramDrive(std::string_view file) const {
   if (file.empty() || file.front() != '\\') return std::string(file);
   const std::string program = platform_.system.ProgramPath();
-  return program.substr(0, std::min<std::size_t>(2, program.size())) + std::string(file);
+  // A program path without a drive letter has no drive to give: "\NAME" then
+  // stays as written, and the paths service places it.
+  const bool hasDrive = program.size() >= 2 && program[1] == ':' &&
+                        ((program[0] >= 'A' && program[0] <= 'Z') || (program[0] >= 'a' && program[0] <= 'z'));
+  if (!hasDrive) return std::string(file);
+  return program.substr(0, 2) + std::string(file);
 }
 
 void TForm5::ExecCommand(std::string_view command, int mode) {

@@ -116,6 +116,24 @@ TEST_F(RunHeadlessTest, ColourWarningTakesTheAnswersGivenFirst) {
   EXPECT_EQ(Play(withScene, "", {"--depth", "16"}).out, "SCENE: ERR_RES3\nCURSOR: 0\nEND: 0\n");
 }
 
+// As in the window: moves and button presses reach the run only over the
+// picture; a click anywhere in the window does, at the last position moved to.
+TEST_F(RunHeadlessTest, MouseOutsideThePictureGivesOnlyClicks) {
+  const std::vector<ShortString> script = {
+      "DefArbo(640,480,A,Essai,4)", "DefVar(M=0)", "DefVar(D=0)", "DefVar(U=0)", "DefVar(C=0)", "[A]", "Glob:",
+      "si Move ReDefVar(M=M+1)", "si ClicGDown ReDefVar(D=D+1)", "si ClicGUp ReDefVar(U=U+1)",
+      "si ClicG ReDefVar(C=C+1)"};
+  // Full screen on 1024 x 768: the picture is 832 x 624.
+  const Outcome outcome =
+      Play(script, "move 100 100\nmove 900 700\ndown left\nclick\nup left\nvars\nclickat 831 623\nvars\n"
+                   "clickat 832 10\nvars\n");
+  EXPECT_EQ(outcome.out,
+            "SCENE: A\nVAR: M=1\nVAR: D=0\nVAR: U=0\nVAR: C=1\n"
+            "VAR: M=2\nVAR: D=1\nVAR: U=1\nVAR: C=2\n"
+            "VAR: M=2\nVAR: D=1\nVAR: U=1\nVAR: C=3\n"
+            "CURSOR: 0\nEND: 0\n");
+}
+
 TEST_F(RunHeadlessTest, ErrorsAreShownAndTheRunGoesOn) {
   const std::vector<ShortString> script = {"DefArbo(640,480,A,Essai,0)", "DefVar(X=0)", "[A]", "Init:",
                                            "ReDefVar(X=1/0)", "Glob:", "si Every(1) ReDefVar(X=5)",
@@ -145,11 +163,23 @@ TEST_F(RunHeadlessTest, PicturesAreWrittenAsPng) {
   EXPECT_EQ(picture.substr(16, 8), std::string("\0\0\x02\x64\0\0\x01\xB2", 8));  // origin 412, 334 plus 200 x 100
 }
 
+TEST_F(RunHeadlessTest, ParametersReachTheArboAsWindows1252) {
+  const Outcome outcome =
+      Play({"DefArbo(640,480,A,Essai,0)", "DefVar(P=0)", "[A]", "Init:", "ReDefVar(P=FIRSTPARAM+SECONDPARAM)"}, "vars\n",
+           {"caf\xC3\xA9", "/NOINST"});
+  EXPECT_NE(outcome.out.find("VAR: P=caf\xE9/NOINST\n"), std::string::npos) << outcome.out;
+}
+
 TEST_F(RunHeadlessTest, RefusedInputsExitWithTwo) {
   const std::vector<ShortString> noStart = {"DefArbo(640,480,,Essai,0)", "[A]"};
   const Outcome outcome = Play(noStart, "");
   EXPECT_EQ(outcome.code, 2);
   EXPECT_NE(outcome.out.find("MESSAGE: Erreur scene de d\xE9part:Aucune ou mauvais nom"), std::string::npos);
+  // A file without any scene gets no message from the reader: the player says why it stops.
+  const Outcome empty = Play({"Ceci n'est pas un arbo"}, "");
+  EXPECT_EQ(empty.code, 2);
+  EXPECT_EQ(empty.out, "");
+  EXPECT_NE(empty.err.find("no start scene"), std::string::npos) << empty.err;
   EXPECT_EQ(Play(kTwoScenes, "jump 3\n").code, 2);
   EXPECT_EQ(Play(kTwoScenes, "key 300\n").code, 2);
   EXPECT_EQ(Run(Program(), {"--headless", "--arbo", (folder / "absent.arb").string()}).code, 2);

@@ -206,6 +206,25 @@ TEST_F(PickerTest, FondLoadsTheChosenBitmapAndReportsUnreadableOnes) {
   EXPECT_TRUE(boxes.shown[0].isErrorBox);
 }
 
+// The frame of the rectangle in force goes with the background chosen with
+// "&Fond" while picking, so that the caller's second drawing removes it.
+TEST_F(PickerTest, AFrameInForceLeavesNoTraceOnABackgroundChosenMeanwhile) {
+  const Bitmap chosen(320, 240, 0xFF123456u);
+  images.pictures["/art/FOND.BMP"] = chosen;
+  fileDialogs.answers = {"/art/FOND.BMP"};
+  form.DrawFocusFrame(20, 10, 120, 90);
+  WhenShown([this, &chosen] {
+    form.Fond1->trigger();
+    Bitmap framed = chosen;
+    DrawFocusFrame(framed, 20, 10, 120, 90);
+    EXPECT_EQ(form.Background(), framed);  // the rectangle in force shows on it too
+    form.Retour1->trigger();
+  });
+  form.PickZone(ModeRectangle);
+  form.DrawFocusFrame(20, 10, 120, 90);
+  EXPECT_EQ(form.Background(), chosen);
+}
+
 TEST_F(PickerTest, LoadPickerBackgroundTakesTheFirstOtherFullScreenBmp) {
   images.pictures["A.BMP"] = Bitmap(8, 8, 0xFF0000FFu);
   images.pictures["B.BMP"] = Bitmap(9, 9, 0xFF00FF00u);

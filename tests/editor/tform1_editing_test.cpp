@@ -1,5 +1,8 @@
 // Adding and deleting scenes, surfaces and variables with their name rules.
 
+#include <QPushButton>
+#include <functional>
+
 #include "editor_fixture.h"
 
 namespace selvarune::testing {
@@ -31,6 +34,50 @@ TEST_F(EditorTest, FirstSceneIsProposedAsScene1AndBecomesStartAndSelected) {
   EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
   EXPECT_EQ(form->SelectedScene, arbo.scenes[0].get());
   EXPECT_TRUE(form->HasUnsavedChanges());
+}
+
+// "Ajout scène" and "Ajout surface" lie under the box drawn over them: the
+// keyboard must not reach them there either.
+TEST_F(EditorTest, TheTabKeySkipsTheButtonsUnderTheBoxes) {
+  form->show();
+  const auto reachable = [](QWidget* button) { return button->focusPolicy() != Qt::NoFocus; };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool addScene;
+    bool addSurface;
+  };
+  const Step steps[] = {
+      {"no scene", [] {}, true, true},
+      {"a scene", [this] { AddScene("UN"); }, false, true},
+      {"a surface", [this] { form->Button4Click(); }, false, false},
+      {"no surface", [this] { form->Button5Click(); }, false, true},
+      {"no scene again",
+       [this] {
+         boxes.answers = {BoxAnswer::Ok};
+         form->Button3Click();
+       },
+       true, true},
+      {"read with a surface",
+       [this] {
+         Scene& scene = arbo.AppendScene(std::make_unique<Scene>("LU"));
+         arbo.AppendSurface(scene, arbo.NewSurface());
+         form->RefreshEditor();
+       },
+       false, false},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(reachable(form->Button2), step.addScene) << step.what;
+    EXPECT_EQ(reachable(form->Button4), step.addSurface) << step.what;
+  }
+  // A window that shows a read arbo at once.
+  TForm1 fresh(arbo, services, windows);
+  Scene& scene = arbo.AppendScene(std::make_unique<Scene>("LU"));
+  arbo.AppendSurface(scene, arbo.NewSurface());
+  fresh.RefreshEditor();
+  EXPECT_FALSE(reachable(fresh.Button2));
+  EXPECT_FALSE(reachable(fresh.Button4));
 }
 
 TEST_F(EditorTest, SceneNamesAreCleanedAndBadOnesAskedAgain) {

@@ -64,6 +64,27 @@ TEST_F(EditorTest, OfTwoScenesOfOneNameTheFirstIsShownAndMadeStart) {
   EXPECT_EQ(arbo.startScene, arbo.scenes[0].get());
 }
 
+// Deleting the second of two same-named scenes removes the first one, so the
+// lists no longer stand in the arbo's order: selections go by the item's name.
+TEST_F(EditorTest, SelectionsGoByTheNameOfTheItem) {
+  for (const char* name : {"A", "B", "A"}) arbo.AppendScene(std::make_unique<Scene>(name));
+  Scene* second = arbo.scenes[2].get();
+  form->RefreshEditor();
+  SelectScene(2);
+  boxes.answers = {BoxAnswer::Ok};
+  form->Button3Click();
+  ASSERT_EQ(Items(form->ListBox2), (std::vector<std::string>{"A", "B"}));
+  ASSERT_EQ(arbo.scenes[0]->name, "B");
+  const Scene* b = arbo.scenes[0].get();
+  SelectScene(1);
+  EXPECT_EQ(form->SelectedScene, b);
+  SelectScene(0);
+  EXPECT_EQ(form->SelectedScene, second);
+  form->ComboBox1->setCurrentIndex(1);
+  form->ComboBox1Click();
+  EXPECT_EQ(arbo.startScene, b);
+}
+
 TEST_F(EditorTest, CallersAndCalleesAreSortedAndListedOnce) {
   for (const char* name : {"MENU", "JEU", "FIN"}) arbo.AppendScene(std::make_unique<Scene>(name));
   Scene& menu = *arbo.scenes[0];
@@ -182,6 +203,12 @@ TEST_F(EditorTest, TheControlUnderTheMouseAndTheHighlightedMenuItemFillTheHelpLi
   EXPECT_EQ(Text(form->Panel1), "Pourtour noir");
   enter(form->Label3);  // no hint anywhere up to the window
   EXPECT_EQ(Text(form->Panel1), "");
+  // The action dialog's buttons carry their hints as pop-up tips.
+  QWidget dialog;
+  QWidget* tipped = new QWidget(&dialog);
+  tipped->setToolTip(QString::fromUtf8("Saisie interactive des coordonnées"));
+  enter(new QWidget(tipped));
+  EXPECT_EQ(Text(form->Panel1), "Saisie interactive des coordonn\xE9" "es");
 }
 
 TEST_F(EditorTest, MenuHasItsCaptionsAndShortcuts) {

@@ -93,6 +93,37 @@ TEST_F(ActionRoutingTest, ExecSplitsTheCommandLine) {
                                     "NOM.EXE:\nFichier non trouv\xE9"}));
 }
 
+// A program path without a drive letter (as on this platform) has no drive to
+// put in front of "\NAME": the name stays as written, for the paths to find.
+TEST_F(ActionRoutingTest, WithoutADriveTheLeadingBackslashStays) {
+  struct Case {
+    const char* programPath;
+    const char* file;
+    const char* directory;
+  } cases[] = {
+      {"C:\\ARBO\\PLAYER.EXE", "C:\\JEUX\\JEU.EXE", "C:\\JEUX"},
+      {"d:\\GO.EXE", "d:\\JEUX\\JEU.EXE", "d:\\JEUX"},
+      {"/opt/selvarune/bin/selvarune-run", "\\JEUX\\JEU.EXE", "\\JEUX"},
+      {"", "\\JEUX\\JEU.EXE", "\\JEUX"},
+  };
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.programPath);
+    system.programPath = c.programPath;
+    shell.calls.clear();
+    Run("Exec(\\JEUX\\JEU.EXE -v,0)");
+    ASSERT_EQ(shell.calls.size(), 1u);
+    EXPECT_EQ(shell.calls[0].file, c.file);
+    EXPECT_EQ(shell.calls[0].directory, c.directory);
+  }
+  const std::string file = ::testing::TempDir() + "memo_root.txt";
+  std::ofstream(file, std::ios::binary) << "un\n";
+  paths.mapped["\\NOTES.TXT"] = file;
+  Run("Routine(ShowMemo(0,0,100,50,\\notes.txt))");
+  EXPECT_TRUE(window.memoVisible);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(ActionRoutingTest, Routines) {
   arbo.title = "Demo";
   system.programPath = "C:\\ARBO\\PLAYER.EXE";

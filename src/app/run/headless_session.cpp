@@ -1,10 +1,13 @@
 // The headless scripted mode: the run in memory, driven by event lines, told on
 // standard output one line per fact.
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "app/run/event_lines.h"
 #include "app/run/sessions.h"
@@ -57,14 +60,17 @@ class HeadlessRun {
         [this](const Scene& scene) { out_ << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n'; });
   }
 
-  int Run(const std::string& arboFile, const std::vector<EventLine>& lines) {
+  int Run(const std::string& arboFile, const std::vector<EventLine>& lines, std::ostream& err) {
     try {
       LoadArbo(arbo_, std::filesystem::path(arboFile), ModelServices{boxes_, application_, fonts_, 96});
     } catch (const ArboError& error) {
       boxes_.ShowError(error.Text());
       return kCannotPlay;
     }
-    if (arbo_.startScene == nullptr) return kCannotPlay;
+    if (arbo_.startScene == nullptr) {
+      err << NoStartSceneText(arboFile) << '\n';
+      return kCannotPlay;
+    }
     paths_.SetArboFolder(std::filesystem::absolute(arboFile).parent_path().string());
 
     // Answers before the first event serve the boxes of the start.
@@ -97,22 +103,45 @@ class HeadlessRun {
     return code_;
   }
 
+  // Whether the pointer is over the picture control; before any move it is taken to be.
+  bool PointerOnPicture() const {
+    if (!pointer_) return true;
+    const Bitmap& picture = player_.Picture();
+    return pointer_->first >= 0 && pointer_->second >= 0 && pointer_->first < picture.Width() &&
+           pointer_->second < picture.Height();
+  }
+
+  // As in the window: moves and presses count only over the picture, a release
+  // only after a press there; clicks and double clicks anywhere in the window.
+  void Move(int x, int y) {
+    pointer_ = std::pair{x, y};
+    if (PointerOnPicture()) player_.FormMouseMove(x, y);
+  }
+  void Down(MouseButton button) {
+    bool& pressed = pressedOnPicture_[static_cast<std::size_t>(button)];
+    pressed = PointerOnPicture();
+    if (pressed) player_.FormMouseDown(button);
+  }
+  void Up(MouseButton button) {
+    if (pressedOnPicture_[static_cast<std::size_t>(button)]) player_.FormMouseUp(button);
+  }
+
   void Play(const EventLine& line) {
     switch (line.verb) {
-      case EventVerb::Move: player_.FormMouseMove(line.x, line.y); break;
-      case EventVerb::Down: player_.FormMouseDown(line.button); break;
-      case EventVerb::Up: player_.FormMouseUp(line.button); break;
+      case EventVerb::Move: Move(line.x, line.y); break;
+      case EventVerb::Down: Down(line.button); break;
+      case EventVerb::Up: Up(line.button); break;
       case EventVerb::Click: player_.FormClick(); break;
       case EventVerb::DblClick: player_.FormDblClick(); break;
       case EventVerb::ClickAt:
         // As the window system delivers a click; each part is one event.
-        player_.FormMouseMove(line.x, line.y);
+        Move(line.x, line.y);
         if (Ended()) break;
-        player_.FormMouseDown(MouseButton::Left);
+        Down(MouseButton::Left);
         if (Ended()) break;
         player_.FormClick();
         if (Ended()) break;
-        player_.FormMouseUp(MouseButton::Left);
+        Up(MouseButton::Left);
         break;
       case EventVerb::Key: player_.FormKeyPress(static_cast<unsigned char>(line.x)); break;
       case EventVerb::KeyDown: player_.FormKeyDown(line.x, line.shifts); break;
@@ -169,6 +198,8 @@ class HeadlessRun {
   TForm5 player_;
   bool finished_ = false;
   int code_ = 0;
+  std::optional<std::pair<int, int>> pointer_;  // client coordinates of the last move
+  std::array<bool, 3> pressedOnPicture_{true, true, true};
 };
 
 }  // namespace
@@ -189,7 +220,7 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
     lines = std::move(parsed.lines);
   }
   HeadlessRun run(options, programPath, out);
-  return run.Run(options.arbo, lines);
+  return run.Run(options.arbo, lines, err);
 }
 
 }  // namespace selvarune

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/windows1252.h"
+
 namespace selvarune {
 namespace {
 
@@ -73,7 +75,8 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
     } else if (argument.size() > 2 && argument.rfind("--", 0) == 0) {
       return fail("unknown option " + argument);
     } else {
-      options.parameters.push_back(argument);
+      // Arbos read their parameters as windows-1252 text, like every text they hold.
+      options.parameters.push_back(Utf8ToWindows1252(argument));
     }
   }
   if (options.parameters.size() > 2) return fail("at most two parameters (PARAM1 PARAM2)");

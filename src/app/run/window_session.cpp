@@ -49,7 +49,10 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
     boxes.ShowError(error.Text());
     return kCannotPlay;
   }
-  if (arbo.startScene == nullptr) return kCannotPlay;
+  if (arbo.startScene == nullptr) {
+    err << NoStartSceneText(options.arbo) << '\n';
+    return kCannotPlay;
+  }
   paths.SetArboFolder(std::filesystem::absolute(options.arbo).parent_path().string());
   QtRunWindow window(media);
   TForm5 player(arbo, platform, window);

@@ -58,6 +58,28 @@ QMessageBox::Icon IconOf(BoxIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// The boxes speak the language of their texts, as the dialogs' own buttons do.
+QString FrenchText(Std button) {
+  switch (button) {
+    case Std::Ok:
+      return QStringLiteral("OK");
+    case Std::Cancel:
+      return QStringLiteral("Annuler");
+    case Std::Yes:
+      return QStringLiteral("&Oui");
+    case Std::No:
+      return QStringLiteral("&Non");
+    case Std::Abort:
+      return QStringLiteral("&Abandonner");
+    case Std::Retry:
+      return QString::fromUtf8("&R\xC3\xA9" "essayer");
+    case Std::Ignore:
+      return QStringLiteral("&Ignorer");
+    default:
+      return {};
+  }
+}
+
 }  // namespace
 
 BoxAnswer QtMessageBoxes::Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) {
@@ -70,6 +92,7 @@ BoxAnswer QtMessageBoxes::Show(std::string_view text, std::string_view caption, 
   QMessageBox::StandardButtons standard;
   for (const auto& [button, answer] : set.buttons) standard |= button;
   box.setStandardButtons(standard);
+  for (const auto& [button, answer] : set.buttons) box.button(button)->setText(FrenchText(button));
   box.setDefaultButton(set.buttons.front().first);
   box.setEscapeButton(set.escape);
   box.exec();

@@ -69,6 +69,33 @@ TEST_F(QtBasicsTest, ClosingABoxGivesTheCancelLikeAnswerOfItsButtons) {
   }
 }
 
+TEST_F(QtBasicsTest, ButtonsSpeakTheLanguageOfTheTexts) {
+  const std::pair<BoxButtons, const char*> cases[] = {
+      {BoxButtons::Ok, "OK"},
+      {BoxButtons::OkCancel, "OK|Annuler"},
+      {BoxButtons::YesNo, "&Oui|&Non"},
+      {BoxButtons::YesNoCancel, "&Oui|&Non|Annuler"},
+      {BoxButtons::AbortIgnore, "&Abandonner|&Ignorer"},
+      {BoxButtons::AbortRetryIgnore, "&Abandonner|&R\xC3\xA9" "essayer|&Ignorer"},
+      {BoxButtons::RetryCancel, "&R\xC3\xA9" "essayer|Annuler"},
+  };
+  for (const auto& [buttons, expected] : cases) {
+    ModalAnswers answers;
+    QStringList texts;
+    answers.Then([&texts](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      for (const QMessageBox::StandardButton each :
+           {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Abort, QMessageBox::Retry,
+            QMessageBox::Ignore, QMessageBox::Cancel}) {
+        if (QAbstractButton* button = box->button(each)) texts << button->text();
+      }
+      modal->close();
+    });
+    boxes.Show("x", "", buttons, BoxIcon::None);
+    EXPECT_EQ(texts.join(QChar(u'|')), QString::fromUtf8(expected)) << static_cast<int>(buttons);
+  }
+}
+
 TEST_F(QtBasicsTest, ErrorBoxHasTheErrorIconAndTheApplicationTitle) {
   application.SetTitle("Mon arbo");
   ModalAnswers answers;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -107,6 +108,26 @@ TEST_F(QtRunWindowTest, KeysAndMouseReachTheHandlersTranslated) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.size(), QSize(320, 240));
   EXPECT_EQ(window.pos(), QPoint(100, 100));
+}
+
+// The window sees every key before its child controls: keys typed while the
+// memo box has the focus still reach the run.
+TEST_F(QtRunWindowTest, KeysTypedInTheMemoReachTheRun) {
+  QTimer::singleShot(30, &window, [this] {
+    window.ShowMemo({8, 136, 193, 225}, {"ligne 1", "ligne 2"});
+    auto* memo = window.findChild<QPlainTextEdit*>();
+    ASSERT_NE(memo, nullptr);
+    memo->setFocus();
+    for (const auto& [key, text] : {std::pair{Qt::Key_A, QString("a")}, std::pair{Qt::Key_Escape, QString("\x1b")}}) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+      QCoreApplication::sendEvent(memo, &press);
+    }
+  });
+  events.onEvent = [this](const std::string& line) {
+    if (line == "key 27") events.modal = kModalOk;
+  };
+  EXPECT_EQ(window.RunModal(events), kModalOk);
+  EXPECT_EQ(events.log, (std::vector<std::string>{"activate", "key 97", "key 27", "close"}));
 }
 
 TEST_F(QtRunWindowTest, TicksRunInsideAMessageBoxAndTheRunEndsOnlyAfterTheOuterEvent) {
