@@ -33,13 +33,15 @@ class ScriptReading {
   void Line(std::string_view line) {
     const std::string_view t = TrimSpacesView(line);
     if (t.empty() || t[0] == '#') return;
-    if (IsSectionLine(t, "Init:")) {
+    // Every section keyword ends with its colon.
+    const bool sectionLike = t.back() == ':';
+    if (sectionLike && IsSectionLine(t, "Init:")) {
       section_ = Section::Init;
-    } else if (IsSectionLine(t, "Term:")) {
+    } else if (sectionLike && IsSectionLine(t, "Term:")) {
       section_ = Section::Term;
-    } else if (IsSectionLine(t, "Glob:")) {
+    } else if (sectionLike && IsSectionLine(t, "Glob:")) {
       section_ = Section::Glob;
-    } else if (IsSectionLine(t, "Surface:")) {
+    } else if (sectionLike && IsSectionLine(t, "Surface:")) {
       section_ = Section::Surface;
       // Before any scene header there is nowhere to put a surface: the
       // entries of this section are then dropped.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/slot_pool.h"
+
 namespace selvarune {
 
 ShortString::ShortString(std::string_view text) { Assign(text); }
@@ -34,7 +36,7 @@ ShortString& ShortString::operator=(ShortString&& other) noexcept {
 ShortString::~ShortString() { Release(); }
 
 void ShortString::Release() noexcept {
-  if (!IsInline()) delete[] HeapData();
+  if (!IsInline()) FreeText(HeapData(), Length());
   SetLength(0);
 }
 
@@ -43,7 +45,7 @@ void ShortString::Assign(std::string_view text) {
   if (length <= kInlineCapacity) {
     if (length > 0) std::memcpy(bytes_, text.data(), length);
   } else {
-    char* heap = new char[length];
+    char* heap = AllocateText(length);
     std::memcpy(heap, text.data(), length);
     SetHeapData(heap);
   }

@@ -64,6 +64,7 @@ SlotPool::Block* SlotPool::NewBlock() {
 }
 
 void SlotPool::ReleaseBlock(Block* block) noexcept {
+  if (lastFreed_ == block) lastFreed_ = nullptr;
   if (block->roomy) roomy_.erase(std::find(roomy_.rbegin(), roomy_.rend(), block).base() - 1);
   blocks_.erase(std::lower_bound(blocks_.begin(), blocks_.end(), block, std::less<>()));
   block->~Block();
@@ -71,9 +72,14 @@ void SlotPool::ReleaseBlock(Block* block) noexcept {
 }
 
 SlotPool::Block* SlotPool::BlockOf(const void* slot) const noexcept {
+  // Records mostly go in the order they came: first try the block of the last one.
+  const auto* start = reinterpret_cast<const unsigned char*>(lastFreed_);
+  const auto* p = static_cast<const unsigned char*>(slot);
+  if (lastFreed_ != nullptr && !std::less<>()(p, start) && std::less<>()(p, start + kBlockBytes)) return lastFreed_;
   const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), slot,
                                       [](const void* p, const Block* b) { return std::less<>()(p, b); });
-  return *(after - 1);
+  lastFreed_ = *(after - 1);
+  return lastFreed_;
 }
 
 void* SlotPool::Allocate() {
@@ -111,6 +117,38 @@ void SlotPool::Free(void* slot) noexcept {
   if (!block->roomy) {
     roomy_.push_back(block);  // room was reserved when the block was made
     block->roomy = true;
+  }
+}
+
+namespace {
+
+constexpr std::size_t kTextStep = 8;
+constexpr std::size_t kTextPools = 256 / kTextStep;
+
+SlotPool& TextPool(std::size_t length) {
+  // Never destroyed: texts may outlive statics.
+  static SlotPool* const* const pools = [] {
+    auto** made = new SlotPool*[kTextPools];
+    for (std::size_t i = 0; i < kTextPools; ++i) made[i] = new SlotPool((i + 1) * kTextStep);
+    return made;
+  }();
+  return *pools[(length - 1) / kTextStep];
+}
+
+bool Pooled(std::size_t length) { return !kSlotPoolsBypassed && length > 0 && length <= kTextPools * kTextStep; }
+
+}  // namespace
+
+char* AllocateText(std::size_t length) {
+  if (!Pooled(length)) return static_cast<char*>(::operator new(length));
+  return static_cast<char*>(TextPool(length).Allocate());
+}
+
+void FreeText(char* text, std::size_t length) noexcept {
+  if (!Pooled(length)) {
+    ::operator delete(text);
+  } else {
+    TextPool(length).Free(text);
   }
 }
 

@@ -37,11 +37,25 @@ class SlotPool {
   mutable std::mutex mutex_;
   std::vector<Block*> blocks_;  // in address order, to find a slot's block
   std::vector<Block*> roomy_;   // blocks with a slot to give
+  mutable Block* lastFreed_ = nullptr;
 };
 
+// Under AddressSanitizer records and texts go to the general allocator, so
+// that misuse of one is caught.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSlotPoolsBypassed = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSlotPoolsBypassed = true;
+#else
+inline constexpr bool kSlotPoolsBypassed = false;
+#endif
+#else
+inline constexpr bool kSlotPoolsBypassed = false;
+#endif
+
 // The pool shared by every record of one type; records whose size is not the
-// pool's (none today) go to the general allocator. Under AddressSanitizer the
-// records go to the general allocator too, so that misuse of one is caught.
+// pool's (none today) go to the general allocator.
 template <typename Record>
 struct PooledRecord {
   static SlotPool& Pool() {
@@ -50,27 +64,20 @@ struct PooledRecord {
   }
   static void* Allocate(std::size_t size) {
     static_assert(alignof(Record) <= 16);
-    if (kBypass || size != sizeof(Record)) return ::operator new(size);
+    if (kSlotPoolsBypassed || size != sizeof(Record)) return ::operator new(size);
     return Pool().Allocate();
   }
   static void Free(void* record, std::size_t size) noexcept {
-    if (kBypass || size != sizeof(Record)) {
+    if (kSlotPoolsBypassed || size != sizeof(Record)) {
       ::operator delete(record);
     } else {
       Pool().Free(record);
     }
   }
-#if defined(__SANITIZE_ADDRESS__)
-  static constexpr bool kBypass = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  static constexpr bool kBypass = true;
-#else
-  static constexpr bool kBypass = false;
-#endif
-#else
-  static constexpr bool kBypass = false;
-#endif
 };
+
+// Room for texts of 1 to 256 bytes, in pools of slots rounded up to 8 bytes.
+char* AllocateText(std::size_t length);
+void FreeText(char* text, std::size_t length) noexcept;
 
 }  // namespace selvarune
