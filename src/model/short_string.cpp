@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/slot_pool.h"
-
 namespace selvarune {
 
 ShortString::ShortString(std::string_view text) { Assign(text); }
@@ -36,7 +34,7 @@ ShortString& ShortString::operator=(ShortString&& other) noexcept {
 ShortString::~ShortString() { Release(); }
 
 void ShortString::Release() noexcept {
-  if (!IsInline()) FreeText(HeapData(), Length());
+  if (!IsInline()) delete[] HeapData();
   SetLength(0);
 }
 
@@ -45,7 +43,7 @@ void ShortString::Assign(std::string_view text) {
   if (length <= kInlineCapacity) {
     if (length > 0) std::memcpy(bytes_, text.data(), length);
   } else {
-    char* heap = AllocateText(length);
+    char* heap = new char[length];
     std::memcpy(heap, text.data(), length);
     SetHeapData(heap);
   }

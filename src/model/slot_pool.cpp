@@ -120,36 +120,4 @@ void SlotPool::Free(void* slot) noexcept {
   }
 }
 
-namespace {
-
-constexpr std::size_t kTextStep = 8;
-constexpr std::size_t kTextPools = 256 / kTextStep;
-
-SlotPool& TextPool(std::size_t length) {
-  // Never destroyed: texts may outlive statics.
-  static SlotPool* const* const pools = [] {
-    auto** made = new SlotPool*[kTextPools];
-    for (std::size_t i = 0; i < kTextPools; ++i) made[i] = new SlotPool((i + 1) * kTextStep);
-    return made;
-  }();
-  return *pools[(length - 1) / kTextStep];
-}
-
-bool Pooled(std::size_t length) { return !kSlotPoolsBypassed && length > 0 && length <= kTextPools * kTextStep; }
-
-}  // namespace
-
-char* AllocateText(std::size_t length) {
-  if (!Pooled(length)) return static_cast<char*>(::operator new(length));
-  return static_cast<char*>(TextPool(length).Allocate());
-}
-
-void FreeText(char* text, std::size_t length) noexcept {
-  if (!Pooled(length)) {
-    ::operator delete(text);
-  } else {
-    TextPool(length).Free(text);
-  }
-}
-
 }  // namespace selvarune

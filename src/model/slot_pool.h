@@ -40,7 +40,7 @@ class SlotPool {
   mutable Block* lastFreed_ = nullptr;
 };
 
-// Under AddressSanitizer records and texts go to the general allocator, so
+// Under AddressSanitizer records go to the general allocator, so
 // that misuse of one is caught.
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr bool kSlotPoolsBypassed = true;
@@ -75,9 +75,5 @@ struct PooledRecord {
     }
   }
 };
-
-// Room for texts of 1 to 256 bytes, in pools of slots rounded up to 8 bytes.
-char* AllocateText(std::size_t length);
-void FreeText(char* text, std::size_t length) noexcept;
 
 }  // namespace selvarune

@@ -54,19 +54,5 @@ TEST(SlotPoolTest, FreedSlotsAreReusedAndEmptyBlocksGoBack) {
   pool.Free(again);
 }
 
-TEST(SlotPoolTest, TextsOfEveryLengthKeepTheirBytes) {
-  std::vector<char*> texts;
-  for (std::size_t length = 1; length <= 300; ++length) {
-    char* text = AllocateText(length);
-    std::memset(text, static_cast<int>(length & 0xFF), length);
-    texts.push_back(text);
-  }
-  for (std::size_t length = 1; length <= 300; ++length) {
-    const char* text = texts[length - 1];
-    for (std::size_t i = 0; i < length; ++i) ASSERT_EQ(text[i], static_cast<char>(length & 0xFF)) << length;
-    FreeText(texts[length - 1], length);
-  }
-}
-
 }  // namespace
 }  // namespace selvarune
