@@ -56,6 +56,10 @@ struct Condition {
   ConditionKind kind = ConditionKind::Always;
   std::uint16_t parameter = 0;  // Every: period in ticks; Clavier: character code
   ShortString variableCondition;
+
+  // Held by the hundred thousand: slots of a shared pool (model/slot_pool.h).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* record, std::size_t size) noexcept;
 };
 
 // Style bits of a Text font.
@@ -70,14 +74,19 @@ enum FontStyle : std::uint8_t {
 // setting the size sets the height through the display's pixels per inch.
 struct Font {
   static constexpr int kDefaultPixelsPerInch = 96;
+  // The style byte sits after the face name so that no padding is needed.
   ShortString faceName = "System";
+  std::uint8_t style = 0;     // FontStyle bits
   std::int16_t height = -13;  // pixels; negative: character height without internal leading
   std::int16_t size = 10;     // points
   std::int32_t colour = 0;    // colour reference: red in the low byte, then green, then blue
-  std::uint8_t style = 0;     // FontStyle bits
 
   void SetSize(std::int16_t points, int pixelsPerInch = kDefaultPixelsPerInch);
   void SetHeight(std::int16_t pixels, int pixelsPerInch = kDefaultPixelsPerInch);
+
+  // Held by the hundred thousand: slots of a shared pool (model/slot_pool.h).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* record, std::size_t size) noexcept;
 };
 
 struct ActionEntry {
@@ -93,6 +102,10 @@ struct ActionEntry {
 
   // A deep copy (condition and font copied too).
   std::unique_ptr<ActionEntry> Clone() const;
+
+  // Held by the hundred thousand: slots of a shared pool (model/slot_pool.h).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* record, std::size_t size) noexcept;
 };
 
 using ActionList = std::vector<std::unique_ptr<ActionEntry>>;
@@ -110,6 +123,10 @@ struct Surface {
   bool Contains(std::int16_t x, std::int16_t y) const noexcept {
     return x1 <= x && x <= x2 && y1 <= y && y <= y2;
   }
+
+  // Held by the hundred thousand: slots of a shared pool (model/slot_pool.h).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* record, std::size_t size) noexcept;
 };
 
 struct Scene {
@@ -119,6 +136,10 @@ struct Scene {
   ActionList init;
   ActionList term;
   ActionList glob;
+
+  // Held by the hundred thousand: slots of a shared pool (model/slot_pool.h).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* record, std::size_t size) noexcept;
 };
 
 struct Variable {

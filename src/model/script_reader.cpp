@@ -45,6 +45,7 @@ class ScriptReading {
       // entries of this section are then dropped.
       surface_ = scene_ != nullptr ? &arbo_.AppendSurface(*scene_, arbo_.NewSurface()) : nullptr;
     } else if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
+      if (scene_ != nullptr) FitScene(*scene_);
       scene_ = &arbo_.AppendScene(std::make_unique<Scene>(UpperCaseAscii(t.substr(1, t.size() - 2))));
     } else {
       EntryChain chain = ReadEntryLine(t, services_);
@@ -57,6 +58,10 @@ class ScriptReading {
   }
 
   void Finish() {
+    if (scene_ != nullptr) FitScene(*scene_);
+    arbo_.scenes.shrink_to_fit();
+    arbo_.globalActions.shrink_to_fit();
+    arbo_.variables.shrink_to_fit();
     arbo_.startScene = nullptr;
     for (const auto& scene : arbo_.scenes) {
       if (scene->name == startSceneName_) arbo_.startScene = scene.get();
@@ -68,6 +73,16 @@ class ScriptReading {
   }
 
  private:
+  // A read arbo mostly stays as read: a scene's lists give back their growth
+  // room once the scene is complete.
+  static void FitScene(Scene& scene) {
+    scene.init.shrink_to_fit();
+    scene.term.shrink_to_fit();
+    scene.glob.shrink_to_fit();
+    scene.surfaces.shrink_to_fit();
+    for (const auto& surface : scene.surfaces) surface->actions.shrink_to_fit();
+  }
+
   // Where entry lines go; none for a scene section before any scene header.
   ActionList* CurrentList() {
     switch (section_) {

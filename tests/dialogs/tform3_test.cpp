@@ -372,7 +372,7 @@ TEST_F(ActionDialogTest, PlacingAPictureOrAText) {
   });
   EXPECT_EQ(Line(placed), "BMP(10,20,BOUTON.BMP,16384)");
 
-  fonts.answer = Font{"Arial", -16, 12, 255, 3};
+  fonts.answer = Font{.faceName = "Arial", .style = 3, .height = -16, .size = 12, .colour = 255};
   auto text = Choose(static_cast<int>(ActionKind::Text), [&] {
     form.SpeedButton5->click();
     WhenShown([&] {
