@@ -141,6 +141,14 @@ TForm3::TForm3(ActionDialogServices services, QWidget* parent)
   TabSet1->setDrawBase(false);
   TabSet1->setGeometry(0, kPageHeight, kWidth, 22);
 
+  BuildEndToCall();
+  BuildCurseurToBmp();
+  BuildMediaPages();
+  BuildExecAndText();
+  BuildRoutine();
+  BuildCdAndPrint();
+
+  // After the pages, so that the Tab key reaches a page's fields before OK and Annuler.
   auto* panel = new QFrame(this);
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Raised);
@@ -152,13 +160,6 @@ TForm3::TForm3(ActionDialogServices services, QWidget* parent)
   BitBtn2->setGeometry(388, 4, 88, 32);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-
-  BuildEndToCall();
-  BuildCurseurToBmp();
-  BuildMediaPages();
-  BuildExecAndText();
-  BuildRoutine();
-  BuildCdAndPrint();
 
   // The first use shows the Routine page.
   Notebook1->setCurrentIndex(static_cast<int>(ActionKind::Routine));

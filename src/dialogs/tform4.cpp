@@ -70,13 +70,6 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, FixedDialogFlags() | Qt::Windo
   RBEndMid = radio("Fin Musique", 192, 16, 97, ConditionKind::FinMid);
   RBEndAnim = radio("Fin video", 192, 32, 97, ConditionKind::FinAnim);
 
-  BitBtn2 = MakeCancelButton(this);
-  BitBtn2->setGeometry(248, 80, 89, 33);
-  BitBtn1 = MakeOkButton(this);
-  BitBtn1->setGeometry(248, 120, 89, 33);
-  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-  connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-
   GroupBox4 = new QGroupBox(QStringLiteral("Condition sur variables"), this);
   GroupBox4->setGeometry(144, 192, 210, 73);
   Edit3 = new QLineEdit(GroupBox4);
@@ -87,6 +80,14 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, FixedDialogFlags() | Qt::Windo
   Label1 = new QLabel(QStringLiteral("x=3, toto$<>bonjour, y+2<z*3"), GroupBox4);
   Label1->setGeometry(2, 55, 206, 16);
   Label1->setAlignment(Qt::AlignCenter);
+
+  // After the fields, so that the Tab key reaches the variable condition first.
+  BitBtn2 = MakeCancelButton(this);
+  BitBtn2->setGeometry(248, 80, 89, 33);
+  BitBtn1 = MakeOkButton(this);
+  BitBtn1->setGeometry(248, 120, 89, 33);
+  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
   // With "Clavier" chosen, the number is also shown as its character.
   MakeNumberField(Edit1, [this](std::int16_t number) {

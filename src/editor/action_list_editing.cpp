@@ -25,22 +25,28 @@ void TForm1::Button17Click() {
 
 void TForm1::Button7Click() {
   if (SelectedScene == nullptr || windows_.tform4 == nullptr || windows_.tform3 == nullptr) return;
-  AddEntry(SelectedScene->init, *ListBox4, AllowAlways, *windows_.tform4, *windows_.tform3, arbo_);
+  const bool added = AddEntry(SelectedScene->init, *ListBox4, AllowAlways, *windows_.tform4, *windows_.tform3, arbo_);
+  if (added) RefreshJumps();
 }
 
 void TForm1::Button13Click() {
   if (SelectedScene == nullptr || windows_.tform4 == nullptr || windows_.tform3 == nullptr) return;
-  AddEntry(SelectedScene->term, *ListBox5, AllowAlways, *windows_.tform4, *windows_.tform3, arbo_);
+  const bool added = AddEntry(SelectedScene->term, *ListBox5, AllowAlways, *windows_.tform4, *windows_.tform3, arbo_);
+  if (added) RefreshJumps();
 }
 
 void TForm1::Button15Click() {
   if (SelectedScene == nullptr || windows_.tform4 == nullptr || windows_.tform3 == nullptr) return;
-  AddEntry(SelectedScene->glob, *ListBox3, kEveryKeyMediaAndMouse, *windows_.tform4, *windows_.tform3, arbo_);
+  const bool added =
+      AddEntry(SelectedScene->glob, *ListBox3, kEveryKeyMediaAndMouse, *windows_.tform4, *windows_.tform3, arbo_);
+  if (added) RefreshJumps();
 }
 
 void TForm1::Button9Click() {
   if (SelectedSurface == nullptr || windows_.tform4 == nullptr || windows_.tform3 == nullptr) return;
-  AddEntry(SelectedSurface->actions, *ListBox6, AllowMouse, *windows_.tform4, *windows_.tform3, arbo_);
+  const bool added =
+      AddEntry(SelectedSurface->actions, *ListBox6, AllowMouse, *windows_.tform4, *windows_.tform3, arbo_);
+  if (added) RefreshJumps();
 }
 
 // The "-" routines.
@@ -54,24 +60,28 @@ void TForm1::Button8Click() {
   if (SelectedScene == nullptr) return;
   RemoveSelectedEntry(SelectedScene->init, *ListBox4, services_.messageBoxes,
                       "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9" "e");
+  RefreshJumps();
 }
 
 void TForm1::Button14Click() {
   if (SelectedScene == nullptr) return;
   RemoveSelectedEntry(SelectedScene->term, *ListBox5, services_.messageBoxes,
                       "Aucune action terminale \xE0 enlever n'est s\xE9lectionn\xE9" "e");
+  RefreshJumps();
 }
 
 void TForm1::Button16Click() {
   if (SelectedScene == nullptr) return;
   RemoveSelectedEntry(SelectedScene->glob, *ListBox3, services_.messageBoxes,
                       "Aucune action \xE0 enlever, globale \xE0 la sc\xE8ne, n'est s\xE9lectionn\xE9" "e");
+  RefreshJumps();
 }
 
 void TForm1::Button10Click() {
   if (SelectedSurface == nullptr) return;
   RemoveSelectedEntry(SelectedSurface->actions, *ListBox6, services_.messageBoxes,
                       "Aucune action \xE0 enlever n'est s\xE9lectionn\xE9" "e");
+  RefreshJumps();
 }
 
 // The Init list's own commands.
@@ -83,6 +93,7 @@ void TForm1::ListBox4KeyDown(int key, bool& handled) {
 void TForm1::ListBox4DblClick() {
   if (SelectedScene == nullptr) return;
   RewriteSelectedEntry(SelectedScene->init, *ListBox4, services_.inputQuery, Model());
+  RefreshJumps();
 }
 
 // The surface's rectangle picked on the scene's picture, and the picture button.

@@ -179,6 +179,8 @@ class TForm1 : public QMainWindow {
   void BuildMenu();
   void ConnectControls();
   void FillList(QListWidget* list, const ActionList& entries);
+  // "Appelantes" and "Appelées" of the selected scene, rebuilt from the arbo.
+  void RefreshJumps();
   void SetScrollBar(int maximum, int position);
   void SelectTab(int tab);
   std::vector<ShortString> MemoLines() const;

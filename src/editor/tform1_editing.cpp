@@ -135,6 +135,7 @@ void TForm1::Button5Click() {
   Surface* doomed = SelectedSurface;
   SelectedSurface = nullptr;
   arbo_.RemoveSurface(*SelectedScene, doomed);
+  RefreshJumps();  // its jumps went with it
   if (SelectedScene->surfaces.empty()) {
     GroupBox2->hide();
     return;

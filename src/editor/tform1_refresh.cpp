@@ -117,7 +117,11 @@ void TForm1::ListBox2Click() {
   FillList(ListBox3, SelectedScene->glob);
   FillList(ListBox4, SelectedScene->init);
   FillList(ListBox5, SelectedScene->term);
+  RefreshJumps();
+}
 
+void TForm1::RefreshJumps() {
+  if (SelectedScene == nullptr) return;
   std::vector<ShortString> callers;
   for (const auto& scene : arbo_.scenes) {
     ForEachEntry(*scene, [&](const ActionEntry& entry) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -85,6 +87,19 @@ class ActionDialogTest : public ::testing::Test, public testing::WithApplication
   TForm6 picker{PickerServices{images, fileDialogs, boxes, paths}};
   TForm3 form{ActionDialogServices{boxes, fileDialogs, images, paths, fonts, cursorTable, cursors, &picker}};
 };
+
+// The Tab key goes from the tabs through the page's fields before OK and Annuler.
+TEST_F(ActionDialogTest, TheTabKeyReachesThePageBeforeTheButtons) {
+  std::vector<QWidget*> chain;
+  for (QWidget* each = form.TabSet1->nextInFocusChain(); each != form.TabSet1; each = each->nextInFocusChain()) {
+    chain.push_back(each);
+  }
+  const auto at = [&chain](QWidget* widget) { return std::find(chain.begin(), chain.end(), widget) - chain.begin(); };
+  for (QWidget* field : std::initializer_list<QWidget*>{form.Edit7, form.Edit10, form.Edit16, form.Edit2, form.Edit13}) {
+    EXPECT_LT(at(field), at(form.BitBtn1)) << field->objectName().toStdString();
+  }
+  EXPECT_LT(at(form.BitBtn1), at(form.BitBtn2));
+}
 
 TEST_F(ActionDialogTest, FirstUseShowsTheRoutinePageAndGivesFlush) {
   auto entry = Choose(-1, [this] {

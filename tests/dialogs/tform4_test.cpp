@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -179,6 +181,17 @@ TEST_F(ConditionDialogTest, CancelOrCloseGiveNoneAndFieldsKeepTheirTexts) {
   ASSERT_NE(kept, nullptr);
   EXPECT_EQ(kept->kind, ConditionKind::Always);
   EXPECT_EQ(kept->variableCondition, "x=3");
+}
+
+// The Tab key reaches the variable condition before the buttons.
+TEST_F(ConditionDialogTest, TheTabKeyReachesTheFieldsBeforeTheButtons) {
+  std::vector<QWidget*> chain;
+  for (QWidget* each = form.RBEvery->nextInFocusChain(); each != form.RBEvery; each = each->nextInFocusChain()) {
+    chain.push_back(each);
+  }
+  const auto at = [&chain](QWidget* widget) { return std::find(chain.begin(), chain.end(), widget) - chain.begin(); };
+  EXPECT_LT(at(form.Edit3), at(form.BitBtn2));
+  EXPECT_LT(at(form.BitBtn2), at(form.BitBtn1));  // Annuler stands above OK
 }
 
 TEST_F(ConditionDialogTest, Screenshot) {

@@ -191,6 +191,26 @@ TEST_F(ActionListsTest, DoubleClickRewritesTheInitEntryInPlace) {
   EXPECT_EQ(Lines(Menu().init), (Strings{"Nop()", "Goto(FIN,)"}));
 }
 
+// The lists shown are rebuilt from the arbo after a change: a jump written,
+// removed or dropped with its surface shows at once in "Appelantes" and "Appelées".
+TEST_F(ActionListsTest, CallersAndCalleesFollowTheEditedLists) {
+  Add(Menu().init, ActionKind::Nop);
+  Add(Menu().surfaces[0]->actions, ActionKind::Call, "AIDE");
+  form->ListBox2Click();
+  ASSERT_EQ(Items(form->ListBox9), (Strings{"AIDE"}));
+  form->ListBox4->setCurrentRow(0);
+  queries.answers = {std::string("Goto(MENU,)")};
+  form->ListBox4DblClick();
+  EXPECT_EQ(Items(form->ListBox8), (Strings{"MENU"})) << "rewritten";
+  EXPECT_EQ(Items(form->ListBox9), (Strings{"AIDE", "MENU"})) << "rewritten";
+  form->ListBox4->setCurrentRow(0);
+  form->Button8Click();
+  EXPECT_EQ(Items(form->ListBox8), Strings{}) << "removed";
+  EXPECT_EQ(Items(form->ListBox9), (Strings{"AIDE"})) << "removed";
+  form->Button5Click();
+  EXPECT_EQ(Items(form->ListBox9), Strings{}) << "surface deleted";
+}
+
 TEST_F(ActionListsTest, PickerButtonSetsTheSurfaceAndPlacesAPictureButton) {
   images.pictures["FOND.BMP"] = Bitmap(400, 300, 0xFF202020u);
   paths.existing.insert("FOND.BMP");

@@ -3,7 +3,9 @@
 // runs the message loop until the editor closes.
 
 #include <QApplication>
+#include <QTranslator>
 #include <iostream>
+#include <memory>
 
 #include "dialogs/qt_font_chooser.h"
 #include "dialogs/tform3.h"
@@ -33,6 +35,7 @@
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_font_catalog.h"
+#include "platform/qt/qt_french_texts.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_input_query.h"
 #include "platform/qt/qt_message_boxes.h"
@@ -42,6 +45,8 @@
 int main(int argc, char** argv) {
   using namespace selvarune;
   QApplication qtApplication(argc, argv);
+  const std::unique_ptr<QTranslator> french = FrenchQtTexts();
+  if (french != nullptr) QApplication::installTranslator(french.get());
   QtApplication application;
   application.SetTitle("Selvarune");
   QGuiApplication::setDesktopFileName(QStringLiteral("selvarune"));

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_font_catalog.h"
+#include "platform/qt/qt_french_texts.h"
 #include "platform/qt/qt_input_query.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
@@ -94,6 +96,14 @@ TEST_F(QtBasicsTest, ButtonsSpeakTheLanguageOfTheTexts) {
     boxes.Show("x", "", buttons, BoxIcon::None);
     EXPECT_EQ(texts.join(QChar(u'|')), QString::fromUtf8(expected)) << static_cast<int>(buttons);
   }
+}
+
+TEST_F(QtBasicsTest, QtsOwnDialogTextsComeInFrench) {
+  const std::unique_ptr<QTranslator> french = FrenchQtTexts();
+  ASSERT_NE(french, nullptr) << "scripts/install-deps installs Qt's French texts";
+  EXPECT_EQ(french->translate("QFileDialog", "File &name:"), QStringLiteral("&Nom de fichier :"));
+  EXPECT_EQ(french->translate("QFontDialog", "&Size"), QStringLiteral("&Taille"));
+  EXPECT_EQ(french->translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
 }
 
 TEST_F(QtBasicsTest, ErrorBoxHasTheErrorIconAndTheApplicationTitle) {
