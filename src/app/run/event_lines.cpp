@@ -1,17 +1,11 @@
 #include "app/run/event_lines.h"
 
-#include <charconv>
 #include <sstream>
+
+#include "app/run/whole_number.h"
 
 namespace selvarune {
 namespace {
-
-std::optional<int> Number(const std::string& text, int low, int high) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
-  return value;
-}
 
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
@@ -39,8 +33,8 @@ std::string ReadLine(const std::string& line, EventLine& event) {
   const auto want = [&](std::size_t count) { return args == count ? std::string() : verb + " takes " + std::to_string(count) + " argument(s)"; };
   const auto position = [&]() -> std::string {
     if (auto bad = want(2); !bad.empty()) return bad;
-    const auto x = Number(w[1], -32768, 32767);
-    const auto y = Number(w[2], -32768, 32767);
+    const auto x = WholeNumber(w[1], -32768, 32767);
+    const auto y = WholeNumber(w[2], -32768, 32767);
     if (!x || !y) return verb + " wants two whole numbers";
     event.x = *x;
     event.y = *y;
@@ -65,7 +59,7 @@ std::string ReadLine(const std::string& line, EventLine& event) {
   if (verb == "key") {
     event.verb = EventVerb::Key;
     if (auto bad = want(1); !bad.empty()) return bad;
-    const auto code = Number(w[1], 0, 255);
+    const auto code = WholeNumber(w[1], 0, 255);
     if (!code) return "key wants a character code, 0 to 255";
     event.x = *code;
     return {};
@@ -73,7 +67,7 @@ std::string ReadLine(const std::string& line, EventLine& event) {
   if (verb == "keydown") {
     event.verb = EventVerb::KeyDown;
     if (args < 1) return "keydown wants a virtual key";
-    const auto key = Number(w[1], 0, 255);
+    const auto key = WholeNumber(w[1], 0, 255);
     if (!key) return "keydown wants a virtual key, 0 to 255";
     event.x = *key;
     for (std::size_t i = 2; i < w.size(); ++i) {
@@ -89,7 +83,7 @@ std::string ReadLine(const std::string& line, EventLine& event) {
     event.x = 1;
     if (args > 1) return "tick takes at most one count";
     if (args == 1) {
-      const auto count = Number(w[1], 0, 100000000);
+      const auto count = WholeNumber(w[1], 0, 100000000);
       if (!count) return "tick wants a count of ticks";
       event.x = *count;
     }

@@ -1,20 +1,13 @@
 #include "app/run/run_options.h"
 
-#include <charconv>
 #include <filesystem>
 #include <system_error>
 
+#include "app/run/whole_number.h"
 #include "platform/windows1252.h"
 
 namespace selvarune {
 namespace {
-
-std::optional<int> Number(const std::string& text, int low, int high) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
-  return value;
-}
 
 std::string Lower(std::string text) {
   for (char& c : text)
@@ -62,13 +55,13 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
         options.events = *text;
       } else if (argument == "--screen") {
         const auto x = text->find_first_of("xX");
-        const auto width = x == std::string::npos ? std::nullopt : Number(text->substr(0, x), 1, 32767);
-        const auto height = x == std::string::npos ? std::nullopt : Number(text->substr(x + 1), 1, 32767);
+        const auto width = x == std::string::npos ? std::nullopt : WholeNumber(text->substr(0, x), 1, 32767);
+        const auto height = x == std::string::npos ? std::nullopt : WholeNumber(text->substr(x + 1), 1, 32767);
         if (!width || !height) return fail("--screen wants WIDTHxHEIGHT, for example 1024x768");
         options.screenWidth = *width;
         options.screenHeight = *height;
       } else {
-        const auto depth = Number(*text, 1, 32);
+        const auto depth = WholeNumber(*text, 1, 32);
         if (!depth) return fail("--depth wants the bits per pixel, 1 to 32");
         options.depth = *depth;
       }
