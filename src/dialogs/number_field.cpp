@@ -2,20 +2,19 @@
 
 #include <QLineEdit>
 
-#include "dialogs/text_conversion.h"
+#include "platform/qt/qt_windows1252.h"
 #include "model/text_operations.h"
 
 namespace selvarune {
 
 std::int16_t CanonicalNumber(std::string_view text) noexcept {
-  const auto value = static_cast<std::uint32_t>(IntegerOr(text, 0));
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFFu));
+  return Low16(IntegerOr(text, 0));
 }
 
 void MakeNumberField(QLineEdit* edit, std::function<void(std::int16_t)> afterChange) {
   QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, afterChange](const QString& text) {
     const int caret = edit->cursorPosition();
-    const std::int16_t number = CanonicalNumber(FromQString(text).View());
+    const std::int16_t number = CanonicalNumber(ShortString(ToWindows1252(text)).View());
     const QString canonical = QString::number(number);
     if (canonical != text) {
       // Rewriting the text runs this rule again, nested; it then finds the text
@@ -28,6 +27,6 @@ void MakeNumberField(QLineEdit* edit, std::function<void(std::int16_t)> afterCha
   });
 }
 
-std::int16_t NumberOf(const QLineEdit* edit) { return CanonicalNumber(FromQString(edit->text()).View()); }
+std::int16_t NumberOf(const QLineEdit* edit) { return CanonicalNumber(ShortString(ToWindows1252(edit->text())).View()); }
 
 }  // namespace selvarune

@@ -1,18 +1,16 @@
 #pragma once
-// Our bitmaps and fonts as Qt images and fonts.
+// Our bitmaps and fonts as Qt images and fonts (colours: platform/qt/qt_colours.h).
 
-#include <QColor>
 #include <QFont>
 #include <QImage>
 
 #include "model/arbo.h"
 #include "platform/bitmap.h"
+#include "platform/qt/qt_colours.h"
 
 namespace selvarune {
 
 QImage ToQImage(const Bitmap& bitmap);  // a deep copy
 QFont ToQFont(const Font& font);
-QColor ToQColor(std::int32_t colourReference);  // red in the low byte
-std::int32_t ToColourReference(const QColor& colour);
 
 }  // namespace selvarune

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/qt_conversions.h"
-#include "dialogs/text_conversion.h"
+#include "platform/qt/qt_windows1252.h"
 
 namespace selvarune {
 namespace {
@@ -61,7 +61,7 @@ std::optional<Font> QtFontChooser::Choose(const Font& current) {
 
   const QFont chosen = fonts->currentFont();
   Font font;
-  font.faceName = FromQString(chosen.family());
+  font.faceName = ToWindows1252(chosen.family());
   if (chosen.pointSize() > 0) {
     font.SetSize(static_cast<std::int16_t>(chosen.pointSize()), pixelsPerInch_);
   } else {

@@ -21,7 +21,7 @@
 #include "dialogs/number_field.h"
 #include "dialogs/radio_group.h"
 #include "dialogs/tab_row.h"
-#include "dialogs/text_conversion.h"
+#include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
 #include "player/cursor_table.h"
 
@@ -216,7 +216,7 @@ void TForm3::BuildCurseurToBmp() {
   ListBox3 = List(cursorPage_, 20, 44, 200, 112);
   // Sorted as the author reads them: letter case and accents aside, "_Standard" first.
   QStringList names;
-  for (int number = 0; number < CursorTable::kCount; ++number) names.push_back(ToQString(CursorTable::Name(number)));
+  for (int number = 0; number < CursorTable::kCount; ++number) names.push_back(QStringFrom1252(CursorTable::Name(number)));
   QCollator collator{QLocale(QLocale::French, QLocale::France)};
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   std::stable_sort(names.begin(), names.end(),

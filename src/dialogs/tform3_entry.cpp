@@ -16,7 +16,7 @@
 #include "dialogs/font_chooser.h"
 #include "dialogs/number_field.h"
 #include "dialogs/radio_group.h"
-#include "dialogs/text_conversion.h"
+#include "platform/qt/qt_windows1252.h"
 #include "dialogs/tform3.h"
 #include "dialogs/tform6.h"
 #include "platform/errors.h"
@@ -30,7 +30,7 @@ namespace selvarune {
 namespace {
 
 std::int16_t Number(const QLineEdit* edit) { return NumberOf(edit); }
-ShortString Bytes(const QLineEdit* edit) { return FromQString(edit->text()); }
+ShortString Bytes(const QLineEdit* edit) { return ShortString(ToWindows1252(edit->text())); }
 std::int16_t Flag(const QCheckBox* box, int value) { return static_cast<std::int16_t>(box->isChecked() ? value : 0); }
 
 // The index of the selected item, or 0 when none (the lists always hold one selected).
@@ -50,9 +50,9 @@ void TForm3::Guarded(const std::function<void()>& work) {
 
 void TForm3::RefillSceneLists(const Arbo& arbo) {
   ListBox1->clear();
-  for (const auto& scene : arbo.scenes) ListBox1->addItem(ToQString(scene->name.View()));
+  for (const auto& scene : arbo.scenes) ListBox1->addItem(QStringFrom1252(scene->name.View()));
   ListBox2->clear();
-  for (const auto& scene : arbo.scenes) ListBox2->addItem(ToQString(scene->name.View()));
+  for (const auto& scene : arbo.scenes) ListBox2->addItem(QStringFrom1252(scene->name.View()));
   if (!arbo.scenes.empty()) {
     ListBox1->setCurrentRow(0);
     ListBox2->setCurrentRow(0);
@@ -85,7 +85,7 @@ std::unique_ptr<ActionEntry> TForm3::BuildEntry() {
       e.kind = ActionKind::Nop;
       return;
     }
-    e.sceneName = FromQString(selected->text());
+    e.sceneName = ToWindows1252(selected->text());
   };
   switch (entry->kind) {
     case ActionKind::Nop:
@@ -105,7 +105,7 @@ std::unique_ptr<ActionEntry> TForm3::BuildEntry() {
       jump(ListBox2, CheckBox7);
       break;
     case ActionKind::Curseur: {
-      const ShortString name = FromQString(ListBox3->currentItem() ? ListBox3->currentItem()->text() : QString());
+      const ShortString name = ToWindows1252(ListBox3->currentItem() ? ListBox3->currentItem()->text() : QString());
       for (int number = 0; number < CursorTable::kCount; ++number) {
         if (CursorTable::Name(number) == name.View()) {
           e.number1 = static_cast<std::int16_t>(number);
@@ -173,7 +173,7 @@ void TForm3::Browse(const char* filter, QLineEdit* target) {
   const auto file = services_.fileDialogs.Open(request);
   if (!file) return;
   openDialogFileName_ = *file;
-  target->setText(ToQString(*file));
+  target->setText(QStringFrom1252(*file));
 }
 
 // The routine builder.
@@ -249,7 +249,7 @@ void TForm3::RoutineFileName() {
   request.initialPath = openDialogFileName_;
   if (const auto file = services_.fileDialogs.Open(request)) {
     openDialogFileName_ = *file;
-    Label54->setText(ToQString(*file));
+    Label54->setText(QStringFrom1252(*file));
   }
   Edit2->setText(ShowMemoCommand());
 }
@@ -325,7 +325,7 @@ void TForm3::PreviewCursor(int number) { services_.cursorTable.SelectCursor(numb
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
     if (watched == ListBox3->viewport()) {
-      const ShortString name = FromQString(ListBox3->currentItem() ? ListBox3->currentItem()->text() : QString());
+      const ShortString name = ToWindows1252(ListBox3->currentItem() ? ListBox3->currentItem()->text() : QString());
       for (int number = 0; number < CursorTable::kCount; ++number) {
         if (CursorTable::Name(number) == name.View()) {
           PreviewCursor(number);

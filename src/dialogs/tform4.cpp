@@ -12,7 +12,7 @@
 
 #include "dialogs/dialog_look.h"
 #include "dialogs/number_field.h"
-#include "dialogs/text_conversion.h"
+#include "platform/qt/qt_windows1252.h"
 
 namespace selvarune {
 namespace {
@@ -36,7 +36,7 @@ class KeyField : public QLineEdit {
 }  // namespace
 
 TForm4::TForm4(QWidget* parent) : QDialog(parent, FixedDialogFlags() | Qt::WindowStaysOnTopHint) {
-  setWindowTitle(ToQString("Choix d'une condition"));
+  setWindowTitle(QStringFrom1252("Choix d'une condition"));
   setFixedSize(355, 265);
   ApplyDialogLook(*this);
   group_ = new QButtonGroup(this);
@@ -94,7 +94,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, FixedDialogFlags() | Qt::Windo
     if (!RBKey->isChecked()) return;
     const auto code = static_cast<unsigned char>(static_cast<std::uint16_t>(number) & 0xFFu);
     // A character of code 0 cannot stand in a field: the field is then empty.
-    const QString character = code == 0 ? QString() : ToQString(std::string_view(reinterpret_cast<const char*>(&code), 1));
+    const QString character = code == 0 ? QString() : QStringFrom1252(std::string_view(reinterpret_cast<const char*>(&code), 1));
     if (Edit2->text() != character) Edit2->setText(character);
   });
   connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
@@ -109,7 +109,7 @@ void TForm4::Edit2Change() {
   }
   Edit2->selectAll();
   if (text.isEmpty()) return;
-  const ShortString bytes = FromQString(text);
+  const ShortString bytes = ToWindows1252(text);
   const QString code = QString::number(bytes.Empty() ? 0 : static_cast<unsigned char>(bytes[0]));
   if (Edit1->text() != code) Edit1->setText(code);
 }
@@ -143,7 +143,7 @@ std::unique_ptr<Condition> TForm4::ChooseCondition(int mask) {
   if (exec() != QDialog::Accepted) return nullptr;
   auto condition = std::make_unique<Condition>();
   condition->kind = SelectedKind();
-  condition->variableCondition = FromQString(Edit3->text());
+  condition->variableCondition = ToWindows1252(Edit3->text());
   condition->parameter = static_cast<std::uint16_t>(NumberOf(Edit1));
   return condition;
 }

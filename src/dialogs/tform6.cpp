@@ -17,7 +17,8 @@
 
 #include "dialogs/focus_frame.h"
 #include "dialogs/qt_conversions.h"
-#include "dialogs/text_conversion.h"
+#include "platform/qt/qt_windows1252.h"
+#include "model/text_operations.h"
 #include "platform/errors.h"
 #include "platform/file_dialogs.h"
 #include "platform/image_files.h"
@@ -57,7 +58,6 @@ class HourglassCursor {
   HourglassCursor& operator=(const HourglassCursor&) = delete;
 };
 
-std::int16_t Short(int value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF)); }
 
 }  // namespace
 
@@ -148,7 +148,7 @@ void TForm6::SetPieceText(std::string_view text, const Font& font) {
   QPalette palette = Label1->palette();
   palette.setColor(QPalette::WindowText, ToQColor(font.colour));
   Label1->setPalette(palette);
-  Label1->setText(ToQString(text));
+  Label1->setText(QStringFrom1252(text));
   Label1->adjustSize();
 }
 
@@ -207,16 +207,16 @@ QLabel* TForm6::VisiblePiece() const {
 
 void TForm6::Image1MouseDown(QPoint at) {
   if (QLabel* piece = VisiblePiece()) {
-    x1 = Short(at.x());
-    y1 = Short(at.y());
-    x2 = Short(at.x() + piece->width());
-    y2 = Short(at.y() + piece->height());
+    x1 = Low16(at.x());
+    y1 = Low16(at.y());
+    x2 = Low16(at.x() + piece->width());
+    y2 = Low16(at.y() + piece->height());
     accept();
     return;
   }
   dragging_ = true;
-  x1 = x2 = Short(at.x());
-  y1 = y2 = Short(at.y());
+  x1 = x2 = Low16(at.x());
+  y1 = y2 = Low16(at.y());
 }
 
 void TForm6::Image1MouseMove(QPoint at) {
@@ -230,8 +230,8 @@ void TForm6::Image1MouseMove(QPoint at) {
     setWindowTitle(QString::asprintf("(%d, %d)", at.x(), at.y()));
     return;
   }
-  x2 = Short(at.x());
-  y2 = Short(at.y());
+  x2 = Low16(at.x());
+  y2 = Low16(at.y());
   Image1->update();  // the frame follows the new corner
   setWindowTitle(QString::asprintf("M1(%d, %d) M2(%d, %d) (L=%d, H=%d)", x1, y1, x2, y2, x2 - x1, y2 - y1));
 }
@@ -250,10 +250,10 @@ void TForm6::PieceMouseMove(QLabel& piece, QPoint offset) {
 }
 
 void TForm6::PieceMouseDown(QLabel& piece) {
-  x1 = Short(piece.x());
-  y1 = Short(piece.y());
-  x2 = Short(piece.x() + piece.width());
-  y2 = Short(piece.y() + piece.height());
+  x1 = Low16(piece.x());
+  y1 = Low16(piece.y());
+  x2 = Low16(piece.x() + piece.width());
+  y2 = Low16(piece.y() + piece.height());
   accept();
 }
 

@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 #include <utility>
 
-#include "dialogs/text_conversion.h"
+#include "platform/qt/qt_windows1252.h"
 #include "dialogs/tform3.h"
 #include "dialogs/tform4.h"
 #include "dialogs/tform6.h"
@@ -30,7 +30,7 @@ void Select(QListWidget& box, int row) {
 void FillEntryList(QListWidget& box, const ActionList& list) {
   const QSignalBlocker blocker(&box);
   box.clear();
-  for (const ShortString& line : EntryLines(list)) box.addItem(ToQString(line.View()));
+  for (const ShortString& line : EntryLines(list)) box.addItem(QStringFrom1252(line.View()));
   box.setCurrentRow(-1);
 }
 
@@ -79,7 +79,7 @@ bool MoveSelectedEntry(ActionList& list, QListWidget& box, int key) {
 void RewriteSelectedEntry(ActionList& list, QListWidget& box, InputQuery& query, const ModelServices& services) {
   const int row = SelectedRow(box);
   if (row < 0 || row >= static_cast<int>(list.size())) return;
-  const ShortString line = FromQString(box.item(row)->text());
+  const ShortString line = ToWindows1252(box.item(row)->text());
   const auto edited = query.Ask("Modifier une action conditionnelle", "\tModifier cette action initiale", line.View());
   if (!edited) return;
   EntryChain chain = ReadEntryLine(*edited, services);

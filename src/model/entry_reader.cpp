@@ -93,8 +93,6 @@ class Cursor {
   std::string_view rest_;
 };
 
-std::int16_t Low16(std::int32_t value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value)); }
-
 void ReportUnknownCondition(std::string_view word, const ModelServices& services) {
   const std::string text = "Condition inconnue:" + UpperCaseAscii(word).Str();
   services.messageBoxes.Show(text, services.application.Title(), BoxButtons::Ok, BoxIcon::Error);

@@ -24,8 +24,6 @@ bool IsSectionLine(std::string_view text, std::string_view keyword) {
   return matched == keyword.size();
 }
 
-std::int16_t Low16(std::int32_t value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value)); }
-
 class ScriptReading {
  public:
   ScriptReading(Arbo& arbo, const ModelServices& services) : arbo_(arbo), services_(services) {}

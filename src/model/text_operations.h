@@ -44,4 +44,9 @@ void ArgumentViews(std::string_view text, std::span<std::string_view> arguments)
 std::optional<std::int32_t> ReadInteger(std::string_view text) noexcept;
 std::int32_t IntegerOr(std::string_view text, std::int32_t fallback) noexcept;
 
+// The low 16 bits as a signed number: how a number lands in a 16-bit field.
+constexpr std::int16_t Low16(std::int32_t value) noexcept {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+}
+
 }  // namespace selvarune

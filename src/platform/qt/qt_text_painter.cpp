@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/qt/qt_colours.h"
 #include "platform/qt/qt_windows1252.h"
 
 namespace selvarune {
@@ -32,9 +33,7 @@ QFont FontFor(const TextFont& font) {
 
 QColor ColourFor(std::int32_t reference) {
   // System colours (top bit set) come out as the window text colour: black.
-  if (reference < 0) return QColor(0, 0, 0);
-  const auto c = static_cast<std::uint32_t>(reference);
-  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+  return reference < 0 ? QColor(0, 0, 0) : ToQColor(reference);
 }
 
 }  // namespace
