@@ -1,7 +1,6 @@
 // The headless scripted mode: the run in memory, driven by event lines, told on
 // standard output one line per fact.
 #include <array>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -10,8 +9,8 @@
 #include <utility>
 
 #include "app/run/event_lines.h"
+#include "app/run/playable_arbo.h"
 #include "app/run/sessions.h"
-#include "model/arbo_file.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/errors.h"
@@ -61,17 +60,9 @@ class HeadlessRun {
   }
 
   int Run(const std::string& arboFile, const std::vector<EventLine>& lines, std::ostream& err) {
-    try {
-      LoadArbo(arbo_, std::filesystem::path(arboFile), ModelServices{boxes_, application_, fonts_, 96});
-    } catch (const ArboError& error) {
-      boxes_.ShowError(error.Text());
+    if (!LoadPlayableArbo(arbo_, arboFile, ModelServices{boxes_, application_, fonts_, 96}, paths_, err)) {
       return kCannotPlay;
     }
-    if (arbo_.startScene == nullptr) {
-      err << NoStartSceneText(arboFile) << '\n';
-      return kCannotPlay;
-    }
-    paths_.SetArboFolder(std::filesystem::absolute(arboFile).parent_path().string());
 
     // Answers before the first event serve the boxes of the start.
     std::size_t next = 0;
@@ -96,8 +87,7 @@ class HeadlessRun {
     if (!finished_) {
       player_.FormClose();
       finished_ = true;
-      const bool byEnd = player_.ModalResult() == kModalOk && player_.EndReturnCode().has_value();
-      code_ = byEnd ? (*player_.EndReturnCode() & 0xFF) : 0;
+      code_ = ExitCodeOf(player_);
       out_ << "END: " << code_ << '\n' << std::flush;
     }
     return code_;

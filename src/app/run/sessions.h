@@ -12,12 +12,6 @@ namespace selvarune {
 
 constexpr int kCannotPlay = 2;
 
-// Said on standard error when the arbo read has no start scene (a file without
-// any scene gets no message from the reader).
-inline std::string NoStartSceneText(const std::string& arboFile) {
-  return "selvarune-run: " + arboFile + " has no start scene: nothing to play";
-}
-
 // Needs a QGuiApplication (text painting, picture files) on the offscreen platform.
 int RunHeadless(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err);
 // Needs a QApplication.

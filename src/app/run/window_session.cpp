@@ -1,12 +1,10 @@
 // The normal mode: the run in a Qt window, with sound and everything real.
-#include <filesystem>
 #include <ostream>
 
+#include "app/run/playable_arbo.h"
 #include "app/run/sessions.h"
-#include "model/arbo_file.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
-#include "platform/errors.h"
 #include "platform/headless/unavailable_media.h"
 #include "platform/headless/unavailable_services.h"
 #include "platform/platform.h"
@@ -43,21 +41,14 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   Platform platform{application, boxes, clock, display, system, fonts, painter, images, paths,
                     cursors,     media, shell, programManager, printer};
   Arbo arbo;
-  try {
-    LoadArbo(arbo, std::filesystem::path(options.arbo), ModelServices{boxes, application, fonts, display.PixelsPerInch()});
-  } catch (const ArboError& error) {
-    boxes.ShowError(error.Text());
+  if (!LoadPlayableArbo(arbo, options.arbo, ModelServices{boxes, application, fonts, display.PixelsPerInch()}, paths,
+                        err)) {
     return kCannotPlay;
   }
-  if (arbo.startScene == nullptr) {
-    err << NoStartSceneText(options.arbo) << '\n';
-    return kCannotPlay;
-  }
-  paths.SetArboFolder(std::filesystem::absolute(options.arbo).parent_path().string());
   QtRunWindow window(media);
   TForm5 player(arbo, platform, window);
   window.RunModal(player);
-  return player.EndReturnCode() && player.ModalResult() == kModalOk ? (*player.EndReturnCode() & 0xFF) : 0;
+  return ExitCodeOf(player);
 }
 
 }  // namespace selvarune

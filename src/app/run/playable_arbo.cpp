@@ -1,0 +1,35 @@
+#include "app/run/playable_arbo.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "model/arbo_file.h"
+#include "platform/errors.h"
+#include "platform/message_boxes.h"
+#include "platform/paths.h"
+#include "player/tform5.h"
+
+namespace selvarune {
+
+bool LoadPlayableArbo(Arbo& arbo, const std::string& file, const ModelServices& services, Paths& paths,
+                      std::ostream& err) {
+  try {
+    LoadArbo(arbo, std::filesystem::path(file), services);
+  } catch (const ArboError& error) {
+    services.messageBoxes.ShowError(error.Text());
+    return false;
+  }
+  if (arbo.startScene == nullptr) {
+    err << "selvarune-run: " << file << " has no start scene: nothing to play\n";
+    return false;
+  }
+  paths.SetArboFolder(std::filesystem::absolute(file).parent_path().string());
+  return true;
+}
+
+int ExitCodeOf(const TForm5& player) {
+  const bool byEnd = player.ModalResult() == kModalOk && player.EndReturnCode().has_value();
+  return byEnd ? (*player.EndReturnCode() & 0xFF) : 0;
+}
+
+}  // namespace selvarune

@@ -1,0 +1,26 @@
+#pragma once
+// What both ways of playing share: the arbo read from its file, and the exit
+// code a finished run gives.
+
+#include <iosfwd>
+#include <string>
+
+#include "model/arbo.h"
+#include "model/model_services.h"
+
+namespace selvarune {
+
+class Paths;
+class TForm5;
+
+// Reads the arbo and points the paths at its folder. False, after saying why,
+// when there is nothing to play: the error box for a file that cannot be read,
+// a line on `err` for an arbo without a start scene (a file without any scene
+// gets no message from the reader).
+bool LoadPlayableArbo(Arbo& arbo, const std::string& file, const ModelServices& services, Paths& paths,
+                      std::ostream& err);
+
+// End's return code (low 8 bits) when End ended the run, 0 otherwise.
+int ExitCodeOf(const TForm5& player);
+
+}  // namespace selvarune
