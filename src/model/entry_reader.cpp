@@ -158,11 +158,9 @@ ConditionResult ReadCondition(Cursor& s, const ModelServices& services) {
 // Arguments 4 to 8 of a Text action.
 void ReadTextFont(ActionEntry& entry, const std::string_view* argument, const ModelServices& services) {
   auto font = std::make_unique<Font>();
-  // A display that reports no resolution gets the usual one.
-  const int pixelsPerInch = services.pixelsPerInch > 0 ? services.pixelsPerInch : Font::kDefaultPixelsPerInch;
   if (services.fonts.IsInstalled(argument[3])) font->faceName = argument[3];
-  font->SetHeight(Low16(IntegerOr(argument[4], 12)), pixelsPerInch);
-  font->SetSize(Low16(IntegerOr(argument[5], 12)), pixelsPerInch);
+  font->SetHeight(Low16(IntegerOr(argument[4], 12)), services.pixelsPerInch);
+  font->SetSize(Low16(IntegerOr(argument[5], 12)), services.pixelsPerInch);
   font->colour = IntegerOr(argument[6], 0);
   const std::int32_t style = IntegerOr(argument[7], 0);
   if (style >= 0 && style <= 15) font->style = static_cast<std::uint8_t>(style);
