@@ -33,7 +33,7 @@
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/system_facts.h"
-#include "player/tform5.h"
+#include "player/player.h"
 
 #ifdef SELVARUNE_BENCH_QT
 #include <QApplication>
@@ -91,7 +91,7 @@ struct BenchPlayer {
                     cursors,     media, shell, programManager, printer};
   ModelServices model{boxes, application, fonts, 96};
   Arbo arbo;
-  TForm5 player{arbo, platform, window};
+  Player player{arbo, platform, window};
 
   BenchPlayer() {
     arbo.flags = 1;
@@ -114,9 +114,9 @@ void BM_ClickInAThousandSurfaces(benchmark::State& state) {
     for (int e = 0; e < 10; ++e)
       bench.Add(surface.actions, std::string(s == 999 ? "si ClicG " : others[e % 5]) + "ReDefVar(X=X+1)");
   }
-  bench.player.FormActivate();
-  bench.player.FormMouseMove(320, 240);
-  for (auto _ : state) bench.player.FormClick();
+  bench.player.Activated();
+  bench.player.MouseMoved(320, 240);
+  for (auto _ : state) bench.player.Clicked();
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ClickInAThousandSurfaces)->Unit(benchmark::kMicrosecond);
@@ -130,8 +130,8 @@ void BM_TickWithAThousandEveryEntries(benchmark::State& state) {
   const std::string action = variant == 2 ? "Nop()" : "ReDefVar(X=X+1)";
   for (int e = 0; e < 1000; ++e)
     bench.Add(bench.arbo.globalActions, "si Every(" + std::to_string(variant != 0 ? 1 : e + 1) + ") " + action);
-  bench.player.FormActivate();
-  for (auto _ : state) bench.player.Timer1Timer();
+  bench.player.Activated();
+  for (auto _ : state) bench.player.TimerTicked();
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TickWithAThousandEveryEntries)->Arg(0)->Arg(1)->Arg(2)->ArgName("variant")->Unit(benchmark::kMicrosecond);
@@ -151,7 +151,7 @@ void BM_QtWindowIdleCpu(benchmark::State& state) {
   bench.Add(scene.glob, "si Every(1) ReDefVar(X=X+1)");
   for (auto _ : state) {
     QtRunWindow window(bench.media);
-    TForm5 player(bench.arbo, bench.platform, window);
+    Player player(bench.arbo, bench.platform, window);
     double cpu = 0;
     QTimer::singleShot(500, &window, [&] {
       // Measured from half a second after the start, for five seconds.

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "platform/qt/qt_windows1252.h"
-#include "dialogs/tform3.h"
-#include "dialogs/tform4.h"
-#include "dialogs/tform6.h"
+#include "dialogs/action_dialog.h"
+#include "dialogs/condition_dialog.h"
+#include "dialogs/zone_picker.h"
 #include "model/entry_lines.h"
 #include "model/entry_reader.h"
 #include "platform/input_query.h"
@@ -34,7 +34,7 @@ void FillEntryList(QListWidget& box, const ActionList& list) {
   box.setCurrentRow(-1);
 }
 
-bool AddEntry(ActionList& list, QListWidget& box, int mask, TForm4& conditions, TForm3& actions, const Arbo& arbo) {
+bool AddEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& conditions, ActionDialog& actions, const Arbo& arbo) {
   std::unique_ptr<Condition> condition = conditions.ChooseCondition(mask);
   if (!condition) return false;
   std::unique_ptr<ActionEntry> entry = actions.ChooseAction(arbo);
@@ -90,7 +90,7 @@ void RewriteSelectedEntry(ActionList& list, QListWidget& box, InputQuery& query,
   Select(box, row);
 }
 
-void PlacePictureButton(Scene& scene, Surface& surface, const TForm6& picker) {
+void PlacePictureButton(Scene& scene, Surface& surface, const ZonePicker& picker) {
   auto pressed = std::make_unique<ActionEntry>();
   pressed->condition = std::make_unique<Condition>();
   pressed->condition->kind = ConditionKind::ClicGDown;

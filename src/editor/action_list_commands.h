@@ -16,9 +16,9 @@ namespace selvarune {
 
 class InputQuery;
 class MessageBoxes;
-class TForm3;
-class TForm4;
-class TForm6;
+class ActionDialog;
+class ConditionDialog;
+class ZonePicker;
 
 // Fills the box with the lines of the list, nothing selected.
 void FillEntryList(QListWidget& box, const ActionList& list);
@@ -26,7 +26,7 @@ void FillEntryList(QListWidget& box, const ActionList& list);
 // The condition dialog with `mask`, then the action dialog; the entry is
 // appended and the box refilled. False when either dialog was cancelled
 // (nothing is added then).
-bool AddEntry(ActionList& list, QListWidget& box, int mask, TForm4& conditions, TForm3& actions, const Arbo& arbo);
+bool AddEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& conditions, ActionDialog& actions, const Arbo& arbo);
 
 // Removes the selected entry, or shows `nothingSelected` when there is none.
 void RemoveSelectedEntry(ActionList& list, QListWidget& box, MessageBoxes& boxes, std::string_view nothingSelected);
@@ -42,6 +42,6 @@ void RewriteSelectedEntry(ActionList& list, QListWidget& box, InputQuery& query,
 // After a "Bouton" pick: the pressed picture on a left press and the raised one
 // on the release, in the surface's list, and the raised one in the scene's
 // Init list, all at the picker's first corner.
-void PlacePictureButton(Scene& scene, Surface& surface, const TForm6& picker);
+void PlacePictureButton(Scene& scene, Surface& surface, const ZonePicker& picker);
 
 }  // namespace selvarune

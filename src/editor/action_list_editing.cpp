@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "dialogs/tform4.h"
-#include "dialogs/tform6.h"
+#include "dialogs/condition_dialog.h"
+#include "dialogs/zone_picker.h"
 #include "editor/action_list_commands.h"
-#include "editor/tform1.h"
+#include "editor/main_window.h"
 
 namespace selvarune {
 namespace {
@@ -18,66 +18,66 @@ constexpr int kEveryKeyMediaAndMouse = AllowEvery | AllowKeyAndMediaEnd | AllowM
 
 // The "+" routines: the list, its box and the triggers it allows.
 
-void TForm1::Button17Click() {
-  if (windows_.tform4 == nullptr || windows_.tform3 == nullptr) return;
-  AddEntry(arbo_.globalActions, *ListBox7, kEveryKeyMediaAndMouse, *windows_.tform4, *windows_.tform3, arbo_);
+void MainWindow::Button17Click() {
+  if (windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
+  AddEntry(arbo_.globalActions, *ListBox7, kEveryKeyMediaAndMouse, *windows_.condition_dialog, *windows_.action_dialog, arbo_);
 }
 
-void TForm1::Button7Click() {
-  if (SelectedScene == nullptr || windows_.tform4 == nullptr || windows_.tform3 == nullptr) return;
-  const bool added = AddEntry(SelectedScene->init, *ListBox4, AllowAlways, *windows_.tform4, *windows_.tform3, arbo_);
+void MainWindow::Button7Click() {
+  if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
+  const bool added = AddEntry(SelectedScene->init, *ListBox4, AllowAlways, *windows_.condition_dialog, *windows_.action_dialog, arbo_);
   if (added) RefreshJumps();
 }
 
-void TForm1::Button13Click() {
-  if (SelectedScene == nullptr || windows_.tform4 == nullptr || windows_.tform3 == nullptr) return;
-  const bool added = AddEntry(SelectedScene->term, *ListBox5, AllowAlways, *windows_.tform4, *windows_.tform3, arbo_);
+void MainWindow::Button13Click() {
+  if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
+  const bool added = AddEntry(SelectedScene->term, *ListBox5, AllowAlways, *windows_.condition_dialog, *windows_.action_dialog, arbo_);
   if (added) RefreshJumps();
 }
 
-void TForm1::Button15Click() {
-  if (SelectedScene == nullptr || windows_.tform4 == nullptr || windows_.tform3 == nullptr) return;
+void MainWindow::Button15Click() {
+  if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
   const bool added =
-      AddEntry(SelectedScene->glob, *ListBox3, kEveryKeyMediaAndMouse, *windows_.tform4, *windows_.tform3, arbo_);
+      AddEntry(SelectedScene->glob, *ListBox3, kEveryKeyMediaAndMouse, *windows_.condition_dialog, *windows_.action_dialog, arbo_);
   if (added) RefreshJumps();
 }
 
-void TForm1::Button9Click() {
-  if (SelectedSurface == nullptr || windows_.tform4 == nullptr || windows_.tform3 == nullptr) return;
+void MainWindow::Button9Click() {
+  if (SelectedSurface == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
   const bool added =
-      AddEntry(SelectedSurface->actions, *ListBox6, AllowMouse, *windows_.tform4, *windows_.tform3, arbo_);
+      AddEntry(SelectedSurface->actions, *ListBox6, AllowMouse, *windows_.condition_dialog, *windows_.action_dialog, arbo_);
   if (added) RefreshJumps();
 }
 
 // The "-" routines.
 
-void TForm1::Button18Click() {
+void MainWindow::Button18Click() {
   RemoveSelectedEntry(arbo_.globalActions, *ListBox7, services_.messageBoxes,
                       "Aucune action (globale \xE0 l'application) \xE0 enlever n'est s\xE9lectionn\xE9" "e");
 }
 
-void TForm1::Button8Click() {
+void MainWindow::Button8Click() {
   if (SelectedScene == nullptr) return;
   RemoveSelectedEntry(SelectedScene->init, *ListBox4, services_.messageBoxes,
                       "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9" "e");
   RefreshJumps();
 }
 
-void TForm1::Button14Click() {
+void MainWindow::Button14Click() {
   if (SelectedScene == nullptr) return;
   RemoveSelectedEntry(SelectedScene->term, *ListBox5, services_.messageBoxes,
                       "Aucune action terminale \xE0 enlever n'est s\xE9lectionn\xE9" "e");
   RefreshJumps();
 }
 
-void TForm1::Button16Click() {
+void MainWindow::Button16Click() {
   if (SelectedScene == nullptr) return;
   RemoveSelectedEntry(SelectedScene->glob, *ListBox3, services_.messageBoxes,
                       "Aucune action \xE0 enlever, globale \xE0 la sc\xE8ne, n'est s\xE9lectionn\xE9" "e");
   RefreshJumps();
 }
 
-void TForm1::Button10Click() {
+void MainWindow::Button10Click() {
   if (SelectedSurface == nullptr) return;
   RemoveSelectedEntry(SelectedSurface->actions, *ListBox6, services_.messageBoxes,
                       "Aucune action \xE0 enlever n'est s\xE9lectionn\xE9" "e");
@@ -86,11 +86,11 @@ void TForm1::Button10Click() {
 
 // The Init list's own commands.
 
-void TForm1::ListBox4KeyDown(int key, bool& handled) {
+void MainWindow::ListBox4KeyDown(int key, bool& handled) {
   handled = SelectedScene != nullptr && MoveSelectedEntry(SelectedScene->init, *ListBox4, key);
 }
 
-void TForm1::ListBox4DblClick() {
+void MainWindow::ListBox4DblClick() {
   if (SelectedScene == nullptr) return;
   RewriteSelectedEntry(SelectedScene->init, *ListBox4, services_.inputQuery, Model());
   RefreshJumps();
@@ -98,8 +98,8 @@ void TForm1::ListBox4DblClick() {
 
 // The surface's rectangle picked on the scene's picture, and the picture button.
 
-void TForm1::SpeedButton7Click() {
-  TForm6* picker = windows_.tform6;
+void MainWindow::SpeedButton7Click() {
+  ZonePicker* picker = windows_.zone_picker;
   if (picker == nullptr || SelectedScene == nullptr || SelectedSurface == nullptr) return;
   picker->LoadPickerBackground(SelectedScene->init);
   Surface& surface = *SelectedSurface;

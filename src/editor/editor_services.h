@@ -14,12 +14,12 @@ class InputQuery;
 class MessageBoxes;
 class Paths;
 class SystemFacts;
-class TForm3;
-class TForm4;
-class TForm6;
-class TForm7;
-class TForm9;
-class TForm10;
+class ActionDialog;
+class ConditionDialog;
+class ZonePicker;
+class RunSettingsDialog;
+class ProgressBox;
+class AboutBox;
 
 struct EditorServices {
   MessageBoxes& messageBoxes;
@@ -36,12 +36,12 @@ struct EditorServices {
 // The program's other windows, created once each at start-up after the editor;
 // a window not built into this program stays null and its command says so.
 struct EditorWindows {
-  TForm3* tform3 = nullptr;  // action dialog
-  TForm4* tform4 = nullptr;  // condition dialog
-  TForm6* tform6 = nullptr;  // zone and picture picker
-  TForm7* tform7 = nullptr;  // run settings
-  TForm9* tform9 = nullptr;  // progress box
-  TForm10* tform10 = nullptr;  // about box
+  ActionDialog* action_dialog = nullptr;  // action dialog
+  ConditionDialog* condition_dialog = nullptr;  // condition dialog
+  ZonePicker* zone_picker = nullptr;  // zone and picture picker
+  RunSettingsDialog* run_settings_dialog = nullptr;  // run settings
+  ProgressBox* progress_box = nullptr;  // progress box
+  AboutBox* about_box = nullptr;  // about box
   // Plays the arbo in the player window, modally; returns when the run ends.
   std::function<void()> runArbo;
   // Shows the CD-preparation dialog.

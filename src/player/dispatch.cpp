@@ -6,7 +6,7 @@
 #include "platform/message_boxes.h"
 #include "platform/run_window.h"
 #include "model/scrambler.h"
-#include "player/tform5.h"
+#include "player/player.h"
 
 namespace selvarune {
 namespace {
@@ -21,7 +21,7 @@ constexpr char kAboutScrambled[] =
 
 }  // namespace
 
-bool TForm5::WalkList(const ActionList& list, ConditionKind kind) {
+bool Player::WalkList(const ActionList& list, ConditionKind kind) {
   bool matched = false;
   for (const auto& entry : list) {
     if (!Matches(*entry, kind)) continue;
@@ -31,7 +31,7 @@ bool TForm5::WalkList(const ActionList& list, ConditionKind kind) {
   return matched;
 }
 
-void TForm5::DispatchEvent(ConditionKind kind) {
+void Player::DispatchEvent(ConditionKind kind) {
   bool matched = false;
   if (Scene* scene = state_.currentScene) {
     for (const auto& surface : scene->surfaces) {
@@ -46,7 +46,7 @@ void TForm5::DispatchEvent(ConditionKind kind) {
 // The leave pass (surfaces that held the old position and not the new one) or
 // the enter pass (the reverse); a surface without its own entry hands the event
 // to the scene's and the arbo's lists.
-bool TForm5::PassOverSurfaces(ConditionKind kind, std::int16_t oldX, std::int16_t oldY, bool leaving) {
+bool Player::PassOverSurfaces(ConditionKind kind, std::int16_t oldX, std::int16_t oldY, bool leaving) {
   bool matched = false;
   Scene* scene = state_.currentScene;
   if (scene == nullptr) return false;
@@ -62,7 +62,7 @@ bool TForm5::PassOverSurfaces(ConditionKind kind, std::int16_t oldX, std::int16_
   return matched;
 }
 
-void TForm5::FormMouseMove(int x, int y) {
+void Player::MouseMoved(int x, int y) {
   if (!running_) return;
   RunEvent([this, x, y] {
     const std::int16_t oldX = state_.mouseX;
@@ -80,7 +80,7 @@ void TForm5::FormMouseMove(int x, int y) {
   });
 }
 
-void TForm5::FormMouseDown(MouseButton button) {
+void Player::MousePressed(MouseButton button) {
   if (!running_) return;
   RunEvent([this, button] {
     state_.downX = state_.mouseX;
@@ -94,7 +94,7 @@ void TForm5::FormMouseDown(MouseButton button) {
   });
 }
 
-void TForm5::FormMouseUp(MouseButton button) {
+void Player::MouseReleased(MouseButton button) {
   if (!running_) return;
   RunEvent([this, button] {
     // The release is tested where the button went down; the position comes back
@@ -118,7 +118,7 @@ void TForm5::FormMouseUp(MouseButton button) {
   });
 }
 
-void TForm5::FormClick() {
+void Player::Clicked() {
   if (!running_) return;
   RunEvent([this] {
     DispatchEvent(ConditionKind::ClicG);
@@ -126,12 +126,12 @@ void TForm5::FormClick() {
   });
 }
 
-void TForm5::FormDblClick() {
+void Player::DoubleClicked() {
   if (!running_) return;
   RunEvent([this] { DispatchEvent(ConditionKind::DblClic); });
 }
 
-void TForm5::FormKeyPress(unsigned char character) {
+void Player::CharacterTyped(unsigned char character) {
   if (!running_) return;
   RunEvent([this, character] {
     const auto walk = [this, character](const ActionList& list) {
@@ -149,14 +149,14 @@ void TForm5::FormKeyPress(unsigned char character) {
   });
 }
 
-void TForm5::FormKeyDown(int virtualKey, KeyShifts shifts) {
+void Player::KeyPressed(int virtualKey, KeyShifts shifts) {
   if (!running_) return;
   if (virtualKey != kVirtualKeyScrollLock || !shifts.alt || shifts.shift || shifts.control || shifts.mouseButton)
     return;
   RunEvent([this] { ShowInformation(UnscrambleLine(ShortString(kAboutScrambled)).View()); });
 }
 
-void TForm5::Timer1Timer() {
+void Player::TimerTicked() {
   if (!running_) return;
   RunEvent([this] {
     const auto walk = [this](const ActionList& list) {
@@ -172,7 +172,7 @@ void TForm5::Timer1Timer() {
   });
 }
 
-void TForm5::MediaPlayerNotify(MediaDeviceId device, MediaOutcome outcome) {
+void Player::MediaReported(MediaDeviceId device, MediaOutcome outcome) {
   if (!running_) return;
   RunEvent([this, device, outcome] {
     MediaEnded(device, outcome);

@@ -16,7 +16,7 @@
 #include "platform/run_window.h"
 #include "platform/shell.h"
 #include "platform/system_facts.h"
-#include "player/tform5.h"
+#include "player/player.h"
 
 namespace selvarune {
 namespace {
@@ -60,7 +60,7 @@ std::optional<MediaDeviceId> RoutineDevice(std::string_view name) noexcept {
 
 }  // namespace
 
-std::string TForm5::WithProgramDrive(std::string_view file) const {
+std::string Player::WithProgramDrive(std::string_view file) const {
   if (file.empty() || file.front() != '\\') return std::string(file);
   const std::string program = platform_.system.ProgramPath();
   // A program path without a drive letter has no drive to give: "\NAME" then
@@ -71,7 +71,7 @@ std::string TForm5::WithProgramDrive(std::string_view file) const {
   return program.substr(0, 2) + std::string(file);
 }
 
-void TForm5::ExecCommand(std::string_view command, int mode) {
+void Player::ExecCommand(std::string_view command, int mode) {
   const std::string line = WithProgramDrive(command);
   const std::size_t space = line.find(' ');
   const std::string file = line.substr(0, space);
@@ -99,7 +99,7 @@ void TForm5::ExecCommand(std::string_view command, int mode) {
   if (result <= 32) ShowInformation(file + ":\n" + ShellFailureText(result));
 }
 
-void TForm5::RunRoutine(std::string_view routine) {
+void Player::RunRoutine(std::string_view routine) {
   const ShortString upper = UpperCaseAscii(routine);
   const ShortString word = LeadingWord(upper);
   const auto argument = [&upper](int k) { return ArgumentAt(upper, k); };
@@ -141,7 +141,7 @@ void TForm5::RunRoutine(std::string_view routine) {
   }
 }
 
-void TForm5::AutoInstall(std::string_view group, std::string_view commandLine, std::string_view name,
+void Player::AutoInstall(std::string_view group, std::string_view commandLine, std::string_view name,
                          std::string_view iconPath) {
   std::string icon(iconPath);
   if (icon.size() >= 3) {
@@ -163,7 +163,7 @@ void TForm5::AutoInstall(std::string_view group, std::string_view commandLine, s
   if (connected) manager.Disconnect();
 }
 
-void TForm5::PrintPicture(int flags) {
+void Player::PrintPicture(int flags) {
   Printer& printer = platform_.printer;
   printer.SetLandscape((flags & 1) != 0);
   printer.BeginJob();

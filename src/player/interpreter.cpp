@@ -11,7 +11,7 @@
 #include "platform/message_boxes.h"
 #include "platform/run_window.h"
 #include "player/show_picture.h"
-#include "player/tform5.h"
+#include "player/player.h"
 
 namespace selvarune {
 
@@ -23,7 +23,7 @@ constexpr const char* kEndlessNestingText =
 
 }  // namespace
 
-void TForm5::RunList(const ActionList& list) {
+void Player::RunList(const ActionList& list) {
   if (listDepth_ >= kMaxListNesting) throw ArboError(kEndlessNestingText);
   struct Nesting {
     int& depth;
@@ -33,7 +33,7 @@ void TForm5::RunList(const ActionList& list) {
   for (const auto& entry : list) RunEntry(*entry);
 }
 
-void TForm5::RunEntry(const ActionEntry& entry) {
+void Player::RunEntry(const ActionEntry& entry) {
   if (entry.condition != nullptr && !entry.condition->variableCondition.Empty() &&
       !TestVariableCondition(entry.condition->variableCondition, Formulas()))
     return;
@@ -65,13 +65,13 @@ void TForm5::RunEntry(const ActionEntry& entry) {
 
 // A Goto or Call to a scene the arbo does not have leaves the run where it is
 // and names the scene, once per such action.
-Scene* TForm5::TargetScene(const ActionEntry& entry) {
+Scene* Player::TargetScene(const ActionEntry& entry) {
   Scene* scene = arbo_.FindScene(entry.sceneName);
   if (scene == nullptr) ShowInformation("Sc\xE8ne inexistante:" + entry.sceneName.Str());
   return scene;
 }
 
-void TForm5::GotoScene(const ActionEntry& entry) {
+void Player::GotoScene(const ActionEntry& entry) {
   Scene* target = TargetScene(entry);
   if (target == nullptr) return;
   state_.mouseX = state_.mouseY = -1;
@@ -81,7 +81,7 @@ void TForm5::GotoScene(const ActionEntry& entry) {
   RunList(target->init);
 }
 
-void TForm5::CallScene(const ActionEntry& entry) {
+void Player::CallScene(const ActionEntry& entry) {
   Scene* target = TargetScene(entry);
   if (target == nullptr) return;
   state_.mouseX = state_.mouseY = -1;
@@ -101,13 +101,13 @@ void TForm5::CallScene(const ActionEntry& entry) {
   RunList(target->init);
 }
 
-void TForm5::ReturnFromScene() {
+void Player::ReturnFromScene() {
   state_.mouseX = state_.mouseY = -1;
   if (state_.currentScene != nullptr) RunList(state_.currentScene->term);
   PopCallFrame();
 }
 
-void TForm5::PopCallFrame() {
+void Player::PopCallFrame() {
   if (state_.callStack.empty()) return;
   CallFrame frame = std::move(state_.callStack.back());
   state_.callStack.pop_back();
@@ -117,7 +117,7 @@ void TForm5::PopCallFrame() {
   MarkPictureChanged();
 }
 
-void TForm5::ShowPictureAction(const ActionEntry& entry) {
+void Player::ShowPictureAction(const ActionEntry& entry) {
   PictureServices services{window_,
                            state_.picture,
                            platform_.images,
@@ -137,7 +137,7 @@ void TForm5::ShowPictureAction(const ActionEntry& entry) {
   MarkPictureChanged();
 }
 
-void TForm5::DrawText(const ActionEntry& entry) {
+void Player::DrawText(const ActionEntry& entry) {
   const ShortString text = SubstituteFormulas(entry.text, Formulas());
   TextFont font;
   if (entry.font != nullptr) {

@@ -6,7 +6,7 @@
 #include "platform/media.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
-#include "player/tform5.h"
+#include "player/player.h"
 
 namespace selvarune {
 namespace {
@@ -19,12 +19,12 @@ MediaDeviceId DeviceOf(ActionKind kind) noexcept {
 
 }  // namespace
 
-void TForm5::ShowMediaError(const MediaError& error) {
+void Player::ShowMediaError(const MediaError& error) {
   const std::string text = "Code erreur: " + std::to_string(error.Number()) + "\r\n" + error.Text();
   platform_.messageBoxes.Show(text, platform_.application.Title(), BoxButtons::Ok, BoxIcon::None);
 }
 
-void TForm5::PlayMedia(const ActionEntry& entry) {
+void Player::PlayMedia(const ActionEntry& entry) {
   const MediaDeviceId id = DeviceOf(entry.kind);
   MediaDevice& device = platform_.media.Device(id);
   MediaDeviceState& state = MediaStateOf(id);
@@ -58,7 +58,7 @@ void TForm5::PlayMedia(const ActionEntry& entry) {
   }
 }
 
-void TForm5::PlayCD(const ActionEntry& entry) {
+void Player::PlayCD(const ActionEntry& entry) {
   MediaDevice& device = platform_.media.Device(MediaDeviceId::Cd);
   MediaDeviceState& state = MediaStateOf(MediaDeviceId::Cd);
   try {
@@ -77,7 +77,7 @@ void TForm5::PlayCD(const ActionEntry& entry) {
   }
 }
 
-void TForm5::MediaEnded(MediaDeviceId id, MediaOutcome outcome) {
+void Player::MediaEnded(MediaDeviceId id, MediaOutcome outcome) {
   MediaDeviceState& state = MediaStateOf(id);
   if (outcome != MediaOutcome::Completed || !state.reportsOn) return;
   MediaDevice& device = platform_.media.Device(id);

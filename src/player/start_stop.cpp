@@ -1,4 +1,4 @@
-// A run's start (FormActivate) and stop (FormClose).
+// A run's start (Activated) and stop (Closed).
 #include <cstdint>
 
 #include "platform/application.h"
@@ -8,11 +8,11 @@
 #include "platform/message_boxes.h"
 #include "platform/run_window.h"
 #include "player/run_start.h"
-#include "player/tform5.h"
+#include "player/player.h"
 
 namespace selvarune {
 
-void TForm5::FormActivate() {
+void Player::Activated() {
   running_ = true;
   modalResult_ = kModalNone;
   endReturnCode_.reset();
@@ -37,7 +37,7 @@ void TForm5::FormActivate() {
   });
 }
 
-void TForm5::CheckColourDepth() {
+void Player::CheckColourDepth() {
   const int bits = platform_.display.BitsPerPixel();
   if (DisplayIsRichEnough(arbo_.flags, bits)) return;
   if (Scene* scene = arbo_.FindScene(PoorDisplaySceneName(platform_.display.Planes(), bits))) {
@@ -49,7 +49,7 @@ void TForm5::CheckColourDepth() {
   if (answer == BoxAnswer::Abort) window_.RequestClose();
 }
 
-void TForm5::PlaceWindow() {
+void Player::PlaceWindow() {
   const RunGeometry geometry =
       ComputeRunGeometry(arbo_.flags, arbo_.width, arbo_.height, platform_.display.ScreenWidth(),
                          platform_.display.ScreenHeight(), platform_.display.CaptionHeight());
@@ -60,7 +60,7 @@ void TForm5::PlaceWindow() {
   state_.originY = geometry.originY;
 }
 
-void TForm5::FormClose() {
+void Player::Closed() {
   RunEvent([this] {
     SelectCursor(0);
     window_.StopTimer();
@@ -75,7 +75,7 @@ void TForm5::FormClose() {
   running_ = false;
 }
 
-void TForm5::StopMediaDevices() {
+void Player::StopMediaDevices() {
   for (MediaDeviceId id : {MediaDeviceId::Mid, MediaDeviceId::Wav, MediaDeviceId::Avi, MediaDeviceId::Cd}) {
     if (id != MediaDeviceId::Cd) MediaStateOf(id).reportsOn = false;
     MediaDevice& device = platform_.media.Device(id);

@@ -10,9 +10,9 @@
 #include <QTimer>
 
 #include "dialogs/font_chooser.h"
-#include "dialogs/tform3.h"
-#include "dialogs/tform4.h"
-#include "dialogs/tform6.h"
+#include "dialogs/action_dialog.h"
+#include "dialogs/condition_dialog.h"
+#include "dialogs/zone_picker.h"
 #include "model/entry_lines.h"
 #include "player/cursor_table.h"
 #include "support/fake_file_dialogs.h"
@@ -82,30 +82,30 @@ class ActionListCommandsTest : public ::testing::Test, public ApplicationFirst {
   NoFontChooser fontChooser;
   CursorTable cursorTable;
   testing::FakeCursors cursors;
-  TForm6 picker{PickerServices{images, fileDialogs, boxes, paths}};
-  TForm4 conditions;
-  TForm3 actions{ActionDialogServices{boxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors, &picker}};
+  ZonePicker picker{PickerServices{images, fileDialogs, boxes, paths}};
+  ConditionDialog conditions;
+  ActionDialog actions{ActionDialogServices{boxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors, &picker}};
   QListWidget box;
 };
 
 TEST_F(ActionListCommandsTest, AddRunsBothDialogsAndAppendsTheLine) {
   struct Case {
     int mask;
-    std::function<void(TForm4&)> condition;
-    std::function<void(TForm3&)> action;
+    std::function<void(ConditionDialog&)> condition;
+    std::function<void(ActionDialog&)> action;
     const char* line;
   };
   const std::vector<Case> cases = {
       {8, {},
-       [](TForm3& f) {
+       [](ActionDialog& f) {
          f.ShowPage(static_cast<int>(ActionKind::BMP));
          f.Edit10->setText("FOND.BMP");
        },
        "BMP(0,0,FOND.BMP,16384)"},
-      {8, [](TForm4& f) { f.Edit3->setText("X>3"); }, [](TForm3& f) { f.ShowPage(0); }, "si  (X>3) Nop()"},
-      {4, [](TForm4& f) { f.Edit3->clear(); }, [](TForm3& f) { f.ShowPage(static_cast<int>(ActionKind::Goto)); },
+      {8, [](ConditionDialog& f) { f.Edit3->setText("X>3"); }, [](ActionDialog& f) { f.ShowPage(0); }, "si  (X>3) Nop()"},
+      {4, [](ConditionDialog& f) { f.Edit3->clear(); }, [](ActionDialog& f) { f.ShowPage(static_cast<int>(ActionKind::Goto)); },
        "si ClicG Goto(MENU,)"},
-      {7, [](TForm4& f) { f.RBEvery->setChecked(true); }, [](TForm3& f) { f.ShowPage(static_cast<int>(ActionKind::End)); },
+      {7, [](ConditionDialog& f) { f.RBEvery->setChecked(true); }, [](ActionDialog& f) { f.ShowPage(static_cast<int>(ActionKind::End)); },
        "si Every(64) End(0)"},
   };
   std::vector<std::string> expected;

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "editor/editor_services.h"
-#include "editor/tform1.h"
-#include "editor/tform7.h"
+#include "editor/main_window.h"
+#include "editor/run_settings_dialog.h"
 #include "platform/qt/qt_windows1252.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_input_query.h"
@@ -31,9 +31,9 @@ namespace selvarune::testing {
 class EditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    windows.tform7 = &tform7;
+    windows.run_settings_dialog = &run_settings_dialog;
     windows.runArbo = [this] { ++runs; };
-    form = std::make_unique<TForm1>(arbo, services, windows);
+    form = std::make_unique<MainWindow>(arbo, services, windows);
   }
 
   // The texts of a list or combo box, in windows-1252.
@@ -74,11 +74,11 @@ class EditorTest : public ::testing::Test {
   FakeInputQuery queries;
   FakeFileDialogs files;
   EditorServices services{boxes, application, fonts, display, system, queries, files};
-  TForm7 tform7;
+  RunSettingsDialog run_settings_dialog;
   EditorWindows windows;
   int runs = 0;
   Arbo arbo;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
 };
 
 }  // namespace selvarune::testing

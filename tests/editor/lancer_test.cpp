@@ -3,7 +3,7 @@
 #include "editor_fixture.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_run_window.h"
-#include "player/tform5.h"
+#include "player/player.h"
 #include "support/fake_image_files.h"
 #include "support/fake_paths.h"
 #include "support/fake_run_services.h"
@@ -24,7 +24,7 @@ TEST_F(EditorTest, LancerPlaysTheArboFromItsStartSceneAndTheEditorCarriesOn) {
   Platform platform{application, boxes, clock, display, system, fonts, painter, images, paths,
                     cursors,     media, shell, programManager, printer};
   QtRunWindow runWindow(media);
-  TForm5 player(arbo, platform, runWindow);
+  Player player(arbo, platform, runWindow);
   std::vector<std::string> entered;
   player.SetSceneObserver([&](const Scene& scene) { entered.push_back(scene.name.Str()); });
   windows.runArbo = [&] { runWindow.RunModal(player); };

@@ -8,21 +8,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "editor/tform10.h"
-#include "editor/tform9.h"
+#include "editor/about_box.h"
+#include "editor/progress_box.h"
 #include "editor_fixture.h"
 
 namespace selvarune::testing {
 namespace {
 
 TEST_F(EditorTest, SettingsDialogShowsTheDefaultsAtStart) {
-  tform7.Fill(arbo);
-  EXPECT_EQ(Text(tform7.Edit1), "640");
-  EXPECT_EQ(Text(tform7.Edit2), "480");
-  EXPECT_TRUE(tform7.RadioButton2->isChecked());
-  EXPECT_TRUE(tform7.CheckBox1->isChecked());
-  EXPECT_EQ(Text(tform7.Edit3), "Selvarune");
-  EXPECT_EQ(ToWindows1252(tform7.windowTitle()), "Param\xE9trage d'ex\xE9" "cution de l'arborescence");
+  run_settings_dialog.Fill(arbo);
+  EXPECT_EQ(Text(run_settings_dialog.Edit1), "640");
+  EXPECT_EQ(Text(run_settings_dialog.Edit2), "480");
+  EXPECT_TRUE(run_settings_dialog.RadioButton2->isChecked());
+  EXPECT_TRUE(run_settings_dialog.CheckBox1->isChecked());
+  EXPECT_EQ(Text(run_settings_dialog.Edit3), "Selvarune");
+  EXPECT_EQ(ToWindows1252(run_settings_dialog.windowTitle()), "Param\xE9trage d'ex\xE9" "cution de l'arborescence");
 }
 
 TEST_F(EditorTest, SettingsFlagsAreComputedOnTheSixteenBitFlags) {
@@ -42,13 +42,13 @@ TEST_F(EditorTest, SettingsFlagsAreComputedOnTheSixteenBitFlags) {
   };
   for (const Case& c : cases) {
     arbo.flags = c.flags;
-    tform7.Fill(arbo);
-    QRadioButton* depths[] = {tform7.RadioButton1, tform7.RadioButton2, tform7.RadioButton3, tform7.RadioButton4};
+    run_settings_dialog.Fill(arbo);
+    QRadioButton* depths[] = {run_settings_dialog.RadioButton1, run_settings_dialog.RadioButton2, run_settings_dialog.RadioButton3, run_settings_dialog.RadioButton4};
     depths[c.depthButton]->setChecked(true);
-    tform7.CheckBox1->setChecked(c.fullScreen);
-    tform7.Edit1->setText(QString::fromLatin1(c.width));
-    tform7.Edit3->setText(QString());
-    tform7.Apply(arbo);
+    run_settings_dialog.CheckBox1->setChecked(c.fullScreen);
+    run_settings_dialog.Edit1->setText(QString::fromLatin1(c.width));
+    run_settings_dialog.Edit3->setText(QString());
+    run_settings_dialog.Apply(arbo);
     EXPECT_EQ(arbo.flags, c.expectedFlags) << c.flags;
     EXPECT_EQ(arbo.width, c.expectedWidth) << c.width;
     EXPECT_EQ(arbo.title, "");
@@ -59,7 +59,7 @@ TEST_F(EditorTest, SettingsDialogAppliesOnOkOnlyThroughTheMenu) {
   for (const bool ok : {false, true}) {
     ModalAnswers answers;
     answers.Then([ok](QWidget* modal) {
-      auto* dialog = dynamic_cast<TForm7*>(modal);
+      auto* dialog = dynamic_cast<RunSettingsDialog*>(modal);
       ASSERT_NE(dialog, nullptr);
       dialog->RadioButton4->setChecked(true);
       dialog->CheckBox1->setChecked(false);
@@ -73,7 +73,7 @@ TEST_F(EditorTest, SettingsDialogAppliesOnOkOnlyThroughTheMenu) {
 }
 
 TEST_F(EditorTest, AboutBoxUnfoldsColumnByColumnAndClosesOnlyOnAClick) {
-  TForm10 about;
+  AboutBox about;
   const QImage& picture = about.Picture();
   ASSERT_EQ(picture.size(), QSize(320, 240));
   EXPECT_LE(picture.colorCount(), 16);
@@ -93,7 +93,7 @@ TEST_F(EditorTest, AboutBoxUnfoldsColumnByColumnAndClosesOnlyOnAClick) {
       }
     }
   };
-  about.FormActivate();
+  about.Activated();
   EXPECT_EQ(steps, 320);
   EXPECT_TRUE(mirrorBandRight);
   for (int x = 0; x < 320; x += 13) {
@@ -104,7 +104,7 @@ TEST_F(EditorTest, AboutBoxUnfoldsColumnByColumnAndClosesOnlyOnAClick) {
   ModalAnswers answers;
   bool stayedOpen = false;
   answers.Then([&](QWidget* modal) {
-    auto* box = dynamic_cast<TForm10*>(modal);
+    auto* box = dynamic_cast<AboutBox*>(modal);
     box->reject();  // Escape
     box->close();   // the window system's close
     stayedOpen = box->isVisible();
@@ -117,7 +117,7 @@ TEST_F(EditorTest, AboutBoxUnfoldsColumnByColumnAndClosesOnlyOnAClick) {
 }
 
 TEST_F(EditorTest, ProgressBoxHasItsTwoCentredLines) {
-  TForm9 progress;
+  ProgressBox progress;
   EXPECT_EQ(ToWindows1252(progress.windowTitle()), "Traitement en cours ...");
   EXPECT_EQ(Text(progress.Label1), "Label1");
   EXPECT_EQ(progress.Label2->width(), 318);
@@ -131,9 +131,9 @@ TEST_F(EditorTest, Screenshots) {
   const QString folder = qEnvironmentVariable("SELVARUNE_BINARY_DIR", QStringLiteral(".")) + "/screenshots";
   QDir().mkpath(folder);
   form->show();
-  form->grab().save(folder + "/tform1_start.png");
+  form->grab().save(folder + "/main_window_start.png");
   AddScene("SEULE");
-  form->grab().save(folder + "/tform1_scene_without_surface.png");
+  form->grab().save(folder + "/main_window_scene_without_surface.png");
   arbo.ClearArbo();
   Scene& menu = arbo.AppendScene(std::make_unique<Scene>("MENU"));
   arbo.AppendScene(std::make_unique<Scene>("JEU"));
@@ -147,23 +147,23 @@ TEST_F(EditorTest, Screenshots) {
   AddJump(arbo.globalActions, ActionKind::Goto, "MENU");
   form->RefreshEditor();
   EXPECT_EQ(form->centralWidget()->size(), QSize(635, 403));
-  form->grab().save(folder + "/tform1_arbo.png");
+  form->grab().save(folder + "/main_window_arbo.png");
   form->TabSet1->setCurrentIndex(1);
-  form->grab().save(folder + "/tform1_script.png");
+  form->grab().save(folder + "/main_window_script.png");
   form->TabSet1->setCurrentIndex(0);
-  tform7.Fill(arbo);
-  tform7.show();
-  EXPECT_EQ(tform7.size(), QSize(371, 106));
-  tform7.grab().save(folder + "/tform7.png");
-  TForm10 about;
+  run_settings_dialog.Fill(arbo);
+  run_settings_dialog.show();
+  EXPECT_EQ(run_settings_dialog.size(), QSize(371, 106));
+  run_settings_dialog.grab().save(folder + "/run_settings_dialog.png");
+  AboutBox about;
   about.show();
-  about.grab().save(folder + "/tform10.png");
-  TForm9 progress;
+  about.grab().save(folder + "/about_box.png");
+  ProgressBox progress;
   progress.show();
-  progress.grab().save(folder + "/tform9.png");
+  progress.grab().save(folder + "/progress_box.png");
 
   // Every label and button of the windows shows its whole caption.
-  for (QWidget* window : std::initializer_list<QWidget*>{form.get(), &tform7}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{form.get(), &run_settings_dialog}) {
     for (const QLabel* label : window->findChildren<QLabel*>()) {
       if (label->text().isEmpty() || label->pixmap().isNull() == false) continue;
       EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width() + 1)

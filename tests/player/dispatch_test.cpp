@@ -53,8 +53,8 @@ TEST_F(DispatchTest, GotoInTheMiddleOfAListLetsTheRestRun) {
   AddMark(other.init, "", "other-init");
   AddMark(other.glob, "si ClicG", "other-glob");
   Start();
-  player.FormMouseMove(10, 10);
-  player.FormClick();
+  player.MouseMoved(10, 10);
+  player.Clicked();
   EXPECT_EQ(Trace(), (Strings{"before", "intro-term", "other-init", "after"}));
   EXPECT_EQ(player.State().currentScene, &other);
   EXPECT_EQ(player.State().mouseX, -1);
@@ -66,21 +66,21 @@ TEST_F(DispatchTest, ReleaseIsTestedWhereTheButtonWentDown) {
   AddMark(a.actions, "si ClicDDown", "right-down");
   AddMark(a.actions, "si ClicCUp", "middle-up");
   Start();
-  player.FormMouseMove(10, 10);
-  player.FormMouseDown(MouseButton::Left);
-  player.FormMouseMove(300, 300);
-  player.FormMouseUp(MouseButton::Left);
+  player.MouseMoved(10, 10);
+  player.MousePressed(MouseButton::Left);
+  player.MouseMoved(300, 300);
+  player.MouseReleased(MouseButton::Left);
   EXPECT_EQ(Trace(), (Strings{"up"}));
   EXPECT_EQ(player.State().mouseX, 300);
-  player.FormMouseMove(20, 20);
-  player.FormMouseDown(MouseButton::Right);
-  player.FormMouseDown(MouseButton::Middle);
-  player.FormMouseUp(MouseButton::Middle);
+  player.MouseMoved(20, 20);
+  player.MousePressed(MouseButton::Right);
+  player.MousePressed(MouseButton::Middle);
+  player.MouseReleased(MouseButton::Middle);
   EXPECT_EQ(Trace(), (Strings{"right-down", "middle-up"}));
   // A Goto run by the release loses its (-1, -1): the position comes back.
   Add(a.actions, "si ClicGUp Goto(OTHER,)");
-  player.FormMouseDown(MouseButton::Left);
-  player.FormMouseUp(MouseButton::Left);
+  player.MousePressed(MouseButton::Left);
+  player.MouseReleased(MouseButton::Left);
   EXPECT_EQ(player.State().currentScene, &other);
   EXPECT_EQ(player.State().mouseX, 20);
 }
@@ -89,8 +89,8 @@ TEST_F(DispatchTest, DoubleClickAndMove) {
   AddMark(intro.glob, "si DblClic", "double");
   AddMark(intro.glob, "si Move", "move");
   Start();
-  player.FormDblClick();
-  player.FormMouseMove(5, 5);
+  player.DoubleClicked();
+  player.MouseMoved(5, 5);
   EXPECT_EQ(Trace(), (Strings{"double", "move"}));
 }
 
@@ -105,17 +105,17 @@ TEST_F(DispatchTest, LeaveAndEnterPasses) {
   AddMark(intro.glob, "si MoveIn", "in-glob");
   AddMark(intro.glob, "si MoveOut", "out-glob");
   Start();
-  player.FormMouseMove(10, 10);
+  player.MouseMoved(10, 10);
   EXPECT_EQ(Trace(), (Strings{"in-a"}));
-  player.FormMouseMove(60, 60);  // into B, still inside A
+  player.MouseMoved(60, 60);  // into B, still inside A
   EXPECT_EQ(Trace(), (Strings{"in-b"}));
-  player.FormMouseMove(61, 61);  // no edge crossed
+  player.MouseMoved(61, 61);  // no edge crossed
   EXPECT_TRUE(Trace().empty());
-  player.FormMouseMove(120, 120);  // out of A, still in B
+  player.MouseMoved(120, 120);  // out of A, still in B
   EXPECT_EQ(Trace(), (Strings{"out-a"}));
-  player.FormMouseMove(250, 250);  // out of B into the surface without entries
+  player.MouseMoved(250, 250);  // out of B into the surface without entries
   EXPECT_EQ(Trace(), (Strings{"out-b", "in-glob"}));
-  player.FormMouseMove(400, 400);
+  player.MouseMoved(400, 400);
   EXPECT_EQ(Trace(), (Strings{"out-glob"}));
 }
 
@@ -127,16 +127,16 @@ TEST_F(DispatchTest, AfterAGotoTheFirstMoveEntersOnly) {
   AddMark(b.actions, "si MoveOut", "out-other");
   AddMark(other.glob, "si Move", "move-other");
   Start();
-  player.FormMouseMove(10, 10);
-  player.FormMouseMove(200, 200);  // leaves A: the Goto resets the position, so nothing is entered
+  player.MouseMoved(10, 10);
+  player.MouseMoved(200, 200);  // leaves A: the Goto resets the position, so nothing is entered
   EXPECT_EQ(Trace(), (Strings{"move-other"}));
-  player.FormMouseMove(210, 210);
+  player.MouseMoved(210, 210);
   EXPECT_EQ(Trace(), (Strings{"in-other", "move-other"}));
 }
 
 TEST_F(DispatchTest, CaptionInWindowedModeOnly) {
   Start();
-  player.FormMouseMove(120, 45);
+  player.MouseMoved(120, 45);
   EXPECT_EQ(window.caption, "INTRO - X=120 Y=45");
 }
 
@@ -146,26 +146,26 @@ TEST_F(DispatchTest, KeysMatchTheirCodeAndEscapeEnds) {
   AddMark(intro.glob, "si Clavier(97)", "a");
   AddMark(arbo.globalActions, "si Clavier(98)", "b");
   Start();
-  player.FormMouseMove(10, 10);
+  player.MouseMoved(10, 10);
   Trace();
-  player.FormKeyPress('A');
-  player.FormKeyPress('a');
-  player.FormKeyPress('b');
+  player.CharacterTyped('A');
+  player.CharacterTyped('a');
+  player.CharacterTyped('b');
   EXPECT_EQ(Trace(), (Strings{"a", "b"}));
   EXPECT_EQ(player.ModalResult(), kModalNone);
   AddMark(intro.glob, "si Clavier(27)", "escape");
-  player.FormKeyPress(27);
+  player.CharacterTyped(27);
   EXPECT_EQ(Trace(), (Strings{"escape"}));
   EXPECT_EQ(player.ModalResult(), kModalNone);
   intro.glob.clear();
-  player.FormKeyPress(27);
+  player.CharacterTyped(27);
   EXPECT_EQ(player.ModalResult(), kModalOk);
   EXPECT_FALSE(player.EndReturnCode().has_value());
 }
 
 TEST_F(DispatchTest, AltScrollLockShowsTheInformation) {
   Start();
-  player.FormKeyDown(kVirtualKeyScrollLock, {true, false, false, false});
+  player.KeyPressed(kVirtualKeyScrollLock, {true, false, false, false});
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].icon, BoxIcon::Information);
   EXPECT_EQ(boxes.shown[0].text,
@@ -173,8 +173,8 @@ TEST_F(DispatchTest, AltScrollLockShowsTheInformation) {
             "et des formules. Appuyez sur \xC9" "chap pour quitter.");
   const KeyShifts others[] = {{true, true, false, false}, {true, false, true, false}, {false, false, false, false},
                               {true, false, false, true}};
-  for (const auto& shifts : others) player.FormKeyDown(kVirtualKeyScrollLock, shifts);
-  player.FormKeyDown(65, {true, false, false, false});
+  for (const auto& shifts : others) player.KeyPressed(kVirtualKeyScrollLock, shifts);
+  player.KeyPressed(65, {true, false, false, false});
   EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
@@ -185,7 +185,7 @@ TEST_F(DispatchTest, TimerOrderAndPeriods) {
   Start();
   Strings ticks;
   for (int tick = 0; tick <= 6; ++tick) {
-    player.Timer1Timer();
+    player.TimerTicked();
     for (const auto& mark : Trace()) ticks.push_back(std::to_string(tick) + mark);
   }
   EXPECT_EQ(ticks, (Strings{"0g3", "0s2", "2s2", "3g3", "4s2", "6g3", "6s2"}));
@@ -195,12 +195,12 @@ TEST_F(DispatchTest, TickCountWrapsAndAnErrorKeepsIt) {
   arbo.AddVariable("X", "0");
   Add(intro.glob, "si Every(1) et (X>0) ReDefVar(X=1/0)");
   Start();
-  for (int i = 0; i < 65535; ++i) player.Timer1Timer();
+  for (int i = 0; i < 65535; ++i) player.TimerTicked();
   EXPECT_EQ(player.State().tickCount, 65535);
-  player.Timer1Timer();
+  player.TimerTicked();
   EXPECT_EQ(player.State().tickCount, 0);
   arbo.variables[0]->currentValue = "1";
-  player.Timer1Timer();
+  player.TimerTicked();
   EXPECT_EQ(player.State().tickCount, 0);
   EXPECT_EQ(boxes.shown.size(), 1u);
 }
@@ -226,10 +226,10 @@ TEST_F(DispatchTest, MediaEndsGoToTheirKind) {
   AddMark(arbo.globalActions, "si FinMid", "mid");
   AddMark(intro.glob, "si FinAnim", "anim");
   Start();
-  player.MediaPlayerNotify(MediaDeviceId::Wav, MediaOutcome::Aborted);
-  player.MediaPlayerNotify(MediaDeviceId::Mid, MediaOutcome::Completed);
-  player.MediaPlayerNotify(MediaDeviceId::Avi, MediaOutcome::Superseded);
-  player.MediaPlayerNotify(MediaDeviceId::Cd, MediaOutcome::Failed);
+  player.MediaReported(MediaDeviceId::Wav, MediaOutcome::Aborted);
+  player.MediaReported(MediaDeviceId::Mid, MediaOutcome::Completed);
+  player.MediaReported(MediaDeviceId::Avi, MediaOutcome::Superseded);
+  player.MediaReported(MediaDeviceId::Cd, MediaOutcome::Failed);
   EXPECT_EQ(Trace(), (Strings{"wav", "mid", "anim", "anim"}));
 }
 
@@ -238,7 +238,7 @@ TEST_F(DispatchTest, ModalResultIsSetButTheEventGoesOn) {
   Add(intro.glob, "si ClicG End(300)");
   AddMark(intro.glob, "si ClicG", "two");
   Start();
-  player.FormClick();
+  player.Clicked();
   EXPECT_EQ(Trace(), (Strings{"one", "two"}));
   EXPECT_EQ(player.ModalResult(), kModalOk);
   EXPECT_EQ(player.EndReturnCode(), 300);

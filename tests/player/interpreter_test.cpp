@@ -20,7 +20,7 @@ class InterpreterTest : public PlayerTest {
     intro.glob.clear();
     menu.glob.clear();
     for (const auto action : actions) Add(player.State().currentScene->glob, "si ClicG " + std::string(action));
-    player.FormClick();
+    player.Clicked();
   }
   Scene& intro;
   Scene& menu;
@@ -32,14 +32,14 @@ TEST_F(InterpreterTest, InitGotoThenTheRestOfTheList) {
   AddMark(intro.init, "", "after");
   std::vector<std::string> scenes;
   player.SetSceneObserver([&](const Scene& scene) { scenes.push_back(scene.name.Str()); });
-  player.FormActivate();
+  player.Activated();
   EXPECT_EQ(Trace(), (Strings{"intro-term", "menu-init", "after"}));
   EXPECT_EQ(scenes, (Strings{"INTRO", "MENU"}));
 }
 
 TEST_F(InterpreterTest, GotoWithResetAndWithout) {
   Start();
-  for (int i = 0; i < 5; ++i) player.Timer1Timer();
+  for (int i = 0; i < 5; ++i) player.TimerTicked();
   Click({"Goto(MENU,)"});
   EXPECT_EQ(player.State().tickCount, 5);
   EXPECT_EQ(Trace(), (Strings{"intro-term", "menu-init"}));
@@ -119,7 +119,7 @@ TEST_F(InterpreterTest, CallSavesOnlyThePartInsideThePicture) {
 
 TEST_F(InterpreterTest, ReturnWithAnEmptyStackRunsTermOnly) {
   Start();
-  player.FormMouseMove(5, 5);
+  player.MouseMoved(5, 5);
   Click({"Return()"});
   EXPECT_EQ(Trace(), (Strings{"intro-term"}));
   EXPECT_EQ(player.State().currentScene, &intro);
@@ -162,7 +162,7 @@ TEST_F(InterpreterTest, EndlessNestingStopsWithAnErrorAndTheRunGoesOn) {
     if (*c.menuInit != 0) Add(menu.init, c.menuInit);
     if (*c.termLine != 0) Add(intro.term, c.termLine);
     boxes.shown.clear();
-    player.FormActivate();
+    player.Activated();
     if (*c.clicked != 0) {
       EXPECT_TRUE(boxes.shown.empty());
       Click({c.clicked});
@@ -172,11 +172,11 @@ TEST_F(InterpreterTest, EndlessNestingStopsWithAnErrorAndTheRunGoesOn) {
     EXPECT_EQ(boxes.shown[0].text,
               "D\xE9" "bordement de pile : Goto, Call ou Return sans fin dans les listes Init ou Term");
     // The clicked Call, then one per nested Init list.
-    EXPECT_LE(player.State().callStack.size(), static_cast<std::size_t>(TForm5::kMaxListNesting) + 1);
+    EXPECT_LE(player.State().callStack.size(), static_cast<std::size_t>(Player::kMaxListNesting) + 1);
     EXPECT_EQ(player.ModalResult(), kModalNone);
-    player.FormKeyPress(27);
+    player.CharacterTyped(27);
     EXPECT_EQ(player.ModalResult(), kModalOk);
-    player.FormClose();
+    player.Closed();
     EXPECT_TRUE(player.State().callStack.empty());
   }
 }
@@ -195,8 +195,8 @@ TEST_F(InterpreterTest, CursorsLoadOnceAndStayLoadedAcrossRuns) {
   Click({"Curseur(33)", "Curseur(33)", "Curseur(0)", "Curseur(52)", "Curseur(-1)"});
   EXPECT_EQ(cursors.loads, (std::vector<int>{33}));
   EXPECT_EQ(cursors.selected, (std::vector<int>{33, 33, 0}));
-  player.FormClose();
-  player.FormActivate();
+  player.Closed();
+  player.Activated();
   Click({"Curseur(33)"});
   EXPECT_EQ(cursors.loads, (std::vector<int>{33}));
 }
@@ -230,7 +230,7 @@ TEST_F(InterpreterTest, UnknownKindSaysSoAndGoesOn) {
   Add(intro.glob, "si ClicG Nop()");
   intro.glob[0]->kind = static_cast<ActionKind>(16);
   AddMark(intro.glob, "si ClicG", "after");
-  player.FormClick();
+  player.Clicked();
   EXPECT_EQ(boxes.Texts(), (Strings{"Action non g\xE9r\xE9" "e"}));
   EXPECT_EQ(Trace(), (Strings{"after"}));
 }
@@ -258,7 +258,7 @@ TEST_F(InterpreterTest, VariableTestGuardsTheAction) {
   EXPECT_EQ(Value("X"), "2");
   intro.glob.clear();
   Add(intro.glob, "si ClicG et (X>3) ReDefVar(X=100)");
-  player.FormClick();
+  player.Clicked();
   EXPECT_EQ(Value("X"), "2");
 }
 

@@ -16,7 +16,7 @@ class ActionRoutingTest : public PlayerTest {
     intro.glob.clear();
     Add(intro.glob, "si ClicG " + std::string(action));
     media.log.clear();
-    player.FormClick();
+    player.Clicked();
   }
   Scene& intro;
 };
@@ -45,9 +45,9 @@ TEST_F(ActionRoutingTest, LoopingRestartsOnlyOnCompletion) {
   Run("WAV(son.wav,2)");
   media.Fake(MediaDeviceId::Wav).mode = MediaMode::Stopped;
   media.log.clear();
-  player.MediaPlayerNotify(MediaDeviceId::Wav, MediaOutcome::Aborted);
+  player.MediaReported(MediaDeviceId::Wav, MediaOutcome::Aborted);
   EXPECT_TRUE(media.log.empty());
-  player.MediaPlayerNotify(MediaDeviceId::Wav, MediaOutcome::Completed);
+  player.MediaReported(MediaDeviceId::Wav, MediaOutcome::Completed);
   EXPECT_EQ(media.log, (Strings{"WAV Play 0 1"}));
 }
 
@@ -66,7 +66,7 @@ TEST_F(ActionRoutingTest, MediaFailureIsShownAndTheListGoesOn) {
   AddMark(intro.glob, "si ClicG", "after");
   Start();
   intro.glob.insert(intro.glob.begin(), ReadEntryLine("si ClicG WAV(absent.wav,0)", modelServices)[0]->Clone());
-  player.FormClick();
+  player.Clicked();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, "Code erreur: 275\r\nFichier introuvable");
   EXPECT_EQ(boxes.shown[0].icon, BoxIcon::None);

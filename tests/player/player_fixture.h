@@ -16,7 +16,7 @@
 #include "model/entry_reader.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
-#include "player/tform5.h"
+#include "player/player.h"
 #include "support/fake_image_files.h"
 #include "support/fake_platform.h"
 #include "support/fake_run_services.h"
@@ -76,14 +76,14 @@ class PlayerTest : public ::testing::Test {
     return texts;
   }
   void Start() {
-    player.FormActivate();
+    player.Activated();
     Trace();
   }
   void ClickAt(int x, int y) {
-    player.FormMouseMove(x, y);
-    player.FormMouseDown(MouseButton::Left);
-    player.FormClick();
-    player.FormMouseUp(MouseButton::Left);
+    player.MouseMoved(x, y);
+    player.MousePressed(MouseButton::Left);
+    player.Clicked();
+    player.MouseReleased(MouseButton::Left);
   }
   std::string Value(const char* name) {
     for (const auto& variable : arbo.variables)
@@ -110,7 +110,7 @@ class PlayerTest : public ::testing::Test {
   ModelServices modelServices{boxes, application, fonts, 96};
   FakeRunWindow window;
   Arbo arbo;
-  TForm5 player{arbo, platform, window};
+  Player player{arbo, platform, window};
 };
 
 }  // namespace selvarune::testing

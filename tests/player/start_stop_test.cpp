@@ -63,7 +63,7 @@ TEST_F(StartTest, StartsInOrderAndTheTimerOnlyAfterInit) {
   window.onPresent = [&](const Bitmap&) {
     if (!painter.drawn.empty() && timerDuringInit < 0) timerDuringInit = window.timerInterval;
   };
-  player.FormActivate();
+  player.Activated();
   EXPECT_EQ(application.title, "Mon arbo");
   EXPECT_EQ(Value("X"), "1");
   EXPECT_EQ(Trace(), std::vector<std::string>{"init"});
@@ -122,8 +122,8 @@ TEST_F(StartTest, PoorDisplayEntersItsSceneOrWarns) {
     display.bitsPerPixel = c.bits;
     boxes.shown.clear();
     FakeRunWindow localWindow;
-    TForm5 local5(local, platform, localWindow);
-    local5.FormActivate();
+    Player local5(local, platform, localWindow);
+    local5.Activated();
     EXPECT_EQ(local5.State().currentScene->name, c.expectedScene) << c.flags << c.scene;
     EXPECT_EQ(Trace(&local5.Picture()), std::vector<std::string>{c.expectedScene});
     if (*c.warningNumber == 0) {
@@ -140,11 +140,11 @@ TEST_F(StartTest, AbortStillRunsTheInitListThenAsksToClose) {
   display.bitsPerPixel = 4;
   AddMark(AddScene("INTRO").init, "", "init");
   boxes.answers = {BoxAnswer::Abort};
-  player.FormActivate();
+  player.Activated();
   EXPECT_EQ(Trace(), std::vector<std::string>{"init"});
   EXPECT_EQ(window.closeRequests, 1);
   boxes.answers = {BoxAnswer::Ignore};
-  player.FormActivate();
+  player.Activated();
   EXPECT_EQ(window.closeRequests, 1);
 }
 
@@ -155,7 +155,7 @@ TEST_F(StartTest, ErrorInTheFirstInitLeavesTheTimerStopped) {
   AddMark(intro.init, "", "after");
   AddMark(intro.glob, "si Every(1)", "tick");
   arbo.AddVariable("X", "0");
-  player.FormActivate();
+  player.Activated();
   EXPECT_EQ(Trace(), std::vector<std::string>{"before"});
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_TRUE(boxes.shown[0].isErrorBox);
@@ -166,7 +166,7 @@ TEST_F(StartTest, EndInTheFirstInitEndsTheRunAfterTheStart) {
   Scene& intro = AddScene("INTRO");
   Add(intro.init, "End(7)");
   AddMark(intro.init, "", "after");
-  player.FormActivate();
+  player.Activated();
   EXPECT_EQ(player.ModalResult(), kModalOk);
   EXPECT_EQ(player.EndReturnCode(), 7);
   EXPECT_EQ(Trace(), std::vector<std::string>{"after"});
@@ -179,10 +179,10 @@ TEST_F(StartTest, CloseRestoresCallsAndStopsEverything) {
   Add(intro.init, "Call(MENU,,0,0,9,9)");
   Add(menu.init, "Curseur(33)");
   AddMark(menu.term, "", "term");
-  player.FormActivate();
+  player.Activated();
   EXPECT_EQ(player.State().currentScene, &menu);
   media.log.clear();
-  player.FormClose();
+  player.Closed();
   EXPECT_EQ(player.State().currentScene, &intro);
   EXPECT_TRUE(player.State().callStack.empty());
   EXPECT_TRUE(Trace().empty());
@@ -192,7 +192,7 @@ TEST_F(StartTest, CloseRestoresCallsAndStopsEverything) {
                                                  "WAV Bar 0 0 253 30 0", "AVI Close", "AVI Bar 0 64 253 30 0",
                                                  "CD Close", "CD Bar 1 97 253 30 0"}));
   // Events after the close do nothing.
-  player.Timer1Timer();
+  player.TimerTicked();
   EXPECT_EQ(player.State().tickCount, 0);
 }
 
@@ -203,11 +203,11 @@ TEST_F(StartTest, NextRunStartsAfresh) {
   AddScene("OTHER");
   Add(intro.glob, "si ClicG Goto(OTHER,)");
   Start();
-  player.FormClick();
-  player.Timer1Timer();
+  player.Clicked();
+  player.TimerTicked();
   EXPECT_EQ(Value("X"), "5");
-  player.FormClose();
-  player.FormActivate();
+  player.Closed();
+  player.Activated();
   EXPECT_EQ(Value("X"), "0");
   EXPECT_EQ(player.State().tickCount, 0);
   EXPECT_EQ(player.State().currentScene, &intro);

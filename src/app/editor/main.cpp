@@ -8,19 +8,19 @@
 #include <memory>
 
 #include "dialogs/qt_font_chooser.h"
-#include "dialogs/tform3.h"
-#include "dialogs/tform4.h"
-#include "dialogs/tform6.h"
+#include "dialogs/action_dialog.h"
+#include "dialogs/condition_dialog.h"
+#include "dialogs/zone_picker.h"
 #include "editor/editor_services.h"
-#include "editor/tform1.h"
-#include "editor/tform10.h"
-#include "editor/tform7.h"
-#include "editor/tform8.h"
-#include "editor/tform9.h"
+#include "editor/main_window.h"
+#include "editor/about_box.h"
+#include "editor/run_settings_dialog.h"
+#include "editor/cd_preparation_dialog.h"
+#include "editor/progress_box.h"
 #include "editor/window_look.h"
 #include "model/arbo.h"
 #include "player/cursor_table.h"
-#include "player/tform5.h"
+#include "player/player.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/desktop/steady_clock.h"
@@ -76,33 +76,33 @@ int main(int argc, char** argv) {
 
   Arbo arbo;
   EditorWindows windows;
-  TForm1 tform1(arbo, services, windows);
-  QtFontChooser fontChooser(display.PixelsPerInch(), &tform1);
-  TForm3 tform3(ActionDialogServices{messageBoxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors},
-                &tform1);
-  windows.tform3 = &tform3;
-  TForm4 tform4(&tform1);
-  windows.tform4 = &tform4;
+  MainWindow main_window(arbo, services, windows);
+  QtFontChooser fontChooser(display.PixelsPerInch(), &main_window);
+  ActionDialog action_dialog(ActionDialogServices{messageBoxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors},
+                &main_window);
+  windows.action_dialog = &action_dialog;
+  ConditionDialog condition_dialog(&main_window);
+  windows.condition_dialog = &condition_dialog;
   QtRunWindow runWindow(media);
-  TForm5 tform5(arbo, platform, runWindow);
-  windows.runArbo = [&] { runWindow.RunModal(tform5); };
-  TForm6 tform6(PickerServices{images, fileDialogs, messageBoxes, paths}, &tform1);
-  windows.tform6 = &tform6;
-  tform3.SetPicker(tform6);
-  TForm7 tform7(&tform1);
-  windows.tform7 = &tform7;
-  TForm8 tform8(&tform1);
-  TForm9 tform9(&tform1);
-  windows.tform9 = &tform9;
-  windows.prepareCd = [&] { tform8.PrepareCd(arbo, system.ProgramPath(), {paths, messageBoxes}, tform9); };
-  TForm10 tform10(&tform1);
-  windows.tform10 = &tform10;
+  Player player(arbo, platform, runWindow);
+  windows.runArbo = [&] { runWindow.RunModal(player); };
+  ZonePicker zone_picker(PickerServices{images, fileDialogs, messageBoxes, paths}, &main_window);
+  windows.zone_picker = &zone_picker;
+  action_dialog.SetPicker(zone_picker);
+  RunSettingsDialog run_settings_dialog(&main_window);
+  windows.run_settings_dialog = &run_settings_dialog;
+  CdPreparationDialog cd_preparation_dialog(&main_window);
+  ProgressBox progress_box(&main_window);
+  windows.progress_box = &progress_box;
+  windows.prepareCd = [&] { cd_preparation_dialog.PrepareCd(arbo, system.ProgramPath(), {paths, messageBoxes}, progress_box); };
+  AboutBox about_box(&main_window);
+  windows.about_box = &about_box;
 
-  tform1.show();
-  CentreOnScreen(tform1);
+  main_window.show();
+  CentreOnScreen(main_window);
   if (argc > 1) {
     try {
-      tform1.OpenAtStart(Utf8ToWindows1252(argv[1]));
+      main_window.OpenAtStart(Utf8ToWindows1252(argv[1]));
     } catch (const ArboError& error) {
       messageBoxes.ShowError(error.Text());
     }

@@ -28,7 +28,7 @@
 #include "platform/qt/qt_font_catalog.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_text_painter.h"
-#include "player/tform5.h"
+#include "player/player.h"
 
 namespace selvarune {
 namespace {
@@ -67,7 +67,7 @@ class HeadlessRun {
     // Answers before the first event serve the boxes of the start.
     std::size_t next = 0;
     for (; next < lines.size() && lines[next].verb == EventVerb::Answer; ++next) boxes_.QueueAnswer(lines[next].answer);
-    player_.FormActivate();
+    player_.Activated();
     if (Ended()) Finish();
     for (; next < lines.size(); ++next) {
       if (!Ended()) {
@@ -85,7 +85,7 @@ class HeadlessRun {
 
   int Finish() {
     if (!finished_) {
-      player_.FormClose();
+      player_.Closed();
       finished_ = true;
       code_ = ExitCodeOf(player_);
       out_ << "END: " << code_ << '\n' << std::flush;
@@ -105,15 +105,15 @@ class HeadlessRun {
   // only after a press there; clicks and double clicks anywhere in the window.
   void Move(int x, int y) {
     pointer_ = std::pair{x, y};
-    if (PointerOnPicture()) player_.FormMouseMove(x, y);
+    if (PointerOnPicture()) player_.MouseMoved(x, y);
   }
   void Down(MouseButton button) {
     bool& pressed = pressedOnPicture_[static_cast<std::size_t>(button)];
     pressed = PointerOnPicture();
-    if (pressed) player_.FormMouseDown(button);
+    if (pressed) player_.MousePressed(button);
   }
   void Up(MouseButton button) {
-    if (pressedOnPicture_[static_cast<std::size_t>(button)]) player_.FormMouseUp(button);
+    if (pressedOnPicture_[static_cast<std::size_t>(button)]) player_.MouseReleased(button);
   }
 
   void Play(const EventLine& line) {
@@ -121,27 +121,27 @@ class HeadlessRun {
       case EventVerb::Move: Move(line.x, line.y); break;
       case EventVerb::Down: Down(line.button); break;
       case EventVerb::Up: Up(line.button); break;
-      case EventVerb::Click: player_.FormClick(); break;
-      case EventVerb::DblClick: player_.FormDblClick(); break;
+      case EventVerb::Click: player_.Clicked(); break;
+      case EventVerb::DblClick: player_.DoubleClicked(); break;
       case EventVerb::ClickAt:
         // As the window system delivers a click; each part is one event.
         Move(line.x, line.y);
         if (Ended()) break;
         Down(MouseButton::Left);
         if (Ended()) break;
-        player_.FormClick();
+        player_.Clicked();
         if (Ended()) break;
         Up(MouseButton::Left);
         break;
-      case EventVerb::Key: player_.FormKeyPress(static_cast<unsigned char>(line.x)); break;
-      case EventVerb::KeyDown: player_.FormKeyDown(line.x, line.shifts); break;
+      case EventVerb::Key: player_.CharacterTyped(static_cast<unsigned char>(line.x)); break;
+      case EventVerb::KeyDown: player_.KeyPressed(line.x, line.shifts); break;
       case EventVerb::Tick:
         for (int i = 0; i < line.x && window_.TimerRunning() && !Ended(); ++i) {
           clock_.Advance(1000);
-          player_.Timer1Timer();
+          player_.TimerTicked();
         }
         break;
-      case EventVerb::MediaEnd: player_.MediaPlayerNotify(line.device, line.outcome); break;
+      case EventVerb::MediaEnd: player_.MediaReported(line.device, line.outcome); break;
       case EventVerb::Close: window_.RequestClose(); break;
       case EventVerb::Answer: boxes_.QueueAnswer(line.answer); break;
       default: Inspect(line); break;
@@ -185,7 +185,7 @@ class HeadlessRun {
   HeadlessRunWindow window_;
   Platform platform_;
   Arbo arbo_;
-  TForm5 player_;
+  Player player_;
   bool finished_ = false;
   int code_ = 0;
   std::optional<std::pair<int, int>> pointer_;  // client coordinates of the last move

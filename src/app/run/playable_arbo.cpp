@@ -7,7 +7,7 @@
 #include "platform/errors.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
-#include "player/tform5.h"
+#include "player/player.h"
 
 namespace selvarune {
 
@@ -27,7 +27,7 @@ bool LoadPlayableArbo(Arbo& arbo, const std::string& file, const ModelServices& 
   return true;
 }
 
-int ExitCodeOf(const TForm5& player) {
+int ExitCodeOf(const Player& player) {
   const bool byEnd = player.ModalResult() == kModalOk && player.EndReturnCode().has_value();
   return byEnd ? (*player.EndReturnCode() & 0xFF) : 0;
 }

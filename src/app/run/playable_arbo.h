@@ -11,7 +11,7 @@
 namespace selvarune {
 
 class Paths;
-class TForm5;
+class Player;
 
 // Reads the arbo and points the paths at its folder. False, after saying why,
 // when there is nothing to play: the error box for a file that cannot be read,
@@ -21,6 +21,6 @@ bool LoadPlayableArbo(Arbo& arbo, const std::string& file, const ModelServices& 
                       std::ostream& err);
 
 // End's return code (low 8 bits) when End ended the run, 0 otherwise.
-int ExitCodeOf(const TForm5& player);
+int ExitCodeOf(const Player& player);
 
 }  // namespace selvarune

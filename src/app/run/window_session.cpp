@@ -17,7 +17,7 @@
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/desktop/steady_clock.h"
-#include "player/tform5.h"
+#include "player/player.h"
 
 namespace selvarune {
 
@@ -46,7 +46,7 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
     return kCannotPlay;
   }
   QtRunWindow window(media);
-  TForm5 player(arbo, platform, window);
+  Player player(arbo, platform, window);
   window.RunModal(player);
   return ExitCodeOf(player);
 }

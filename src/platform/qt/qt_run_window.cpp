@@ -43,7 +43,7 @@ QtRunWindow::QtRunWindow(MediaDevices& media, QWidget* parent) : QWidget(parent,
   setFont(systemFont);
   timer_.setTimerType(Qt::CoarseTimer);
   connect(&timer_, &QTimer::timeout, this, [this] {
-    if (events_ != nullptr) Deliver([this] { events_->Timer1Timer(); });
+    if (events_ != nullptr) Deliver([this] { events_->TimerTicked(); });
   });
   memo_ = new QPlainTextEdit(this);
   memo_->setReadOnly(true);
@@ -82,12 +82,12 @@ int QtRunWindow::RunModal(RunEvents& events) {
   pressedOnPicture_ = {};
   afterDoubleClick_ = false;
   media_.SetEndReport([this](MediaDeviceId device, MediaOutcome outcome) {
-    Deliver([this, device, outcome] { events_->MediaPlayerNotify(device, outcome); });
+    Deliver([this, device, outcome] { events_->MediaReported(device, outcome); });
   });
   show();
   raise();
   activateWindow();
-  Deliver([this] { events_->FormActivate(); });
+  Deliver([this] { events_->Activated(); });
   if (!ended_) {
     QEventLoop loop;
     loop_ = &loop;
@@ -95,7 +95,7 @@ int QtRunWindow::RunModal(RunEvents& events) {
     loop_ = nullptr;
   }
   timer_.stop();
-  events_->FormClose();
+  events_->Closed();
   media_.SetEndReport(nullptr);
   hide();
   events_ = nullptr;
@@ -200,7 +200,7 @@ bool QtRunWindow::OnPicture(const QPoint& position) const {
 void QtRunWindow::mouseMoveEvent(QMouseEvent* event) {
   const QPoint position = event->position().toPoint();
   if (!OnPicture(position)) return;
-  Deliver([this, position] { events_->FormMouseMove(position.x(), position.y()); });
+  Deliver([this, position] { events_->MouseMoved(position.x(), position.y()); });
 }
 
 void QtRunWindow::mousePressEvent(QMouseEvent* event) {
@@ -208,7 +208,7 @@ void QtRunWindow::mousePressEvent(QMouseEvent* event) {
   if (!button) return;
   const bool onPicture = OnPicture(event->position().toPoint());
   pressedOnPicture_[Index(*button)] = onPicture;
-  if (onPicture) Deliver([this, button] { events_->FormMouseDown(*button); });
+  if (onPicture) Deliver([this, button] { events_->MousePressed(*button); });
 }
 
 // A left click comes on release over the part where the button went down
@@ -220,9 +220,9 @@ void QtRunWindow::mouseReleaseEvent(QMouseEvent* event) {
   const bool pressedOnPicture = pressedOnPicture_[Index(*button)];
   if (*button == MouseButton::Left && !afterDoubleClick_ && rect().contains(event->position().toPoint()) &&
       OnPicture(event->position().toPoint()) == pressedOnPicture)
-    Deliver([this] { events_->FormClick(); });
+    Deliver([this] { events_->Clicked(); });
   if (*button == MouseButton::Left) afterDoubleClick_ = false;
-  if (pressedOnPicture) Deliver([this, button] { events_->FormMouseUp(*button); });
+  if (pressedOnPicture) Deliver([this, button] { events_->MouseReleased(*button); });
 }
 
 void QtRunWindow::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -230,11 +230,11 @@ void QtRunWindow::mouseDoubleClickEvent(QMouseEvent* event) {
   if (!button) return;
   const bool onPicture = OnPicture(event->position().toPoint());
   if (*button == MouseButton::Left) {
-    Deliver([this] { events_->FormDblClick(); });
+    Deliver([this] { events_->DoubleClicked(); });
     afterDoubleClick_ = true;
   }
   pressedOnPicture_[Index(*button)] = onPicture;
-  if (onPicture) Deliver([this, button] { events_->FormMouseDown(*button); });
+  if (onPicture) Deliver([this, button] { events_->MousePressed(*button); });
 }
 
 int QtRunWindow::VirtualKey(int qtKey) noexcept {
@@ -292,10 +292,10 @@ void QtRunWindow::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers();
   const KeyShifts shifts{(modifiers & Qt::AltModifier) != 0, (modifiers & Qt::ShiftModifier) != 0,
                          (modifiers & Qt::ControlModifier) != 0, QGuiApplication::mouseButtons() != Qt::NoButton};
-  if (virtualKey != 0) Deliver([this, virtualKey, shifts] { events_->FormKeyDown(virtualKey, shifts); });
+  if (virtualKey != 0) Deliver([this, virtualKey, shifts] { events_->KeyPressed(virtualKey, shifts); });
   const int character = TypedCharacter(event->key(), event->text(), modifiers);
   if (character >= 0)
-    Deliver([this, character] { events_->FormKeyPress(static_cast<unsigned char>(character)); });
+    Deliver([this, character] { events_->CharacterTyped(static_cast<unsigned char>(character)); });
 }
 
 void QtRunWindow::closeEvent(QCloseEvent* event) {

@@ -26,8 +26,8 @@ class QtRunWindow : public QWidget, public RunWindow {
   explicit QtRunWindow(MediaDevices& media, QWidget* parent = nullptr);
   ~QtRunWindow() override;
 
-  // Shows the window modally, calls FormActivate, runs the events until the run
-  // ends, calls FormClose and hides. Returns the modal result (1, or 2 for a
+  // Shows the window modally, calls Activated, runs the events until the run
+  // ends, calls Closed and hides. Returns the modal result (1, or 2 for a
   // close request).
   int RunModal(RunEvents& events);
 

@@ -32,7 +32,7 @@ using testing::TestApplication;
 class RecordingEvents : public RunEvents {
  public:
   explicit RecordingEvents(QtRunWindow& runWindow) : window(runWindow) {}
-  void FormActivate() override {
+  void Activated() override {
     Log("activate");
     const int caption = QtDisplayFacts().CaptionHeight();
     window.SetFrame(false, {100, 100, 100 + 322, 100 + 241 + caption});
@@ -40,21 +40,21 @@ class RecordingEvents : public RunEvents {
     picture = Bitmap(320, 240);
     window.StartTimer(20);
   }
-  void FormClose() override { Log("close"); }
-  void FormMouseMove(int x, int y) override { Log("move " + std::to_string(x) + " " + std::to_string(y)); }
-  void FormMouseDown(MouseButton b) override { Log("down " + std::to_string(static_cast<int>(b))); }
-  void FormMouseUp(MouseButton b) override { Log("up " + std::to_string(static_cast<int>(b))); }
-  void FormClick() override { Log("click"); }
-  void FormDblClick() override { Log("dblclick"); }
-  void FormKeyPress(unsigned char c) override { Log("key " + std::to_string(c)); }
-  void FormKeyDown(int vk, KeyShifts s) override {
+  void Closed() override { Log("close"); }
+  void MouseMoved(int x, int y) override { Log("move " + std::to_string(x) + " " + std::to_string(y)); }
+  void MousePressed(MouseButton b) override { Log("down " + std::to_string(static_cast<int>(b))); }
+  void MouseReleased(MouseButton b) override { Log("up " + std::to_string(static_cast<int>(b))); }
+  void Clicked() override { Log("click"); }
+  void DoubleClicked() override { Log("dblclick"); }
+  void CharacterTyped(unsigned char c) override { Log("key " + std::to_string(c)); }
+  void KeyPressed(int vk, KeyShifts s) override {
     if (vk == kVirtualKeyScrollLock) Log("keydown 145" + std::string(s.alt ? " alt" : ""));
   }
-  void Timer1Timer() override {
+  void TimerTicked() override {
     ++ticks;
     if (onTick) onTick();
   }
-  void MediaPlayerNotify(MediaDeviceId, MediaOutcome) override { Log("media"); }
+  void MediaReported(MediaDeviceId, MediaOutcome) override { Log("media"); }
   int ModalResult() const override { return modal; }
   const Bitmap& Picture() const override { return picture; }
   void Log(const std::string& line) {

@@ -69,7 +69,7 @@ TEST_F(MenuTest, AnUnknownConditionInTheScriptIsReportedAndItsLineDropped) {
 
 TEST_F(MenuTest, SaveVerifyAndRunOnTheScriptPageOnlyReturnToTheArboPage) {
   AddScene("MENU");
-  for (void (TForm1::*command)() : {&TForm1::Sauver1Click, &TForm1::Vrifier1Click, &TForm1::Lancer1Click}) {
+  for (void (MainWindow::*command)() : {&MainWindow::Sauver1Click, &MainWindow::Vrifier1Click, &MainWindow::Lancer1Click}) {
     ShowScriptPage();
     (form.get()->*command)();
     EXPECT_EQ(form->Notebook1->currentIndex(), 0);
@@ -302,9 +302,9 @@ TEST_F(MenuTest, TipsComeInTheirOrder) {
 TEST_F(MenuTest, SettingsChangedOnTheScriptPageGiveWayToItsDefArboLine) {
   AddScene("A");
   ShowScriptPage();
-  tform7.Fill(arbo);
-  tform7.Edit1->setText(QStringLiteral("800"));
-  tform7.Apply(arbo);
+  run_settings_dialog.Fill(arbo);
+  run_settings_dialog.Edit1->setText(QStringLiteral("800"));
+  run_settings_dialog.Apply(arbo);
   EXPECT_EQ(arbo.width, 800);
   form->TabSet1->setCurrentIndex(0);
   EXPECT_EQ(arbo.width, 640);

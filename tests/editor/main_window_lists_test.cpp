@@ -199,7 +199,7 @@ TEST_F(EditorTest, TheControlUnderTheMouseAndTheHighlightedMenuItemFillTheHelpLi
   EXPECT_EQ(Text(form->Panel1), "Liste des actions effectu\xE9" "es quelle que soit la sc\xE8ne active");
   emit form->Fichier1->hovered(form->Nouveau1);
   EXPECT_EQ(Text(form->Panel1), "Cr\xE9" "e une arbo vierge");
-  enter(tform7.CheckBox1);  // the run-settings dialog's hints come here too
+  enter(run_settings_dialog.CheckBox1);  // the run-settings dialog's hints come here too
   EXPECT_EQ(Text(form->Panel1), "Pourtour noir");
   enter(form->Label3);  // no hint anywhere up to the window
   EXPECT_EQ(Text(form->Panel1), "");

@@ -23,7 +23,7 @@
 #include "editor/editor_text.h"
 #include "editor/hint_router.h"
 #include "dialogs/glyphs.h"
-#include "editor/tform1.h"
+#include "editor/main_window.h"
 #include "editor/window_look.h"
 
 namespace selvarune {
@@ -113,7 +113,7 @@ QAction* MakeItem(QMenu* menu, const char* caption, const QKeySequence& shortcut
 
 }  // namespace
 
-void TForm1::BuildArboPage(QWidget* page) {
+void MainWindow::BuildArboPage(QWidget* page) {
   Label3 = MakeLabel(page, 8, 32, "Scène de départ:");
   ComboBox1 = new QComboBox(page);
   ComboBox1->setGeometry(0, 48, 137, 24);
@@ -209,7 +209,7 @@ void TForm1::BuildArboPage(QWidget* page) {
   }
 }
 
-void TForm1::BuildMenu() {
+void MainWindow::BuildMenu() {
   Fichier1 = menuBar()->addMenu(Q("&Fichier"));
   Nouveau1 = MakeItem(Fichier1, "&Nouveau", QKeySequence(Qt::CTRL | Qt::Key_N), "Crée une arbo vierge");
   Charger1 = MakeItem(Fichier1, "&Ouvrir", QKeySequence(Qt::CTRL | Qt::Key_O), "Charge une arbo depuis le disque");

@@ -1,4 +1,4 @@
-#include "editor/tform8.h"
+#include "editor/cd_preparation_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +16,7 @@
 #include "dialogs/dialog_look.h"
 #include "editor/directory_list.h"
 #include "editor/hint_router.h"
-#include "editor/tform9.h"
+#include "editor/progress_box.h"
 #include "editor/window_look.h"
 #include "gather/arbo_location.h"
 #include "gather/gather_dialogue.h"
@@ -52,7 +52,7 @@ void Hint(QWidget* control, const char* hint) {
 
 }  // namespace
 
-TForm8::TForm8(QWidget* parent, QStringList drives) : QDialog(parent, FixedDialogFlags()) {
+CdPreparationDialog::CdPreparationDialog(QWidget* parent, QStringList drives) : QDialog(parent, FixedDialogFlags()) {
   setWindowTitle(QString::fromUtf8("Préparation pour CD"));
   setFixedSize(321, 408);
   ApplyDialogLook(*this);
@@ -131,12 +131,12 @@ TForm8::TForm8(QWidget* parent, QStringList drives) : QDialog(parent, FixedDialo
   connect(DriveComboBox1, &QComboBox::currentIndexChanged, this, [this] { DriveComboBox1Change(); });
 }
 
-TForm8::~TForm8() {
+CdPreparationDialog::~CdPreparationDialog() {
   // The lists go before the folder model they show.
   for (DirectoryList* each : {BMPDirListBox, AnimDirListBox, WavDirListBox, MidDirListBox, ExeDirListBox}) delete each;
 }
 
-QString TForm8::DriveOf(const QString& folder) const {
+QString CdPreparationDialog::DriveOf(const QString& folder) const {
   QString best;
   for (int i = 0; i < DriveComboBox1->count(); ++i) {
     const QString root = DriveComboBox1->itemText(i);
@@ -145,14 +145,14 @@ QString TForm8::DriveOf(const QString& folder) const {
   return best;
 }
 
-QString TForm8::CurrentFolderOf(const QString& driveRoot) const {
+QString CdPreparationDialog::CurrentFolderOf(const QString& driveRoot) const {
   const auto known = driveFolders_.find(driveRoot);
   if (known != driveFolders_.end()) return known.value();
   const QString current = QDir::currentPath();
   return DriveOf(current) == driveRoot ? current : driveRoot;
 }
 
-void TForm8::DriveComboBox1Change() {
+void CdPreparationDialog::DriveComboBox1Change() {
   const QString drive = DriveComboBox1->currentText();
   for (DirectoryList* each : {BMPDirListBox, AnimDirListBox, WavDirListBox, MidDirListBox, ExeDirListBox}) {
     const QString from = DriveOf(each->Directory());
@@ -162,7 +162,7 @@ void TForm8::DriveComboBox1Change() {
   }
 }
 
-GatherRequest TForm8::Request() const {
+GatherRequest CdPreparationDialog::Request() const {
   GatherRequest request;
   request.executableName = Edit1->text().toStdString();
   request.folders.images = ToPath(BMPDirListBox->Directory());
@@ -176,7 +176,7 @@ GatherRequest TForm8::Request() const {
   return request;
 }
 
-bool TForm8::PrepareCd(const Arbo& arbo, const std::string& programPath, CdPreparationServices services,
+bool CdPreparationDialog::PrepareCd(const Arbo& arbo, const std::string& programPath, CdPreparationServices services,
                        const GatherProgressReport& progress) {
   const std::filesystem::path runtimeFile = RuntimeFileBeside(programPath);
   if (exec() != QDialog::Accepted) return false;
@@ -192,10 +192,10 @@ bool TForm8::PrepareCd(const Arbo& arbo, const std::string& programPath, CdPrepa
 
 namespace selvarune {
 
-bool TForm8::PrepareCd(const Arbo& arbo, const std::string& programPath, CdPreparationServices services,
-                       TForm9& progressBox) {
+bool CdPreparationDialog::PrepareCd(const Arbo& arbo, const std::string& programPath, CdPreparationServices services,
+                       ProgressBox& progressBox) {
   struct HideAfter {
-    TForm9& box;
+    ProgressBox& box;
     ~HideAfter() { box.hide(); }
   } hideAfter{progressBox};
   return PrepareCd(arbo, programPath, services, [&progressBox](const GatherProgress& step) {

@@ -1,4 +1,4 @@
-#include "editor/tform8.h"
+#include "editor/cd_preparation_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 
 #include "editor/directory_list.h"
 #include "editor/hint_router.h"
-#include "editor/tform9.h"
+#include "editor/progress_box.h"
 #include "platform/desktop/desktop_paths.h"
 #include "support/fake_platform.h"
 #include "support/qt_modal_answers.h"
@@ -40,12 +40,12 @@ class CdPreparationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::TestApplication();
-    root = fs::temp_directory_path() / ("selvarune-tform8-" + std::to_string(::getpid()) + "-" +
+    root = fs::temp_directory_path() / ("selvarune-cd_preparation_dialog-" + std::to_string(::getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     for (const char* folder : {"A/sub", "B/sons", "B/cd/IMAGES", "bin", "src"}) fs::create_directories(root / folder);
     std::ofstream(root / "src" / "Fond.bmp") << "BM";
-    form = std::make_unique<TForm8>(nullptr, QStringList{Q(root / "A"), Q(root / "B")});
+    form = std::make_unique<CdPreparationDialog>(nullptr, QStringList{Q(root / "A"), Q(root / "B")});
   }
   void TearDown() override {
     form.reset();
@@ -58,7 +58,7 @@ class CdPreparationTest : public ::testing::Test {
   }
 
   fs::path root;
-  std::unique_ptr<TForm8> form;
+  std::unique_ptr<CdPreparationDialog> form;
 };
 
 TEST_F(CdPreparationTest, ControlsCaptionsAndHints) {
@@ -111,7 +111,7 @@ TEST_F(CdPreparationTest, ControlsCaptionsAndHints) {
   EXPECT_EQ(form->CheckBox2->pos(), QPoint(0, 376));
   EXPECT_EQ(form->Edit1->text(), QStringLiteral("Go.Exe"));
   for (QCheckBox* box : {form->CheckBox1, form->CheckBox2, form->CheckBox3}) EXPECT_FALSE(box->isChecked());
-  if (const char* folder = std::getenv("SELVARUNE_SCREENSHOTS")) form->grab().save(QString(folder) + "/tform8.png");
+  if (const char* folder = std::getenv("SELVARUNE_SCREENSHOTS")) form->grab().save(QString(folder) + "/cd_preparation_dialog.png");
 }
 
 TEST_F(CdPreparationTest, PickingADriveMovesTheListsNotOnIt) {
@@ -135,7 +135,7 @@ TEST_F(CdPreparationTest, PickingADriveMovesTheListsNotOnIt) {
 }
 
 TEST_F(CdPreparationTest, TheDriveListOffersTheMountedFoldersWithTheCurrentOnePicked) {
-  TForm8 mounted;
+  CdPreparationDialog mounted;
   ASSERT_GT(mounted.DriveComboBox1->count(), 0);
   for (int i = 0; i < mounted.DriveComboBox1->count(); ++i) {
     EXPECT_TRUE(QFileInfo(mounted.DriveComboBox1->itemText(i)).isDir()) << mounted.DriveComboBox1->itemText(i).toStdString();
@@ -214,7 +214,7 @@ TEST_F(CdPreparationTest, GenererGathersWithThePlayerBesideTheProgram) {
   std::ofstream(root / "bin" / "selvarune-run") << "player";
   testing::FakeMessageBoxes boxes;
   EXPECT_TRUE(generate(boxes));
-  TForm9 progressBox;
+  ProgressBox progressBox;
   WhenShown([this] { form->BitBtn1->click(); });  // again, with the progress box
   EXPECT_TRUE(form->PrepareCd(arbo, (root / "bin" / "selvarune").string(), {paths, boxes}, progressBox));
   EXPECT_FALSE(progressBox.isVisible());

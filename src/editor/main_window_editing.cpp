@@ -8,7 +8,7 @@
 #include <string>
 
 #include "editor/editor_text.h"
-#include "editor/tform1.h"
+#include "editor/main_window.h"
 #include "expr/evaluator.h"
 #include "model/text_operations.h"
 #include "platform/input_query.h"
@@ -33,7 +33,7 @@ std::string CleanName(std::string_view text, Keep keep) {
 
 }  // namespace
 
-void TForm1::Button2Click() {
+void MainWindow::Button2Click() {
   ShortString proposed = "SCENE" + std::to_string(arbo_.scenes.size() + 1);
   std::string caption = W("Ajout d'une scène");
   std::string name;
@@ -85,7 +85,7 @@ void TForm1::Button2Click() {
   }
 }
 
-void TForm1::Button3Click() {
+void MainWindow::Button3Click() {
   if (SelectedScene == nullptr) return;
   if (services_.messageBoxes.Show(W("Suppression d'une scène ?"), "", BoxButtons::OkCancel, BoxIcon::Question) !=
       BoxAnswer::Ok) {
@@ -120,7 +120,7 @@ void TForm1::Button3Click() {
   ListBox2Click();
 }
 
-void TForm1::Button4Click() {
+void MainWindow::Button4Click() {
   if (SelectedScene == nullptr) return;
   auto surface = arbo_.NewSurface();
   const int n = static_cast<int>(SelectedScene->surfaces.size()) + 1;
@@ -130,7 +130,7 @@ void TForm1::Button4Click() {
   ScrollBar1Change();
 }
 
-void TForm1::Button5Click() {
+void MainWindow::Button5Click() {
   if (SelectedScene == nullptr || SelectedSurface == nullptr) return;
   Surface* doomed = SelectedSurface;
   SelectedSurface = nullptr;
@@ -146,7 +146,7 @@ void TForm1::Button5Click() {
   ScrollBar1Change();
 }
 
-void TForm1::Button11Click() {
+void MainWindow::Button11Click() {
   const auto text = services_.inputQuery.Ask(W("Ajout d'une variable"),
                                              W("Définissez le nouvelle variable\n\rex:x=3 ou chaine$=bonjour"), "");
   if (!text || text->empty()) return;
@@ -174,7 +174,7 @@ void TForm1::Button11Click() {
   RefreshVariables();
 }
 
-void TForm1::Button12Click() {
+void MainWindow::Button12Click() {
   const int row = ListBox1->currentRow();
   if (row < 0 || row >= static_cast<int>(arbo_.variables.size())) return;
   const Variable& variable = *arbo_.variables[static_cast<std::size_t>(row)];

@@ -1,4 +1,4 @@
-#include "editor/tform7.h"
+#include "editor/run_settings_dialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,7 +26,7 @@ QRadioButton* MakeRadio(QWidget* parent, int y, const char* caption, const char*
 
 }  // namespace
 
-TForm7::TForm7(QWidget* parent) : QDialog(parent) {
+RunSettingsDialog::RunSettingsDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form7"));
   setWindowTitle(Q("Paramétrage d'exécution de l'arborescence"));
   setWindowFlags(FixedDialogFlags());
@@ -74,7 +74,7 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TForm7::Fill(const Arbo& arbo) {
+void RunSettingsDialog::Fill(const Arbo& arbo) {
   Edit1->setText(QString::number(arbo.width));
   Edit2->setText(QString::number(arbo.height));
   QRadioButton* depths[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
@@ -83,7 +83,7 @@ void TForm7::Fill(const Arbo& arbo) {
   Edit3->setText(QStringFrom1252(arbo.title));
 }
 
-void TForm7::Apply(Arbo& arbo) const {
+void RunSettingsDialog::Apply(Arbo& arbo) const {
   int depth = 0;
   const QRadioButton* depths[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
   for (int n = 3; n >= 0; --n) {
@@ -100,7 +100,7 @@ void TForm7::Apply(Arbo& arbo) const {
   arbo.title = ToWindows1252(Edit3->text());
 }
 
-bool TForm7::Edit(Arbo& arbo) {
+bool RunSettingsDialog::Edit(Arbo& arbo) {
   Fill(arbo);
   CentreOnScreen(*this);
   if (exec() != QDialog::Accepted) return false;

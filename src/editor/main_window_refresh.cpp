@@ -10,7 +10,7 @@
 #include <string>
 
 #include "editor/editor_text.h"
-#include "editor/tform1.h"
+#include "editor/main_window.h"
 #include "platform/message_boxes.h"
 #include "platform/system_facts.h"
 
@@ -56,7 +56,7 @@ int RowOf(const QListWidget* list, const QString& text) {
 
 }  // namespace
 
-void TForm1::RefreshVariables() {
+void MainWindow::RefreshVariables() {
   const QSignalBlocker blocker(ListBox1);
   ListBox1->clear();
   for (const auto& variable : arbo_.variables) {
@@ -64,7 +64,7 @@ void TForm1::RefreshVariables() {
   }
 }
 
-void TForm1::RefreshEditor() {
+void MainWindow::RefreshEditor() {
   RefreshVariables();
   FillList(ListBox7, arbo_.globalActions);
   {
@@ -98,7 +98,7 @@ void TForm1::RefreshEditor() {
   ComboBox1->setCurrentIndex(start);
 }
 
-void TForm1::ListBox2Click() {
+void MainWindow::ListBox2Click() {
   const QListWidgetItem* item = ListBox2->currentItem();
   if (item == nullptr) return;
   // By the item's name: of two scenes of the same name, the first is shown.
@@ -120,7 +120,7 @@ void TForm1::ListBox2Click() {
   RefreshJumps();
 }
 
-void TForm1::RefreshJumps() {
+void MainWindow::RefreshJumps() {
   if (SelectedScene == nullptr) return;
   std::vector<ShortString> callers;
   for (const auto& scene : arbo_.scenes) {
@@ -137,7 +137,7 @@ void TForm1::RefreshJumps() {
   FillSortedOnce(ListBox9, callees);
 }
 
-void TForm1::ScrollBar1Change() {
+void MainWindow::ScrollBar1Change() {
   if (SelectedScene == nullptr) return;
   const int p = ScrollBar1->value();
   const int n = ScrollBar1->maximum();
@@ -154,13 +154,13 @@ void TForm1::ScrollBar1Change() {
   FillList(ListBox6, shown->actions);
 }
 
-void TForm1::ComboBox1Click() {
+void MainWindow::ComboBox1Click() {
   if (ComboBox1->currentIndex() < 0) return;
   Scene* picked = arbo_.FindScene(ToWindows1252(ComboBox1->currentText()));
   if (picked != nullptr) arbo_.startScene = picked;
 }
 
-void TForm1::ListBox8Click() {
+void MainWindow::ListBox8Click() {
   const QListWidgetItem* item = ListBox8->currentItem();
   if (item == nullptr) return;
   const int row = RowOf(ListBox2, item->text());
@@ -172,7 +172,7 @@ void TForm1::ListBox8Click() {
   ListBox2Click();
 }
 
-void TForm1::ListBox9Click() {
+void MainWindow::ListBox9Click() {
   const QListWidgetItem* item = ListBox9->currentItem();
   if (item == nullptr) return;
   const QString name = item->text();
@@ -188,9 +188,9 @@ void TForm1::ListBox9Click() {
   ListBox2Click();
 }
 
-void TForm1::HintToPanel(const QString& hint) { Panel1->setText(hint); }
+void MainWindow::HintToPanel(const QString& hint) { Panel1->setText(hint); }
 
-void TForm1::Panel1Move() {
+void MainWindow::Panel1Move() {
   const MemoryFigures memory = services_.system.Memory();
   Panel1->setText(QStringLiteral("MemAvail=") + QString::number(memory.freeBytes) + QStringLiteral(" octets") +
                   QStringLiteral(" MaxAvail=") + QString::number(memory.largestBlock) + QStringLiteral(" octets"));

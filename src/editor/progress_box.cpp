@@ -1,4 +1,4 @@
-#include "editor/tform9.h"
+#include "editor/progress_box.h"
 
 #include <QLabel>
 
@@ -8,7 +8,7 @@
 
 namespace selvarune {
 
-TForm9::TForm9(QWidget* parent) : QDialog(parent) {
+ProgressBox::ProgressBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form9"));
   setWindowTitle(Q("Traitement en cours ..."));
   setWindowFlags(FixedDialogFlags() | Qt::WindowStaysOnTopHint);

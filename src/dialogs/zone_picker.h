@@ -35,9 +35,9 @@ struct PickerServices {
 
 enum PickerMode : int { ModeRectangle = 0, ModePicture = 1, ModeText = 2 };
 
-class TForm6 : public QDialog {
+class ZonePicker : public QDialog {
  public:
-  TForm6(PickerServices services, QWidget* parent = nullptr);
+  ZonePicker(PickerServices services, QWidget* parent = nullptr);
 
   // Shows the picker modally in `pickMode`; true (OK) when a rectangle was
   // dragged or a piece dropped. The mode is back to rectangle afterwards.

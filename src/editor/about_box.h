@@ -10,12 +10,12 @@ class QLabel;
 
 namespace selvarune {
 
-class TForm10 : public QDialog {
+class AboutBox : public QDialog {
  public:
-  explicit TForm10(QWidget* parent = nullptr);
+  explicit AboutBox(QWidget* parent = nullptr);
 
   // The unfolding effect, W steps for a picture W columns wide.
-  void FormActivate();
+  void Activated();
   void Image1Click();
 
   // The about picture: 320 x 240, 16 colours.

@@ -1,4 +1,4 @@
-#include "dialogs/tform3.h"
+#include "dialogs/action_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include "dialogs/font_chooser.h"
 #include "dialogs/radio_group.h"
 #include "dialogs/tab_row.h"
-#include "dialogs/tform6.h"
+#include "dialogs/zone_picker.h"
 #include "model/entry_lines.h"
 #include "player/cursor_table.h"
 #include "support/fake_file_dialogs.h"
@@ -84,8 +84,8 @@ class ActionDialogTest : public ::testing::Test, public testing::WithApplication
   FakeFontChooser fonts;
   CursorTable cursorTable;
   testing::FakeCursors cursors;
-  TForm6 picker{PickerServices{images, fileDialogs, boxes, paths}};
-  TForm3 form{ActionDialogServices{boxes, fileDialogs, images, paths, fonts, cursorTable, cursors, &picker}};
+  ZonePicker picker{PickerServices{images, fileDialogs, boxes, paths}};
+  ActionDialog form{ActionDialogServices{boxes, fileDialogs, images, paths, fonts, cursorTable, cursors, &picker}};
 };
 
 // The Tab key goes from the tabs through the page's fields before OK and Annuler.
@@ -147,19 +147,19 @@ TEST_F(ActionDialogTest, EachPageWithItsInitialContents) {
 TEST_F(ActionDialogTest, EachPageFillsItsFields) {
   struct Case {
     ActionKind kind;
-    std::function<void(TForm3&)> fill;
+    std::function<void(ActionDialog&)> fill;
     const char* line;
   };
   const std::vector<Case> cases = {
-      {ActionKind::End, [](TForm3& f) { f.Edit7->setText("70000"); }, "End(4464)"},
+      {ActionKind::End, [](ActionDialog& f) { f.Edit7->setText("70000"); }, "End(4464)"},
       {ActionKind::Goto,
-       [](TForm3& f) {
+       [](ActionDialog& f) {
          SelectRow(f.ListBox1, "JEU");
          f.CheckBox6->setChecked(true);
        },
        "Goto(JEU,Reset)"},
       {ActionKind::Call,
-       [](TForm3& f) {
+       [](ActionDialog& f) {
          SelectRow(f.ListBox2, "JEU");
          f.Edit17->setText("1");
          f.Edit18->setText("2");
@@ -167,11 +167,11 @@ TEST_F(ActionDialogTest, EachPageFillsItsFields) {
          f.Edit20->setText("abc");
        },
        "Call(JEU,,1,2,-3,0)"},
-      {ActionKind::Curseur, [](TForm3& f) { SelectRow(f.ListBox3, "Argent"); }, "Curseur(47)"},
-      {ActionKind::Curseur, [](TForm3& f) { SelectRow(f.ListBox3, "Télé"); }, "Curseur(19)"},
-      {ActionKind::ReDefVar, [](TForm3& f) { f.Edit14->setText("toto$=bonjour"); }, "ReDefVar(toto$=bonjour)"},
+      {ActionKind::Curseur, [](ActionDialog& f) { SelectRow(f.ListBox3, "Argent"); }, "Curseur(47)"},
+      {ActionKind::Curseur, [](ActionDialog& f) { SelectRow(f.ListBox3, "Télé"); }, "Curseur(19)"},
+      {ActionKind::ReDefVar, [](ActionDialog& f) { f.Edit14->setText("toto$=bonjour"); }, "ReDefVar(toto$=bonjour)"},
       {ActionKind::BMP,
-       [](TForm3& f) {
+       [](ActionDialog& f) {
          f.Edit10->setText("FOND.BMP");
          f.Edit8->setText("10");
          f.Edit9->setText("20");
@@ -181,7 +181,7 @@ TEST_F(ActionDialogTest, EachPageFillsItsFields) {
        },
        "BMP(10,20,FOND.BMP,-15868)"},
       {ActionKind::BMP,
-       [](TForm3& f) {
+       [](ActionDialog& f) {
          f.ListBox4->setCurrentRow(15);
          f.ListBox5->setCurrentRow(13);
          f.CheckBox12->setChecked(false);
@@ -189,43 +189,43 @@ TEST_F(ActionDialogTest, EachPageFillsItsFields) {
        },
        "BMP(10,20,FOND.BMP,3343)"},
       {ActionKind::WAV,
-       [](TForm3& f) {
+       [](ActionDialog& f) {
          f.Edit3->setText("a.wav");
          f.CheckBox1->setChecked(true);
          f.CheckBox9->setChecked(true);
        },
        "WAV(a.wav,3)"},
       {ActionKind::MID,
-       [](TForm3& f) {
+       [](ActionDialog& f) {
          f.Edit4->setText("m.mid");
          f.CheckBox8->setChecked(true);
        },
        "MID(m.mid,2)"},
       {ActionKind::ANIM,
-       [](TForm3& f) {
+       [](ActionDialog& f) {
          f.Edit15->setText("v.avi");
          f.Edit11->setText("5");
          f.Edit12->setText("6");
          f.CheckBox3->setChecked(true);
        },
        "ANIM(5,6,1,v.avi)"},
-      {ActionKind::Exec, [](TForm3& f) { f.RadioGroup3->Item(4)->click(); }, "Exec(write.exe,4)"},
-      {ActionKind::Text, [](TForm3& f) { f.Edit16->setText(QString::fromUtf8("Été")); },
+      {ActionKind::Exec, [](ActionDialog& f) { f.RadioGroup3->Item(4)->click(); }, "Exec(write.exe,4)"},
+      {ActionKind::Text, [](ActionDialog& f) { f.Edit16->setText(QString::fromUtf8("Été")); },
        "Text(40,50,\xC9t\xE9,System,-13,10,0,0)"},
-      {ActionKind::Routine, [](TForm3& f) { f.Edit2->setText("HideMemo"); }, "Routine(HideMemo)"},
+      {ActionKind::Routine, [](ActionDialog& f) { f.Edit2->setText("HideMemo"); }, "Routine(HideMemo)"},
       {ActionKind::CD,
-       [](TForm3& f) {
+       [](ActionDialog& f) {
          f.Edit13->setText("3");
          f.CheckBox14->setChecked(true);
        },
        "CD(3,1)"},
       {ActionKind::Print,
-       [](TForm3& f) {
+       [](ActionDialog& f) {
          f.RadioButton2->click();
          f.CheckBox13->setChecked(true);
        },
        "Print(3)"},
-      {ActionKind::Print, [](TForm3& f) { f.RadioButton1->click(); }, "Print(2)"},
+      {ActionKind::Print, [](ActionDialog& f) { f.RadioButton1->click(); }, "Print(2)"},
   };
   for (const Case& c : cases) {
     auto entry = Choose(static_cast<int>(c.kind), [&] { c.fill(form); });
@@ -251,24 +251,24 @@ TEST_F(ActionDialogTest, JumpWithoutScenesGivesANop) {
 
 TEST_F(ActionDialogTest, RoutineBuilderRewritesTheCommand) {
   struct Step {
-    std::function<void(TForm3&)> act;
+    std::function<void(ActionDialog&)> act;
     const char* command;
     bool type, coordinates, fileName, group;
   };
   const std::vector<Step> steps = {
-      {[](TForm3& f) { f.RadioGroup1->Item(1)->click(); }, "ShowMediaBar(Wav,0,0,250,30)", true, true, false, false},
-      {[](TForm3& f) { f.RadioGroup2->Item(3)->click(); }, "ShowMediaBar(CD,0,0,250,30)", true, true, false, false},
-      {[](TForm3& f) { f.Edit22->setText("12"); }, "ShowMediaBar(CD,0,12,250,30)", true, true, false, false},
-      {[](TForm3& f) { f.RadioGroup1->Item(2)->click(); }, "HideMediaBar(CD)", true, false, false, false},
-      {[](TForm3& f) { f.RadioGroup2->Item(1)->click(); }, "HideMediaBar(Midi)", true, false, false, false},
-      {[](TForm3& f) { f.RadioGroup1->Item(3)->click(); }, "ShowMemo(0,12,250,30,c:\\config.sys)", false, true, true,
+      {[](ActionDialog& f) { f.RadioGroup1->Item(1)->click(); }, "ShowMediaBar(Wav,0,0,250,30)", true, true, false, false},
+      {[](ActionDialog& f) { f.RadioGroup2->Item(3)->click(); }, "ShowMediaBar(CD,0,0,250,30)", true, true, false, false},
+      {[](ActionDialog& f) { f.Edit22->setText("12"); }, "ShowMediaBar(CD,0,12,250,30)", true, true, false, false},
+      {[](ActionDialog& f) { f.RadioGroup1->Item(2)->click(); }, "HideMediaBar(CD)", true, false, false, false},
+      {[](ActionDialog& f) { f.RadioGroup2->Item(1)->click(); }, "HideMediaBar(Midi)", true, false, false, false},
+      {[](ActionDialog& f) { f.RadioGroup1->Item(3)->click(); }, "ShowMemo(0,12,250,30,c:\\config.sys)", false, true, true,
        false},
-      {[](TForm3& f) { f.Edit23->setText("x"); }, "ShowMemo(0,12,0,30,c:\\config.sys)", false, true, true, false},
-      {[](TForm3& f) { f.SpeedButton10->click(); }, "ShowMemo(0,12,0,30,/doc/LISEZMOI.TXT)", false, true, true, false},
-      {[](TForm3& f) { f.RadioGroup1->Item(4)->click(); }, "HideMemo", false, false, false, false},
-      {[](TForm3& f) { f.RadioGroup1->Item(5)->click(); }, "AutoInstall(Selvarune)", false, false, false, true},
-      {[](TForm3& f) { f.Edit25->setText("Jeux"); }, "AutoInstall(Jeux)", false, false, false, true},
-      {[](TForm3& f) { f.RadioGroup1->Item(0)->click(); }, "Flush", false, false, false, false},
+      {[](ActionDialog& f) { f.Edit23->setText("x"); }, "ShowMemo(0,12,0,30,c:\\config.sys)", false, true, true, false},
+      {[](ActionDialog& f) { f.SpeedButton10->click(); }, "ShowMemo(0,12,0,30,/doc/LISEZMOI.TXT)", false, true, true, false},
+      {[](ActionDialog& f) { f.RadioGroup1->Item(4)->click(); }, "HideMemo", false, false, false, false},
+      {[](ActionDialog& f) { f.RadioGroup1->Item(5)->click(); }, "AutoInstall(Selvarune)", false, false, false, true},
+      {[](ActionDialog& f) { f.Edit25->setText("Jeux"); }, "AutoInstall(Jeux)", false, false, false, true},
+      {[](ActionDialog& f) { f.RadioGroup1->Item(0)->click(); }, "Flush", false, false, false, false},
   };
   fileDialogs.answers = {"/doc/LISEZMOI.TXT"};
   auto entry = Choose(static_cast<int>(ActionKind::Routine), [&] {
@@ -299,17 +299,17 @@ TEST_F(ActionDialogTest, RoutineBuilderRewritesTheCommand) {
 TEST_F(ActionDialogTest, BrowseButtonsSetTheirFilterAndTarget) {
   struct Case {
     ActionKind page;
-    QToolButton* TForm3::*button;
-    QLineEdit* TForm3::*target;
+    QToolButton* ActionDialog::*button;
+    QLineEdit* ActionDialog::*target;
     const char* filter;
   };
   const std::vector<Case> cases = {
-      {ActionKind::BMP, &TForm3::SpeedButton1, &TForm3::Edit10, "Image Windows|*.BMP"},
-      {ActionKind::WAV, &TForm3::SpeedButton2, &TForm3::Edit3, "Echantillon|*.WAV"},
-      {ActionKind::MID, &TForm3::SpeedButton3, &TForm3::Edit4, "S\xE9quence MIDI|*.MID"},
-      {ActionKind::ANIM, &TForm3::SpeedButton4, &TForm3::Edit15,
+      {ActionKind::BMP, &ActionDialog::SpeedButton1, &ActionDialog::Edit10, "Image Windows|*.BMP"},
+      {ActionKind::WAV, &ActionDialog::SpeedButton2, &ActionDialog::Edit3, "Echantillon|*.WAV"},
+      {ActionKind::MID, &ActionDialog::SpeedButton3, &ActionDialog::Edit4, "S\xE9quence MIDI|*.MID"},
+      {ActionKind::ANIM, &ActionDialog::SpeedButton4, &ActionDialog::Edit15,
        "Toutes Video|*.AVI;*.MOV|Video for Windows|*.AVI|QuickTime|*.MOV"},
-      {ActionKind::Exec, &TForm3::SpeedButton11, &TForm3::Edit1,
+      {ActionKind::Exec, &ActionDialog::SpeedButton11, &ActionDialog::Edit1,
        "Fichiers ex\xE9" "cutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*"},
   };
   for (const Case& c : cases) {

@@ -1,4 +1,4 @@
-#include "dialogs/tform6.h"
+#include "dialogs/zone_picker.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,7 +61,7 @@ class HourglassCursor {
 
 }  // namespace
 
-TForm6::TForm6(PickerServices services, QWidget* parent)
+ZonePicker::ZonePicker(PickerServices services, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinMaxButtonsHint),
       services_(services) {
@@ -107,7 +107,7 @@ TForm6::TForm6(PickerServices services, QWidget* parent)
   ShowCanvas();
 }
 
-void TForm6::ShowCanvas() {
+void ZonePicker::ShowCanvas() {
   if (background_.Empty()) {
     Image1->setFixedSize(kEmptyWidth, kEmptyHeight);
   } else {
@@ -116,7 +116,7 @@ void TForm6::ShowCanvas() {
   Image1->update();
 }
 
-void TForm6::SetBackground(Bitmap picture) {
+void ZonePicker::SetBackground(Bitmap picture) {
   background_ = std::move(picture);
   // A frame in force framed the old picture: it frames the new one, so that
   // drawing it again removes it from this one and leaves no trace.
@@ -126,7 +126,7 @@ void TForm6::SetBackground(Bitmap picture) {
   ShowCanvas();
 }
 
-void TForm6::DrawFocusFrame(int left, int top, int right, int bottom) {
+void ZonePicker::DrawFocusFrame(int left, int top, int right, int bottom) {
   const std::array<int, 4> frame{left, top, right, bottom};
   const auto found = std::find(framesInForce_.begin(), framesInForce_.end(), frame);
   if (found != framesInForce_.end()) {
@@ -138,12 +138,12 @@ void TForm6::DrawFocusFrame(int left, int top, int right, int bottom) {
   Image1->update();
 }
 
-void TForm6::SetPiecePicture(const Bitmap& picture) {
+void ZonePicker::SetPiecePicture(const Bitmap& picture) {
   Image2->setPixmap(QPixmap::fromImage(ToQImage(picture)));
   Image2->resize(picture.Width(), picture.Height());
 }
 
-void TForm6::SetPieceText(std::string_view text, const Font& font) {
+void ZonePicker::SetPieceText(std::string_view text, const Font& font) {
   Label1->setFont(ToQFont(font));
   QPalette palette = Label1->palette();
   palette.setColor(QPalette::WindowText, ToQColor(font.colour));
@@ -152,7 +152,7 @@ void TForm6::SetPieceText(std::string_view text, const Font& font) {
   Label1->adjustSize();
 }
 
-void TForm6::LoadPickerBackground(const ActionList& list) {
+void ZonePicker::LoadPickerBackground(const ActionList& list) {
   for (const auto& entry : list) {
     if (entry->kind != ActionKind::BMP || entry->number1 != 0 || entry->number2 != 0) continue;
     if (entry->text == openDialogFileName_) continue;
@@ -163,14 +163,14 @@ void TForm6::LoadPickerBackground(const ActionList& list) {
   }
 }
 
-Bitmap TForm6::LoadPicture(std::string_view name) {
+Bitmap ZonePicker::LoadPicture(std::string_view name) {
   // Names are windows-1252 as arbos and file dialogs give them; the file on
   // disk is found as the player finds it.
   const auto file = services_.paths.Resolve(name);
   return services_.images.Load(file ? *file : Windows1252ToUtf8(name));
 }
 
-void TForm6::Opening() {
+void ZonePicker::Opening() {
   dragging_ = false;
   x1 = 0;
   y1 = 0;
@@ -185,7 +185,7 @@ void TForm6::Opening() {
   Image1->update();
 }
 
-bool TForm6::PickZone(int pickMode) {
+bool ZonePicker::PickZone(int pickMode) {
   mode = pickMode;
   Opening();
   const bool picked = exec() == QDialog::Accepted;
@@ -199,13 +199,13 @@ bool TForm6::PickZone(int pickMode) {
   return picked;
 }
 
-QLabel* TForm6::VisiblePiece() const {
+QLabel* ZonePicker::VisiblePiece() const {
   if (!Image2->isHidden()) return Image2;
   if (!Label1->isHidden()) return Label1;
   return nullptr;
 }
 
-void TForm6::Image1MouseDown(QPoint at) {
+void ZonePicker::Image1MouseDown(QPoint at) {
   if (QLabel* piece = VisiblePiece()) {
     x1 = Low16(at.x());
     y1 = Low16(at.y());
@@ -219,7 +219,7 @@ void TForm6::Image1MouseDown(QPoint at) {
   y1 = y2 = Low16(at.y());
 }
 
-void TForm6::Image1MouseMove(QPoint at) {
+void ZonePicker::Image1MouseMove(QPoint at) {
   if (QLabel* piece = VisiblePiece()) {
     piece->move(at);
     setWindowTitle(QString::asprintf("M1(%d, %d) M2(%d, %d)", piece->x(), piece->y(), piece->x() + piece->width(),
@@ -236,20 +236,20 @@ void TForm6::Image1MouseMove(QPoint at) {
   setWindowTitle(QString::asprintf("M1(%d, %d) M2(%d, %d) (L=%d, H=%d)", x1, y1, x2, y2, x2 - x1, y2 - y1));
 }
 
-void TForm6::Image1MouseUp() {
+void ZonePicker::Image1MouseUp() {
   if (!dragging_) return;
   dragging_ = false;
   Image1->update();
   accept();
 }
 
-void TForm6::PieceMouseMove(QLabel& piece, QPoint offset) {
+void ZonePicker::PieceMouseMove(QLabel& piece, QPoint offset) {
   piece.move(piece.pos() + offset);
   setWindowTitle(QString::asprintf("M1(%d,%d) M2(%d,%d)", piece.x(), piece.y(), piece.x() + piece.width(),
                                    piece.y() + piece.height()));
 }
 
-void TForm6::PieceMouseDown(QLabel& piece) {
+void ZonePicker::PieceMouseDown(QLabel& piece) {
   x1 = Low16(piece.x());
   y1 = Low16(piece.y());
   x2 = Low16(piece.x() + piece.width());
@@ -257,7 +257,7 @@ void TForm6::PieceMouseDown(QLabel& piece) {
   accept();
 }
 
-bool TForm6::eventFilter(QObject* watched, QEvent* event) {
+bool ZonePicker::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
       type != QEvent::MouseButtonDblClick) {
@@ -279,7 +279,7 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-std::optional<std::string> TForm6::ChooseBitmapFile() {
+std::optional<std::string> ZonePicker::ChooseBitmapFile() {
   FileDialogRequest request;
   request.filter = "Windows Bitmap|*.BMP";
   request.defaultExtension = "BMP";
@@ -289,7 +289,7 @@ std::optional<std::string> TForm6::ChooseBitmapFile() {
   return file;
 }
 
-void TForm6::FondClick() {
+void ZonePicker::FondClick() {
   try {
     const auto file = ChooseBitmapFile();
     if (file) SetBackground(LoadPicture(*file));
@@ -298,7 +298,7 @@ void TForm6::FondClick() {
   }
 }
 
-void TForm6::BoutonClick() {
+void ZonePicker::BoutonClick() {
   try {
     auto& boxes = services_.messageBoxes;
     if (boxes.Show("Cliquez sur Ok pour choisir\nle dessin du bouton lev\xE9", "Confirmation", BoxButtons::OkCancel,

@@ -1,4 +1,4 @@
-#include "dialogs/tform6.h"
+#include "dialogs/zone_picker.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ class PickerTest : public ::testing::Test, public testing::WithApplication {
   testing::FakeFileDialogs fileDialogs;
   testing::FakeMessageBoxes boxes;
   testing::FakePaths paths;
-  TForm6 form{PickerServices{images, fileDialogs, boxes, paths}};
+  ZonePicker form{PickerServices{images, fileDialogs, boxes, paths}};
 };
 
 TEST_F(PickerTest, RectangleIsThePressAndReleasePointsInTheirOrder) {

@@ -1,4 +1,4 @@
-#include "dialogs/tform3.h"
+#include "dialogs/action_dialog.h"
 
 #include <QCheckBox>
 #include <QCollator>
@@ -126,7 +126,7 @@ QListWidget* List(QWidget* parent, int left, int top, int width, int height) {
 
 }  // namespace
 
-TForm3::TForm3(ActionDialogServices services, QWidget* parent)
+ActionDialog::ActionDialog(ActionDialogServices services, QWidget* parent)
     : QDialog(parent, FixedDialogFlags()), services_(services) {
   setWindowTitle(QStringLiteral("Choix d'une action"));
   setFixedSize(kWidth, 224);
@@ -168,16 +168,16 @@ TForm3::TForm3(ActionDialogServices services, QWidget* parent)
   building_ = false;
 }
 
-TForm3::~TForm3() = default;
+ActionDialog::~ActionDialog() = default;
 
-QWidget* TForm3::NewPage(const char* caption) {
+QWidget* ActionDialog::NewPage(const char* caption) {
   auto* page = new QWidget(Notebook1);
   Notebook1->addWidget(page);
   TabSet1->addTab(U(caption));
   return page;
 }
 
-void TForm3::BuildEndToCall() {
+void ActionDialog::BuildEndToCall() {
   Explanation(NewPage(kPageCaptions[0]), "Ne fait aucune action. Intéressant si présent dans un random", 60);
 
   QWidget* end = NewPage(kPageCaptions[1]);
@@ -209,7 +209,7 @@ void TForm3::BuildEndToCall() {
               60);
 }
 
-void TForm3::BuildCurseurToBmp() {
+void ActionDialog::BuildCurseurToBmp() {
   cursorPage_ = NewPage(kPageCaptions[5]);
   Explanation(cursorPage_, "Modifie l'allure du curseur souris.");
   Text(cursorPage_, "Sélection du curseur:", 20, 26, 200, 16);
@@ -261,7 +261,7 @@ void TForm3::BuildCurseurToBmp() {
   connect(SpeedButton7, &QToolButton::clicked, this, [this] { Guarded([this] { PlacePicture(); }); });
 }
 
-void TForm3::BuildMediaPages() {
+void ActionDialog::BuildMediaPages() {
   struct MediaPage {
     const char* caption;
     const char* explanation;
@@ -305,7 +305,7 @@ void TForm3::BuildMediaPages() {
   }
 }
 
-void TForm3::BuildExecAndText() {
+void ActionDialog::BuildExecAndText() {
   QWidget* exec = NewPage(kPageCaptions[11]);
   Explanation(exec, "Exécution d'une commande (programme) externe Dos ou Windows.", 2, 14);
   Explanation(exec, "Pour une session DOS, taper juste COMMAND", 16, 14);
@@ -336,7 +336,7 @@ void TForm3::BuildExecAndText() {
   Edit16 = Edit(text, "Selvarune", 20, 90, 440);
 }
 
-void TForm3::BuildRoutine() {
+void ActionDialog::BuildRoutine() {
   QWidget* page = NewPage(kPageCaptions[13]);
   Explanation(page, "Exécution d'une routine interne.", 2);
   Text(page, "Commande:", 4, 20, 64, 22);
@@ -381,7 +381,7 @@ void TForm3::BuildRoutine() {
           [this] { Guarded([this] { PickArea(Edit21, Edit22, Edit23, Edit24, true); }); });
 }
 
-void TForm3::BuildCdAndPrint() {
+void ActionDialog::BuildCdAndPrint() {
   QWidget* cd = NewPage(kPageCaptions[14]);
   Explanation(cd, "Joue une piste CD-Audio");
   Edit13 = NumberEdit(cd, "N° de la piste (0 pour arrêter) :", "1", 100, 56, 180, 50);
@@ -397,11 +397,11 @@ void TForm3::BuildCdAndPrint() {
   CheckBox13 = Check(print, "Pleine Page", 250, 62);
 }
 
-void TForm3::ShowPage(int index) {
+void ActionDialog::ShowPage(int index) {
   TabSet1->setCurrentIndex(index);
   Notebook1->setCurrentIndex(index);
 }
 
-int TForm3::PageIndex() const { return Notebook1->currentIndex(); }
+int ActionDialog::PageIndex() const { return Notebook1->currentIndex(); }
 
 }  // namespace selvarune

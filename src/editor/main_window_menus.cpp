@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "editor/editor_text.h"
-#include "editor/tform1.h"
-#include "editor/tform10.h"
-#include "editor/tform7.h"
+#include "editor/main_window.h"
+#include "editor/about_box.h"
+#include "editor/run_settings_dialog.h"
 #include "editor/window_look.h"
 #include "model/arbo_file.h"
 #include "model/integrity_check.h"
@@ -57,7 +57,7 @@ FileDialogRequest ArboFileRequest(const Arbo& arbo, const char* extension) {
 
 }  // namespace
 
-std::vector<ShortString> TForm1::MemoLines() const {
+std::vector<ShortString> MainWindow::MemoLines() const {
   const QString text = Memo1->toPlainText();
   std::vector<ShortString> lines;
   if (text.isEmpty()) return lines;
@@ -67,15 +67,15 @@ std::vector<ShortString> TForm1::MemoLines() const {
   return lines;
 }
 
-void TForm1::SetMemoLines(const std::vector<ShortString>& lines) {
+void MainWindow::SetMemoLines(const std::vector<ShortString>& lines) {
   QStringList parts;
   for (const ShortString& line : lines) parts << QStringFrom1252(line);
   Memo1->setPlainText(parts.join(QChar(u'\n')));
 }
 
-void TForm1::SelectTab(int tab) { TabSet1->setCurrentIndex(tab); }
+void MainWindow::SelectTab(int tab) { TabSet1->setCurrentIndex(tab); }
 
-void TForm1::TabSet1Click(int newTab) {
+void MainWindow::TabSet1Click(int newTab) {
   if (newTab == 1 && !ScriptPageShown()) {
     SetMemoLines(WriteScript(arbo_));
   } else if (ScriptPageShown() && newTab != 1) {
@@ -90,12 +90,12 @@ void TForm1::TabSet1Click(int newTab) {
   Notebook1->setCurrentIndex(newTab);
 }
 
-void TForm1::NoteArboFolder(const std::string& path) {
+void MainWindow::NoteArboFolder(const std::string& path) {
   if (services_.paths == nullptr) return;
   services_.paths->SetArboFolder(FilePath(path).parent_path().string());
 }
 
-bool TForm1::SaveThroughDialog() {
+bool MainWindow::SaveThroughDialog() {
   const auto path = services_.fileDialogs.Save(ArboFileRequest(arbo_, kArboExtension));
   if (!path) return false;
   try {
@@ -112,7 +112,7 @@ bool TForm1::SaveThroughDialog() {
 
 // Work not saved is not dropped without asking: Yes saves first (a cancelled
 // or failed save stops the command), No drops it, Cancel stops.
-bool TForm1::MayDiscardChanges() {
+bool MainWindow::MayDiscardChanges() {
   if (!HasUnsavedChanges()) return true;
   const BoxAnswer answer = services_.messageBoxes.Show(W("L'arbo a été modifiée.\nVoulez-vous l'enregistrer ?"), "",
                                                        BoxButtons::YesNoCancel, BoxIcon::Question);
@@ -122,7 +122,7 @@ bool TForm1::MayDiscardChanges() {
   return SaveThroughDialog();
 }
 
-void TForm1::Nouveau1Click() {
+void MainWindow::Nouveau1Click() {
   if (services_.messageBoxes.Show(W("Créer une nouvelle arbo efface l'arbo courante.\nVoulez-vous effacer?"), "",
                                   BoxButtons::YesNo, BoxIcon::Question) != BoxAnswer::Yes) {
     return;
@@ -137,7 +137,7 @@ void TForm1::Nouveau1Click() {
   NoteSaved();
 }
 
-void TForm1::Charger1Click() {
+void MainWindow::Charger1Click() {
   if (!MayDiscardChanges()) return;
   const auto path = services_.fileDialogs.Open(ArboFileRequest(arbo_, ""));
   if (!path) return;
@@ -153,7 +153,7 @@ void TForm1::Charger1Click() {
   NoteSaved();
 }
 
-void TForm1::OpenAtStart(const std::string& path) {
+void MainWindow::OpenAtStart(const std::string& path) {
   arbo_.fileName = path;
   NoteArboFolder(path);
   ReadScript(arbo_, ReadArboFile(FilePath(path)), Model());
@@ -161,7 +161,7 @@ void TForm1::OpenAtStart(const std::string& path) {
   NoteSaved();
 }
 
-void TForm1::Sauver1Click() {
+void MainWindow::Sauver1Click() {
   if (ScriptPageShown()) {
     SelectTab(0);
     return;
@@ -169,7 +169,7 @@ void TForm1::Sauver1Click() {
   SaveThroughDialog();
 }
 
-void TForm1::Quitter1Click() {
+void MainWindow::Quitter1Click() {
   if (services_.messageBoxes.Show(W("Voulez-vous quitter Selvarune ?"), "", BoxButtons::YesNo, BoxIcon::Question) !=
       BoxAnswer::Yes) {
     return;
@@ -180,7 +180,7 @@ void TForm1::Quitter1Click() {
   close();
 }
 
-void TForm1::Vrifier1Click() {
+void MainWindow::Vrifier1Click() {
   if (ScriptPageShown()) {
     SelectTab(0);
     return;
@@ -191,7 +191,7 @@ void TForm1::Vrifier1Click() {
   Panel1->setText(Q("Vérification de l'intégrité terminée"));
 }
 
-void TForm1::Lancer1Click() {
+void MainWindow::Lancer1Click() {
   if (ScriptPageShown()) {
     SelectTab(0);
     return;
@@ -205,11 +205,11 @@ void TForm1::Lancer1Click() {
   }
 }
 
-void TForm1::Paramtresdarbo1Click() {
-  if (windows_.tform7 != nullptr) windows_.tform7->Edit(arbo_);
+void MainWindow::Paramtresdarbo1Click() {
+  if (windows_.run_settings_dialog != nullptr) windows_.run_settings_dialog->Edit(arbo_);
 }
 
-void TForm1::GnrerCD1Click() {
+void MainWindow::GnrerCD1Click() {
   if (windows_.prepareCd) {
     windows_.prepareCd();
   } else {
@@ -218,16 +218,16 @@ void TForm1::GnrerCD1Click() {
   }
 }
 
-void TForm1::TrucsAstuces1Click() {
+void MainWindow::TrucsAstuces1Click() {
   ++tipCounter_;
   services_.messageBoxes.Show(W(kTips[static_cast<std::size_t>(tipCounter_ % 7)]), "", BoxButtons::Ok,
                               BoxIcon::Information);
 }
 
-void TForm1::Apropos1Click() {
-  if (windows_.tform10 == nullptr) return;
-  CentreOnScreen(*windows_.tform10);
-  windows_.tform10->exec();
+void MainWindow::Apropos1Click() {
+  if (windows_.about_box == nullptr) return;
+  CentreOnScreen(*windows_.about_box);
+  windows_.about_box->exec();
 }
 
 }  // namespace selvarune

@@ -28,11 +28,11 @@ struct MediaDeviceState {
   Rect controlBar;  // where its control bar shows, client coordinates; kept across runs
 };
 
-class TForm5 : public RunEvents {
+class Player : public RunEvents {
  public:
   // The cursor table's loaded marks live as long as this object: keep one
   // player for the life of the process.
-  TForm5(Arbo& arbo, const Platform& platform, RunWindow& window);
+  Player(Arbo& arbo, const Platform& platform, RunWindow& window);
 
   // How deep Init and Term lists may nest through Goto, Call and Return before
   // the run gives up on the event: a list that leads back to itself never ends.
@@ -40,17 +40,17 @@ class TForm5 : public RunEvents {
 
   // RunEvents. Each runs one event's work to its end; an ArboError abandons the
   // rest of it and is shown in the standard error box.
-  void FormActivate() override;
-  void FormClose() override;
-  void FormMouseMove(int x, int y) override;
-  void FormMouseDown(MouseButton button) override;
-  void FormMouseUp(MouseButton button) override;
-  void FormClick() override;
-  void FormDblClick() override;
-  void FormKeyPress(unsigned char character) override;
-  void FormKeyDown(int virtualKey, KeyShifts shifts) override;
-  void Timer1Timer() override;
-  void MediaPlayerNotify(MediaDeviceId device, MediaOutcome outcome) override;
+  void Activated() override;
+  void Closed() override;
+  void MouseMoved(int x, int y) override;
+  void MousePressed(MouseButton button) override;
+  void MouseReleased(MouseButton button) override;
+  void Clicked() override;
+  void DoubleClicked() override;
+  void CharacterTyped(unsigned char character) override;
+  void KeyPressed(int virtualKey, KeyShifts shifts) override;
+  void TimerTicked() override;
+  void MediaReported(MediaDeviceId device, MediaOutcome outcome) override;
   int ModalResult() const override { return modalResult_; }
   const Bitmap& Picture() const override { return state_.picture; }
 

@@ -8,9 +8,9 @@ class QLabel;
 
 namespace selvarune {
 
-class TForm9 : public QDialog {
+class ProgressBox : public QDialog {
  public:
-  explicit TForm9(QWidget* parent = nullptr);
+  explicit ProgressBox(QWidget* parent = nullptr);
   QLabel* Label1;
   QLabel* Label2;
 };

@@ -17,8 +17,8 @@
 #include "dialogs/number_field.h"
 #include "dialogs/radio_group.h"
 #include "platform/qt/qt_windows1252.h"
-#include "dialogs/tform3.h"
-#include "dialogs/tform6.h"
+#include "dialogs/action_dialog.h"
+#include "dialogs/zone_picker.h"
 #include "platform/errors.h"
 #include "platform/file_dialogs.h"
 #include "platform/image_files.h"
@@ -40,7 +40,7 @@ void SetNumber(QLineEdit* edit, int value) { edit->setText(QString::number(value
 
 }  // namespace
 
-void TForm3::Guarded(const std::function<void()>& work) {
+void ActionDialog::Guarded(const std::function<void()>& work) {
   try {
     work();
   } catch (const ArboError& error) {
@@ -48,7 +48,7 @@ void TForm3::Guarded(const std::function<void()>& work) {
   }
 }
 
-void TForm3::RefillSceneLists(const Arbo& arbo) {
+void ActionDialog::RefillSceneLists(const Arbo& arbo) {
   ListBox1->clear();
   for (const auto& scene : arbo.scenes) ListBox1->addItem(QStringFrom1252(scene->name.View()));
   ListBox2->clear();
@@ -59,7 +59,7 @@ void TForm3::RefillSceneLists(const Arbo& arbo) {
   }
 }
 
-std::unique_ptr<ActionEntry> TForm3::ChooseAction(const Arbo& arbo) {
+std::unique_ptr<ActionEntry> ActionDialog::ChooseAction(const Arbo& arbo) {
   RefillSceneLists(arbo);
   const bool chosen = exec() == QDialog::Accepted;
   if (cursorPreviewed_) {
@@ -71,7 +71,7 @@ std::unique_ptr<ActionEntry> TForm3::ChooseAction(const Arbo& arbo) {
   return BuildEntry();
 }
 
-std::unique_ptr<ActionEntry> TForm3::BuildEntry() {
+std::unique_ptr<ActionEntry> ActionDialog::BuildEntry() {
   auto entry = std::make_unique<ActionEntry>();
   const int page = PageIndex();
   entry->kind = static_cast<ActionKind>(page);
@@ -165,7 +165,7 @@ std::unique_ptr<ActionEntry> TForm3::BuildEntry() {
   return entry;
 }
 
-void TForm3::Browse(const char* filter, QLineEdit* target) {
+void ActionDialog::Browse(const char* filter, QLineEdit* target) {
   FileDialogRequest request;
   request.title = "Choix d'un fichier";
   request.filter = filter;
@@ -178,12 +178,12 @@ void TForm3::Browse(const char* filter, QLineEdit* target) {
 
 // The routine builder.
 
-QString TForm3::MediaBarWord() const {
+QString ActionDialog::MediaBarWord() const {
   static const char* const kWords[] = {"Wav", "Midi", "Anim", "CD"};
   return QString::fromLatin1(kWords[std::clamp(RadioGroup2->ItemIndex(), 0, 3)]);
 }
 
-QString TForm3::ShowMediaBarCommand() const {
+QString ActionDialog::ShowMediaBarCommand() const {
   return QStringLiteral("ShowMediaBar(%1,%2,%3,%4,%5)")
       .arg(MediaBarWord())
       .arg(Number(Edit21))
@@ -192,7 +192,7 @@ QString TForm3::ShowMediaBarCommand() const {
       .arg(Number(Edit24));
 }
 
-QString TForm3::ShowMemoCommand() const {
+QString ActionDialog::ShowMemoCommand() const {
   return QStringLiteral("ShowMemo(%1,%2,%3,%4,%5)")
       .arg(Number(Edit21))
       .arg(Number(Edit22))
@@ -201,7 +201,7 @@ QString TForm3::ShowMemoCommand() const {
       .arg(Label54->text());
 }
 
-void TForm3::RoutineChoice(int item) {
+void ActionDialog::RoutineChoice(int item) {
   RadioGroup2->setVisible(item == 1 || item == 2);
   GroupBox1->setVisible(item == 1 || item == 3);
   SpeedButton10->setVisible(item == 3);
@@ -232,17 +232,17 @@ void TForm3::RoutineChoice(int item) {
   }
 }
 
-void TForm3::RoutineTypeChange() {
+void ActionDialog::RoutineTypeChange() {
   Edit2->setText(RadioGroup1->ItemIndex() == 1 ? ShowMediaBarCommand()
                                                : QStringLiteral("HideMediaBar(%1)").arg(MediaBarWord()));
 }
 
-void TForm3::RoutineCoordinatesChange() {
+void ActionDialog::RoutineCoordinatesChange() {
   if (building_) return;
   Edit2->setText(RadioGroup1->ItemIndex() == 1 ? ShowMediaBarCommand() : ShowMemoCommand());
 }
 
-void TForm3::RoutineFileName() {
+void ActionDialog::RoutineFileName() {
   FileDialogRequest request;
   request.title = "Choix d'un fichier";
   request.filter = "Tout fichier|*.*|Fichiers Texte|*.TXT";
@@ -256,9 +256,9 @@ void TForm3::RoutineFileName() {
 
 // The pickers.
 
-void TForm3::PickArea(QLineEdit* x1, QLineEdit* y1, QLineEdit* x2, QLineEdit* y2, bool sizes) {
+void ActionDialog::PickArea(QLineEdit* x1, QLineEdit* y1, QLineEdit* x2, QLineEdit* y2, bool sizes) {
   if (services_.picker == nullptr) return;
-  TForm6& picker = *services_.picker;
+  ZonePicker& picker = *services_.picker;
   const int left = Number(x1);
   const int top = Number(y1);
   const int right = sizes ? left + Number(x2) : Number(x2);
@@ -279,7 +279,7 @@ void TForm3::PickArea(QLineEdit* x1, QLineEdit* y1, QLineEdit* x2, QLineEdit* y2
   SetNumber(y2, sizes ? py2 - py1 : py2);
 }
 
-void TForm3::PlacePicture() {
+void ActionDialog::PlacePicture() {
   const ShortString name = Bytes(Edit10);
   const auto file = services_.paths.Resolve(name.View());
   if (!file) {
@@ -288,7 +288,7 @@ void TForm3::PlacePicture() {
     return;
   }
   if (services_.picker == nullptr) return;
-  TForm6& picker = *services_.picker;
+  ZonePicker& picker = *services_.picker;
   picker.SetPiecePicture(services_.images.Load(*file));
   picker.Bouton1->setVisible(false);
   const bool placed = picker.PickZone(ModePicture);
@@ -300,9 +300,9 @@ void TForm3::PlacePicture() {
   SetNumber(Edit9, y);
 }
 
-void TForm3::PlaceText() {
+void ActionDialog::PlaceText() {
   if (services_.picker == nullptr) return;
-  TForm6& picker = *services_.picker;
+  ZonePicker& picker = *services_.picker;
   picker.SetPieceText(Bytes(Edit16).View(), fontDialogFont_);
   picker.Bouton1->setVisible(false);
   const bool placed = picker.PickZone(ModeText);
@@ -314,15 +314,15 @@ void TForm3::PlaceText() {
   SetNumber(Edit6, y);
 }
 
-void TForm3::ChooseFont() {
+void ActionDialog::ChooseFont() {
   if (auto font = services_.fontChooser.Choose(fontDialogFont_)) fontDialogFont_ = *font;
 }
 
 // The cursor preview.
 
-void TForm3::PreviewCursor(int number) { services_.cursorTable.SelectCursor(number, services_.cursors); }
+void ActionDialog::PreviewCursor(int number) { services_.cursorTable.SelectCursor(number, services_.cursors); }
 
-bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+bool ActionDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
     if (watched == ListBox3->viewport()) {
       const ShortString name = ToWindows1252(ListBox3->currentItem() ? ListBox3->currentItem()->text() : QString());

@@ -30,12 +30,12 @@ namespace selvarune {
 
 class HintRouter;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
  public:
-  TForm1(Arbo& arbo, EditorServices services, EditorWindows& windows);
-  ~TForm1() override;
+  MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windows);
+  ~MainWindow() override;
 
-  // --- Program start and the lists (tform1_refresh.cpp) ---
+  // --- Program start and the lists (main_window_refresh.cpp) ---
   void FormCreate();
   void RefreshEditor();
   void RefreshVariables();
@@ -54,7 +54,7 @@ class TForm1 : public QMainWindow {
   void HintToPanel(const QString& hint);
   void Panel1Move();
 
-  // --- Scenes, surfaces, variables (tform1_editing.cpp) ---
+  // --- Scenes, surfaces, variables (main_window_editing.cpp) ---
   void Button2Click();
   void Button3Click();
   void Button4Click();
@@ -77,7 +77,7 @@ class TForm1 : public QMainWindow {
   void ListBox4DblClick();
   void SpeedButton7Click();
 
-  // --- Menus and pages (tform1_menus.cpp) ---
+  // --- Menus and pages (main_window_menus.cpp) ---
   void TabSet1Click(int newTab);
   void Nouveau1Click();
   void Charger1Click();

@@ -72,7 +72,7 @@ TEST_F(EditorTest, TheTabKeySkipsTheButtonsUnderTheBoxes) {
     EXPECT_EQ(reachable(form->Button4), step.addSurface) << step.what;
   }
   // A window that shows a read arbo at once.
-  TForm1 fresh(arbo, services, windows);
+  MainWindow fresh(arbo, services, windows);
   Scene& scene = arbo.AppendScene(std::make_unique<Scene>("LU"));
   arbo.AppendSurface(scene, arbo.NewSurface());
   fresh.RefreshEditor();

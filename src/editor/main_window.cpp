@@ -1,6 +1,6 @@
 // The main window's construction, its creation step and its event plumbing.
 
-#include "editor/tform1.h"
+#include "editor/main_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -45,7 +45,7 @@ void AtEventBoundary(MessageBoxes& boxes, Work work) {
 
 }  // namespace
 
-TForm1::TForm1(Arbo& arbo, EditorServices services, EditorWindows& windows)
+MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windows)
     : arbo_(arbo), services_(services), windows_(windows) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(Q("Générateur d'arbo multimédia."));
@@ -95,9 +95,9 @@ TForm1::TForm1(Arbo& arbo, EditorServices services, EditorWindows& windows)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::FormCreate() {
+void MainWindow::FormCreate() {
   {
     const QSignalBlocker blocker(TabSet1);
     while (TabSet1->count() > 0) TabSet1->removeTab(0);
@@ -112,41 +112,41 @@ void TForm1::FormCreate() {
   NoteSaved();
 }
 
-void TForm1::ConnectControls() {
+void MainWindow::ConnectControls() {
   MessageBoxes& boxes = services_.messageBoxes;
-  auto on = [this, &boxes](auto* sender, auto signal, void (TForm1::*routine)()) {
+  auto on = [this, &boxes](auto* sender, auto signal, void (MainWindow::*routine)()) {
     connect(sender, signal, this, [this, &boxes, routine] { AtEventBoundary(boxes, [this, routine] { (this->*routine)(); }); });
   };
-  on(Button2, &QPushButton::clicked, &TForm1::Button2Click);
-  on(Button1, &QPushButton::clicked, &TForm1::Button2Click);
-  on(Button3, &QPushButton::clicked, &TForm1::Button3Click);
-  on(Button4, &QPushButton::clicked, &TForm1::Button4Click);
-  on(Button6, &QPushButton::clicked, &TForm1::Button4Click);
-  on(Button5, &QPushButton::clicked, &TForm1::Button5Click);
-  on(Button11, &QPushButton::clicked, &TForm1::Button11Click);
-  on(Button12, &QPushButton::clicked, &TForm1::Button12Click);
-  on(Button17, &QPushButton::clicked, &TForm1::Button17Click);
-  on(Button18, &QPushButton::clicked, &TForm1::Button18Click);
-  on(Button7, &QPushButton::clicked, &TForm1::Button7Click);
-  on(Button8, &QPushButton::clicked, &TForm1::Button8Click);
-  on(Button13, &QPushButton::clicked, &TForm1::Button13Click);
-  on(Button14, &QPushButton::clicked, &TForm1::Button14Click);
-  on(Button15, &QPushButton::clicked, &TForm1::Button15Click);
-  on(Button16, &QPushButton::clicked, &TForm1::Button16Click);
-  on(Button9, &QPushButton::clicked, &TForm1::Button9Click);
-  on(Button10, &QPushButton::clicked, &TForm1::Button10Click);
-  on(SpeedButton7, &QToolButton::clicked, &TForm1::SpeedButton7Click);
-  on(ScrollBar1, &QScrollBar::valueChanged, &TForm1::ScrollBar1Change);
-  on(ComboBox1, &QComboBox::activated, &TForm1::ComboBox1Click);
-  on(ListBox2, &QListWidget::currentRowChanged, &TForm1::ListBox2Click);
+  on(Button2, &QPushButton::clicked, &MainWindow::Button2Click);
+  on(Button1, &QPushButton::clicked, &MainWindow::Button2Click);
+  on(Button3, &QPushButton::clicked, &MainWindow::Button3Click);
+  on(Button4, &QPushButton::clicked, &MainWindow::Button4Click);
+  on(Button6, &QPushButton::clicked, &MainWindow::Button4Click);
+  on(Button5, &QPushButton::clicked, &MainWindow::Button5Click);
+  on(Button11, &QPushButton::clicked, &MainWindow::Button11Click);
+  on(Button12, &QPushButton::clicked, &MainWindow::Button12Click);
+  on(Button17, &QPushButton::clicked, &MainWindow::Button17Click);
+  on(Button18, &QPushButton::clicked, &MainWindow::Button18Click);
+  on(Button7, &QPushButton::clicked, &MainWindow::Button7Click);
+  on(Button8, &QPushButton::clicked, &MainWindow::Button8Click);
+  on(Button13, &QPushButton::clicked, &MainWindow::Button13Click);
+  on(Button14, &QPushButton::clicked, &MainWindow::Button14Click);
+  on(Button15, &QPushButton::clicked, &MainWindow::Button15Click);
+  on(Button16, &QPushButton::clicked, &MainWindow::Button16Click);
+  on(Button9, &QPushButton::clicked, &MainWindow::Button9Click);
+  on(Button10, &QPushButton::clicked, &MainWindow::Button10Click);
+  on(SpeedButton7, &QToolButton::clicked, &MainWindow::SpeedButton7Click);
+  on(ScrollBar1, &QScrollBar::valueChanged, &MainWindow::ScrollBar1Change);
+  on(ComboBox1, &QComboBox::activated, &MainWindow::ComboBox1Click);
+  on(ListBox2, &QListWidget::currentRowChanged, &MainWindow::ListBox2Click);
   // The lists these show are rebuilt by the routines: run them once the click is over.
-  auto later = [this, &boxes](QListWidget* list, void (TForm1::*routine)()) {
+  auto later = [this, &boxes](QListWidget* list, void (MainWindow::*routine)()) {
     connect(list, &QListWidget::itemClicked, this, [this, &boxes, routine] {
       QTimer::singleShot(0, this, [this, &boxes, routine] { AtEventBoundary(boxes, [this, routine] { (this->*routine)(); }); });
     });
   };
-  later(ListBox8, &TForm1::ListBox8Click);
-  later(ListBox9, &TForm1::ListBox9Click);
+  later(ListBox8, &MainWindow::ListBox8Click);
+  later(ListBox9, &MainWindow::ListBox9Click);
   connect(ListBox4, &QListWidget::itemDoubleClicked, this, [this, &boxes] {
     QTimer::singleShot(0, this, [this, &boxes] { AtEventBoundary(boxes, [this] { ListBox4DblClick(); }); });
   });
@@ -159,19 +159,19 @@ void TForm1::ConnectControls() {
 
   connect(TabSet1, &QTabBar::currentChanged, this,
           [this, &boxes](int tab) { AtEventBoundary(boxes, [this, tab] { TabSet1Click(tab); }); });
-  on(Nouveau1, &QAction::triggered, &TForm1::Nouveau1Click);
-  on(Charger1, &QAction::triggered, &TForm1::Charger1Click);
-  on(Sauver1, &QAction::triggered, &TForm1::Sauver1Click);
-  on(Quitter1, &QAction::triggered, &TForm1::Quitter1Click);
-  on(Vrifier1, &QAction::triggered, &TForm1::Vrifier1Click);
-  on(Lancer1, &QAction::triggered, &TForm1::Lancer1Click);
-  on(Paramtresdarbo1, &QAction::triggered, &TForm1::Paramtresdarbo1Click);
-  on(GnrerCD1, &QAction::triggered, &TForm1::GnrerCD1Click);
-  on(TrucsAstuces1, &QAction::triggered, &TForm1::TrucsAstuces1Click);
-  on(Apropos1, &QAction::triggered, &TForm1::Apropos1Click);
+  on(Nouveau1, &QAction::triggered, &MainWindow::Nouveau1Click);
+  on(Charger1, &QAction::triggered, &MainWindow::Charger1Click);
+  on(Sauver1, &QAction::triggered, &MainWindow::Sauver1Click);
+  on(Quitter1, &QAction::triggered, &MainWindow::Quitter1Click);
+  on(Vrifier1, &QAction::triggered, &MainWindow::Vrifier1Click);
+  on(Lancer1, &QAction::triggered, &MainWindow::Lancer1Click);
+  on(Paramtresdarbo1, &QAction::triggered, &MainWindow::Paramtresdarbo1Click);
+  on(GnrerCD1, &QAction::triggered, &MainWindow::GnrerCD1Click);
+  on(TrucsAstuces1, &QAction::triggered, &MainWindow::TrucsAstuces1Click);
+  on(Apropos1, &QAction::triggered, &MainWindow::Apropos1Click);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (!quitConfirmed_ && !MayDiscardChanges()) {
     event->ignore();
     return;
@@ -179,7 +179,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const bool shown = event->type() == QEvent::ShowToParent;
   if ((watched == GroupBox1 || watched == GroupBox2) && (shown || event->type() == QEvent::HideToParent)) {
     // A box covers its "Ajout" button: the Tab key must not reach it under the box.
@@ -196,43 +196,43 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-ModelServices TForm1::Model() const {
+ModelServices MainWindow::Model() const {
   return ModelServices{services_.messageBoxes, services_.application, services_.fonts,
                        services_.display.PixelsPerInch()};
 }
 
-void TForm1::FillList(QListWidget* list, const ActionList& entries) {
+void MainWindow::FillList(QListWidget* list, const ActionList& entries) {
   const QSignalBlocker blocker(list);
   list->clear();
   for (const ShortString& line : EntryLines(entries)) list->addItem(QStringFrom1252(line));
   list->setCurrentRow(-1);
 }
 
-void TForm1::SetScrollBar(int maximum, int position) {
+void MainWindow::SetScrollBar(int maximum, int position) {
   const QSignalBlocker blocker(ScrollBar1);
   ScrollBar1->setRange(1, maximum);
   ScrollBar1->setValue(position);
 }
 
-void TForm1::Edit3Change(std::int16_t value) {
+void MainWindow::Edit3Change(std::int16_t value) {
   if (SelectedSurface != nullptr) SelectedSurface->x1 = value;
 }
-void TForm1::Edit4Change(std::int16_t value) {
+void MainWindow::Edit4Change(std::int16_t value) {
   if (SelectedSurface != nullptr) SelectedSurface->x2 = value;
 }
-void TForm1::Edit5Change(std::int16_t value) {
+void MainWindow::Edit5Change(std::int16_t value) {
   if (SelectedSurface != nullptr) SelectedSurface->y1 = value;
 }
-void TForm1::Edit6Change(std::int16_t value) {
+void MainWindow::Edit6Change(std::int16_t value) {
   if (SelectedSurface != nullptr) SelectedSurface->y2 = value;
 }
 
-void TForm1::NoteSaved() { savedScript_ = ScriptPageShown() ? MemoLines() : WriteScript(arbo_); }
+void MainWindow::NoteSaved() { savedScript_ = ScriptPageShown() ? MemoLines() : WriteScript(arbo_); }
 
-bool TForm1::HasUnsavedChanges() const {
+bool MainWindow::HasUnsavedChanges() const {
   return (ScriptPageShown() ? MemoLines() : WriteScript(arbo_)) != savedScript_;
 }
 
-bool TForm1::ScriptPageShown() const { return Notebook1->currentIndex() == 1; }
+bool MainWindow::ScriptPageShown() const { return Notebook1->currentIndex() == 1; }
 
 }  // namespace selvarune

@@ -1,4 +1,4 @@
-#include "dialogs/tform4.h"
+#include "dialogs/condition_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ class ConditionDialogTest : public ::testing::Test, public testing::WithApplicat
     return form.ChooseCondition(mask);
   }
 
-  TForm4 form;
+  ConditionDialog form;
 };
 
 TEST_F(ConditionDialogTest, MasksShowTheirChoicesAndPickTheDefault) {

@@ -9,9 +9,9 @@
 #include <QToolButton>
 
 #include "dialogs/font_chooser.h"
-#include "dialogs/tform3.h"
-#include "dialogs/tform4.h"
-#include "dialogs/tform6.h"
+#include "dialogs/action_dialog.h"
+#include "dialogs/condition_dialog.h"
+#include "dialogs/zone_picker.h"
 #include "editor_fixture.h"
 #include "model/entry_lines.h"
 #include "player/cursor_table.h"
@@ -35,10 +35,10 @@ void Then(std::function<void()> step) { QTimer::singleShot(0, [step = std::move(
 class ActionListsTest : public EditorTest {
  protected:
   void SetUp() override {
-    windows.tform3 = &tform3;
-    windows.tform4 = &tform4;
-    windows.tform6 = &tform6;
-    tform3.SetPicker(tform6);
+    windows.action_dialog = &action_dialog;
+    windows.condition_dialog = &condition_dialog;
+    windows.zone_picker = &zone_picker;
+    action_dialog.SetPicker(zone_picker);
     EditorTest::SetUp();
     AddScene("MENU");
     form->Button4Click();  // a surface
@@ -62,43 +62,43 @@ class ActionListsTest : public EditorTest {
   NoFontChooser fontChooser;
   CursorTable cursorTable;
   FakeCursors cursors;
-  TForm6 tform6{PickerServices{images, files, boxes, paths}};
-  TForm4 tform4;
-  TForm3 tform3{ActionDialogServices{boxes, files, images, paths, fontChooser, cursorTable, cursors}};
+  ZonePicker zone_picker{PickerServices{images, files, boxes, paths}};
+  ConditionDialog condition_dialog;
+  ActionDialog action_dialog{ActionDialogServices{boxes, files, images, paths, fontChooser, cursorTable, cursors}};
 };
 
 TEST_F(ActionListsTest, EachPlusButtonOffersItsTriggersAndAppendsItsLine) {
   struct Case {
-    QPushButton* TForm1::*button;
+    QPushButton* MainWindow::*button;
     std::function<ActionList&()> list;
-    QListWidget* TForm1::*box;
+    QListWidget* MainWindow::*box;
     int mask;
     ActionKind page;
     const char* line;
   };
   const std::vector<Case> cases = {
-      {&TForm1::Button17, [&]() -> ActionList& { return arbo.globalActions; }, &TForm1::ListBox7, 7, ActionKind::End,
+      {&MainWindow::Button17, [&]() -> ActionList& { return arbo.globalActions; }, &MainWindow::ListBox7, 7, ActionKind::End,
        "si ClicG End(0)"},
-      {&TForm1::Button7, [&]() -> ActionList& { return Menu().init; }, &TForm1::ListBox4, 8, ActionKind::Return,
+      {&MainWindow::Button7, [&]() -> ActionList& { return Menu().init; }, &MainWindow::ListBox4, 8, ActionKind::Return,
        "Return()"},
-      {&TForm1::Button13, [&]() -> ActionList& { return Menu().term; }, &TForm1::ListBox5, 8, ActionKind::Nop, "Nop()"},
-      {&TForm1::Button15, [&]() -> ActionList& { return Menu().glob; }, &TForm1::ListBox3, 7, ActionKind::Goto,
+      {&MainWindow::Button13, [&]() -> ActionList& { return Menu().term; }, &MainWindow::ListBox5, 8, ActionKind::Nop, "Nop()"},
+      {&MainWindow::Button15, [&]() -> ActionList& { return Menu().glob; }, &MainWindow::ListBox3, 7, ActionKind::Goto,
        "si ClicG Goto(MENU,)"},
-      {&TForm1::Button9, [&]() -> ActionList& { return Menu().surfaces[0]->actions; }, &TForm1::ListBox6, 4,
+      {&MainWindow::Button9, [&]() -> ActionList& { return Menu().surfaces[0]->actions; }, &MainWindow::ListBox6, 4,
        ActionKind::Print, "si ClicG Print(0)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Then([&] {
-      EXPECT_EQ(tform4.RBEvery->isVisible(), (c.mask & AllowEvery) != 0);
-      EXPECT_EQ(tform4.RBKey->isVisible(), (c.mask & AllowKeyAndMediaEnd) != 0);
-      EXPECT_EQ(tform4.RBClicG->isVisible(), (c.mask & AllowMouse) != 0);
-      EXPECT_EQ(tform4.RBAlways->isVisible(), (c.mask & AllowAlways) != 0);
+      EXPECT_EQ(condition_dialog.RBEvery->isVisible(), (c.mask & AllowEvery) != 0);
+      EXPECT_EQ(condition_dialog.RBKey->isVisible(), (c.mask & AllowKeyAndMediaEnd) != 0);
+      EXPECT_EQ(condition_dialog.RBClicG->isVisible(), (c.mask & AllowMouse) != 0);
+      EXPECT_EQ(condition_dialog.RBAlways->isVisible(), (c.mask & AllowAlways) != 0);
       Then([&] {
-        tform3.ShowPage(static_cast<int>(c.page));
-        tform3.BitBtn1->click();
+        action_dialog.ShowPage(static_cast<int>(c.page));
+        action_dialog.BitBtn1->click();
       });
-      tform4.BitBtn1->click();
+      condition_dialog.BitBtn1->click();
     });
     (form.get()->*c.button)->click();
     EXPECT_EQ(Lines(c.list()), Strings{c.line});
@@ -108,11 +108,11 @@ TEST_F(ActionListsTest, EachPlusButtonOffersItsTriggersAndAppendsItsLine) {
 }
 
 TEST_F(ActionListsTest, CancellingEitherDialogAddsNothing) {
-  Then([&] { tform4.BitBtn2->click(); });
+  Then([&] { condition_dialog.BitBtn2->click(); });
   form->Button7->click();
   Then([&] {
-    Then([&] { tform3.BitBtn2->click(); });
-    tform4.BitBtn1->click();
+    Then([&] { action_dialog.BitBtn2->click(); });
+    condition_dialog.BitBtn1->click();
   });
   form->Button7->click();
   EXPECT_TRUE(Menu().init.empty());
@@ -120,12 +120,12 @@ TEST_F(ActionListsTest, CancellingEitherDialogAddsNothing) {
 }
 
 TEST_F(ActionListsTest, MinusButtonsRemoveTheSelectedEntryOrSayWhichListHasNone) {
-  const std::vector<std::pair<QPushButton* TForm1::*, const char*>> cases = {
-      {&TForm1::Button18, "Aucune action (globale \xE0 l'application) \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
-      {&TForm1::Button8, "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
-      {&TForm1::Button14, "Aucune action terminale \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
-      {&TForm1::Button16, "Aucune action \xE0 enlever, globale \xE0 la sc\xE8ne, n'est s\xE9lectionn\xE9" "e"},
-      {&TForm1::Button10, "Aucune action \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
+  const std::vector<std::pair<QPushButton* MainWindow::*, const char*>> cases = {
+      {&MainWindow::Button18, "Aucune action (globale \xE0 l'application) \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
+      {&MainWindow::Button8, "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
+      {&MainWindow::Button14, "Aucune action terminale \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
+      {&MainWindow::Button16, "Aucune action \xE0 enlever, globale \xE0 la sc\xE8ne, n'est s\xE9lectionn\xE9" "e"},
+      {&MainWindow::Button10, "Aucune action \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
   };
   for (const auto& [button, message] : cases) {
     boxes.shown.clear();
@@ -220,21 +220,21 @@ TEST_F(ActionListsTest, PickerButtonSetsTheSurfaceAndPlacesAPictureButton) {
 
   // A drag up and to the left keeps its corners in that order.
   Then([&] {
-    EXPECT_EQ(tform6.Background().Width(), 400);
-    EXPECT_NE(tform6.Background(), images.pictures["FOND.BMP"]);  // the frame in force
-    QTest::mousePress(tform6.Image1, Qt::LeftButton, {}, QPoint(200, 150));
-    QTest::mouseMove(tform6.Image1, QPoint(120, 90));
-    QTest::mouseRelease(tform6.Image1, Qt::LeftButton, {}, QPoint(120, 90));
+    EXPECT_EQ(zone_picker.Background().Width(), 400);
+    EXPECT_NE(zone_picker.Background(), images.pictures["FOND.BMP"]);  // the frame in force
+    QTest::mousePress(zone_picker.Image1, Qt::LeftButton, {}, QPoint(200, 150));
+    QTest::mouseMove(zone_picker.Image1, QPoint(120, 90));
+    QTest::mouseRelease(zone_picker.Image1, Qt::LeftButton, {}, QPoint(120, 90));
   });
   form->SpeedButton7->click();
-  EXPECT_EQ(tform6.Background(), images.pictures["FOND.BMP"]);
+  EXPECT_EQ(zone_picker.Background(), images.pictures["FOND.BMP"]);
   EXPECT_EQ((std::array<int, 4>{surface.x1, surface.y1, surface.x2, surface.y2}),
             (std::array<int, 4>{200, 150, 120, 90}));
   EXPECT_EQ(Text(form->Edit3), "200");
   EXPECT_EQ(Text(form->Edit6), "90");
 
   // Escape changes nothing.
-  Then([&] { QTest::keyClick(&tform6, Qt::Key_Escape); });
+  Then([&] { QTest::keyClick(&zone_picker, Qt::Key_Escape); });
   form->SpeedButton7->click();
   EXPECT_EQ(surface.x1, 200);
 
@@ -242,8 +242,8 @@ TEST_F(ActionListsTest, PickerButtonSetsTheSurfaceAndPlacesAPictureButton) {
   images.pictures["B1.BMP"] = Bitmap(40, 20, 0xFF00FF00u);
   files.answers = {std::string("B1.BMP"), std::string("B2.BMP")};
   Then([&] {
-    tform6.Bouton1->trigger();
-    QTest::mousePress(tform6.Image1, Qt::LeftButton, {}, QPoint(100, 50));
+    zone_picker.Bouton1->trigger();
+    QTest::mousePress(zone_picker.Image1, Qt::LeftButton, {}, QPoint(100, 50));
   });
   form->SpeedButton7->click();
   EXPECT_EQ((std::array<int, 4>{surface.x1, surface.y1, surface.x2, surface.y2}),

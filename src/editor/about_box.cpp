@@ -1,4 +1,4 @@
-#include "editor/tform10.h"
+#include "editor/about_box.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -20,7 +20,7 @@ void CopyColumn(const QImage& from, int sourceColumn, QImage& to, int targetColu
 
 }  // namespace
 
-TForm10::TForm10(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form10"));
   setWindowTitle(Q("A propos ..."));
   // A caption bar without any button.
@@ -40,7 +40,7 @@ TForm10::TForm10(QWidget* parent) : QDialog(parent) {
   setFixedSize(picture_.size());
 }
 
-void TForm10::FormActivate() {
+void AboutBox::Activated() {
   if (unfolding_) return;
   unfolding_ = true;
   Image1->hide();
@@ -60,22 +60,22 @@ void TForm10::FormActivate() {
   unfolding_ = false;
 }
 
-void TForm10::Image1Click() {
+void AboutBox::Image1Click() {
   closing_ = true;
   accept();
   closing_ = false;
 }
 
-void TForm10::reject() {
+void AboutBox::reject() {
   if (closing_) QDialog::reject();
 }
 
-bool TForm10::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && isVisible()) FormActivate();
+bool AboutBox::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && isVisible()) Activated();
   return QDialog::event(event);
 }
 
-bool TForm10::eventFilter(QObject* watched, QEvent* event) {
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
     Image1Click();
     return true;
@@ -83,12 +83,12 @@ bool TForm10::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TForm10::paintEvent(QPaintEvent* /*event*/) {
+void AboutBox::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.drawImage(0, 0, canvas_);
 }
 
-void TForm10::closeEvent(QCloseEvent* event) {
+void AboutBox::closeEvent(QCloseEvent* event) {
   if (!closing_) event->ignore();
 }
 

@@ -14,9 +14,9 @@ namespace selvarune {
 
 class Arbo;
 
-class TForm7 : public QDialog {
+class RunSettingsDialog : public QDialog {
  public:
-  explicit TForm7(QWidget* parent = nullptr);
+  explicit RunSettingsDialog(QWidget* parent = nullptr);
 
   // Fills the dialog from the arbo, shows it modally and applies it on OK;
   // true when applied.

@@ -25,18 +25,18 @@ namespace selvarune {
 class DirectoryList;
 class MessageBoxes;
 class Paths;
-class TForm9;
+class ProgressBox;
 
 struct CdPreparationServices {
   Paths& paths;
   MessageBoxes& messageBoxes;
 };
 
-class TForm8 : public QDialog {
+class CdPreparationDialog : public QDialog {
  public:
   // `drives`: the roots the drive list offers; by default the mounted volumes.
-  explicit TForm8(QWidget* parent = nullptr, QStringList drives = {});
-  ~TForm8() override;
+  explicit CdPreparationDialog(QWidget* parent = nullptr, QStringList drives = {});
+  ~CdPreparationDialog() override;
 
   // Shows the dialog modally; on "&Générer" gathers the arbo with the player
   // found beside `programPath`. True when a gathering was carried out.
@@ -44,7 +44,7 @@ class TForm8 : public QDialog {
                  const GatherProgressReport& progress);
   // The same, with the progress box showing the current file and the count.
   bool PrepareCd(const Arbo& arbo, const std::string& programPath, CdPreparationServices services,
-                 TForm9& progressBox);
+                 ProgressBox& progressBox);
 
   // Moves the five directory lists, in order, to the drive now selected; a
   // list already on that drive is left alone.

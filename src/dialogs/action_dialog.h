@@ -31,7 +31,7 @@ class MessageBoxes;
 class Paths;
 class RadioGroup;
 class TabRow;
-class TForm6;
+class ZonePicker;
 
 struct ActionDialogServices {
   MessageBoxes& messageBoxes;
@@ -43,20 +43,20 @@ struct ActionDialogServices {
   Cursors& cursors;
   // The zone picker, created after this dialog at start-up (SetPicker); the
   // picker buttons do nothing without it.
-  TForm6* picker = nullptr;
+  ZonePicker* picker = nullptr;
 };
 
-class TForm3 : public QDialog {
+class ActionDialog : public QDialog {
  public:
-  explicit TForm3(ActionDialogServices services, QWidget* parent = nullptr);
-  ~TForm3() override;
+  explicit ActionDialog(ActionDialogServices services, QWidget* parent = nullptr);
+  ~ActionDialog() override;
 
   // Shows the dialog modally with the arbo's scenes in the scene lists; a new
   // entry without condition on OK, none otherwise. Controls, page and font keep
   // their state from one call to the next.
   std::unique_ptr<ActionEntry> ChooseAction(const Arbo& arbo);
 
-  void SetPicker(TForm6& picker) { services_.picker = &picker; }
+  void SetPicker(ZonePicker& picker) { services_.picker = &picker; }
 
   // Shows page `index` (an ActionKind code) as a click on its tab does.
   void ShowPage(int index);

@@ -24,9 +24,9 @@ enum ConditionChoices : int {
   AllowAlways = 8,
 };
 
-class TForm4 : public QDialog {
+class ConditionDialog : public QDialog {
  public:
-  explicit TForm4(QWidget* parent = nullptr);
+  explicit ConditionDialog(QWidget* parent = nullptr);
 
   // Shows the dialog modally with the choices of `mask`; a new Condition on OK,
   // none otherwise. The edit fields keep their texts from one call to the next.

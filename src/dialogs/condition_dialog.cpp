@@ -1,4 +1,4 @@
-#include "dialogs/tform4.h"
+#include "dialogs/condition_dialog.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -35,7 +35,7 @@ class KeyField : public QLineEdit {
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent, FixedDialogFlags() | Qt::WindowStaysOnTopHint) {
+ConditionDialog::ConditionDialog(QWidget* parent) : QDialog(parent, FixedDialogFlags() | Qt::WindowStaysOnTopHint) {
   setWindowTitle(QStringFrom1252("Choix d'une condition"));
   setFixedSize(355, 265);
   ApplyDialogLook(*this);
@@ -100,7 +100,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, FixedDialogFlags() | Qt::Windo
   connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
 }
 
-void TForm4::Edit2Change() {
+void ConditionDialog::Edit2Change() {
   const QString text = Edit2->text();
   if (text.size() > 1) {
     // Keeps only the last character typed (setText runs this again, nested).
@@ -114,7 +114,7 @@ void TForm4::Edit2Change() {
   if (Edit1->text() != code) Edit1->setText(code);
 }
 
-void TForm4::ShowChoices(int mask) {
+void ConditionDialog::ShowChoices(int mask) {
   const bool every = (mask & AllowEvery) != 0;
   const bool keyAndMedia = (mask & AllowKeyAndMediaEnd) != 0;
   const bool mouse = (mask & AllowMouse) != 0;
@@ -133,12 +133,12 @@ void TForm4::ShowChoices(int mask) {
   (mouse ? RBClicG : RBAlways)->setChecked(true);
 }
 
-ConditionKind TForm4::SelectedKind() const {
+ConditionKind ConditionDialog::SelectedKind() const {
   const int id = group_->checkedId();
   return id < 0 ? ConditionKind::Always : static_cast<ConditionKind>(id);
 }
 
-std::unique_ptr<Condition> TForm4::ChooseCondition(int mask) {
+std::unique_ptr<Condition> ConditionDialog::ChooseCondition(int mask) {
   ShowChoices(mask);
   if (exec() != QDialog::Accepted) return nullptr;
   auto condition = std::make_unique<Condition>();

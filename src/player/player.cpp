@@ -1,4 +1,4 @@
-#include "player/tform5.h"
+#include "player/player.h"
 
 #include <exception>
 #include <string>
@@ -10,7 +10,7 @@
 
 namespace selvarune {
 
-TForm5::TForm5(Arbo& arbo, const Platform& platform, RunWindow& window)
+Player::Player(Arbo& arbo, const Platform& platform, RunWindow& window)
     : arbo_(arbo), platform_(platform), window_(window) {
   // The control bars' places in the window's layout.
   MediaStateOf(MediaDeviceId::Wav).controlBar = {0, 0, 253, 30};
@@ -21,7 +21,7 @@ TForm5::TForm5(Arbo& arbo, const Platform& platform, RunWindow& window)
 
 // Every event's work runs here: an error abandons the rest of it and is shown at
 // this boundary; the window then shows what the work left in `picture`.
-void TForm5::RunEvent(const std::function<void()>& work) {
+void Player::RunEvent(const std::function<void()>& work) {
   ++eventDepth_;
   try {
     work();
@@ -36,13 +36,13 @@ void TForm5::RunEvent(const std::function<void()>& work) {
   FlushWindow();
 }
 
-void TForm5::ShowEventError(std::string_view text) { platform_.messageBoxes.ShowError(text); }
+void Player::ShowEventError(std::string_view text) { platform_.messageBoxes.ShowError(text); }
 
-void TForm5::ShowInformation(std::string_view text) {
+void Player::ShowInformation(std::string_view text) {
   platform_.messageBoxes.Show(text, platform_.application.Title(), BoxButtons::Ok, BoxIcon::Information);
 }
 
-void TForm5::FlushWindow() {
+void Player::FlushWindow() {
   if (!pictureChanged_) return;
   pictureChanged_ = false;
   Bitmap& surface = window_.Surface();
@@ -50,19 +50,19 @@ void TForm5::FlushWindow() {
   window_.PresentNow(surface.Bounds().Intersect(state_.picture.Bounds()));
 }
 
-void TForm5::EnterScene(Scene* scene) {
+void Player::EnterScene(Scene* scene) {
   const bool other = scene != state_.currentScene;
   state_.currentScene = scene;
   if (other && scene != nullptr && sceneObserver_) sceneObserver_(*scene);
 }
 
-void TForm5::SelectCursor(int number) { cursorTable_.SelectCursor(number, platform_.cursors); }
+void Player::SelectCursor(int number) { cursorTable_.SelectCursor(number, platform_.cursors); }
 
-MediaDeviceState& TForm5::MediaStateOf(MediaDeviceId device) noexcept {
+MediaDeviceState& Player::MediaStateOf(MediaDeviceId device) noexcept {
   return media_[static_cast<std::size_t>(device)];
 }
 
-const MediaDeviceState& TForm5::MediaState(MediaDeviceId device) const noexcept {
+const MediaDeviceState& Player::MediaState(MediaDeviceId device) const noexcept {
   return media_[static_cast<std::size_t>(device)];
 }
 
