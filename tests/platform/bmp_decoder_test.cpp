@@ -169,7 +169,6 @@ TEST(BmpDecoder, MalformedFilesGiveAReason) {
   };
   BmpLayout rle = WithPalette(Layout(8), 4);
   rle.compression = 1;
-  rle.pixelBytes = Bytes({3, 1, 0, 0, 2, 2});  // no end of bitmap, data runs out
   BmpLayout rleTopDown = rle;
   rleTopDown.topDown = true;
   rleTopDown.pixelBytes = Bytes({0, 1});
@@ -201,16 +200,7 @@ TEST(BmpDecoder, MalformedFilesGiveAReason) {
       {"3 bits", with([](BmpLayout& s) { s.bits = 3; })},
       {"JPEG inside", with([](BmpLayout& s) { s.compression = 4; })},
       {"bitfields on 24 bits", with([](BmpLayout& s) { s.compression = 3; })},
-      {"too big", with([](BmpLayout& s) {
-         s.width = 40000;
-         s.pixelBytes = "x";
-       })},
-      {"more pixels than memory allows", with([](BmpLayout& s) {
-         s.width = 30000;
-         s.height = 30000;
-         s.pixelBytes = "x";
-       })},
-      {"RLE cut short", WriteBmp(rle)},
+      {"no pixel data at all", with([](BmpLayout& s) { s.pixelBytes = "\x01"; })},
       {"RLE top-down", WriteBmp(rleTopDown)},
       {"RLE8 on 4 bits", WriteBmp(rleBits)},
       {"two planes", twoPlanes},
@@ -219,9 +209,6 @@ TEST(BmpDecoder, MalformedFilesGiveAReason) {
          s.bits = 4;
          s.palette = Palette(17);
        })},
-      {"RLE8 run past the row", rleWith(8, Bytes({3, 1, 0, 1}))},
-      {"RLE4 absolute run past the row", rleWith(4, Bytes({0, 3, 0x12, 0x30, 0, 1}))},
-      {"RLE move past the picture", rleWith(8, Bytes({0, 2, 0, 3, 0, 1}))},
       {"RLE index beyond the palette", rleWith(8, Bytes({2, 9, 0, 1}))},
   };
   for (const auto& [name, bytes] : cases) {
@@ -231,16 +218,131 @@ TEST(BmpDecoder, MalformedFilesGiveAReason) {
   }
 }
 
-TEST(BmpDecoder, EveryTruncationIsRefusedWithoutReadingPastTheEnd) {
-  for (const auto& file : {WriteBmp(WithPalette(Layout(8), 16), IndexOf(16)), WriteBmp(Layout(24), Rgb24),
-                           WriteBmp(WithPalette(Layout(4, 12), 16), IndexOf(16))}) {
-    for (std::size_t length = 0; length + 1 < file.size(); ++length) {
+// A picture larger than the budget says so with its size; one within it is
+// read whatever its shape.
+TEST(BmpDecoder, PicturesWithinTheMemoryBudgetAreReadLargerOnesAreTooBig) {
+  const auto layout = [](int width, int height) {
+    BmpLayout s = WithPalette(Layout(1), 2);
+    s.width = width;
+    s.height = height;
+    s.pixelBytes = std::string(16, '\xFF');  // cut short: the rest is black
+    return WriteBmp(s);
+  };
+  const BmpDecoding wide = Decode(layout(40000, 900));
+  ASSERT_TRUE(wide.bitmap) << wide.problem;
+  EXPECT_EQ(wide.bitmap->Width(), 40000);
+  EXPECT_EQ(wide.bitmap->At(0, 899), Palette(2)[1]);
+  EXPECT_EQ(wide.bitmap->At(0, 0), kBlack);
+  for (const auto& [width, height] : {std::pair{8193, 8192}, std::pair{0x7FFFFFFF, 3}}) {
+    const BmpDecoding d = Decode(layout(width, height));
+    EXPECT_FALSE(d.bitmap);
+    EXPECT_EQ(d.problem, "image trop grande (" + std::to_string(width) + " \xD7 " + std::to_string(height) + " pixels)");
+  }
+}
+
+// Run-length codes as 1990s tools wrote them: what passes the end of a row is
+// dropped, a move past the last row ends the picture, data cut short leaves
+// the rest black (-1 below); pixels that codes skip keep index 0.
+TEST(BmpDecoder, RunLengthCodesThatOverrunShowWhatTheyHold) {
+  struct Case {
+    const char* name;
+    int bits;
+    std::string data;
+    std::vector<std::vector<int>> indices;  // top row first
+  };
+  const std::vector<Case> cases = {
+      {"RLE8 run past the row end", 8, Bytes({5, 1, 0, 0, 1, 2, 0, 1}), {{2, 0, 0}, {1, 1, 1}}},
+      {"RLE4 run past the row end", 4, Bytes({7, 0x12, 0, 1}), {{0, 0, 0}, {1, 2, 1}}},
+      {"RLE8 absolute run past the row end", 8, Bytes({0, 4, 1, 2, 3, 4, 0, 1}), {{0, 0, 0}, {1, 2, 3}}},
+      {"RLE4 absolute run past the row end", 4, Bytes({0, 5, 0x12, 0x34, 0x50, 0, 0, 1}), {{0, 0, 0}, {1, 2, 3}}},
+      {"move past the row end", 8, Bytes({1, 1, 0, 2, 9, 0, 2, 3, 0, 0, 1, 4, 0, 1}), {{4, 0, 0}, {1, 0, 0}}},
+      {"move past the last row", 8, Bytes({2, 1, 0, 2, 0, 5, 3, 3}), {{0, 0, 0}, {1, 1, 0}}},
+      {"run past the last row", 8, Bytes({3, 1, 0, 0, 3, 2, 0, 0, 3, 3, 0, 0, 3, 4}), {{2, 2, 2}, {1, 1, 1}}},
+      {"cut short after a run", 8, Bytes({2, 1}), {{-1, -1, -1}, {1, 1, -1}}},
+      {"cut short inside an absolute run", 8, Bytes({0, 0, 0, 3, 5}), {{5, -1, -1}, {0, 0, 0}}},
+      {"cut short inside a move", 4, Bytes({1, 0x10, 0, 2, 1}), {{-1, -1, -1}, {1, -1, -1}}},
+      {"no end of bitmap", 8, Bytes({3, 1, 0, 0, 3, 2, 0, 0}), {{2, 2, 2}, {1, 1, 1}}},
+  };
+  const auto table = Palette(16);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BmpLayout s = WithPalette(Layout(c.bits), 16);
+    s.width = 3;
+    s.height = 2;
+    s.compression = c.bits == 8 ? 1 : 2;
+    s.pixelBytes = c.data;
+    const BmpDecoding d = Decode(WriteBmp(s));
+    ASSERT_TRUE(d.bitmap) << d.problem;
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x) {
+        const int index = c.indices[y][x];
+        EXPECT_EQ(d.bitmap->At(x, y), index < 0 ? kBlack : table[index]) << x << "," << y;
+      }
+  }
+}
+
+std::uint32_t Le32(const std::string& bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+  return v;
+}
+
+void PutLe32(std::string& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i) & 0xFF);
+}
+
+// Headers whose file size or pixel size lie do not hide the pixels.
+TEST(BmpDecoder, SizesInTheHeadersThatLieAreIgnored) {
+  const std::string good = WriteBmp(Layout(24), Rgb24);
+  const BmpDecoding reference = Decode(good);
+  ASSERT_TRUE(reference.bitmap);
+  for (const auto& [fileSize, imageSize] : {std::pair{10u, 0u}, std::pair{0xFFFFFFFFu, 0u}, std::pair{0u, 999999u},
+                                            std::pair{70u, 7u}}) {
+    std::string lying = good;
+    PutLe32(lying, 2, fileSize);
+    PutLe32(lying, 34, imageSize);
+    const BmpDecoding d = Decode(lying);
+    ASSERT_TRUE(d.bitmap) << d.problem;
+    EXPECT_EQ(*d.bitmap, *reference.bitmap);
+  }
+}
+
+// Cut at every length: refused while not a pixel is there; after that every
+// pixel whose bytes the file still holds shows, the others are black.
+TEST(BmpDecoder, EveryTruncationShowsThePixelsItHoldsWithoutReadingPastTheEnd) {
+  struct File {
+    BmpLayout layout;
+    std::string bytes;
+  };
+  const std::vector<File> files = {
+      {WithPalette(Layout(8), 16), WriteBmp(WithPalette(Layout(8), 16), IndexOf(16))},
+      {Layout(24), WriteBmp(Layout(24), Rgb24)},
+      {WithPalette(Layout(4, 12), 16), WriteBmp(WithPalette(Layout(4, 12), 16), IndexOf(16))},
+      {WithPalette(Layout(1), 2), WriteBmp(WithPalette(Layout(1), 2), IndexOf(2))},
+  };
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.layout.bits);
+    const BmpDecoding whole = Decode(file.bytes);
+    ASSERT_TRUE(whole.bitmap);
+    const std::size_t pixelsAt = Le32(file.bytes, 10);
+    const int bits = file.layout.bits;
+    const std::size_t stride = (static_cast<std::size_t>(kWidth) * bits + 31) / 32 * 4;
+    for (std::size_t length = 0; length < file.bytes.size(); ++length) {
       // A copy of exactly that length, so that the sanitizers see any overread.
-      const std::vector<std::uint8_t> prefix(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length));
+      const std::vector<std::uint8_t> prefix(file.bytes.begin(), file.bytes.begin() + static_cast<std::ptrdiff_t>(length));
       const BmpDecoding d = DecodeBmp(prefix.data(), prefix.size());
-      // Only the last row's padding may be missing.
-      if (d.bitmap) EXPECT_GE(length + 3, file.size()) << length;
-      else EXPECT_FALSE(d.problem.empty());
+      if (length < pixelsAt + (bits + 7) / 8) {
+        EXPECT_FALSE(d.bitmap) << length;
+        EXPECT_FALSE(d.problem.empty()) << length;
+        continue;
+      }
+      ASSERT_TRUE(d.bitmap) << length << " " << d.problem;
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+          const std::size_t lastByte = pixelsAt + (kHeight - 1 - y) * stride + ((x + 1) * bits - 1) / 8;
+          EXPECT_EQ(d.bitmap->At(x, y), lastByte < length ? whole.bitmap->At(x, y) : kBlack)
+              << length << ": " << x << "," << y;
+        }
     }
   }
 }

@@ -12,7 +12,6 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;  // OS/2 1.x
 constexpr std::uint32_t kInfoHeaderSize = 40;  // Windows 3.x
 constexpr std::uint32_t kOs2V2HeaderSize = 64;
-constexpr std::int64_t kMaxSide = 32768;
 
 enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3, kAlphaBitfields = 6 };
 
@@ -21,7 +20,6 @@ const char* const kBadHeader = "en-t\xEAte non valide";
 const char* const kBadSize = "dimensions non valides";
 const char* const kUnsupported = "format de bitmap non pris en charge";
 const char* const kBadPalette = "palette non valide";
-const char* const kBadRunLengths = "donn\xE9" "es compress\xE9" "es non valides";
 
 class Reader {
  public:
@@ -126,12 +124,13 @@ std::string ReadHeader(const Reader& in, std::size_t base, Header& h) {
   } else if (h.bitCount == 32) {
     h.masks = {0xFF0000, 0x00FF00, 0x0000FF};
   }
+  // The file's and the pixels' sizes in the headers are often wrong: what the
+  // file holds is read, whatever they say.
   if (h.planes != 1) return kBadHeader;
-  if (h.imageSize > in.Size() || in.U32(base + 2) > in.Size()) return kTruncated;
   if (h.bitCount <= 8 && h.coloursUsed > (1u << h.bitCount)) return kBadPalette;
-  if (h.width <= 0 || h.height <= 0 || h.width > kMaxSide || h.height > kMaxSide ||
-      static_cast<std::uint64_t>(h.width * h.height) > kMaxBmpPixels)
-    return kBadSize;
+  if (h.width <= 0 || h.height <= 0) return kBadSize;
+  if (static_cast<std::uint64_t>(h.width) * static_cast<std::uint64_t>(h.height) > kMaxBmpPixels)
+    return TooBigText(h.width, h.height);
   switch (h.compression) {
     case kRgb:
       if (h.bitCount != 1 && h.bitCount != 2 && h.bitCount != 4 && h.bitCount != 8 && h.bitCount != 16 &&
@@ -176,22 +175,18 @@ std::uint64_t Stride(const Header& h) noexcept {
   return (static_cast<std::uint64_t>(h.width) * h.bitCount + 31) / 32 * 4;
 }
 
-// Uncompressed rows: all of them, but the last row's padding may be missing.
-bool HoldsTheRows(const Reader& in, const Header& h, std::size_t pixelsAt) noexcept {
-  const std::uint64_t rowBytes = (static_cast<std::uint64_t>(h.width) * h.bitCount + 7) / 8;
-  const std::uint64_t height = static_cast<std::uint64_t>(h.height);
-  return in.Has(pixelsAt, 0) && Stride(h) * (height - 1) + rowBytes <= in.Size() - pixelsAt;
-}
-
+// Uncompressed rows, as many whole pixels as the file holds; the pixels of a
+// file cut short stay black.
 std::string DecodeRows(const Reader& in, const Header& h, std::size_t pixelsAt, const std::vector<Pixel>& table,
                        Bitmap& out) {
   const std::uint64_t stride = Stride(h);
   const std::uint64_t height = static_cast<std::uint64_t>(h.height);
-  if (!HoldsTheRows(in, h, pixelsAt)) return kTruncated;
   const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]);
-  const int width = static_cast<int>(h.width);
-  for (std::uint64_t r = 0; r < height; ++r) {
+  const std::uint64_t held = in.Size() - pixelsAt;
+  for (std::uint64_t r = 0; r < height && r * stride < held; ++r) {
     const std::uint8_t* src = in.At(pixelsAt + r * stride);
+    const std::uint64_t bytes = std::min(stride, held - r * stride);
+    const int width = static_cast<int>(std::min<std::uint64_t>(h.width, bytes * 8 / h.bitCount));
     Pixel* row = out.Row(static_cast<int>(h.topDown ? r : height - 1 - r));
     switch (h.bitCount) {
       case 1:
@@ -231,8 +226,9 @@ std::string DecodeRows(const Reader& in, const Header& h, std::size_t pixelsAt, 
 }
 
 // RLE8 and RLE4: runs, absolute runs, end of line, end of bitmap and moves.
-// Pixels that no code sets keep colour index 0. Codes that reach beyond the
-// end of a row or of the picture make the file invalid.
+// Pixels that no code sets keep colour index 0. As common decoders do, what a
+// code puts beyond the end of its row is dropped, a move beyond the last row
+// ends the picture, and the pixels after data cut short stay black.
 std::string DecodeRunLengths(const Reader& in, const Header& h, std::size_t pixelsAt,
                              const std::vector<Pixel>& table, Bitmap& out) {
   const bool four = h.compression == kRle4;
@@ -241,34 +237,47 @@ std::string DecodeRunLengths(const Reader& in, const Header& h, std::size_t pixe
   std::vector<std::uint8_t> indices(static_cast<std::size_t>(width * height), 0);
   std::size_t pos = pixelsAt;
   std::int64_t x = 0, y = 0;
+  bool cutShort = false;
+  const auto put = [&](std::uint8_t index) {
+    if (x < width) indices[static_cast<std::size_t>(y * width + x)] = index;
+    ++x;
+  };
   while (y < height) {
-    if (!in.Has(pos, 2)) return kTruncated;
+    if (!in.Has(pos, 2)) {
+      cutShort = true;
+      break;
+    }
     const std::uint32_t count = in.U8(pos), value = in.U8(pos + 1);
     pos += 2;
-    std::uint8_t* row = indices.data() + y * width;
     if (count > 0) {
-      if (x + count > width) return kBadRunLengths;
       for (std::uint32_t i = 0; i < count; ++i)
-        row[x++] = static_cast<std::uint8_t>(four ? (i % 2 == 0 ? value >> 4 : value & 0xF) : value);
+        put(static_cast<std::uint8_t>(four ? (i % 2 == 0 ? value >> 4 : value & 0xF) : value));
     } else if (value == 0) {
       x = 0;
       ++y;
     } else if (value == 1) {
       break;
     } else if (value == 2) {
-      if (!in.Has(pos, 2)) return kTruncated;
-      x += in.U8(pos);
+      if (!in.Has(pos, 2)) {
+        cutShort = true;
+        break;
+      }
+      x = std::min(x + static_cast<std::int64_t>(in.U8(pos)), width);
       y += in.U8(pos + 1);
       pos += 2;
-      if (x > width || y > height || (y == height && x > 0)) return kBadRunLengths;
     } else {
       const std::size_t bytes = four ? (value + 1) / 2 : value;
       const std::size_t padded = (bytes + 1) / 2 * 2;
-      if (!in.Has(pos, padded)) return kTruncated;
-      if (x + value > width) return kBadRunLengths;
-      for (std::uint32_t i = 0; i < value; ++i) {
+      const std::size_t present = in.Has(pos, 0) ? std::min(bytes, in.Size() - pos) : 0;
+      const std::uint32_t shown = static_cast<std::uint32_t>(four ? std::min<std::size_t>(value, 2 * present)
+                                                                  : std::min<std::size_t>(value, present));
+      for (std::uint32_t i = 0; i < shown; ++i) {
         const std::uint32_t byte = in.U8(pos + (four ? i / 2 : i));
-        row[x++] = static_cast<std::uint8_t>(four ? (i % 2 == 0 ? byte >> 4 : byte & 0xF) : byte);
+        put(static_cast<std::uint8_t>(four ? (i % 2 == 0 ? byte >> 4 : byte & 0xF) : byte));
+      }
+      if (shown < value) {
+        cutShort = true;
+        break;
       }
       pos += padded;
     }
@@ -276,7 +285,9 @@ std::string DecodeRunLengths(const Reader& in, const Header& h, std::size_t pixe
   for (std::int64_t r = 0; r < height; ++r) {
     Pixel* line = out.Row(static_cast<int>(height - 1 - r));
     const std::uint8_t* src = indices.data() + r * width;
-    for (std::int64_t col = 0; col < width; ++col) {
+    // Past where data cut short stopped, nothing was ever said: black.
+    const std::int64_t known = !cutShort || r < y ? width : r == y ? std::min(x, width) : 0;
+    for (std::int64_t col = 0; col < known; ++col) {
       if (src[col] >= table.size()) return kBadPalette;
       line[col] = table[src[col]];
     }
@@ -285,6 +296,10 @@ std::string DecodeRunLengths(const Reader& in, const Header& h, std::size_t pixe
 }
 
 }  // namespace
+
+std::string TooBigText(std::int64_t width, std::int64_t height) {
+  return "image trop grande (" + std::to_string(width) + " \xD7 " + std::to_string(height) + " pixels)";
+}
 
 bool LooksLikeBmp(const std::uint8_t* data, std::size_t size) noexcept {
   return size >= 2 && data[0] == 'B' && (data[1] == 'M' || data[1] == 'A');
@@ -323,7 +338,9 @@ BmpDecoding DecodeBmp(const std::uint8_t* data, std::size_t size) {
   if (pixelsAt == 0) pixelsAt = h.tableStart + table.size() * (h.core ? 3 : 4);
 
   const bool runLengths = h.compression == kRle8 || h.compression == kRle4;
-  if (!runLengths && !HoldsTheRows(in, h, pixelsAt)) {  // before making the picture
+  // A file that stops before its first pixel holds nothing to show.
+  const std::uint64_t firstPixel = runLengths ? 2 : (h.bitCount + 7) / 8;
+  if (!in.Has(pixelsAt, firstPixel)) {
     result.problem = kTruncated;
     return result;
   }

@@ -51,6 +51,11 @@ Bitmap DecodeImage(const std::string& bytes, const std::string& name) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
+  // The same memory budget as for bitmaps, and Qt's own limit no lower.
+  const QSize size = reader.size();
+  if (size.isValid() && static_cast<std::uint64_t>(size.width()) * static_cast<std::uint64_t>(size.height()) > kMaxBmpPixels)
+    Unreadable(name, TooBigText(size.width(), size.height()));
+  reader.setAllocationLimit(static_cast<int>(kMaxBmpPixels * 4 >> 20) + 1);
   const QImage image = reader.read();
   if (image.isNull()) Unreadable(name, "format d'image inconnu ou fichier endommag\xE9");
   return FromQImage(image);
