@@ -94,7 +94,7 @@ TEST_F(ArbFormulaCommandsTest, ZeroDivisorPrintsTheErrorAndExitsWithOne) {
        {std::vector<std::string>{"eval", "7%0"}, {"test", "1/z=0", "--var", "Z=0"}, {"subst", "a [1/0] b"}}) {
     const Outcome outcome = Run(arguments);
     EXPECT_EQ(outcome.code, 1) << arguments[1];
-    EXPECT_EQ(outcome.out, "ERROR: Division par z\xE9ro\n") << arguments[1];
+    EXPECT_EQ(outcome.out, "ERROR: Division par z\xC3\xA9ro\n") << arguments[1];
   }
 }
 

@@ -140,7 +140,7 @@ TEST_F(ArbToolTest, RewriteBetweenScriptsAndArbFilesInAnyCase) {
   Spit(In("odd.txt"), "si Souris End(0)\n[a]\n");
   const Outcome odd = Run({"rewrite", In("odd.txt"), In("odd.arb")});
   EXPECT_EQ(odd.code, 0);
-  EXPECT_EQ(odd.out, "MESSAGE: Condition inconnue:SOURIS\nMESSAGE: Erreur scene de d\xE9part:Aucune ou mauvais nom\n");
+  EXPECT_EQ(odd.out, "MESSAGE: Condition inconnue:SOURIS\nMESSAGE: Erreur scene de d\xC3\xA9part:Aucune ou mauvais nom\n");
   EXPECT_EQ(Run({"unscramble", In("odd.arb")}).out, "");  // an empty scene is not written
 
   // Text faces count when installed: the Windows faces always, unknown ones never.
@@ -161,8 +161,8 @@ TEST_F(ArbToolTest, CheckPrintsEachFindingAndExitsOneOnFindings) {
   const Outcome bad = Run({"check", In("bad.arb")});
   EXPECT_EQ(bad.code, 1);
   EXPECT_EQ(bad.out,
-            "MESSAGE: B - Glob\\nSc\xE8ne C solicit\xE9" "e mais inexistante\n"
-            "MESSAGE: D\\nSc\xE8ne isol\xE9" "e (jamais solicit\xE9" "e)\n");
+            "MESSAGE: B - Glob\\nSc\xC3\xA8ne C solicit\xC3\xA9" "e mais inexistante\n"
+            "MESSAGE: D\\nSc\xC3\xA8ne isol\xC3\xA9" "e (jamais solicit\xC3\xA9" "e)\n");
 }
 
 TEST_F(ArbToolTest, GitDiffsArbFilesAsTextThroughTheTextconvDriver) {

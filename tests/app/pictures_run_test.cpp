@@ -69,12 +69,12 @@ TEST_F(PicturesRunTest, EffectsRunAndBadNumbersOrFilesAreReported) {
   EXPECT_EQ(out,
             "SCENE: A\n"
             "VAR: X=1\n"
-            "MESSAGE: N\xB0 d'effet d'apparition non valide\n"
+            "MESSAGE: N\xC2\xB0 d'effet d'apparition non valide\n"
             "VAR: X=2\n"
             "MESSAGE: Fichier introuvable : C:\\\\ABSENT.BMP\n"
             "VAR: X=2\n"
             "MESSAGE: Impossible de lire l'image " +
-                (folder / "casse.bmp").string() + " : fichier tronqu\xE9\n" + "VAR: X=2\nCURSOR: 0\nEND: 0\n");
+                (folder / "casse.bmp").string() + " : fichier tronqu\xC3\xA9\n" + "VAR: X=2\nCURSOR: 0\nEND: 0\n");
 }
 
 }  // namespace

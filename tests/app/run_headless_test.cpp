@@ -106,8 +106,8 @@ TEST_F(RunHeadlessTest, ColourWarningTakesTheAnswersGivenFirst) {
   const std::vector<ShortString> script = {"DefArbo(640,480,A,Essai,3)", "DefVar(X=0)", "[A]", "Init:",
                                            "ReDefVar(X=1)", "Glob:", "si Clavier(97) ReDefVar(X=2)"};
   const Outcome ignored = Play(script, "answer ignore\nkey 97\nvars\n", {"--depth", "16"});
-  EXPECT_EQ(ignored.out.rfind("MESSAGE: Il est conseill\xE9 de pouvoir afficher 16777216 couleurs", 0), 0u);
-  EXPECT_NE(ignored.out.find("\\nPour y rem\xE9" "dier"), std::string::npos);
+  EXPECT_EQ(ignored.out.rfind("MESSAGE: Il est conseill\xC3\xA9 de pouvoir afficher 16777216 couleurs", 0), 0u);
+  EXPECT_NE(ignored.out.find("\\nPour y rem\xC3\xA9" "dier"), std::string::npos);
   EXPECT_NE(ignored.out.find("VAR: X=2\n"), std::string::npos);
   // Without an answer the default button, Abort, closes the run once the start is done.
   const Outcome aborted = Play(script, "key 97\nvars\n", {"--depth", "16"});
@@ -140,7 +140,7 @@ TEST_F(RunHeadlessTest, ErrorsAreShownAndTheRunGoesOn) {
                                            "si Clavier(97) Goto(NOWHERE,)"};
   const Outcome outcome = Play(script, "tick 4\nkey 97\nvars\n");
   EXPECT_EQ(outcome.out,
-            "SCENE: A\nMESSAGE: Division par z\xE9ro\nMESSAGE: Sc\xE8ne inexistante:NOWHERE\nVAR: X=0\n"
+            "SCENE: A\nMESSAGE: Division par z\xC3\xA9ro\nMESSAGE: Sc\xC3\xA8ne inexistante:NOWHERE\nVAR: X=0\n"
             "CURSOR: 0\nEND: 0\n");
 }
 
@@ -167,14 +167,14 @@ TEST_F(RunHeadlessTest, ParametersReachTheArboAsWindows1252) {
   const Outcome outcome =
       Play({"DefArbo(640,480,A,Essai,0)", "DefVar(P=0)", "[A]", "Init:", "ReDefVar(P=FIRSTPARAM+SECONDPARAM)"}, "vars\n",
            {"caf\xC3\xA9", "/NOINST"});
-  EXPECT_NE(outcome.out.find("VAR: P=caf\xE9/NOINST\n"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("VAR: P=caf\xC3\xA9/NOINST\n"), std::string::npos) << outcome.out;
 }
 
 TEST_F(RunHeadlessTest, RefusedInputsExitWithTwo) {
   const std::vector<ShortString> noStart = {"DefArbo(640,480,,Essai,0)", "[A]"};
   const Outcome outcome = Play(noStart, "");
   EXPECT_EQ(outcome.code, 2);
-  EXPECT_NE(outcome.out.find("MESSAGE: Erreur scene de d\xE9part:Aucune ou mauvais nom"), std::string::npos);
+  EXPECT_NE(outcome.out.find("MESSAGE: Erreur scene de d\xC3\xA9part:Aucune ou mauvais nom"), std::string::npos);
   // A file without any scene gets no message from the reader: the player says why it stops.
   const Outcome empty = Play({"Ceci n'est pas un arbo"}, "");
   EXPECT_EQ(empty.code, 2);

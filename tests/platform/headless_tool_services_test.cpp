@@ -20,11 +20,11 @@ TEST(PrintingMessageBoxes, OneEscapedLinePerBoxAndTheClosingAnswer) {
   EXPECT_EQ(boxes.Show("x", "", BoxButtons::AbortRetryIgnore, BoxIcon::Error), BoxAnswer::Ignore);
   boxes.ShowError("Division par z\xE9ro");
   EXPECT_EQ(out.str(),
-            "MESSAGE: A - Init\\nSc\xE8ne\n"
+            "MESSAGE: A - Init\\nSc\xC3\xA8ne\n"
             "MESSAGE: tab\\there\\r\\\\\n"
             "MESSAGE: \n"
             "MESSAGE: x\n"
-            "MESSAGE: Division par z\xE9ro\n");
+            "MESSAGE: Division par z\xC3\xA9ro\n");
   EXPECT_EQ(boxes.Count(), 5);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // How selvarune-arb reads and writes arbos: a name ending in ".arb" (any case)
-// is an .arb file of scrambled lines, any other name a plain script.
+// is an .arb file of scrambled lines, any other name a plain script. Plain
+// scripts are windows-1252 bytes, or UTF-8 when asked (for terminals and git);
+// .arb files are always windows-1252.
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "model/arbo.h"
@@ -10,13 +13,22 @@
 
 namespace selvarune {
 
+enum class ScriptEncoding { Windows1252, Utf8 };
+
 bool IsArbFileName(const std::filesystem::path& file);
 // The script lines of either kind of file. Throws ArboError when it cannot be read.
-std::vector<ShortString> ReadScriptLines(const std::filesystem::path& file);
+// The bytes of a plain script file (whatever its name) as windows-1252; UTF-8
+// holding a character that windows-1252 lacks is refused (ArboError).
+std::string ReadPlainScript(const std::filesystem::path& file, ScriptEncoding encoding);
+// A UTF-8 plain script holding a character that windows-1252 lacks is refused.
+std::vector<ShortString> ReadScriptLines(const std::filesystem::path& file,
+                                         ScriptEncoding plain = ScriptEncoding::Windows1252);
 // ReadScriptLines, then ReadScript into the arbo (its messages go to the services' boxes).
-void ReadArboFrom(Arbo& arbo, const std::filesystem::path& file, const ModelServices& services);
+void ReadArboFrom(Arbo& arbo, const std::filesystem::path& file, const ModelServices& services,
+                  ScriptEncoding plain = ScriptEncoding::Windows1252);
 // Script lines into either kind of file: scrambled with CR LF for .arb, plain with
 // LF otherwise. Atomic; throws ArboError when it cannot be written.
-void WriteScriptLines(const std::filesystem::path& file, const std::vector<ShortString>& lines);
+void WriteScriptLines(const std::filesystem::path& file, const std::vector<ShortString>& lines,
+                      ScriptEncoding plain = ScriptEncoding::Windows1252);
 
 }  // namespace selvarune

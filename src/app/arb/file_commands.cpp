@@ -5,27 +5,42 @@
 #include "model/arbo_file.h"
 #include "model/integrity_check.h"
 #include "model/script_writer.h"
+#include "platform/windows1252.h"
 
 namespace selvarune {
 namespace {
 
-int Unscramble(ArbContext& context, const std::vector<std::string>& arguments) {
+// Takes the option --utf8 out of the arguments: plain script text in UTF-8.
+ScriptEncoding TakeEncoding(std::vector<std::string>& arguments) {
+  const auto before = arguments.size();
+  std::erase(arguments, std::string("--utf8"));
+  return arguments.size() != before ? ScriptEncoding::Utf8 : ScriptEncoding::Windows1252;
+}
+
+int Unscramble(ArbContext& context, const std::vector<std::string>& given) {
+  std::vector<std::string> arguments = given;
+  const ScriptEncoding encoding = TakeEncoding(arguments);
   RequireArguments(arguments, 1);
-  for (const auto& line : ReadArboFile(arguments[0])) context.out << line.View() << '\n';
+  for (const auto& line : ReadArboFile(arguments[0]))
+    context.out << (encoding == ScriptEncoding::Utf8 ? Windows1252ToUtf8(line.View()) : line.Str()) << '\n';
   return 0;
 }
 
-int Scramble(ArbContext&, const std::vector<std::string>& arguments) {
+int Scramble(ArbContext&, const std::vector<std::string>& given) {
+  std::vector<std::string> arguments = given;
+  const ScriptEncoding encoding = TakeEncoding(arguments);
   RequireArguments(arguments, 2);
-  WriteArboFile(arguments[1], SplitFileLines(ReadWholeFile(arguments[0])));
+  WriteArboFile(arguments[1], SplitFileLines(ReadPlainScript(arguments[0], encoding)));
   return 0;
 }
 
-int Rewrite(ArbContext& context, const std::vector<std::string>& arguments) {
+int Rewrite(ArbContext& context, const std::vector<std::string>& given) {
+  std::vector<std::string> arguments = given;
+  const ScriptEncoding encoding = TakeEncoding(arguments);
   RequireArguments(arguments, 2);
   Arbo arbo;
-  ReadArboFrom(arbo, arguments[0], context.Services());
-  WriteScriptLines(arguments[1], WriteScript(arbo));
+  ReadArboFrom(arbo, arguments[0], context.Services(), encoding);
+  WriteScriptLines(arguments[1], WriteScript(arbo), encoding);
   return 0;
 }
 
@@ -47,9 +62,13 @@ void RequireArguments(const std::vector<std::string>& arguments, std::size_t cou
 
 std::vector<ArbCommand> FileCommands() {
   return {
-      {"unscramble", "FILE.arb", "prints the script lines of an .arb file, one per line", Unscramble},
-      {"scramble", "SCRIPT OUT.arb", "writes the lines of a plain script as an .arb file", Scramble},
-      {"rewrite", "IN OUT", "reads an arbo (.arb or plain script) and writes it again (.arb or plain)", Rewrite},
+      {"unscramble", "[--utf8] FILE.arb",
+       "prints the script lines of an .arb file, one per line (--utf8: in UTF-8, for git textconv)", Unscramble},
+      {"scramble", "[--utf8] SCRIPT OUT.arb",
+       "writes the lines of a plain script as an .arb file (--utf8: the script is UTF-8)", Scramble},
+      {"rewrite", "[--utf8] IN OUT",
+       "reads an arbo (.arb or plain script) and writes it again (.arb or plain; --utf8: plain scripts in UTF-8)",
+       Rewrite},
       {"check", "FILE", "reads an arbo and checks its integrity; exit 1 when it reports anything", Check},
   };
 }

@@ -19,6 +19,7 @@
 #include "model/text_operations.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/display_facts.h"
+#include "platform/windows1252.h"
 
 #ifdef SELVARUNE_MEDIA_PROBE
 #include "platform/media/media_capabilities.h"
@@ -72,11 +73,13 @@ FormulaOptions ReadOptions(const std::vector<std::string>& arguments) {
       const std::string& assignment = value();
       const auto equals = assignment.find('=');
       if (equals == std::string::npos || equals == 0) throw UsageError("--var wants NAME=VALUE, not " + assignment);
-      options.variables.emplace_back(assignment.substr(0, equals), assignment.substr(equals + 1));
+      // The terminal's UTF-8 becomes the arbo's windows-1252, as in selvarune-run.
+      options.variables.emplace_back(Utf8ToWindows1252(assignment.substr(0, equals)),
+                                     Utf8ToWindows1252(assignment.substr(equals + 1)));
     } else if (!optionsEnded && word == "--arbo") {
       options.arboFile = value();
     } else if (!optionsEnded && word == "--param") {
-      options.parameters.push_back(value());
+      options.parameters.push_back(Utf8ToWindows1252(value()));
     } else if (!optionsEnded && word == "--depth") {
       const auto bits = ReadInteger(value());
       if (!bits || *bits < 1 || *bits > 32) throw UsageError("--depth wants bits per pixel from 1 to 32");
@@ -91,7 +94,7 @@ FormulaOptions ReadOptions(const std::vector<std::string>& arguments) {
     }
   }
   if (!text) throw UsageError("missing argument");
-  options.text = *text;
+  options.text = Utf8ToWindows1252(*text);
   return options;
 }
 
@@ -137,10 +140,10 @@ int PrintResult(ArbContext& context, const std::vector<std::string>& arguments, 
   const FormulaContext formulas = setting.Context();
   try {
     const std::string line = compute(options.text, formulas);
-    context.out << line << '\n';
+    context.out << Windows1252ToUtf8(line) << '\n';
     return 0;
   } catch (const DivisionByZero& error) {
-    context.out << "ERROR: " << error.Text() << '\n';
+    context.out << "ERROR: " << Windows1252ToUtf8(error.Text()) << '\n';
     return kDivisionByZeroExit;
   }
 }

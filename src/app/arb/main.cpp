@@ -31,8 +31,10 @@ std::vector<ArbCommand> AllCommands() {
 void PrintHelp(std::ostream& out, const std::vector<ArbCommand>& commands) {
   out << "usage: selvarune-arb COMMAND ARGUMENTS...\n"
          "       selvarune-arb --help | --version\n\n"
-         "Texts go in and out as windows-1252 bytes. Every message box is printed on\n"
-         "standard output as one line \"MESSAGE: \" + its text (\\n, \\r, \\t, \\\\ escaped).\n"
+         "Files and script text are windows-1252 bytes (unscramble, scramble and rewrite\n"
+         "take --utf8 for script text in UTF-8); everything else is UTF-8: arguments,\n"
+         "results, errors, and every message box, printed on standard output as one line\n"
+         "\"MESSAGE: \" + its text (\\n, \\r, \\t, \\\\ escaped).\n"
          "Exit code: 0 done, 1 check found something, 2 bad command line or file error.\n\n"
          "Commands:\n";
   for (const auto& command : commands) {

@@ -35,6 +35,8 @@ std::string ReadLine(const std::string& line, EventLine& event) {
     if (auto bad = want(2); !bad.empty()) return bad;
     const auto x = WholeNumber(w[1], -32768, 32767);
     const auto y = WholeNumber(w[2], -32768, 32767);
+    for (const auto& [value, word] : {std::pair{x, w[1]}, std::pair{y, w[2]}})
+      if (!value && LooksLikeWholeNumber(word)) return verb + ": " + RangeProblem(word, -32768, 32767);
     if (!x || !y) return verb + " wants two whole numbers";
     event.x = *x;
     event.y = *y;
@@ -60,6 +62,7 @@ std::string ReadLine(const std::string& line, EventLine& event) {
     event.verb = EventVerb::Key;
     if (auto bad = want(1); !bad.empty()) return bad;
     const auto code = WholeNumber(w[1], 0, 255);
+    if (!code && LooksLikeWholeNumber(w[1])) return "key: " + RangeProblem(w[1], 0, 255);
     if (!code) return "key wants a character code, 0 to 255";
     event.x = *code;
     return {};
@@ -68,6 +71,7 @@ std::string ReadLine(const std::string& line, EventLine& event) {
     event.verb = EventVerb::KeyDown;
     if (args < 1) return "keydown wants a virtual key";
     const auto key = WholeNumber(w[1], 0, 255);
+    if (!key && LooksLikeWholeNumber(w[1])) return "keydown: " + RangeProblem(w[1], 0, 255);
     if (!key) return "keydown wants a virtual key, 0 to 255";
     event.x = *key;
     for (std::size_t i = 2; i < w.size(); ++i) {
@@ -84,6 +88,7 @@ std::string ReadLine(const std::string& line, EventLine& event) {
     if (args > 1) return "tick takes at most one count";
     if (args == 1) {
       const auto count = WholeNumber(w[1], 0, 100000000);
+      if (!count && LooksLikeWholeNumber(w[1])) return "tick: " + RangeProblem(w[1], 0, 100000000);
       if (!count) return "tick wants a count of ticks";
       event.x = *count;
     }

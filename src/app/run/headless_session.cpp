@@ -1,6 +1,7 @@
 // The headless scripted mode: the run in memory, driven by event lines, told on
 // standard output one line per fact.
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "platform/headless/unavailable_services.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/platform.h"
+#include "platform/windows1252.h"
 #include "platform/qt/qt_font_catalog.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_text_painter.h"
@@ -34,6 +36,8 @@ namespace selvarune {
 namespace {
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return std::nullopt;  // reads as empty otherwise
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;
@@ -108,11 +112,13 @@ class HeadlessRun {
     if (PointerOnPicture()) player_.MouseMoved(x, y);
   }
   void Down(MouseButton button) {
+    held_[static_cast<std::size_t>(button)] = true;
     bool& pressed = pressedOnPicture_[static_cast<std::size_t>(button)];
     pressed = PointerOnPicture();
     if (pressed) player_.MousePressed(button);
   }
   void Up(MouseButton button) {
+    held_[static_cast<std::size_t>(button)] = false;
     if (pressedOnPicture_[static_cast<std::size_t>(button)]) player_.MouseReleased(button);
   }
 
@@ -134,7 +140,12 @@ class HeadlessRun {
         Up(MouseButton::Left);
         break;
       case EventVerb::Key: player_.CharacterTyped(static_cast<unsigned char>(line.x)); break;
-      case EventVerb::KeyDown: player_.KeyPressed(line.x, line.shifts); break;
+      case EventVerb::KeyDown: {
+        KeyShifts shifts = line.shifts;  // as the window asks the window system
+        shifts.mouseButton = held_[0] || held_[1] || held_[2];
+        player_.KeyPressed(line.x, shifts);
+        break;
+      }
       case EventVerb::Tick:
         for (int i = 0; i < line.x && window_.TimerRunning() && !Ended(); ++i) {
           clock_.Advance(1000);
@@ -163,7 +174,7 @@ class HeadlessRun {
         default: break;
       }
     } catch (const ArboError& error) {
-      std::cerr << "selvarune-run: " << error.Text() << '\n';
+      std::cerr << "selvarune-run: " << Windows1252ToUtf8(error.Text()) << '\n';
     }
   }
 
@@ -190,6 +201,7 @@ class HeadlessRun {
   int code_ = 0;
   std::optional<std::pair<int, int>> pointer_;  // client coordinates of the last move
   std::array<bool, 3> pressedOnPicture_{true, true, true};
+  std::array<bool, 3> held_{};  // buttons down, wherever they went down
 };
 
 }  // namespace
@@ -199,7 +211,8 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
   if (!options.events.empty()) {
     const auto text = ReadWholeFile(options.events);
     if (!text) {
-      err << "selvarune-run: cannot read the events file " << options.events << '\n';
+      err << "selvarune-run: cannot read the events file " << options.events
+          << (std::filesystem::is_directory(options.events) ? " (a folder)" : "") << '\n';
       return kCannotPlay;
     }
     ParsedEventLines parsed = ParseEventLines(*text);

@@ -1,5 +1,7 @@
 #include "platform/headless/printing_message_boxes.h"
 
+#include "platform/windows1252.h"
+
 namespace selvarune {
 namespace {
 
@@ -43,7 +45,7 @@ std::string PrintingMessageBoxes::Escape(std::string_view text) {
         line += c;
     }
   }
-  return line;
+  return Windows1252ToUtf8(line);
 }
 
 void PrintingMessageBoxes::Print(std::string_view text) {

@@ -1,8 +1,9 @@
 #pragma once
 // Message boxes for tools without a window: each box becomes one line
 // "MESSAGE: " + its text on a stream, with line feed, carriage return, tab and
-// backslash written as \n, \r, \t and \\ so that a box is always one line.
-// Other bytes (windows-1252) pass unchanged. Nobody answers: a box with several
+// backslash written as \n, \r, \t and \\ so that a box is always one line,
+// in UTF-8 for the terminal (windows-1252 maps one to one onto Unicode, so
+// nothing is lost). Nobody answers: a box with several
 // buttons gives the answer of closing it.
 
 #include <ostream>
@@ -22,7 +23,7 @@ class PrintingMessageBoxes : public MessageBoxes {
 
   int Count() const noexcept { return count_; }
 
-  // The one-line form of a text.
+  // The one-line form of a windows-1252 text, in UTF-8.
   static std::string Escape(std::string_view text);
 
  private:
