@@ -119,6 +119,12 @@ ShortString EntryLine(const ActionEntry& entry) {
   return ShortString(line);  // cut at 255
 }
 
+ShortString ActionText(const ActionEntry& entry) {
+  std::string line;
+  AppendActionPart(line, entry);
+  return ShortString(line);
+}
+
 std::vector<ShortString> EntryLines(const ActionList& list) {
   std::vector<ShortString> lines;
   lines.reserve(list.size());

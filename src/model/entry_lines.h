@@ -9,6 +9,8 @@
 namespace selvarune {
 
 ShortString EntryLine(const ActionEntry& entry);
+// The action alone, without its condition.
+ShortString ActionText(const ActionEntry& entry);
 std::vector<ShortString> EntryLines(const ActionList& list);
 
 }  // namespace selvarune

@@ -1,6 +1,9 @@
 // Running action lists and entries: every action kind, and the call stack of
 // Call and Return.
+#include <new>
 #include <string>
+
+#include "model/entry_lines.h"
 
 #include "expr/formulas_in_text.h"
 #include "expr/variables.h"
@@ -23,6 +26,7 @@ constexpr const char* kEndlessNestingText =
 
 }  // namespace
 
+
 void Player::RunList(const ActionList& list) {
   if (listDepth_ >= kMaxListNesting) throw ArboError(kEndlessNestingText);
   struct Nesting {
@@ -33,7 +37,17 @@ void Player::RunList(const ActionList& list) {
   for (const auto& entry : list) RunEntry(*entry);
 }
 
+// Memory that runs out in an action abandons the event with a box naming the
+// action; the run goes on.
 void Player::RunEntry(const ActionEntry& entry) {
+  try {
+    RunAction(entry);
+  } catch (const std::bad_alloc&) {
+    throw ArboError(std::string(kOutOfMemoryText) + " pendant " + ActionText(entry).Str());
+  }
+}
+
+void Player::RunAction(const ActionEntry& entry) {
   if (entry.condition != nullptr && !entry.condition->variableCondition.Empty() &&
       !TestVariableCondition(entry.condition->variableCondition, Formulas()))
     return;
@@ -84,19 +98,24 @@ void Player::GotoScene(const ActionEntry& entry) {
 void Player::CallScene(const ActionEntry& entry) {
   Scene* target = TargetScene(entry);
   if (target == nullptr) return;
-  state_.mouseX = state_.mouseY = -1;
-  if (!entry.text.Empty()) state_.tickCount = 0;
   const Rect piece{state_.originX + entry.number1, state_.originY + entry.number2,
                    state_.originX + entry.number3 + 1, state_.originY + entry.number4 + 1};
   // Only what lies inside the picture can be drawn back: the rest of the area
   // (up to the whole 16-bit plane) is not kept.
   const Rect saved = piece.Intersect(state_.picture.Bounds());
+  const std::size_t bytes = saved.Empty() ? 0 : PixelBytes(saved.Width(), saved.Height());
+  if (state_.savedAreaBytes + bytes > kMaxSavedAreaBytes)
+    throw ArboError("Call(" + entry.sceneName.Str() +
+                    ") impossible : les zones sauvegard\xE9" "es par les Call sans Return d\xE9passeraient " +
+                    std::to_string(kMaxSavedAreaBytes >> 20) + " Mo");
+  state_.mouseX = state_.mouseY = -1;
+  if (!entry.text.Empty()) state_.tickCount = 0;
   CallFrame frame;
   if (!saved.Empty()) frame.background = state_.picture.Crop(saved);
   frame.x = static_cast<std::int16_t>(saved.Empty() ? entry.number1 : saved.left - state_.originX);
   frame.y = static_cast<std::int16_t>(saved.Empty() ? entry.number2 : saved.top - state_.originY);
   frame.callingScene = state_.currentScene;
-  state_.callStack.push_back(std::move(frame));
+  PushCallFrame(std::move(frame));
   EnterScene(target);
   RunList(target->init);
 }
@@ -107,10 +126,16 @@ void Player::ReturnFromScene() {
   PopCallFrame();
 }
 
+void Player::PushCallFrame(CallFrame frame) {
+  state_.savedAreaBytes += PixelBytes(frame.background.Width(), frame.background.Height());
+  state_.callStack.push_back(std::move(frame));
+}
+
 void Player::PopCallFrame() {
   if (state_.callStack.empty()) return;
   CallFrame frame = std::move(state_.callStack.back());
   state_.callStack.pop_back();
+  state_.savedAreaBytes -= PixelBytes(frame.background.Width(), frame.background.Height());
   EnterScene(frame.callingScene);
   state_.picture.Copy(frame.background, frame.background.Bounds(), state_.originX + frame.x,
                       state_.originY + frame.y);

@@ -1,6 +1,7 @@
 #include "player/player.h"
 
 #include <exception>
+#include <new>
 #include <string>
 
 #include "platform/application.h"
@@ -29,6 +30,9 @@ void Player::RunEvent(const std::function<void()>& work) {
     ShowEventError(error.Text());
   } catch (const MediaError& error) {
     ShowEventError(error.Text());
+  } catch (const std::bad_alloc&) {
+    // Outside any action (they say which one themselves, see RunEntry).
+    ShowEventError(kOutOfMemoryText + std::string(" pendant le traitement de l'\xE9v\xE9nement"));
   } catch (const std::exception& error) {
     ShowEventError(error.what());
   }

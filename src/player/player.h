@@ -4,9 +4,11 @@
 // and the variables' current values, never the arbo's structure.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "expr/formula_context.h"
@@ -19,6 +21,14 @@
 namespace selvarune {
 
 class RunWindow;
+
+// The start of the error text when memory runs out ("Mémoire insuffisante").
+inline constexpr const char* kOutOfMemoryText = "M\xE9moire insuffisante";
+
+// The memory of a picture of that size, 32 bits a pixel.
+constexpr std::size_t PixelBytes(std::int64_t width, std::int64_t height) noexcept {
+  return width <= 0 || height <= 0 ? 0 : static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
 
 // What the player keeps per media device between actions.
 struct MediaDeviceState {
@@ -35,8 +45,15 @@ class Player : public RunEvents {
   Player(Arbo& arbo, const Platform& platform, RunWindow& window);
 
   // How deep Init and Term lists may nest through Goto, Call and Return before
-  // the run gives up on the event: a list that leads back to itself never ends.
-  static constexpr int kMaxListNesting = 100;
+  // the run gives up on the event: a list that leads back to itself never ends,
+  // but a chain of thousands of scenes does. The thread that runs the player
+  // needs the stack for it (platform/desktop/large_stack.h).
+  static constexpr int kMaxListNesting = 10000;
+  // The memory budgets of a run: the pieces of the picture saved by Calls not
+  // yet Returned from, and the run's lasting picture (its window surface is at
+  // most the screen's size).
+  static constexpr std::size_t kMaxSavedAreaBytes = std::size_t{256} << 20;
+  static constexpr std::size_t kMaxPictureBytes = std::size_t{1} << 30;
 
   // RunEvents. Each runs one event's work to its end; an ArboError abandons the
   // rest of it and is shown in the standard error box.
@@ -62,6 +79,10 @@ class Player : public RunEvents {
 
   const RunState& State() const noexcept { return state_; }
   bool Running() const noexcept { return running_; }
+  // Whether the run could not start (its picture beyond the memory budget, or
+  // not to be had): the error box said why and the run asked to close.
+  bool StartRefused() const noexcept { return !startProblem_.empty(); }
+  const std::string& StartProblem() const noexcept { return startProblem_; }
   // The return code of the End that ended the run; none after Escape or a close.
   std::optional<int> EndReturnCode() const noexcept { return endReturnCode_; }
   const MediaDeviceState& MediaState(MediaDeviceId device) const noexcept;
@@ -88,10 +109,13 @@ class Player : public RunEvents {
   bool PassOverSurfaces(ConditionKind kind, std::int16_t fromX, std::int16_t fromY, bool leaving);
 
   // Actions.
+  void RunAction(const ActionEntry& entry);
   void GotoScene(const ActionEntry& entry);
   void CallScene(const ActionEntry& entry);
   void ReturnFromScene();
   void PopCallFrame();
+  void PushCallFrame(CallFrame frame);
+  void MakePicture();
   void ShowPictureAction(const ActionEntry& entry);
   void DrawText(const ActionEntry& entry);
   Scene* TargetScene(const ActionEntry& entry);
@@ -120,6 +144,7 @@ class Player : public RunEvents {
   int modalResult_ = kModalNone;
   std::optional<int> endReturnCode_;
   bool running_ = false;
+  std::string startProblem_;  // windows-1252
   bool pictureChanged_ = false;
   Rect windowOuter_;  // empty in full screen
   int eventDepth_ = 0;

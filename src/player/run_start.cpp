@@ -40,6 +40,10 @@ RunGeometry ComputeRunGeometry(std::uint16_t flags, int width, int height, int s
     geometry.originY = static_cast<std::int16_t>((screenHeight - height) / 2);
     return geometry;
   }
+  // A window larger than the screen shows no more of the picture and would
+  // take memory for what nobody sees: its client area is at most the screen.
+  width = std::min(width, std::max(screenWidth, 1));
+  height = std::min(height, std::max(screenHeight, 1));
   const int x = (screenWidth - width - 2) / 2;
   const int y = (screenHeight - height - 1 - captionHeight) / 2;
   geometry.outer = {x, y, x + width + 2, y + height + 1 + captionHeight};

@@ -26,6 +26,7 @@ struct RunGeometry {
   std::int16_t originY = 0;
 };
 
+// In a window, the client area is the arbo's size, at most the screen's.
 RunGeometry ComputeRunGeometry(std::uint16_t flags, int width, int height, int screenWidth, int screenHeight,
                                int captionHeight) noexcept;
 

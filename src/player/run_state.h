@@ -2,6 +2,7 @@
 // The state a run keeps beside the arbo: where it is, where the mouse is, the
 // ticks counted, the scenes left by Call and the lasting picture.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct RunState {
   std::int16_t downY = 0;
   std::uint16_t tickCount = 0;
   std::vector<CallFrame> callStack;  // most recent last
+  std::size_t savedAreaBytes = 0;    // the pixels its frames keep
   Bitmap picture;  // (originX + width) x (originY + height)
 };
 

@@ -1,5 +1,9 @@
 // A run's start (Activated) and stop (Closed).
 #include <cstdint>
+#include <new>
+#include <string>
+
+#include "platform/errors.h"
 
 #include "platform/application.h"
 #include "platform/cursors.h"
@@ -16,6 +20,7 @@ void Player::Activated() {
   running_ = true;
   modalResult_ = kModalNone;
   endReturnCode_.reset();
+  startProblem_.clear();
   RunEvent([this] {
     platform_.application.SetTitle(arbo_.title);
     for (const auto& variable : arbo_.variables) variable->currentValue = variable->initialValue;
@@ -25,7 +30,7 @@ void Player::Activated() {
     CheckColourDepth();
     if (sceneObserver_ && state_.currentScene != nullptr) sceneObserver_(*state_.currentScene);
     PlaceWindow();
-    state_.picture.Resize(state_.originX + arbo_.width, state_.originY + arbo_.height, kBlack);
+    MakePicture();
     MarkPictureChanged();
     FlushWindow();
     for (MediaDeviceId device : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi})
@@ -47,6 +52,28 @@ void Player::CheckColourDepth() {
   const BoxAnswer answer = platform_.messageBoxes.Show(ColourWarningText(arbo_.flags), platform_.application.Title(),
                                                        BoxButtons::AbortIgnore, BoxIcon::Warning);
   if (answer == BoxAnswer::Abort) window_.RequestClose();
+}
+
+// The run's lasting picture, within its memory budget; without it the run
+// cannot start.
+void Player::MakePicture() {
+  const int width = state_.originX + arbo_.width;
+  const int height = state_.originY + arbo_.height;
+  const std::size_t bytes = PixelBytes(width, height);
+  bool made = bytes <= kMaxPictureBytes;
+  if (made) {
+    try {
+      state_.picture.Resize(width, height, kBlack);
+    } catch (const std::bad_alloc&) {
+      made = false;
+    }
+  }
+  if (made) return;
+  startProblem_ = std::string(kOutOfMemoryText) + " pour l'image de l'arbo (" + std::to_string(width) + " \xD7 " +
+                  std::to_string(height) + " pixels, " + std::to_string((bytes + (1 << 20) - 1) >> 20) +
+                  " Mo ; au plus " + std::to_string(kMaxPictureBytes >> 20) + " Mo) : l'arbo ne peut pas \xEAtre lanc\xE9";
+  window_.RequestClose();
+  throw ArboError(startProblem_);
 }
 
 void Player::PlaceWindow() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/desktop/large_stack.h"
 #include "player_fixture.h"
 
 namespace selvarune::testing {
@@ -139,46 +140,127 @@ TEST_F(InterpreterTest, CallWithAnInvertedAreaSavesNothing) {
 // nesting stops with an error box, the event's work is abandoned and the run
 // goes on (Escape still ends it).
 TEST_F(InterpreterTest, EndlessNestingStopsWithAnErrorAndTheRunGoesOn) {
-  struct Case {
-    const char* name;
-    const char* initLine;  // in INTRO's init, the start scene
-    const char* menuInit;  // in MENU's init
-    const char* termLine;  // in INTRO's term
-    const char* clicked;   // the action of a click after the start, or ""
-  } cases[] = {
-      {"init goto itself", "Goto(INTRO,)", "", "", ""},
-      {"call itself", "", "Call(MENU,,0,0,99,99)", "", "Call(MENU,,0,0,99,99)"},
-      {"term returns", "", "", "Return()", "Return()"},
-      {"init goto through another scene", "Goto(MENU,)", "Goto(INTRO,)", "", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    intro.init.clear();
-    intro.term.clear();
-    menu.init.clear();
-    intro.glob.clear();
-    menu.glob.clear();
-    if (*c.initLine != 0) Add(intro.init, c.initLine);
-    if (*c.menuInit != 0) Add(menu.init, c.menuInit);
-    if (*c.termLine != 0) Add(intro.term, c.termLine);
-    boxes.shown.clear();
-    player.Activated();
-    if (*c.clicked != 0) {
-      EXPECT_TRUE(boxes.shown.empty());
-      Click({c.clicked});
+  // The player's thread in the programs: the nesting allowed needs its stack.
+  RunOnLargeStack([&] {
+    [&] {
+      struct Case {
+        const char* name;
+        const char* initLine;  // in INTRO's init, the start scene
+        const char* menuInit;  // in MENU's init
+        const char* termLine;  // in INTRO's term
+        const char* clicked;   // the action of a click after the start, or ""
+      } cases[] = {
+          {"init goto itself", "Goto(INTRO,)", "", "", ""},
+          {"call itself", "", "Call(MENU,,0,0,0,0)", "", "Call(MENU,,0,0,0,0)"},
+          {"term returns", "", "", "Return()", "Return()"},
+          {"init goto through another scene", "Goto(MENU,)", "Goto(INTRO,)", "", ""},
+      };
+      for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        intro.init.clear();
+        intro.term.clear();
+        menu.init.clear();
+        intro.glob.clear();
+        menu.glob.clear();
+        if (*c.initLine != 0) Add(intro.init, c.initLine);
+        if (*c.menuInit != 0) Add(menu.init, c.menuInit);
+        if (*c.termLine != 0) Add(intro.term, c.termLine);
+        boxes.shown.clear();
+        player.Activated();
+        if (*c.clicked != 0) {
+          EXPECT_TRUE(boxes.shown.empty());
+          Click({c.clicked});
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].isErrorBox);
+        EXPECT_EQ(boxes.shown[0].text,
+                  "D\xE9" "bordement de pile : Goto, Call ou Return sans fin dans les listes Init ou Term");
+        // The clicked Call, then one per nested Init list.
+        EXPECT_LE(player.State().callStack.size(), static_cast<std::size_t>(Player::kMaxListNesting) + 1);
+        EXPECT_EQ(player.ModalResult(), kModalNone);
+        player.CharacterTyped(27);
+        EXPECT_EQ(player.ModalResult(), kModalOk);
+        player.Closed();
+        EXPECT_TRUE(player.State().callStack.empty());
+      }
+    }();
+    return 0;
+  });
+}
+
+// A finite chain of Init lists, each leading to the next scene by Goto or
+// Call, runs to its end however long a real arbo makes it.
+TEST_F(InterpreterTest, LongChainsOfInitListsRunToTheirEnd) {
+  constexpr int kScenes = 10000;
+  std::vector<Scene*> chain;
+  for (int i = 0; i < kScenes; ++i) chain.push_back(&AddScene(("S" + std::to_string(i)).c_str()));
+  arbo.startScene = chain[0];
+  for (const char* jump : {"Goto", "Call"}) {
+    SCOPED_TRACE(jump);
+    for (int i = 0; i < kScenes; ++i) {
+      chain[i]->init.clear();
+      const std::string next = "S" + std::to_string(i + 1);
+      if (i + 1 < kScenes) Add(chain[i]->init, std::string(jump) == "Goto" ? "Goto(" + next + ",)" : "Call(" + next + ",,0,0,0,0)");
     }
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].isErrorBox);
-    EXPECT_EQ(boxes.shown[0].text,
-              "D\xE9" "bordement de pile : Goto, Call ou Return sans fin dans les listes Init ou Term");
-    // The clicked Call, then one per nested Init list.
-    EXPECT_LE(player.State().callStack.size(), static_cast<std::size_t>(Player::kMaxListNesting) + 1);
-    EXPECT_EQ(player.ModalResult(), kModalNone);
-    player.CharacterTyped(27);
-    EXPECT_EQ(player.ModalResult(), kModalOk);
+    AddMark(chain.back()->init, "", "end");
+    boxes.shown.clear();
+    RunOnLargeStack([&] {
+      player.Activated();
+      return 0;
+    });
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
+    EXPECT_EQ(player.State().currentScene, chain.back());
+    EXPECT_EQ(Trace(), (Strings{"end"}));
+    EXPECT_EQ(player.State().callStack.size(), std::string(jump) == "Call" ? kScenes - 1u : 0u);
     player.Closed();
-    EXPECT_TRUE(player.State().callStack.empty());
   }
+}
+
+// Calls never Returned keep their saved pieces only up to the budget; past it
+// the Call says so and does nothing, and the run goes on.
+TEST_F(InterpreterTest, SavedAreasOfCallsHaveAMemoryBudget) {
+  Start();
+  Add(intro.glob, "si ClicG Call(MENU,,0,0,639,479)");
+  Add(menu.glob, "si ClicG Call(INTRO,,0,0,639,479)");
+  const std::size_t perCall = 640u * 480u * 4u;
+  const std::size_t fit = Player::kMaxSavedAreaBytes / perCall;
+  for (std::size_t i = 0; i < fit; ++i) player.Clicked();
+  EXPECT_TRUE(boxes.shown.empty());
+  const Scene* before = player.State().currentScene;
+  player.Clicked();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].isErrorBox);
+  EXPECT_EQ(boxes.shown[0].text, std::string(player.State().currentScene == &intro ? "Call(MENU)" : "Call(INTRO)") +
+                                     " impossible : les zones sauvegard\xE9" "es par les Call sans Return "
+                                     "d\xE9passeraient 256 Mo");
+  EXPECT_EQ(player.State().callStack.size(), fit);
+  EXPECT_EQ(player.State().currentScene, before);
+  EXPECT_EQ(player.State().savedAreaBytes, fit * perCall);
+  // A Return gives its piece back: the next Call fits again.
+  Add(const_cast<Scene*>(before)->glob, "si Clavier(114) Return()");
+  player.CharacterTyped(114);
+  EXPECT_EQ(player.State().savedAreaBytes, (fit - 1) * perCall);
+  player.Clicked();
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  player.CharacterTyped(27);
+  EXPECT_EQ(player.ModalResult(), kModalOk);
+  player.Closed();
+  EXPECT_EQ(player.State().savedAreaBytes, 0u);
+}
+
+// Memory that runs out in an action gives a French box naming the action,
+// never a C++ type name, and the run goes on.
+TEST_F(InterpreterTest, MemoryRunningOutAbandonsTheEventWithAFrenchBox) {
+  Start();
+  images.outOfMemory = true;
+  Click({"BMP(0,0,FOND.BMP,0)", "Curseur(3)"});
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].isErrorBox);
+  EXPECT_EQ(boxes.shown[0].text, "M\xE9moire insuffisante pendant BMP(0,0,FOND.BMP,0)");
+  EXPECT_EQ(player.ModalResult(), kModalNone);
+  images.outOfMemory = false;
+  player.CharacterTyped(27);
+  EXPECT_EQ(player.ModalResult(), kModalOk);
 }
 
 TEST_F(InterpreterTest, MissingSceneKeepsTheSceneAndSaysSo) {

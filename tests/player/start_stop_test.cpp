@@ -54,6 +54,37 @@ TEST(RunGeometryTest, WindowedAndFullScreen) {
 
 using StartTest = PlayerTest;
 
+// A picture beyond the run's memory budget stops the start with a box; the
+// window surface is never larger than the screen.
+TEST_F(StartTest, APictureBeyondTheBudgetStopsTheStart) {
+  Scene& intro = AddScene("INTRO");
+  AddMark(intro.init, "", "intro-init");
+  arbo.width = 32767;
+  arbo.height = 32767;
+  player.Activated();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].isErrorBox);
+  EXPECT_EQ(boxes.shown[0].text,
+            "M\xE9moire insuffisante pour l'image de l'arbo (32767 \xD7 32767 pixels, 4096 Mo ; au plus 1024 Mo) : "
+            "l'arbo ne peut pas \xEAtre lanc\xE9");
+  EXPECT_TRUE(player.StartRefused());
+  EXPECT_EQ(window.closeRequests, 1);
+  EXPECT_TRUE(Trace().empty());
+  EXPECT_LE(window.Surface().Width(), display.ScreenWidth());
+  EXPECT_LE(window.Surface().Height(), display.ScreenHeight());
+  player.Closed();
+  // Within the budget it starts.
+  arbo.width = 8000;
+  arbo.height = 6000;
+  boxes.shown.clear();
+  player.Activated();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_FALSE(player.StartRefused());
+  EXPECT_EQ(player.Picture().Width(), 8000);
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"intro-init"}));
+  EXPECT_LE(window.Surface().Width(), display.ScreenWidth());
+}
+
 TEST_F(StartTest, StartsInOrderAndTheTimerOnlyAfterInit) {
   arbo.title = "Mon arbo";
   arbo.AddVariable("X", "1").currentValue = "9";

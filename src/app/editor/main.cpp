@@ -41,8 +41,11 @@
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_text_painter.h"
+#include "platform/desktop/large_stack.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunEditor(int& argc, char** argv) {
   using namespace selvarune;
   QApplication qtApplication(argc, argv);
   const std::unique_ptr<QTranslator> french = FrenchQtTexts();
@@ -109,4 +112,13 @@ int main(int argc, char** argv) {
   }
   QApplication::exec();
   return 0;
+}
+
+}  // namespace
+
+// The editor plays arbos (F9) in its own process: all its work runs on a
+// thread with the stack that deep chains of scenes need, made before any Qt
+// object so that it is Qt's one GUI thread.
+int main(int argc, char** argv) {
+  return selvarune::RunOnLargeStack([&] { return RunEditor(argc, argv); });
 }

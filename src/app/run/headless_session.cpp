@@ -91,7 +91,7 @@ class HeadlessRun {
     if (!finished_) {
       player_.Closed();
       finished_ = true;
-      code_ = ExitCodeOf(player_);
+      code_ = ExitCodeOf(player_, std::cerr);
       out_ << "END: " << code_ << '\n' << std::flush;
     }
     return code_;

@@ -14,6 +14,7 @@
 
 #include "app/run/run_options.h"
 #include "app/run/sessions.h"
+#include "platform/desktop/large_stack.h"
 
 #ifndef SELVARUNE_VERSION
 #define SELVARUNE_VERSION "0.1"
@@ -70,9 +71,16 @@ int main(int argc, char** argv) {
     // Qt's text painter and picture loader work without a display on the offscreen platform.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QuietRuntimeFolder();
-    QGuiApplication application(argc, argv);
-    return RunHeadless(options, programPath, std::cout, std::cerr);
   }
-  QApplication application(argc, argv);
-  return RunInWindow(options, programPath, std::cerr);
+  // The run needs a large stack for deep chains of scenes: all of it, Qt
+  // included, runs on a thread made for it before any Qt object exists, which
+  // is then Qt's one GUI thread.
+  return RunOnLargeStack([&] {
+    if (options.headless) {
+      QGuiApplication application(argc, argv);
+      return RunHeadless(options, programPath, std::cout, std::cerr);
+    }
+    QApplication application(argc, argv);
+    return RunInWindow(options, programPath, std::cerr);
+  });
 }

@@ -7,6 +7,8 @@
 #include "platform/errors.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
+#include "app/run/sessions.h"
+#include "platform/windows1252.h"
 #include "player/player.h"
 
 namespace selvarune {
@@ -27,7 +29,11 @@ bool LoadPlayableArbo(Arbo& arbo, const std::string& file, const ModelServices& 
   return true;
 }
 
-int ExitCodeOf(const Player& player) {
+int ExitCodeOf(const Player& player, std::ostream& err) {
+  if (player.StartRefused()) {
+    err << "selvarune-run: " << Windows1252ToUtf8(player.StartProblem()) << '\n';
+    return kCannotPlay;
+  }
   const bool byEnd = player.ModalResult() == kModalOk && player.EndReturnCode().has_value();
   return byEnd ? (*player.EndReturnCode() & 0xFF) : 0;
 }

@@ -21,6 +21,7 @@ bool LoadPlayableArbo(Arbo& arbo, const std::string& file, const ModelServices& 
                       std::ostream& err);
 
 // End's return code (low 8 bits) when End ended the run, 0 otherwise.
-int ExitCodeOf(const Player& player);
+// A run that could not start also says why on `err` and gives kCannotPlay.
+int ExitCodeOf(const Player& player, std::ostream& err);
 
 }  // namespace selvarune

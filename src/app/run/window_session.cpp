@@ -48,7 +48,7 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   QtRunWindow window(media);
   Player player(arbo, platform, window);
   window.RunModal(player);
-  return ExitCodeOf(player);
+  return ExitCodeOf(player, err);
 }
 
 }  // namespace selvarune
