@@ -1,6 +1,15 @@
 // "Lancer" plays the arbo in the real run window and the editor carries on.
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "editor_fixture.h"
+#include "model/entry_reader.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_run_window.h"
 #include "player/player.h"
@@ -11,10 +20,52 @@
 namespace selvarune::testing {
 namespace {
 
-TEST_F(EditorTest, LancerPlaysTheArboFromItsStartSceneAndTheEditorCarriesOn) {
-  FakeClock clock;
+// A clock whose waits can take real time, so that the window's frame pacing
+// sees the steps of an effect as they come.
+class PacedClock : public FakeClock {
+ public:
+  void SleepUntil(std::uint64_t when) override {
+    if (realWait) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    FakeClock::SleepUntil(when);
+  }
+  bool realWait = false;
+};
+
+// Picture files that call `onLoad` as a BMP action loads one.
+class WatchedImageFiles : public FakeImageFiles {
+ public:
+  Bitmap Load(const std::string& path) override {
+    if (onLoad) onLoad();
+    return FakeImageFiles::Load(path);
+  }
+  std::function<void()> onLoad;
+};
+
+// Counts the paints that reach a window.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+// The editor with the real run window behind F9.
+class LancerTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    windows.runArbo = [this] { runWindow.RunModal(player); };
+  }
+  void AddLines(ActionList& list, std::initializer_list<const char*> lines) {
+    const ModelServices modelServices{boxes, application, fonts, 96};
+    for (const char* line : lines) AppendEntries(list, ReadEntryLine(line, modelServices));
+  }
+
+  PacedClock clock;
   FakeTextPainter painter;
-  FakeImageFiles images;
+  WatchedImageFiles images;
   FakePaths paths;
   FakeCursors cursors;
   FakeMediaDevices media;
@@ -23,16 +74,15 @@ TEST_F(EditorTest, LancerPlaysTheArboFromItsStartSceneAndTheEditorCarriesOn) {
   FakePrinter printer;
   Platform platform{application, boxes, clock, display, system, fonts, painter, images, paths,
                     cursors,     media, shell, programManager, printer};
-  QtRunWindow runWindow(media);
-  Player player(arbo, platform, runWindow);
+  QtRunWindow runWindow{media};
+  Player player{arbo, platform, runWindow};
+};
+
+TEST_F(LancerTest, PlaysTheArboFromItsStartSceneAndTheEditorCarriesOn) {
   std::vector<std::string> entered;
   player.SetSceneObserver([&](const Scene& scene) { entered.push_back(scene.name.Str()); });
-  windows.runArbo = [&] { runWindow.RunModal(player); };
-
   AddScene("DEBUT");
-  auto end = std::make_unique<ActionEntry>();
-  end->kind = ActionKind::End;
-  arbo.scenes[0]->init.push_back(std::move(end));
+  AddLines(arbo.scenes[0]->init, {"End(0)"});
   arbo.AddVariable("N", "1");
   arbo.variables[0]->currentValue = "7";
   form->show();
@@ -42,6 +92,65 @@ TEST_F(EditorTest, LancerPlaysTheArboFromItsStartSceneAndTheEditorCarriesOn) {
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(arbo.variables[0]->currentValue, "1");  // the run started from the initial values
   EXPECT_EQ(arbo.scenes.size(), 1u);
+}
+
+// The first scene's picture effect shows row by row: the run window is on the
+// screen, black and holding the focus before the first Init list runs, and
+// every step of the effect is painted as it comes.
+TEST_F(LancerTest, TheFirstSceneShowsItsEffectAsItPlays) {
+  constexpr int kRows = 12;
+  clock.realWait = true;
+  paths.existing.insert("FOND.BMP");
+  images.pictures["FOND.BMP"] = Bitmap(40, kRows, 0xFF00FF00u);
+  arbo.width = 80;
+  arbo.height = 60;
+  AddScene("DEBUT");
+  AddLines(arbo.scenes[0]->init, {"BMP(0,0,FOND.BMP,16385)", "End(0)"});  // effect 1: row by row
+  form->show();
+  for (const std::uint16_t flags : {0, 1}) {  // full screen, then in a window
+    SCOPED_TRACE(flags);
+    arbo.flags = flags;
+    // A new window each time, as the editor's first F9 has.
+    QtRunWindow window{media};
+    Player run{arbo, platform, window};
+    windows.runArbo = [&] { window.RunModal(run); };
+    PaintCounter counter;
+    bool exposed = false;
+    bool focused = false;
+    QRgb onScreen = 0xFFFFFFFFu;
+    images.onLoad = [&] {
+      exposed = window.windowHandle() != nullptr && window.windowHandle()->isExposed();
+      focused = window.isActiveWindow() && QGuiApplication::focusWindow() == window.windowHandle();
+      onScreen = QGuiApplication::primaryScreen()->grabWindow(window.winId(), 5, 5, 1, 1).toImage().pixel(0, 0);
+      window.installEventFilter(&counter);
+    };
+    form->Lancer1Click();
+    EXPECT_TRUE(exposed);
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(onScreen | 0xFF000000u, 0xFF000000u);
+    // One paint a row at least: each step waits 20 ms, longer than a frame.
+    EXPECT_GE(counter.paints, kRows);
+    EXPECT_FALSE(window.isVisible());
+    images.onLoad = nullptr;
+  }
+}
+
+// An arbo whose picture is past the memory budget does not start: one box says
+// why, the run window closes by itself and the editor carries on.
+TEST_F(LancerTest, AnArboPictureBeyondTheBudgetStopsTheStart) {
+  arbo.width = 32767;
+  arbo.height = 32767;
+  AddScene("DEBUT");
+  AddLines(arbo.scenes[0]->init, {"Curseur(2)"});
+  form->show();
+  form->Lancer1Click();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_NE(boxes.shown[0].text.find("M\xE9moire insuffisante pour l'image de l'arbo"), std::string::npos);
+  EXPECT_TRUE(player.StartRefused());
+  EXPECT_FALSE(runWindow.isVisible());
+  EXPECT_LE(runWindow.Surface().Width(), display.ScreenWidth());
+  EXPECT_LE(runWindow.Surface().Height(), display.ScreenHeight());
+  EXPECT_TRUE(form->isVisible());
 }
 
 }  // namespace

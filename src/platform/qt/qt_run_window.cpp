@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegion>
+#include <QThread>
+#include <QWindow>
 
 #include "platform/media.h"
 #include "platform/qt/qt_display_facts.h"
@@ -84,9 +86,9 @@ int QtRunWindow::RunModal(RunEvents& events) {
   media_.SetEndReport([this](MediaDeviceId device, MediaOutcome outcome) {
     Deliver([this, device, outcome] { events_->MediaReported(device, outcome); });
   });
-  show();
-  raise();
-  activateWindow();
+  // What a previous run left is not shown again: the window opens black.
+  surface_.Fill(surface_.Bounds(), kBlack);
+  ShowOnScreen();
   Deliver([this] { events_->Activated(); });
   if (!ended_) {
     QEventLoop loop;
@@ -110,7 +112,16 @@ void QtRunWindow::SetFrame(bool fullScreen, const Rect& outer) {
   // Full screen: no border. Otherwise a caption bar without system menu,
   // minimise or maximise buttons.
   flags |= fullScreen ? Qt::FramelessWindowHint : (Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  if (windowFlags() != flags) setWindowFlags(flags);
+  if (windowFlags() != flags) {
+    if (wasVisible && windowHandle() != nullptr) {
+      // Changed in place: hiding the window for new flags would take it off the
+      // screen and lose the keyboard focus just before the first scene.
+      overrideWindowFlags(flags);
+      windowHandle()->setFlags(flags);
+    } else {
+      setWindowFlags(flags);
+    }
+  }
   QSize client(outer.Width(), outer.Height());
   if (!fullScreen) {
     // The outer rectangle holds a one-pixel border left, right and below and the caption bar above.
@@ -119,7 +130,33 @@ void QtRunWindow::SetFrame(bool fullScreen, const Rect& outer) {
   }
   setFixedSize(client);
   move(outer.left, outer.top);  // a top-level window's position is its frame's
-  if (wasVisible) show();
+  // New flags make a new native window: it must be back on the screen before
+  // the run draws the first scene into it.
+  if (wasVisible && !isVisible()) ShowOnScreen();
+}
+
+// Shows the window and waits (a second at most) until the window system has
+// put it on the screen and given it the keyboard: until then whatever is
+// painted is lost, and a first scene drawn with an effect would appear all at
+// once at its end. Input waits for the run; other events go on.
+void QtRunWindow::ShowOnScreen() {
+  show();
+  raise();
+  activateWindow();
+  setFocus();
+  constexpr qint64 kLongestWaitMilliseconds = 1000;
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    const QWindow* handle = windowHandle();
+    const bool ready = handle != nullptr && handle->isExposed() && isActiveWindow();
+    if (ready || waited.elapsed() >= kLongestWaitMilliseconds) break;
+    QThread::msleep(5);
+  }
+  pending_ = QRegion();
+  sincePaint_.start();
+  repaint();
 }
 
 // Presents are coalesced: the areas gather and are painted with the next pass

@@ -60,6 +60,7 @@ class QtRunWindow : public QWidget, public RunWindow {
  private:
   template <class Work>
   void Deliver(Work&& work);
+  void ShowOnScreen();
   bool OnPicture(const QPoint& position) const;
   void EndIfAsked();
 
