@@ -65,7 +65,7 @@ class ActionDialog : public QDialog {
   // The font dialog's current font, copied into every Text entry.
   const Font& FontDialogFont() const { return fontDialogFont_; }
 
-  // The window's parts, by their names in its layout.
+  // The controls, named for what they hold or do (public for the tests).
   QStackedWidget* pages_;
   TabRow* pageTabs_;
   QLabel* promptLabel_;

@@ -32,7 +32,7 @@ class ConditionDialog : public QDialog {
   // none otherwise. The edit fields keep their texts from one call to the next.
   std::unique_ptr<Condition> ChooseCondition(int mask);
 
-  // The controls, by their names in the window's layout.
+  // The controls, named for what they hold or do (public for the tests).
   QRadioButton* everyChoice_;
   QLineEdit* parameterField_;
   QRadioButton* clavierChoice_;

@@ -69,7 +69,7 @@ class ZonePicker : public QDialog {
   ShortString RaisedPicture;
   ShortString PressedPicture;
 
-  // The window's parts, by their names in its layout.
+  // The controls, named for what they hold or do (public for the tests).
   QMenuBar* menuBar_;
   QAction* backItem_;
   QAction* backgroundItem_;

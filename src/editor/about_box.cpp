@@ -21,7 +21,7 @@ void CopyColumn(const QImage& from, int sourceColumn, QImage& to, int targetColu
 }  // namespace
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Form10"));
+  setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(Q("A propos ..."));
   // A caption bar without any button.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -47,7 +47,7 @@ void AtEventBoundary(MessageBoxes& boxes, Work work) {
 
 MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windows)
     : arbo_(arbo), services_(services), windows_(windows) {
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(Q("Générateur d'arbo multimédia."));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -100,7 +100,7 @@ class MainWindow : public QMainWindow {
   Scene* SelectedScene = nullptr;
   Surface* SelectedSurface = nullptr;
 
-  // The controls, by their names in the window's layout.
+  // The controls, named for what they hold or do (public for the tests).
   QStackedWidget* pages_;
   QTabBar* pageTabs_;
   QLabel* helpLine_;

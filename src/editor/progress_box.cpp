@@ -9,7 +9,7 @@
 namespace selvarune {
 
 ProgressBox::ProgressBox(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Form9"));
+  setObjectName(QStringLiteral("ProgressBox"));
   setWindowTitle(Q("Traitement en cours ..."));
   setWindowFlags(FixedDialogFlags() | Qt::WindowStaysOnTopHint);
   ApplyEditorLook(*this);

@@ -27,7 +27,7 @@ QRadioButton* MakeRadio(QWidget* parent, int y, const char* caption, const char*
 }  // namespace
 
 RunSettingsDialog::RunSettingsDialog(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Form7"));
+  setObjectName(QStringLiteral("RunSettingsDialog"));
   setWindowTitle(Q("Paramétrage d'exécution de l'arborescence"));
   setWindowFlags(FixedDialogFlags());
   ApplyEditorLook(*this);
