@@ -274,15 +274,15 @@ void ActionDialog::BuildMediaPages() {
     QCheckBox** looping;
   };
   const MediaPage pages[] = {
-      {kPageCaptions[8], "Lecture d'un échantillon sonore", "Fichier (rien pour stopper):",
-       "N.B: bloquant et bouclant ne bloque que sur le premier passage", "Echantillon|*.WAV", &wavFileField_, &browseWavButton_,
-       &wavBlockingBox_, &wavLoopingBox_},
+      {kPageCaptions[8], "Lecture d'un échantillon sonore",
+       "Fichier (rien pour stopper):", "N.B: bloquant et bouclant ne bloque que sur le premier passage",
+       "Echantillon|*.WAV", &wavFileField_, &browseWavButton_, &wavBlockingBox_, &wavLoopingBox_},
       {kPageCaptions[9], "Lecture d'une musique MIDI", "Fichier : (rien pour stopper)",
-       "N.B: Bloquant et bouclant ne bloque que sur le premier passage", "Séquence MIDI|*.MID", &midFileField_, &browseMidButton_,
-       &midBlockingBox_, &midLoopingBox_},
+       "N.B: Bloquant et bouclant ne bloque que sur le premier passage", "Séquence MIDI|*.MID", &midFileField_,
+       &browseMidButton_, &midBlockingBox_, &midLoopingBox_},
       {kPageCaptions[10], "Chargement d'un fichier avi", "Fichier (rien pour stopper):", nullptr,
-       "Toutes Video|*.AVI;*.MOV|Video for Windows|*.AVI|QuickTime|*.MOV", &animFileField_, &browseAnimButton_, &animBlockingBox_,
-       &animLoopingBox_},
+       "Toutes Video|*.AVI;*.MOV|Video for Windows|*.AVI|QuickTime|*.MOV", &animFileField_, &browseAnimButton_,
+       &animBlockingBox_, &animLoopingBox_},
   };
   for (const MediaPage& media : pages) {
     QWidget* page = NewPage(media.caption);
@@ -314,11 +314,13 @@ void ActionDialog::BuildExecAndText() {
   commandLineField_ = Edit(exec, "write.exe", 128, 47, 316);
   browseProgramButton_ = Glyph(exec, OpenGlyph(), nullptr, 448, 46);
   connect(browseProgramButton_, &QToolButton::clicked, this, [this] {
-    Guarded([this] { Browse("Fichiers ex\xE9" "cutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*", commandLineField_); });
+    Guarded([this] {
+      Browse("Fichiers ex\xE9" "cutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*", commandLineField_);
+    });
   });
-  showModeGroup_ = new RadioGroup(U("Mode d'affichage"),
-                               {U("Normal"), U("Minimisé"), U("Maximisé"), U("Inactif devant"), U("Inactif arrière")},
-                               3, exec);
+  showModeGroup_ =
+      new RadioGroup(U("Mode d'affichage"),
+                     {U("Normal"), U("Minimisé"), U("Maximisé"), U("Inactif devant"), U("Inactif arrière")}, 3, exec);
   showModeGroup_->setGeometry(8, 72, 467, 56);
   showModeGroup_->SetItemIndex(0);
   Explanation(exec, "Attention ! Pour une utilisation sur CD, pensez à recopier l'exécutable dans un chemin identique",
@@ -342,13 +344,12 @@ void ActionDialog::BuildRoutine() {
   Text(page, "Commande:", 4, 20, 64, 22);
   routineCommandField_ = Edit(page, "Flush", 70, 20, 250);
   routineGroup_ = new RadioGroup(U("Choix de la routine"),
-                               {U("Rafraîchir l'écran"), U("Afficher barre multimédia"), U("Cacher Barre multimédia"),
-                                U("Afficher texte fenêtré"), U("Cacher texte fenêtré"), U("AutoInstall")},
-                               1, page);
+                                 {U("Rafraîchir l'écran"), U("Afficher barre multimédia"), U("Cacher Barre multimédia"),
+                                  U("Afficher texte fenêtré"), U("Cacher texte fenêtré"), U("AutoInstall")},
+                                 1, page);
   routineGroup_->setGeometry(4, 44, 180, 114);
   routineGroup_->SetItemIndex(0);
-  mediaTypeGroup_ =
-      new RadioGroup(U("Type"), {U("Sons Wav"), U("Zik Midi"), U("Animation"), U("CD Audio")}, 1, page);
+  mediaTypeGroup_ = new RadioGroup(U("Type"), {U("Sons Wav"), U("Zik Midi"), U("Animation"), U("CD Audio")}, 1, page);
   mediaTypeGroup_->setGeometry(190, 44, 130, 90);
   mediaTypeGroup_->SetItemIndex(0);
   coordinatesBox_ = new QGroupBox(U("Coordonnées"), page);
@@ -363,8 +364,8 @@ void ActionDialog::BuildRoutine() {
   memoFileLabel_ = Text(page, "c:\\config.sys", 190, 74, 134, 16);
   groupNameLabel_ = Text(page, "Nom du groupe :", 190, 44, 130, 16);
   groupNameField_ = Edit(page, "Selvarune", 190, 62, 130);
-  for (QWidget* control : std::initializer_list<QWidget*>{mediaTypeGroup_, coordinatesBox_, memoFileButton_, memoFileLabel_, groupNameLabel_,
-                                                          groupNameField_}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{mediaTypeGroup_, coordinatesBox_, memoFileButton_,
+                                                          memoFileLabel_, groupNameLabel_, groupNameField_}) {
     control->hide();
   }
 
@@ -374,11 +375,13 @@ void ActionDialog::BuildRoutine() {
     connect(coordinate, &QLineEdit::textChanged, this, [this] { RoutineCoordinatesChange(); });
   }
   connect(groupNameField_, &QLineEdit::textChanged, this, [this] {
-    if (!building_) routineCommandField_->setText(QStringLiteral("AutoInstall(") + groupNameField_->text() + QStringLiteral(")"));
+    if (building_) return;
+    routineCommandField_->setText(QStringLiteral("AutoInstall(") + groupNameField_->text() + QStringLiteral(")"));
   });
   connect(memoFileButton_, &QPushButton::clicked, this, [this] { Guarded([this] { RoutineFileName(); }); });
-  connect(pickCoordinatesButton_, &QToolButton::clicked, this,
-          [this] { Guarded([this] { PickArea(routineXField_, routineYField_, routineWidthField_, routineHeightField_, true); }); });
+  connect(pickCoordinatesButton_, &QToolButton::clicked, this, [this] {
+    Guarded([this] { PickArea(routineXField_, routineYField_, routineWidthField_, routineHeightField_, true); });
+  });
 }
 
 void ActionDialog::BuildCdAndPrint() {

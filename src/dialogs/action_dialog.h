@@ -69,7 +69,7 @@ class ActionDialog : public QDialog {
   QStackedWidget* pages_;
   TabRow* pageTabs_;
   QLabel* promptLabel_;
-  QPushButton* okButton_;  // OK
+  QPushButton* okButton_;      // OK
   QPushButton* cancelButton_;  // Cancel
   // End
   QLineEdit* exitCodeField_;

@@ -105,7 +105,8 @@ std::unique_ptr<ActionEntry> ActionDialog::BuildEntry() {
       jump(callSceneList_, callResetTimerBox_);
       break;
     case ActionKind::Curseur: {
-      const ShortString name = ToWindows1252(cursorList_->currentItem() ? cursorList_->currentItem()->text() : QString());
+      const ShortString name =
+          ToWindows1252(cursorList_->currentItem() ? cursorList_->currentItem()->text() : QString());
       for (int number = 0; number < CursorTable::kCount; ++number) {
         if (CursorTable::Name(number) == name.View()) {
           e.number1 = static_cast<std::int16_t>(number);
@@ -121,7 +122,8 @@ std::unique_ptr<ActionEntry> ActionDialog::BuildEntry() {
       e.text = Bytes(bmpFileField_);
       e.number1 = Number(bmpXField_);
       e.number2 = Number(bmpYField_);
-      std::uint16_t flags = static_cast<std::uint16_t>(SelectedRow(disappearanceList_) * 256 + SelectedRow(appearanceList_));
+      std::uint16_t flags =
+          static_cast<std::uint16_t>(SelectedRow(disappearanceList_) * 256 + SelectedRow(appearanceList_));
       if (refreshBox_->isChecked()) flags = static_cast<std::uint16_t>(flags + 16384);
       if (ignorePaletteBox_->isChecked()) flags |= 0x8000u;
       e.number3 = static_cast<std::int16_t>(flags);
@@ -233,8 +235,8 @@ void ActionDialog::RoutineChoice(int item) {
 }
 
 void ActionDialog::RoutineTypeChange() {
-  routineCommandField_->setText(routineGroup_->ItemIndex() == 1 ? ShowMediaBarCommand()
-                                               : QStringLiteral("HideMediaBar(%1)").arg(MediaBarWord()));
+  routineCommandField_->setText(
+      routineGroup_->ItemIndex() == 1 ? ShowMediaBarCommand() : QStringLiteral("HideMediaBar(%1)").arg(MediaBarWord()));
 }
 
 void ActionDialog::RoutineCoordinatesChange() {
@@ -325,7 +327,8 @@ void ActionDialog::PreviewCursor(int number) { services_.cursorTable.SelectCurso
 bool ActionDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
     if (watched == cursorList_->viewport()) {
-      const ShortString name = ToWindows1252(cursorList_->currentItem() ? cursorList_->currentItem()->text() : QString());
+      const ShortString name =
+          ToWindows1252(cursorList_->currentItem() ? cursorList_->currentItem()->text() : QString());
       for (int number = 0; number < CursorTable::kCount; ++number) {
         if (CursorTable::Name(number) == name.View()) {
           PreviewCursor(number);

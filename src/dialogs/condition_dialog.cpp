@@ -119,12 +119,14 @@ void ConditionDialog::ShowChoices(int mask) {
   const bool keyAndMedia = (mask & AllowKeyAndMediaEnd) != 0;
   const bool mouse = (mask & AllowMouse) != 0;
   everyChoice_->setVisible(every);
-  for (QWidget* control : {static_cast<QWidget*>(clavierChoice_), static_cast<QWidget*>(keyField_), static_cast<QWidget*>(finWavChoice_),
-                           static_cast<QWidget*>(finMidChoice_), static_cast<QWidget*>(finAnimChoice_)}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(clavierChoice_), static_cast<QWidget*>(keyField_), static_cast<QWidget*>(finWavChoice_),
+        static_cast<QWidget*>(finMidChoice_), static_cast<QWidget*>(finAnimChoice_)}) {
     control->setVisible(keyAndMedia);
   }
   for (QRadioButton* button :
-       {clicGDownChoice_, clicGChoice_, clicGUpChoice_, clicCDownChoice_, clicCUpChoice_, clicDDownChoice_, clicDUpChoice_, dblClicChoice_, moveChoice_, moveInChoice_, moveOutChoice_}) {
+       {clicGDownChoice_, clicGChoice_, clicGUpChoice_, clicCDownChoice_, clicCUpChoice_, clicDDownChoice_,
+        clicDUpChoice_, dblClicChoice_, moveChoice_, moveInChoice_, moveOutChoice_}) {
     button->setVisible(mouse);
   }
   alwaysChoice_->setVisible((mask & AllowAlways) != 0);

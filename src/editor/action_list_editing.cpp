@@ -20,32 +20,35 @@ constexpr int kEveryKeyMediaAndMouse = AllowEvery | AllowKeyAndMediaEnd | AllowM
 
 void MainWindow::AddArboAction() {
   if (windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
-  AddEntry(arbo_.globalActions, *arboActionList_, kEveryKeyMediaAndMouse, *windows_.condition_dialog, *windows_.action_dialog, arbo_);
+  AddEntry(arbo_.globalActions, *arboActionList_, kEveryKeyMediaAndMouse, *windows_.condition_dialog,
+           *windows_.action_dialog, arbo_);
 }
 
 void MainWindow::AddInitAction() {
   if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
-  const bool added = AddEntry(SelectedScene->init, *initList_, AllowAlways, *windows_.condition_dialog, *windows_.action_dialog, arbo_);
+  const bool added = AddEntry(SelectedScene->init, *initList_, AllowAlways, *windows_.condition_dialog,
+                              *windows_.action_dialog, arbo_);
   if (added) RefreshJumps();
 }
 
 void MainWindow::AddFinalAction() {
   if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
-  const bool added = AddEntry(SelectedScene->term, *finalList_, AllowAlways, *windows_.condition_dialog, *windows_.action_dialog, arbo_);
+  const bool added = AddEntry(SelectedScene->term, *finalList_, AllowAlways, *windows_.condition_dialog,
+                              *windows_.action_dialog, arbo_);
   if (added) RefreshJumps();
 }
 
 void MainWindow::AddSceneAction() {
   if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
-  const bool added =
-      AddEntry(SelectedScene->glob, *sceneActionList_, kEveryKeyMediaAndMouse, *windows_.condition_dialog, *windows_.action_dialog, arbo_);
+  const bool added = AddEntry(SelectedScene->glob, *sceneActionList_, kEveryKeyMediaAndMouse,
+                              *windows_.condition_dialog, *windows_.action_dialog, arbo_);
   if (added) RefreshJumps();
 }
 
 void MainWindow::AddSurfaceAction() {
   if (SelectedSurface == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
-  const bool added =
-      AddEntry(SelectedSurface->actions, *surfaceActionList_, AllowMouse, *windows_.condition_dialog, *windows_.action_dialog, arbo_);
+  const bool added = AddEntry(SelectedSurface->actions, *surfaceActionList_, AllowMouse, *windows_.condition_dialog,
+                              *windows_.action_dialog, arbo_);
   if (added) RefreshJumps();
 }
 
@@ -53,34 +56,39 @@ void MainWindow::AddSurfaceAction() {
 
 void MainWindow::RemoveArboAction() {
   RemoveSelectedEntry(arbo_.globalActions, *arboActionList_, services_.messageBoxes,
-                      "Aucune action (globale \xE0 l'application) \xE0 enlever n'est s\xE9lectionn\xE9" "e");
+                      "Aucune action (globale \xE0 l'application) \xE0 enlever n'est s\xE9lectionn\xE9"
+                      "e");
 }
 
 void MainWindow::RemoveInitAction() {
   if (SelectedScene == nullptr) return;
   RemoveSelectedEntry(SelectedScene->init, *initList_, services_.messageBoxes,
-                      "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9" "e");
+                      "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9"
+                      "e");
   RefreshJumps();
 }
 
 void MainWindow::RemoveFinalAction() {
   if (SelectedScene == nullptr) return;
   RemoveSelectedEntry(SelectedScene->term, *finalList_, services_.messageBoxes,
-                      "Aucune action terminale \xE0 enlever n'est s\xE9lectionn\xE9" "e");
+                      "Aucune action terminale \xE0 enlever n'est s\xE9lectionn\xE9"
+                      "e");
   RefreshJumps();
 }
 
 void MainWindow::RemoveSceneAction() {
   if (SelectedScene == nullptr) return;
   RemoveSelectedEntry(SelectedScene->glob, *sceneActionList_, services_.messageBoxes,
-                      "Aucune action \xE0 enlever, globale \xE0 la sc\xE8ne, n'est s\xE9lectionn\xE9" "e");
+                      "Aucune action \xE0 enlever, globale \xE0 la sc\xE8ne, n'est s\xE9lectionn\xE9"
+                      "e");
   RefreshJumps();
 }
 
 void MainWindow::RemoveSurfaceAction() {
   if (SelectedSurface == nullptr) return;
   RemoveSelectedEntry(SelectedSurface->actions, *surfaceActionList_, services_.messageBoxes,
-                      "Aucune action \xE0 enlever n'est s\xE9lectionn\xE9" "e");
+                      "Aucune action \xE0 enlever n'est s\xE9lectionn\xE9"
+                      "e");
   RefreshJumps();
 }
 

@@ -112,11 +112,11 @@ CdPreparationDialog::CdPreparationDialog(QWidget* parent, QStringList drives) : 
     return box;
   };
   clearTargetsBox_ = option("Effacer le contenu des répertoires destination", 360,
-                     "Vide le contenu des répertoires précités avant de lancer la recopie");
+                            "Vide le contenu des répertoires précités avant de lancer la recopie");
   moveDataBox_ = option("Déplacer les données copiées (dangereux)", 376,
-                     "Supprime du répertoire source les fichiers qui sont copiés");
+                        "Supprime du répertoire source les fichiers qui sont copiés");
   autorunBox_ = option("Générer un CD-Rom autoexécutable => Win95", 392,
-                     "Crée un fichier spécial pour CD se lançant automatiquement");
+                       "Crée un fichier spécial pour CD se lançant automatiquement");
 
   // The lists start at the current folder, on its drive.
   driveSelector_->addItems(drives.isEmpty() ? MountedVolumeRoots() : drives);
@@ -125,7 +125,8 @@ CdPreparationDialog::CdPreparationDialog(QWidget* parent, QStringList drives) : 
   driveSelector_->setCurrentIndex(std::max(0, driveSelector_->findText(startDrive)));
   const QString drive = driveSelector_->currentText();
   const QString folder = drive == startDrive ? start : drive;
-  for (DirectoryList* each : {imagesFolderList_, videosFolderList_, soundsFolderList_, musicFolderList_, executableFolderList_}) {
+  for (DirectoryList* each :
+       {imagesFolderList_, videosFolderList_, soundsFolderList_, musicFolderList_, executableFolderList_}) {
     each->ShowFolder(drive, folder);
   }
   connect(driveSelector_, &QComboBox::currentIndexChanged, this, [this] { MoveListsToDrive(); });
@@ -133,7 +134,9 @@ CdPreparationDialog::CdPreparationDialog(QWidget* parent, QStringList drives) : 
 
 CdPreparationDialog::~CdPreparationDialog() {
   // The lists go before the folder model they show.
-  for (DirectoryList* each : {imagesFolderList_, videosFolderList_, soundsFolderList_, musicFolderList_, executableFolderList_}) delete each;
+  for (DirectoryList* each :
+       {imagesFolderList_, videosFolderList_, soundsFolderList_, musicFolderList_, executableFolderList_})
+    delete each;
 }
 
 QString CdPreparationDialog::DriveOf(const QString& folder) const {
@@ -154,7 +157,8 @@ QString CdPreparationDialog::CurrentFolderOf(const QString& driveRoot) const {
 
 void CdPreparationDialog::MoveListsToDrive() {
   const QString drive = driveSelector_->currentText();
-  for (DirectoryList* each : {imagesFolderList_, videosFolderList_, soundsFolderList_, musicFolderList_, executableFolderList_}) {
+  for (DirectoryList* each :
+       {imagesFolderList_, videosFolderList_, soundsFolderList_, musicFolderList_, executableFolderList_}) {
     const QString from = DriveOf(each->Directory());
     if (from == drive) continue;
     if (!from.isEmpty()) driveFolders_[from] = each->Directory();

@@ -160,15 +160,19 @@ void MainWindow::BuildArboPage(QWidget* page) {
   removeInitButton_ = MakeButton(scene, 256, 104, "-", "Supprime une action exécutée dès l'appel de cette scène");
   finalHeader_ = MakeHeader(scene, 8, 192, 273, "     Liste d'actions finales");
   finalList_ = MakeList(scene, 8, 208, 273, 73, "Liste d'actions exécutées avant qu'une autre scène ne soit appelée");
-  addFinalButton_ = MakeButton(scene, 232, 192, "+", "Ajoute une action exécutée avant un branchement sur 1 autre scène");
-  removeFinalButton_ = MakeButton(scene, 256, 192, "-", "Supprime une action exécutée lors de la sortie de cette scène");
+  addFinalButton_ =
+      MakeButton(scene, 232, 192, "+", "Ajoute une action exécutée avant un branchement sur 1 autre scène");
+  removeFinalButton_ =
+      MakeButton(scene, 256, 192, "-", "Supprime une action exécutée lors de la sortie de cette scène");
   sceneActionsHeader_ = MakeHeader(scene, 288, 192, 345, "  Actions sur conditions globales à la scène");
-  sceneActionList_ = MakeList(scene, 288, 208, 345, 73,
-                      "Liste des actions exécutées quel que soit la position du curseur souris");
+  sceneActionList_ =
+      MakeList(scene, 288, 208, 345, 73, "Liste des actions exécutées quel que soit la position du curseur souris");
   addSceneActionButton_ = MakeButton(scene, 584, 192, "+", "Ajoute une action conditionnelle globale à la scène");
-  removeSceneActionButton_ = MakeButton(scene, 608, 192, "-",
-                        "Enlève une Action conditionnelle exécutée quelque soit la position de la souris à l'écran");
-  firstSurfaceButton_ = MakeButton(scene, 312, 24, "Ajout surface", "Ajoute une surface de contrôle à la scène active", 89, 25);
+  removeSceneActionButton_ =
+      MakeButton(scene, 608, 192, "-",
+                 "Enlève une Action conditionnelle exécutée quelque soit la position de la souris à l'écran");
+  firstSurfaceButton_ =
+      MakeButton(scene, 312, 24, "Ajout surface", "Ajoute une surface de contrôle à la scène active", 89, 25);
 
   // Drawn over "Ajout surface", which is reachable only while the scene has no surface.
   surfaceBox_ = new QGroupBox(Q("Zone active"), scene);
@@ -203,8 +207,10 @@ void MainWindow::BuildArboPage(QWidget* page) {
   removeSurfaceActionButton_ = MakeButton(zone, 320, 64, "-", "Retire une action effectuée sur un évènement souris");
 
   // Headers lie under the buttons drawn on them.
-  for (QPushButton* onHeader : {addVariableButton_, removeVariableButton_, addArboActionButton_, removeArboActionButton_, addInitButton_, removeInitButton_, addFinalButton_, removeFinalButton_,
-                                addSceneActionButton_, removeSceneActionButton_, addSurfaceActionButton_, removeSurfaceActionButton_}) {
+  for (QPushButton* onHeader :
+       {addVariableButton_, removeVariableButton_, addArboActionButton_, removeArboActionButton_, addInitButton_,
+        removeInitButton_, addFinalButton_, removeFinalButton_, addSceneActionButton_, removeSceneActionButton_,
+        addSurfaceActionButton_, removeSurfaceActionButton_}) {
     onHeader->raise();
   }
 }
@@ -213,20 +219,21 @@ void MainWindow::BuildMenu() {
   fileMenu_ = menuBar()->addMenu(Q("&Fichier"));
   newItem_ = MakeItem(fileMenu_, "&Nouveau", QKeySequence(Qt::CTRL | Qt::Key_N), "Crée une arbo vierge");
   openItem_ = MakeItem(fileMenu_, "&Ouvrir", QKeySequence(Qt::CTRL | Qt::Key_O), "Charge une arbo depuis le disque");
-  saveItem_ = MakeItem(fileMenu_, "&Enregistrer", QKeySequence(Qt::CTRL | Qt::Key_E), "Sauve sur disque l'arbo courante");
+  saveItem_ =
+      MakeItem(fileMenu_, "&Enregistrer", QKeySequence(Qt::CTRL | Qt::Key_E), "Sauve sur disque l'arbo courante");
   fileMenu_->addSeparator();
   quitItem_ = MakeItem(fileMenu_, "&Quitter", QKeySequence(), "Sort du moteur multimédia");
 
   runMenu_ = menuBar()->addMenu(Q("&Exécution"));
-  verifyItem_ = MakeItem(runMenu_, "&Vérifier", QKeySequence(Qt::CTRL | Qt::Key_F9),
-                      "Vérifie la fiabilité de l'arborescence");
+  verifyItem_ =
+      MakeItem(runMenu_, "&Vérifier", QKeySequence(Qt::CTRL | Qt::Key_F9), "Vérifie la fiabilité de l'arborescence");
   launchItem_ = MakeItem(runMenu_, "&Lancer", QKeySequence(Qt::Key_F9), "Exécute l'arborescence");
 
   optionsMenu_ = menuBar()->addMenu(Q("&Options"));
   runSettingsItem_ = MakeItem(optionsMenu_, "&Paramètres d'arbo", QKeySequence(Qt::CTRL | Qt::Key_F2),
-                             "Définit le look d'exécution, ...");
+                              "Définit le look d'exécution, ...");
   prepareCdItem_ = MakeItem(optionsMenu_, "&Générer CD", QKeySequence(),
-                      "Génère la structure des fichiers pour une utilisation sur CD");
+                            "Génère la structure des fichiers pour une utilisation sur CD");
   optionsMenu_->addSeparator();
   tipsItem_ = MakeItem(optionsMenu_, "&Trucs&&Astuces", QKeySequence(Qt::Key_F1), nullptr);
   aboutItem_ = MakeItem(optionsMenu_, "&A propos ...", QKeySequence(), "Informations");

@@ -193,7 +193,7 @@ void MainWindow::ShowHint(const QString& hint) { helpLine_->setText(hint); }
 void MainWindow::ShowMemoryFigures() {
   const MemoryFigures memory = services_.system.Memory();
   helpLine_->setText(QStringLiteral("MemAvail=") + QString::number(memory.freeBytes) + QStringLiteral(" octets") +
-                  QStringLiteral(" MaxAvail=") + QString::number(memory.largestBlock) + QStringLiteral(" octets"));
+                     QStringLiteral(" MaxAvail=") + QString::number(memory.largestBlock) + QStringLiteral(" octets"));
 }
 
 }  // namespace selvarune

@@ -35,10 +35,12 @@ RunSettingsDialog::RunSettingsDialog(QWidget* parent) : QDialog(parent) {
 
   colours16Button_ = MakeRadio(this, 8, "16 couleurs", "Erreur si moins de 16 couleurs");
   colours256Button_ = MakeRadio(this, 24, "256 couleurs", "Erreur si moins de 256 couleurs");
-  colours65535Button_ = MakeRadio(this, 40, "65535 couls", "Erreur si windows est configuré en moins de 65000 couleurs");
+  colours65535Button_ =
+      MakeRadio(this, 40, "65535 couls", "Erreur si windows est configuré en moins de 65000 couleurs");
   trueColourButton_ = MakeRadio(this, 56, "True Color", "Erreur si pas True Color");
   auto* group = new QButtonGroup(this);
-  for (QRadioButton* radio : {colours16Button_, colours256Button_, colours65535Button_, trueColourButton_}) group->addButton(radio);
+  for (QRadioButton* radio : {colours16Button_, colours256Button_, colours65535Button_, trueColourButton_})
+    group->addButton(radio);
 
   widthLabel_ = new QLabel(Q("Largeur :"), this);
   widthLabel_->setGeometry(136, 8, 56, 17);

@@ -95,7 +95,8 @@ TEST_F(ActionDialogTest, TheTabKeyReachesThePageBeforeTheButtons) {
     chain.push_back(each);
   }
   const auto at = [&chain](QWidget* widget) { return std::find(chain.begin(), chain.end(), widget) - chain.begin(); };
-  for (QWidget* field : std::initializer_list<QWidget*>{form.exitCodeField_, form.bmpFileField_, form.messageField_, form.routineCommandField_, form.trackField_}) {
+  for (QWidget* field : std::initializer_list<QWidget*>{form.exitCodeField_, form.bmpFileField_, form.messageField_,
+                                                        form.routineCommandField_, form.trackField_}) {
     EXPECT_LT(at(field), at(form.okButton_)) << field->objectName().toStdString();
   }
   EXPECT_LT(at(form.okButton_), at(form.cancelButton_));
@@ -169,7 +170,8 @@ TEST_F(ActionDialogTest, EachPageFillsItsFields) {
        "Call(JEU,,1,2,-3,0)"},
       {ActionKind::Curseur, [](ActionDialog& f) { SelectRow(f.cursorList_, "Argent"); }, "Curseur(47)"},
       {ActionKind::Curseur, [](ActionDialog& f) { SelectRow(f.cursorList_, "Télé"); }, "Curseur(19)"},
-      {ActionKind::ReDefVar, [](ActionDialog& f) { f.assignmentField_->setText("toto$=bonjour"); }, "ReDefVar(toto$=bonjour)"},
+      {ActionKind::ReDefVar, [](ActionDialog& f) { f.assignmentField_->setText("toto$=bonjour"); },
+       "ReDefVar(toto$=bonjour)"},
       {ActionKind::BMP,
        [](ActionDialog& f) {
          f.bmpFileField_->setText("FOND.BMP");
@@ -237,7 +239,8 @@ TEST_F(ActionDialogTest, JumpWithoutScenesGivesANop) {
   Arbo empty;
   for (const ActionKind kind : {ActionKind::Goto, ActionKind::Call}) {
     boxes.shown.clear();
-    auto entry = Choose(static_cast<int>(kind), [this] { form.gotoResetTimerBox_->setChecked(true); }, &empty);
+    auto entry = Choose(
+        static_cast<int>(kind), [this] { form.gotoResetTimerBox_->setChecked(true); }, &empty);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->kind, ActionKind::Nop);
     EXPECT_EQ(entry->text, kind == ActionKind::Goto ? "Reset" : "");
@@ -256,15 +259,20 @@ TEST_F(ActionDialogTest, RoutineBuilderRewritesTheCommand) {
     bool type, coordinates, fileName, group;
   };
   const std::vector<Step> steps = {
-      {[](ActionDialog& f) { f.routineGroup_->Item(1)->click(); }, "ShowMediaBar(Wav,0,0,250,30)", true, true, false, false},
-      {[](ActionDialog& f) { f.mediaTypeGroup_->Item(3)->click(); }, "ShowMediaBar(CD,0,0,250,30)", true, true, false, false},
-      {[](ActionDialog& f) { f.routineYField_->setText("12"); }, "ShowMediaBar(CD,0,12,250,30)", true, true, false, false},
+      {[](ActionDialog& f) { f.routineGroup_->Item(1)->click(); }, "ShowMediaBar(Wav,0,0,250,30)", true, true, false,
+       false},
+      {[](ActionDialog& f) { f.mediaTypeGroup_->Item(3)->click(); }, "ShowMediaBar(CD,0,0,250,30)", true, true, false,
+       false},
+      {[](ActionDialog& f) { f.routineYField_->setText("12"); }, "ShowMediaBar(CD,0,12,250,30)", true, true, false,
+       false},
       {[](ActionDialog& f) { f.routineGroup_->Item(2)->click(); }, "HideMediaBar(CD)", true, false, false, false},
       {[](ActionDialog& f) { f.mediaTypeGroup_->Item(1)->click(); }, "HideMediaBar(Midi)", true, false, false, false},
-      {[](ActionDialog& f) { f.routineGroup_->Item(3)->click(); }, "ShowMemo(0,12,250,30,c:\\config.sys)", false, true, true,
+      {[](ActionDialog& f) { f.routineGroup_->Item(3)->click(); }, "ShowMemo(0,12,250,30,c:\\config.sys)", false, true,
+       true, false},
+      {[](ActionDialog& f) { f.routineWidthField_->setText("x"); }, "ShowMemo(0,12,0,30,c:\\config.sys)", false, true,
+       true, false},
+      {[](ActionDialog& f) { f.memoFileButton_->click(); }, "ShowMemo(0,12,0,30,/doc/LISEZMOI.TXT)", false, true, true,
        false},
-      {[](ActionDialog& f) { f.routineWidthField_->setText("x"); }, "ShowMemo(0,12,0,30,c:\\config.sys)", false, true, true, false},
-      {[](ActionDialog& f) { f.memoFileButton_->click(); }, "ShowMemo(0,12,0,30,/doc/LISEZMOI.TXT)", false, true, true, false},
       {[](ActionDialog& f) { f.routineGroup_->Item(4)->click(); }, "HideMemo", false, false, false, false},
       {[](ActionDialog& f) { f.routineGroup_->Item(5)->click(); }, "AutoInstall(Selvarune)", false, false, false, true},
       {[](ActionDialog& f) { f.groupNameField_->setText("Jeux"); }, "AutoInstall(Jeux)", false, false, false, true},
@@ -310,7 +318,8 @@ TEST_F(ActionDialogTest, BrowseButtonsSetTheirFilterAndTarget) {
       {ActionKind::ANIM, &ActionDialog::browseAnimButton_, &ActionDialog::animFileField_,
        "Toutes Video|*.AVI;*.MOV|Video for Windows|*.AVI|QuickTime|*.MOV"},
       {ActionKind::Exec, &ActionDialog::browseProgramButton_, &ActionDialog::commandLineField_,
-       "Fichiers ex\xE9" "cutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*"},
+       "Fichiers ex\xE9"
+       "cutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*"},
   };
   for (const Case& c : cases) {
     fileDialogs.asked.clear();

@@ -23,8 +23,9 @@ class ConditionDialogTest : public ::testing::Test, public testing::WithApplicat
  protected:
 
   std::vector<QRadioButton*> Mouse() const {
-    return {form.clicGDownChoice_, form.clicGChoice_, form.clicGUpChoice_, form.clicCDownChoice_, form.clicCUpChoice_, form.clicDDownChoice_,
-            form.clicDUpChoice_, form.dblClicChoice_, form.moveChoice_,   form.moveInChoice_, form.moveOutChoice_};
+    return {form.clicGDownChoice_, form.clicGChoice_,     form.clicGUpChoice_, form.clicCDownChoice_,
+            form.clicCUpChoice_,   form.clicDDownChoice_, form.clicDUpChoice_, form.dblClicChoice_,
+            form.moveChoice_,      form.moveInChoice_,    form.moveOutChoice_};
   }
 
   // Calls ChooseCondition; `step` runs while the dialog shows, then OK is pressed.
@@ -72,14 +73,14 @@ TEST_F(ConditionDialogTest, MasksShowTheirChoicesAndPickTheDefault) {
 
 TEST_F(ConditionDialogTest, EachButtonGivesItsKind) {
   const std::vector<std::pair<QRadioButton*, ConditionKind>> buttons = {
-      {form.everyChoice_, ConditionKind::Every},      {form.clavierChoice_, ConditionKind::Clavier},
+      {form.everyChoice_, ConditionKind::Every},         {form.clavierChoice_, ConditionKind::Clavier},
       {form.clicGDownChoice_, ConditionKind::ClicGDown}, {form.clicGChoice_, ConditionKind::ClicG},
-      {form.clicGUpChoice_, ConditionKind::ClicGUp},   {form.clicCDownChoice_, ConditionKind::ClicCDown},
-      {form.clicCUpChoice_, ConditionKind::ClicCUp},   {form.clicDDownChoice_, ConditionKind::ClicDDown},
-      {form.clicDUpChoice_, ConditionKind::ClicDUp},   {form.dblClicChoice_, ConditionKind::DblClic},
-      {form.moveInChoice_, ConditionKind::MoveIn},    {form.moveChoice_, ConditionKind::Move},
-      {form.moveOutChoice_, ConditionKind::MoveOut},  {form.finWavChoice_, ConditionKind::FinWav},
-      {form.finMidChoice_, ConditionKind::FinMid},    {form.finAnimChoice_, ConditionKind::FinAnim},
+      {form.clicGUpChoice_, ConditionKind::ClicGUp},     {form.clicCDownChoice_, ConditionKind::ClicCDown},
+      {form.clicCUpChoice_, ConditionKind::ClicCUp},     {form.clicDDownChoice_, ConditionKind::ClicDDown},
+      {form.clicDUpChoice_, ConditionKind::ClicDUp},     {form.dblClicChoice_, ConditionKind::DblClic},
+      {form.moveInChoice_, ConditionKind::MoveIn},       {form.moveChoice_, ConditionKind::Move},
+      {form.moveOutChoice_, ConditionKind::MoveOut},     {form.finWavChoice_, ConditionKind::FinWav},
+      {form.finMidChoice_, ConditionKind::FinMid},       {form.finAnimChoice_, ConditionKind::FinAnim},
       {form.alwaysChoice_, ConditionKind::Always}};
   for (const auto& [button, kind] : buttons) {
     auto condition = Choose(15, [button = button, this] {
@@ -186,7 +187,8 @@ TEST_F(ConditionDialogTest, CancelOrCloseGiveNoneAndFieldsKeepTheirTexts) {
 // The Tab key reaches the variable condition before the buttons.
 TEST_F(ConditionDialogTest, TheTabKeyReachesTheFieldsBeforeTheButtons) {
   std::vector<QWidget*> chain;
-  for (QWidget* each = form.everyChoice_->nextInFocusChain(); each != form.everyChoice_; each = each->nextInFocusChain()) {
+  for (QWidget* each = form.everyChoice_->nextInFocusChain(); each != form.everyChoice_;
+       each = each->nextInFocusChain()) {
     chain.push_back(each);
   }
   const auto at = [&chain](QWidget* widget) { return std::find(chain.begin(), chain.end(), widget) - chain.begin(); };

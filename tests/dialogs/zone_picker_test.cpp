@@ -133,8 +133,7 @@ TEST_F(PickerTest, EscapeRetourAndCloseCancel) {
         QTest::mouseMove(form.canvas_, QPoint(60, 60));
         QTest::keyClick(&form, Qt::Key_Escape);  // in the middle of a drag
       },
-      [this] { form.backItem_->trigger(); },
-      [this] { form.close(); }};
+      [this] { form.backItem_->trigger(); }, [this] { form.close(); }};
   const Bitmap before = form.Background();
   for (const auto& cancel : cancels) {
     WhenShown(cancel);

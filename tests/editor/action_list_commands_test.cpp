@@ -96,17 +96,19 @@ TEST_F(ActionListCommandsTest, AddRunsBothDialogsAndAppendsTheLine) {
     const char* line;
   };
   const std::vector<Case> cases = {
-      {8, {},
+      {8,
+       {},
        [](ActionDialog& f) {
          f.ShowPage(static_cast<int>(ActionKind::BMP));
          f.bmpFileField_->setText("FOND.BMP");
        },
        "BMP(0,0,FOND.BMP,16384)"},
-      {8, [](ConditionDialog& f) { f.variableConditionField_->setText("X>3"); }, [](ActionDialog& f) { f.ShowPage(0); }, "si  (X>3) Nop()"},
-      {4, [](ConditionDialog& f) { f.variableConditionField_->clear(); }, [](ActionDialog& f) { f.ShowPage(static_cast<int>(ActionKind::Goto)); },
-       "si ClicG Goto(MENU,)"},
-      {7, [](ConditionDialog& f) { f.everyChoice_->setChecked(true); }, [](ActionDialog& f) { f.ShowPage(static_cast<int>(ActionKind::End)); },
-       "si Every(64) End(0)"},
+      {8, [](ConditionDialog& f) { f.variableConditionField_->setText("X>3"); }, [](ActionDialog& f) { f.ShowPage(0); },
+       "si  (X>3) Nop()"},
+      {4, [](ConditionDialog& f) { f.variableConditionField_->clear(); },
+       [](ActionDialog& f) { f.ShowPage(static_cast<int>(ActionKind::Goto)); }, "si ClicG Goto(MENU,)"},
+      {7, [](ConditionDialog& f) { f.everyChoice_->setChecked(true); },
+       [](ActionDialog& f) { f.ShowPage(static_cast<int>(ActionKind::End)); }, "si Every(64) End(0)"},
   };
   std::vector<std::string> expected;
   for (const Case& c : cases) {

@@ -77,15 +77,16 @@ TEST_F(ActionListsTest, EachPlusButtonOffersItsTriggersAndAppendsItsLine) {
     const char* line;
   };
   const std::vector<Case> cases = {
-      {&MainWindow::addArboActionButton_, [&]() -> ActionList& { return arbo.globalActions; }, &MainWindow::arboActionList_, 7, ActionKind::End,
-       "si ClicG End(0)"},
-      {&MainWindow::addInitButton_, [&]() -> ActionList& { return Menu().init; }, &MainWindow::initList_, 8, ActionKind::Return,
-       "Return()"},
-      {&MainWindow::addFinalButton_, [&]() -> ActionList& { return Menu().term; }, &MainWindow::finalList_, 8, ActionKind::Nop, "Nop()"},
-      {&MainWindow::addSceneActionButton_, [&]() -> ActionList& { return Menu().glob; }, &MainWindow::sceneActionList_, 7, ActionKind::Goto,
-       "si ClicG Goto(MENU,)"},
-      {&MainWindow::addSurfaceActionButton_, [&]() -> ActionList& { return Menu().surfaces[0]->actions; }, &MainWindow::surfaceActionList_, 4,
-       ActionKind::Print, "si ClicG Print(0)"},
+      {&MainWindow::addArboActionButton_, [&]() -> ActionList& { return arbo.globalActions; },
+       &MainWindow::arboActionList_, 7, ActionKind::End, "si ClicG End(0)"},
+      {&MainWindow::addInitButton_, [&]() -> ActionList& { return Menu().init; }, &MainWindow::initList_, 8,
+       ActionKind::Return, "Return()"},
+      {&MainWindow::addFinalButton_, [&]() -> ActionList& { return Menu().term; }, &MainWindow::finalList_, 8,
+       ActionKind::Nop, "Nop()"},
+      {&MainWindow::addSceneActionButton_, [&]() -> ActionList& { return Menu().glob; }, &MainWindow::sceneActionList_,
+       7, ActionKind::Goto, "si ClicG Goto(MENU,)"},
+      {&MainWindow::addSurfaceActionButton_, [&]() -> ActionList& { return Menu().surfaces[0]->actions; },
+       &MainWindow::surfaceActionList_, 4, ActionKind::Print, "si ClicG Print(0)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -120,12 +121,22 @@ TEST_F(ActionListsTest, CancellingEitherDialogAddsNothing) {
 }
 
 TEST_F(ActionListsTest, MinusButtonsRemoveTheSelectedEntryOrSayWhichListHasNone) {
-  const std::vector<std::pair<QPushButton* MainWindow::*, const char*>> cases = {
-      {&MainWindow::removeArboActionButton_, "Aucune action (globale \xE0 l'application) \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
-      {&MainWindow::removeInitButton_, "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
-      {&MainWindow::removeFinalButton_, "Aucune action terminale \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
-      {&MainWindow::removeSceneActionButton_, "Aucune action \xE0 enlever, globale \xE0 la sc\xE8ne, n'est s\xE9lectionn\xE9" "e"},
-      {&MainWindow::removeSurfaceActionButton_, "Aucune action \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
+  const std::vector<std::pair<QPushButton * MainWindow::*, const char*>> cases = {
+      {&MainWindow::removeArboActionButton_,
+       "Aucune action (globale \xE0 l'application) \xE0 enlever n'est s\xE9lectionn\xE9"
+       "e"},
+      {&MainWindow::removeInitButton_,
+       "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9"
+       "e"},
+      {&MainWindow::removeFinalButton_,
+       "Aucune action terminale \xE0 enlever n'est s\xE9lectionn\xE9"
+       "e"},
+      {&MainWindow::removeSceneActionButton_,
+       "Aucune action \xE0 enlever, globale \xE0 la sc\xE8ne, n'est s\xE9lectionn\xE9"
+       "e"},
+      {&MainWindow::removeSurfaceActionButton_,
+       "Aucune action \xE0 enlever n'est s\xE9lectionn\xE9"
+       "e"},
   };
   for (const auto& [button, message] : cases) {
     boxes.shown.clear();

@@ -158,9 +158,12 @@ TEST_F(EditorTest, CoordinateFieldsKeepACanonicalSixteenBitNumberAndStoreIt) {
     std::int16_t stored;
   };
   const Case cases[] = {
-      {form->x1Field_, "12a", "0", &Surface::x1, 0},        {form->x1Field_, "70000", "4464", &Surface::x1, 4464},
-      {form->x2Field_, "-5", "-5", &Surface::x2, -5},       {form->y1Field_, "", "0", &Surface::y1, 0},
-      {form->y2Field_, "32768", "-32768", &Surface::y2, -32768}, {form->y2Field_, "077", "77", &Surface::y2, 77},
+      {form->x1Field_, "12a", "0", &Surface::x1, 0},
+      {form->x1Field_, "70000", "4464", &Surface::x1, 4464},
+      {form->x2Field_, "-5", "-5", &Surface::x2, -5},
+      {form->y1Field_, "", "0", &Surface::y1, 0},
+      {form->y2Field_, "32768", "-32768", &Surface::y2, -32768},
+      {form->y2Field_, "077", "77", &Surface::y2, 77},
   };
   for (const Case& c : cases) {
     c.edit->setText(QString::fromLatin1(c.typed));
@@ -172,13 +175,19 @@ TEST_F(EditorTest, CoordinateFieldsKeepACanonicalSixteenBitNumberAndStoreIt) {
 TEST_F(EditorTest, HintsGoToTheHelpLineAndTheMemoryFiguresOnItsMouseMove) {
   HintRouter router([this](const QString& hint) { form->ShowHint(hint); });
   router.Show(HintRouter::HintOf(form->initList_));
-  EXPECT_EQ(Text(form->helpLine_), "Actions ex\xE9" "cut\xE9" "es d\xE8s le branchement sur cette sc\xE8ne");
+  EXPECT_EQ(Text(form->helpLine_),
+            "Actions ex\xE9"
+            "cut\xE9"
+            "es d\xE8s le branchement sur cette sc\xE8ne");
   EXPECT_EQ(ToWindows1252(form->initList_->toolTip()),
-            "fl\xE8" "ches du clavier d\xE9placent 1 action;double clic pour modifier");
+            "fl\xE8"
+            "ches du clavier d\xE9placent 1 action;double clic pour modifier");
   EXPECT_TRUE(form->arboActionList_->toolTip().isEmpty());
   // A control without a hint of its own takes its enclosing control's.
   EXPECT_EQ(HintRouter::HintOf(form->variableList_->viewport()), HintRouter::HintOf(form->variableList_));
-  EXPECT_EQ(ToWindows1252(HintRouter::HintOf(form->launchItem_)), "Ex\xE9" "cute l'arborescence");
+  EXPECT_EQ(ToWindows1252(HintRouter::HintOf(form->launchItem_)),
+            "Ex\xE9"
+            "cute l'arborescence");
 
   system.memory = {123456, 65536};
   form->ShowMemoryFigures();
@@ -187,7 +196,10 @@ TEST_F(EditorTest, HintsGoToTheHelpLineAndTheMemoryFiguresOnItsMouseMove) {
   router.Show(HintRouter::HintOf(form->initList_));
   EXPECT_EQ(Text(form->helpLine_), "MemAvail=123456 octets MaxAvail=65536 octets");
   router.Show(HintRouter::HintOf(form->startSceneSelector_));
-  EXPECT_EQ(Text(form->helpLine_), "D\xE9" "finit la premi\xE8re sc\xE8ne appel\xE9" "e au lancement de l'application");
+  EXPECT_EQ(Text(form->helpLine_),
+            "D\xE9"
+            "finit la premi\xE8re sc\xE8ne appel\xE9"
+            "e au lancement de l'application");
 }
 
 TEST_F(EditorTest, TheControlUnderTheMouseAndTheHighlightedMenuItemFillTheHelpLine) {
@@ -196,9 +208,13 @@ TEST_F(EditorTest, TheControlUnderTheMouseAndTheHighlightedMenuItemFillTheHelpLi
     QCoreApplication::sendEvent(widget, &event);
   };
   enter(form->arboActionList_->viewport());
-  EXPECT_EQ(Text(form->helpLine_), "Liste des actions effectu\xE9" "es quelle que soit la sc\xE8ne active");
+  EXPECT_EQ(Text(form->helpLine_),
+            "Liste des actions effectu\xE9"
+            "es quelle que soit la sc\xE8ne active");
   emit form->fileMenu_->hovered(form->newItem_);
-  EXPECT_EQ(Text(form->helpLine_), "Cr\xE9" "e une arbo vierge");
+  EXPECT_EQ(Text(form->helpLine_),
+            "Cr\xE9"
+            "e une arbo vierge");
   enter(run_settings_dialog.fullScreenBox_);  // the run-settings dialog's hints come here too
   EXPECT_EQ(Text(form->helpLine_), "Pourtour noir");
   enter(form->startSceneLabel_);  // no hint anywhere up to the window
@@ -208,20 +224,24 @@ TEST_F(EditorTest, TheControlUnderTheMouseAndTheHighlightedMenuItemFillTheHelpLi
   QWidget* tipped = new QWidget(&dialog);
   tipped->setToolTip(QString::fromUtf8("Saisie interactive des coordonnées"));
   enter(new QWidget(tipped));
-  EXPECT_EQ(Text(form->helpLine_), "Saisie interactive des coordonn\xE9" "es");
+  EXPECT_EQ(Text(form->helpLine_),
+            "Saisie interactive des coordonn\xE9"
+            "es");
 }
 
 TEST_F(EditorTest, MenuHasItsCaptionsAndShortcuts) {
   const std::pair<QAction*, const char*> items[] = {
-      {form->newItem_, "Ctrl+N"}, {form->openItem_, "Ctrl+O"}, {form->saveItem_, "Ctrl+E"},
-      {form->verifyItem_, "Ctrl+F9"}, {form->launchItem_, "F9"},     {form->runSettingsItem_, "Ctrl+F2"},
-      {form->tipsItem_, "F1"}, {form->quitItem_, ""},      {form->prepareCdItem_, ""},
+      {form->newItem_, "Ctrl+N"},     {form->openItem_, "Ctrl+O"}, {form->saveItem_, "Ctrl+E"},
+      {form->verifyItem_, "Ctrl+F9"}, {form->launchItem_, "F9"},   {form->runSettingsItem_, "Ctrl+F2"},
+      {form->tipsItem_, "F1"},        {form->quitItem_, ""},       {form->prepareCdItem_, ""},
   };
   for (const auto& [item, shortcut] : items) {
     EXPECT_EQ(item->shortcut().toString().toStdString(), shortcut) << item->text().toStdString();
   }
   EXPECT_EQ(ToWindows1252(form->tipsItem_->text()), "&Trucs&&Astuces");
-  EXPECT_EQ(ToWindows1252(form->runMenu_->title()), "&Ex\xE9" "cution");
+  EXPECT_EQ(ToWindows1252(form->runMenu_->title()),
+            "&Ex\xE9"
+            "cution");
   EXPECT_EQ(ToWindows1252(form->runSettingsItem_->text()), "&Param\xE8tres d'arbo");
 }
 

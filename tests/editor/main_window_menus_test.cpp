@@ -50,7 +50,8 @@ TEST_F(MenuTest, ThePageRoundTripWritesAndReadsTheScript) {
   for (const ShortString& line : WriteScript(arbo)) written << QStringFrom1252(line);
   EXPECT_EQ(form->scriptMemo_->toPlainText(), written.join(QChar(u'\n')));
   // A hand edit is read back when the page is left.
-  form->scriptMemo_->setPlainText(form->scriptMemo_->toPlainText().replace(QStringLiteral("JEU"), QStringLiteral("FIN")));
+  form->scriptMemo_->setPlainText(
+      form->scriptMemo_->toPlainText().replace(QStringLiteral("JEU"), QStringLiteral("FIN")));
   form->pageTabs_->setCurrentIndex(0);
   EXPECT_EQ(form->pages_->currentIndex(), 0);
   EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU", "FIN"}));
@@ -258,7 +259,9 @@ TEST_F(MenuTest, VerifyReportsThroughTheCheckAndRunNeedsAStartScene) {
   AddScene("B");
   form->VerifyArbo();
   EXPECT_EQ(boxes.Texts(), (Strings{"B\nSc\xE8ne isol\xE9" "e (jamais solicit\xE9" "e)"}));
-  EXPECT_EQ(Text(form->helpLine_), "V\xE9rification de l'int\xE9grit\xE9 termin\xE9" "e");
+  EXPECT_EQ(Text(form->helpLine_),
+            "V\xE9rification de l'int\xE9grit\xE9 termin\xE9"
+            "e");
   form->RunArbo();
   EXPECT_EQ(runs, 1);
 }

@@ -43,7 +43,8 @@ TEST_F(EditorTest, SettingsFlagsAreComputedOnTheSixteenBitFlags) {
   for (const Case& c : cases) {
     arbo.flags = c.flags;
     run_settings_dialog.Fill(arbo);
-    QRadioButton* depths[] = {run_settings_dialog.colours16Button_, run_settings_dialog.colours256Button_, run_settings_dialog.colours65535Button_, run_settings_dialog.trueColourButton_};
+    QRadioButton* depths[] = {run_settings_dialog.colours16Button_, run_settings_dialog.colours256Button_,
+                              run_settings_dialog.colours65535Button_, run_settings_dialog.trueColourButton_};
     depths[c.depthButton]->setChecked(true);
     run_settings_dialog.fullScreenBox_->setChecked(c.fullScreen);
     run_settings_dialog.widthField_->setText(QString::fromLatin1(c.width));
