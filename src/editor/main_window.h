@@ -41,9 +41,8 @@ class MainWindow : public QMainWindow {
   void RefreshVariables();
   void SelectScene();
   void SelectSurface();
-  // The coordinate fields: the numeric-entry rule (MakeNumberField, the
-  // program's SaisieNum) keeps each text a canonical 16-bit integer, then these
-  // store it in the selected surface.
+  // The coordinate fields: the numeric-entry rule (MakeNumberField) keeps each
+  // text a canonical 16-bit integer, then these store it in the selected surface.
   void SetX1(std::int16_t value);
   void SetX2(std::int16_t value);
   void SetY1(std::int16_t value);
