@@ -124,7 +124,7 @@ TEST_F(LancerTest, TheFirstSceneShowsItsEffectAsItPlays) {
       onScreen = QGuiApplication::primaryScreen()->grabWindow(window.winId(), 5, 5, 1, 1).toImage().pixel(0, 0);
       window.installEventFilter(&counter);
     };
-    form->Lancer1Click();
+    form->RunArbo();
     EXPECT_TRUE(exposed);
     EXPECT_TRUE(focused);
     EXPECT_EQ(onScreen | 0xFF000000u, 0xFF000000u);
@@ -143,7 +143,7 @@ TEST_F(LancerTest, AnArboPictureBeyondTheBudgetStopsTheStart) {
   AddScene("DEBUT");
   AddLines(arbo.scenes[0]->init, {"Curseur(2)"});
   form->show();
-  form->Lancer1Click();
+  form->RunArbo();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_NE(boxes.shown[0].text.find("M\xE9moire insuffisante pour l'image de l'arbo"), std::string::npos);
   EXPECT_TRUE(player.StartRefused());
