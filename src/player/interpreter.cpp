@@ -1,7 +1,10 @@
 // Running action lists and entries: every action kind, and the call stack of
 // Call and Return.
+#include <cstdint>
+#include <functional>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "model/entry_lines.h"
 
@@ -29,12 +32,32 @@ constexpr const char* kEndlessNestingText =
 
 void Player::RunList(const ActionList& list) {
   if (listDepth_ >= kMaxListNesting) throw ArboError(kEndlessNestingText);
+  // A list begun again inside itself in the very state it began in does the
+  // same again forever: what runs depends only on the scene, the variables
+  // (formulas read nothing else that changes) and the call stack. Saying so at
+  // once spares the thousands of nested lists, and their boxes, of the limit.
+  const std::uint64_t state = NestingState(list);
+  if (!nestingStates_.insert(state).second) throw ArboError(kEndlessNestingText);
   struct Nesting {
-    int& depth;
-    explicit Nesting(int& d) : depth(d) { ++depth; }
-    ~Nesting() { --depth; }
-  } nesting(listDepth_);
+    Player& player;
+    std::uint64_t state;
+    Nesting(Player& p, std::uint64_t s) : player(p), state(s) { ++player.listDepth_; }
+    ~Nesting() {
+      --player.listDepth_;
+      player.nestingStates_.erase(state);
+    }
+  } nesting(*this, state);
   for (const auto& entry : list) RunEntry(*entry);
+}
+
+std::uint64_t Player::NestingState(const ActionList& list) const {
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull + (hash >> 29); };
+  mix(reinterpret_cast<std::uintptr_t>(&list));
+  mix(reinterpret_cast<std::uintptr_t>(state_.currentScene));
+  mix(callStackChanges_);
+  for (const auto& variable : arbo_.variables) mix(std::hash<std::string_view>{}(variable->currentValue.View()));
+  return hash;
 }
 
 // Memory that runs out in an action abandons the event with a box naming the
@@ -129,12 +152,14 @@ void Player::ReturnFromScene() {
 void Player::PushCallFrame(CallFrame frame) {
   state_.savedAreaBytes += PixelBytes(frame.background.Width(), frame.background.Height());
   state_.callStack.push_back(std::move(frame));
+  ++callStackChanges_;
 }
 
 void Player::PopCallFrame() {
   if (state_.callStack.empty()) return;
   CallFrame frame = std::move(state_.callStack.back());
   state_.callStack.pop_back();
+  ++callStackChanges_;
   state_.savedAreaBytes -= PixelBytes(frame.background.Width(), frame.background.Height());
   EnterScene(frame.callingScene);
   state_.picture.Copy(frame.background, frame.background.Bounds(), state_.originX + frame.x,

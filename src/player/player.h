@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "expr/formula_context.h"
 #include "model/arbo.h"
@@ -46,7 +47,8 @@ class Player : public RunEvents {
 
   // How deep Init and Term lists may nest through Goto, Call and Return before
   // the run gives up on the event: a list that leads back to itself never ends,
-  // but a chain of thousands of scenes does. The thread that runs the player
+  // but a chain of thousands of scenes does. (A list begun again in the state it
+  // began in is stopped at once: see RunList.) The thread that runs the player
   // needs the stack for it (platform/desktop/large_stack.h).
   static constexpr int kMaxListNesting = 10000;
   // The memory budgets of a run: the pieces of the picture saved by Calls not
@@ -110,6 +112,7 @@ class Player : public RunEvents {
 
   // Actions.
   void RunAction(const ActionEntry& entry);
+  std::uint64_t NestingState(const ActionList& list) const;
   void GotoScene(const ActionEntry& entry);
   void CallScene(const ActionEntry& entry);
   void ReturnFromScene();
@@ -149,6 +152,8 @@ class Player : public RunEvents {
   Rect windowOuter_;  // empty in full screen
   int eventDepth_ = 0;
   int listDepth_ = 0;  // RunList calls under way
+  std::unordered_set<std::uint64_t> nestingStates_;  // the state each of them began in
+  std::uint64_t callStackChanges_ = 0;               // Calls and Returns so far
   std::function<void(const Scene&)> sceneObserver_;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/desktop/large_stack.h"
 #include "player_fixture.h"
 
@@ -149,11 +151,17 @@ TEST_F(InterpreterTest, EndlessNestingStopsWithAnErrorAndTheRunGoesOn) {
         const char* menuInit;  // in MENU's init
         const char* termLine;  // in INTRO's term
         const char* clicked;   // the action of a click after the start, or ""
+        ActionList Scene::*marked;  // of INTRO or MENU: where a mark counts the runs of the looping list
+        Scene* markedScene;
+        std::size_t runs;  // how often it runs before the box
       } cases[] = {
-          {"init goto itself", "Goto(INTRO,)", "", "", ""},
-          {"call itself", "", "Call(MENU,,0,0,0,0)", "", "Call(MENU,,0,0,0,0)"},
-          {"term returns", "", "", "Return()", "Return()"},
-          {"init goto through another scene", "Goto(MENU,)", "Goto(INTRO,)", "", ""},
+          // The same list in the same state: stopped when it begins again.
+          {"init goto itself", "Goto(INTRO,)", "", "", "", &Scene::init, &intro, 1},
+          {"term returns", "", "", "Return()", "Return()", &Scene::term, &intro, 1},
+          {"init goto through another scene", "Goto(MENU,)", "Goto(INTRO,)", "", "", &Scene::init, &intro, 1},
+          // Each Call adds to the call stack: stopped at the nesting limit.
+          {"call itself", "", "Call(MENU,,0,0,0,0)", "", "Call(MENU,,0,0,0,0)", &Scene::init, &menu,
+           Player::kMaxListNesting},
       };
       for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,6 +170,7 @@ TEST_F(InterpreterTest, EndlessNestingStopsWithAnErrorAndTheRunGoesOn) {
         menu.init.clear();
         intro.glob.clear();
         menu.glob.clear();
+        AddMark(c.markedScene->*c.marked, "", "again");
         if (*c.initLine != 0) Add(intro.init, c.initLine);
         if (*c.menuInit != 0) Add(menu.init, c.menuInit);
         if (*c.termLine != 0) Add(intro.term, c.termLine);
@@ -177,6 +186,8 @@ TEST_F(InterpreterTest, EndlessNestingStopsWithAnErrorAndTheRunGoesOn) {
                   "D\xE9" "bordement de pile : Goto, Call ou Return sans fin dans les listes Init ou Term");
         // The clicked Call, then one per nested Init list.
         EXPECT_LE(player.State().callStack.size(), static_cast<std::size_t>(Player::kMaxListNesting) + 1);
+        const Strings trace = Trace();
+        EXPECT_EQ(static_cast<std::size_t>(std::count(trace.begin(), trace.end(), "again")), c.runs);
         EXPECT_EQ(player.ModalResult(), kModalNone);
         player.CharacterTyped(27);
         EXPECT_EQ(player.ModalResult(), kModalOk);
@@ -214,6 +225,21 @@ TEST_F(InterpreterTest, LongChainsOfInitListsRunToTheirEnd) {
     EXPECT_EQ(player.State().callStack.size(), std::string(jump) == "Call" ? kScenes - 1u : 0u);
     player.Closed();
   }
+}
+
+// A list that leads back to itself while a variable counts runs to its end:
+// each time round it begins in another state.
+TEST_F(InterpreterTest, ALoopThatCountsRunsToItsEnd) {
+  arbo.AddVariable("N", "0");
+  Add(intro.init, "ReDefVar(N=N+1)");
+  Add(intro.init, "si (N<500) Goto(INTRO,)");
+  RunOnLargeStack([&] {
+    player.Activated();
+    return 0;
+  });
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(arbo.variables[0]->currentValue, "500");
+  player.Closed();
 }
 
 // Calls never Returned keep their saved pieces only up to the budget; past it
