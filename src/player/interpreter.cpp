@@ -32,10 +32,12 @@ constexpr const char* kEndlessNestingText =
 
 void Player::RunList(const ActionList& list) {
   if (listDepth_ >= kMaxListNesting) throw ArboError(kEndlessNestingText);
-  // A list begun again inside itself in the very state it began in does the
-  // same again forever: what runs depends only on the scene, the variables
-  // (formulas read nothing else that changes) and the call stack. Saying so at
-  // once spares the thousands of nested lists, and their boxes, of the limit.
+  // A list begun again inside itself in the state it began in does the same
+  // again forever: what runs depends only on the scene, the variables
+  // (formulas read nothing else that changes) and, through Return, the call
+  // stack; Calls alone only add frames that nothing on the way looked at.
+  // Saying so at once spares the thousands of nested lists, and their boxes,
+  // of the limit.
   const std::uint64_t state = NestingState(list);
   if (!nestingStates_.insert(state).second) throw ArboError(kEndlessNestingText);
   struct Nesting {
@@ -55,7 +57,7 @@ std::uint64_t Player::NestingState(const ActionList& list) const {
   const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull + (hash >> 29); };
   mix(reinterpret_cast<std::uintptr_t>(&list));
   mix(reinterpret_cast<std::uintptr_t>(state_.currentScene));
-  mix(callStackChanges_);
+  mix(framesReturnedTo_);
   for (const auto& variable : arbo_.variables) mix(std::hash<std::string_view>{}(variable->currentValue.View()));
   return hash;
 }
@@ -152,14 +154,13 @@ void Player::ReturnFromScene() {
 void Player::PushCallFrame(CallFrame frame) {
   state_.savedAreaBytes += PixelBytes(frame.background.Width(), frame.background.Height());
   state_.callStack.push_back(std::move(frame));
-  ++callStackChanges_;
 }
 
 void Player::PopCallFrame() {
   if (state_.callStack.empty()) return;
   CallFrame frame = std::move(state_.callStack.back());
   state_.callStack.pop_back();
-  ++callStackChanges_;
+  ++framesReturnedTo_;
   state_.savedAreaBytes -= PixelBytes(frame.background.Width(), frame.background.Height());
   EnterScene(frame.callingScene);
   state_.picture.Copy(frame.background, frame.background.Bounds(), state_.originX + frame.x,

@@ -153,7 +153,7 @@ class Player : public RunEvents {
   int eventDepth_ = 0;
   int listDepth_ = 0;  // RunList calls under way
   std::unordered_set<std::uint64_t> nestingStates_;  // the state each of them began in
-  std::uint64_t callStackChanges_ = 0;               // Calls and Returns so far
+  std::uint64_t framesReturnedTo_ = 0;               // call frames taken off so far
   std::function<void(const Scene&)> sceneObserver_;
 };
 

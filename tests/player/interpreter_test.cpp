@@ -142,6 +142,7 @@ TEST_F(InterpreterTest, CallWithAnInvertedAreaSavesNothing) {
 // nesting stops with an error box, the event's work is abandoned and the run
 // goes on (Escape still ends it).
 TEST_F(InterpreterTest, EndlessNestingStopsWithAnErrorAndTheRunGoesOn) {
+  arbo.AddVariable("N", "0");
   // The player's thread in the programs: the nesting allowed needs its stack.
   RunOnLargeStack([&] {
     [&] {
@@ -157,10 +158,11 @@ TEST_F(InterpreterTest, EndlessNestingStopsWithAnErrorAndTheRunGoesOn) {
       } cases[] = {
           // The same list in the same state: stopped when it begins again.
           {"init goto itself", "Goto(INTRO,)", "", "", "", &Scene::init, &intro, 1},
+          {"call itself", "", "Call(MENU,,0,0,0,0)", "", "Call(MENU,,0,0,0,0)", &Scene::init, &menu, 1},
           {"term returns", "", "", "Return()", "Return()", &Scene::term, &intro, 1},
           {"init goto through another scene", "Goto(MENU,)", "Goto(INTRO,)", "", "", &Scene::init, &intro, 1},
-          // Each Call adds to the call stack: stopped at the nesting limit.
-          {"call itself", "", "Call(MENU,,0,0,0,0)", "", "Call(MENU,,0,0,0,0)", &Scene::init, &menu,
+          // A count that grows for ever: stopped at the nesting limit.
+          {"init counts and goes to itself", "ReDefVar(N=N+1) OU Goto(INTRO,)", "", "", "", &Scene::init, &intro,
            Player::kMaxListNesting},
       };
       for (const auto& c : cases) {
