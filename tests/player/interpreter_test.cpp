@@ -213,7 +213,8 @@ TEST_F(InterpreterTest, LongChainsOfInitListsRunToTheirEnd) {
     for (int i = 0; i < kScenes; ++i) {
       chain[i]->init.clear();
       const std::string next = "S" + std::to_string(i + 1);
-      if (i + 1 < kScenes) Add(chain[i]->init, std::string(jump) == "Goto" ? "Goto(" + next + ",)" : "Call(" + next + ",,0,0,0,0)");
+      const bool isGoto = std::string(jump) == "Goto";
+      if (i + 1 < kScenes) Add(chain[i]->init, isGoto ? "Goto(" + next + ",)" : "Call(" + next + ",,0,0,0,0)");
     }
     AddMark(chain.back()->init, "", "end");
     boxes.shown.clear();
