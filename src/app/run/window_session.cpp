@@ -1,4 +1,5 @@
 // The normal mode: the run in a Qt window, with sound and everything real.
+#include <memory>
 #include <ostream>
 
 #include "app/run/playable_arbo.h"
@@ -6,7 +7,7 @@
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/headless/unavailable_media.h"
-#include "platform/headless/unavailable_services.h"
+#include "platform/desktop/desktop_shell.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_cursors.h"
@@ -14,6 +15,8 @@
 #include "platform/qt/qt_font_catalog.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_program_manager.h"
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/desktop/steady_clock.h"
@@ -35,11 +38,12 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   QtCursors cursors;
   // Until the media layer lands its devices, plays report that they cannot be made.
   UnavailableMediaDevices media;
-  UnavailableShell shell(err);
-  UnavailableProgramManager programManager;
-  UnavailablePrinter printer;
+  DesktopShell shell(paths);
+  const std::unique_ptr<ProgramManager> programManager =
+      ArboProgramManager(programPath, programPath, [arbo = options.arbo] { return arbo; }, paths);
+  QtPrinter printer;
   Platform platform{application, boxes, clock, display, system, fonts, painter, images, paths,
-                    cursors,     media, shell, programManager, printer};
+                    cursors,     media, shell, *programManager, printer};
   Arbo arbo;
   if (!LoadPlayableArbo(arbo, options.arbo, ModelServices{boxes, application, fonts, display.PixelsPerInch()}, paths,
                         err)) {
