@@ -14,8 +14,9 @@ TranscriptShell::TranscriptShell(const Paths& paths, std::ostream& out, bool all
 int TranscriptShell::Execute(const std::string& file, const std::string& parameters, const std::string& directory,
                              ShowMode mode) {
   const CommandLocation location = shell_.Locate(file, parameters, directory);
-  const std::string shownFile = location.command ? Utf8ToWindows1252(location.command->file) : file;
-  const std::string shownFolder = location.command ? Utf8ToWindows1252(location.command->directory) : directory;
+  const std::string shownFile = location.foundFile.empty() ? file : Utf8ToWindows1252(location.foundFile);
+  const std::string shownFolder =
+      location.foundFile.empty() ? directory : Utf8ToWindows1252(location.foundDirectory);
   int result = location.failure;
   if (location.command) result = allowStart_ ? shell_.Start(*location.command, mode) : kShellSuccess;
   out_ << "EXEC: " << PrintingMessageBoxes::Escape(shownFile) << " | " << PrintingMessageBoxes::Escape(parameters)

@@ -139,6 +139,8 @@ CommandLocation DesktopShell::Locate(const std::string& file, const std::string&
   // from the arbo's own folder would have had.
   const auto folder = paths_.Resolve(directory.empty() ? std::string(".") : directory);
   command.directory = folder && IsFolder(*folder) ? *folder : fs::path(*found).parent_path().string();
+  location.foundFile = command.file;
+  location.foundDirectory = command.directory;
 
   if (IsFolder(command.file)) {
     location.failure = kAccessDenied;

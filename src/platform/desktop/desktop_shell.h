@@ -28,10 +28,13 @@ struct LocatedCommand {
   std::string directory;           // where it starts
 };
 
-// Either the command or the failure's result code.
+// Either the command or the failure's result code; the file and the folder
+// found on disk are also kept for a file that cannot start (a folder, say).
 struct CommandLocation {
   std::optional<LocatedCommand> command;
   int failure = 2;
+  std::string foundFile;
+  std::string foundDirectory;
 };
 
 constexpr int kShellSuccess = 33;  // any result above 32 is a success
