@@ -1,6 +1,9 @@
 // record_start: a program for the tests of starting programs. It writes its
 // working folder and its arguments, each followed by a NUL byte, into the file
-// named after itself with ".record" added, whole (written aside, then renamed).
+// named after itself with ".record" added, whole (written aside, then renamed);
+// then, into NAME.files, where its standard output goes and every other file
+// it was handed above the standard three.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +13,15 @@
 
 int main(int argc, char** argv) {
   if (argc < 1) return 1;
+  std::string files;
+  {
+    char target[256] = {};
+    const ssize_t size = readlink("/proc/self/fd/1", target, sizeof target - 1);
+    files += "1=" + std::string(target, size > 0 ? static_cast<std::size_t>(size) : 0) + "\n";
+    for (int fd = 3; fd < 1024; ++fd)
+      if (fcntl(fd, F_GETFD) != -1) files += std::to_string(fd) + "\n";
+  }
+  std::ofstream(std::string(argv[0]) + ".files", std::ios::trunc) << files;
   std::error_code error;
   const std::string folder = std::filesystem::current_path(error).string();
   const std::string target = std::string(argv[0]) + ".record";

@@ -3,6 +3,7 @@
 #include "platform/desktop/desktop_shell.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -143,9 +144,17 @@ TEST(CommandWordsTest, SplitsAsAWindowsProgramReadsItsCommandLine) {
 // metacharacters and quotes reach the program as words, untouched.
 TEST_F(DesktopShellTest, StartsAProgramWithItsWordsInItsFolder) {
   const std::string parameters = "a;b | c > out.txt $HOME `touch pwned` \"two words\" 'q' %PATH% &&";
+  // A file the player holds open without close-on-exec is not handed down.
+  const int held = open((root / "arbo").c_str(), O_RDONLY);
+  ASSERT_GE(held, 3);
   EXPECT_GT(Shell().Execute("c:\\OUTILS\\record", parameters, "c:\\OUTILS", ShowMode::Normal), 32);
+  close(held);
   const auto record = WaitForRecord(root / "drive_c/Outils/Record.record");
   ASSERT_TRUE(record);
+  std::ifstream files(root / "drive_c/Outils/Record.files");
+  std::stringstream handed;
+  handed << files.rdbuf();
+  EXPECT_EQ(handed.str(), "1=/dev/null\n");
   EXPECT_EQ(fs::canonical(record->folder), fs::canonical(root / "drive_c/Outils"));
   EXPECT_EQ(record->argv, (Strings{(root / "drive_c/Outils/Record").string(), "a;b", "|", "c", ">", "out.txt",
                                    "$HOME", "`touch", "pwned`", "two words", "'q'", "%PATH%", "&&"}));

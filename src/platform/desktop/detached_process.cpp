@@ -44,6 +44,11 @@ StartOutcome StartProgram(const std::vector<std::string>& argv, const std::strin
   posix_spawnattr_setsigdefault(&setup.attributes, &all);
   posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
+  // Standard output is the headless transcript: the program never writes into
+  // it. Its errors still reach the player's error stream.
+  posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0);
+  // No file the player holds open (an arbo, a media file) is handed down.
+  posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
   if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&setup.actions, directory.c_str());
 
   std::vector<char*> pointers;
