@@ -258,6 +258,16 @@ TEST_F(DesktopProgramManagerTest, RefusedCommandsAndUnwritableFolders) {
   std::ofstream(root / "data/applications") << "in the way";
   EXPECT_TRUE(manager.Execute("[CreateGroup(\"A\")]"));
   EXPECT_FALSE(manager.Execute("[AddItem(\"/x\",\"n\",/x)]"));
+
+  // Our own program for an arbo that has no file yet: nothing could start it.
+  ProgramManagerSetup unsaved = Prepared();
+  unsaved.folders = {(root / "elsewhere").string(), (root / "config").string()};
+  unsaved.launcher = [] { return Strings{}; };
+  DesktopProgramManager noFile(unsaved);
+  ASSERT_TRUE(noFile.Connect());
+  const std::string program = (root / "opt/arbo/go").string();
+  EXPECT_FALSE(noFile.Execute("[AddItem(\"" + program + " /NOINST\",\"n\"," + program + ")]"));
+  EXPECT_FALSE(fs::exists(root / "elsewhere/applications"));
 }
 
 }  // namespace

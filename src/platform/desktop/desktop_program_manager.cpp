@@ -131,8 +131,12 @@ std::vector<std::string> DesktopProgramManager::CommandWords(const std::string& 
   if (!own.empty() && commandLine.compare(0, own.size(), own) == 0 &&
       (commandLine.size() == own.size() || commandLine[own.size()] == ' ')) {
     // Our own program, named as the system gave it (a path on disk, which may hold spaces).
-    if (setup_.launcher) words = setup_.launcher();
-    if (words.empty()) words.push_back(own);
+    if (setup_.launcher) {
+      words = setup_.launcher();
+      if (words.empty()) return words;  // nothing to start yet (an arbo never saved)
+    } else {
+      words.push_back(own);
+    }
     rest = commandLine.substr(own.size());
   } else {
     const std::size_t space = commandLine.find(' ');
@@ -175,6 +179,7 @@ bool DesktopProgramManager::AddItem(const std::vector<std::string>& arguments) {
     }
   }
   const std::vector<std::string> words = CommandWords(arguments.front());
+  if (words.empty()) return false;
   const std::string name = arguments.size() > 1 && !arguments[1].empty() ? arguments[1] : "Selvarune";
   std::string id = std::string(kPrefix);
   if (group_) id += FileIdOf(*group_) + "-";

@@ -31,7 +31,8 @@ XdgFolders XdgFoldersFromEnvironment();
 struct ProgramManagerSetup {
   XdgFolders folders;
   // The player's own program as its command lines name it, and what starts the
-  // arbo in its place (for example selvarune-run --arbo FILE); empty: as named.
+  // arbo in its place (for example selvarune-run --arbo FILE); unset: as
+  // named; set but giving no words: the item cannot be made.
   std::string ownProgram;
   std::function<std::vector<std::string>()> launcher;
   // Converts an icon file into a PNG file (UTF-8 paths); false on failure.

@@ -9,6 +9,7 @@
 namespace selvarune {
 
 std::vector<std::string> ArboLauncher(const std::string& player, const std::string& arboFile) {
+  if (arboFile.empty()) return {};
   std::error_code error;
   const std::filesystem::path arbo = std::filesystem::absolute(arboFile, error);
   return {player, "--arbo", error ? arboFile : arbo.lexically_normal().string()};

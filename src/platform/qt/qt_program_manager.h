@@ -13,7 +13,7 @@
 
 namespace selvarune {
 
-// PLAYER --arbo FILE, the file made absolute.
+// PLAYER --arbo FILE, the file made absolute; nothing for an arbo without a file.
 std::vector<std::string> ArboLauncher(const std::string& player, const std::string& arboFile);
 
 // `ownProgram` is the program the command lines name (the running one);
