@@ -22,6 +22,12 @@ QtPrinter::QtPrinter(std::optional<std::string> printTo) : printTo_(std::move(pr
 
 QtPrinter::~QtPrinter() = default;
 
+std::unique_ptr<QtPrinter> QtPrinter::ThroughQtPdfOutput(std::string pdf) {
+  auto printer = std::make_unique<QtPrinter>(std::nullopt);
+  printer->qtPdf_ = std::move(pdf);
+  return printer;
+}
+
 void QtPrinter::BeginJob() {
   if (printTo_) {
     file_ = std::make_unique<PageFilePrinter>(printTo_);
@@ -30,18 +36,28 @@ void QtPrinter::BeginJob() {
     return;
   }
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull())
+  if (qtPdf_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(QString::fromStdString(*qtPdf_));
+  } else if (info.isNull()) {
     throw ArboError(
         "Aucune imprimante n'est disponible.\nInstallez une imprimante, ou nommez un fichier .pdf ou .png dans "
         "SELVARUNE_PRINT_TO.");
-  printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  } else {
+    printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  }
+  // A 1:1 copy puts one picture pixel on one dot: at the 300 dots per inch of
+  // the printers arbos were made for, not at the 1200 or more of today's,
+  // where the picture would be a stamp.
+  printer_->setResolution(kDotsPerInch);
   printer_->setPageOrientation(landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer_->setFullPage(false);
   printer_->setDocName(QStringLiteral("Selvarune"));
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(printer_.get())) {
     painter_.reset();
-    const QString name = info.printerName();
+    const QString name = qtPdf_ ? QString::fromStdString(*qtPdf_) : info.printerName();
     printer_.reset();
     throw ArboError("L'impression n'a pas pu commencer sur l'imprimante " + ToWindows1252(name));
   }

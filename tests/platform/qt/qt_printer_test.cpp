@@ -141,6 +141,68 @@ TEST_F(PrinterTest, PdfPagesAreValidAndShowThePicture) {
   }
 }
 
+// The system printer's own path (QPrinter, 300 dots per inch, the printable
+// area as the page), with Qt's PDF output in place of the printer.
+TEST_F(PrinterTest, ThePrinterCopiesOneToOneOrStretchesOverThePrintableArea) {
+  for (int flags = 0; flags < 4; ++flags) {
+    SCOPED_TRACE(flags);
+    const bool landscape = (flags & 1) != 0;
+    const fs::path file = folder / ("printer" + std::to_string(flags) + ".pdf");
+    const auto printer = QtPrinter::ThroughQtPdfOutput(file.string());
+    printer->SetLandscape(landscape);
+    printer->BeginJob();
+    const int width = printer->PageWidth();
+    const int height = printer->PageHeight();
+    // A4 or Letter, less the margins, at 300 dots per inch.
+    EXPECT_EQ(width > height, landscape);
+    EXPECT_GT(std::min(width, height), 2000);
+    EXPECT_LT(std::max(width, height), 3510);
+    const Rect to = (flags & 2) != 0 ? Rect{0, 0, width, height} : Rect{0, 0, 40, 30};
+    printer->Draw(Picture(), kArea, to);
+    printer->EndJob();
+
+    // The 1:1 copy is looked at dot by dot near the corner; the stretched
+    // one over the whole page, at a fifth of the resolution (quicker).
+    const bool stretched = (flags & 2) != 0;
+    const int dpi = stretched ? 60 : 300;
+    std::vector<std::string> arguments = {"-png", "-r", std::to_string(dpi), "-singlefile"};
+    if (!stretched) arguments.insert(arguments.end(), {"-x", "0", "-y", "0", "-W", "500", "-H", "500"});
+    arguments.insert(arguments.end(), {file.string(), (folder / "rendered").string()});
+    const auto rendered = testing::RunProgram("pdftoppm", arguments);
+    if (rendered.code == -1) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    ASSERT_EQ(rendered.code, 0) << rendered.err;
+    const QImage page(QString::fromStdString((folder / "rendered.png").string()));
+    ASSERT_FALSE(page.isNull());
+    if (stretched) EXPECT_EQ(page.width() > page.height(), landscape);
+    // The printable area starts at the margins: its corner is the first red dot.
+    int left = -1;
+    int top = -1;
+    for (int y = 0; y < dpi && top < 0; ++y)
+      for (int x = 0; x < dpi; ++x)
+        if (Near(page.pixel(x, y), kRed, 60)) {
+          left = x;
+          top = y;
+          break;
+        }
+    ASSERT_GE(left, 0);
+    const auto at = [&](int x, int y) { return page.pixel(left + x, top + y); };
+    const int w = to.Width() * dpi / 300;
+    const int h = to.Height() * dpi / 300;
+    EXPECT_TRUE(Near(at(2, 2), kRed, 60));
+    EXPECT_TRUE(Near(at(w - 3, 2), kGreen, 60));
+    EXPECT_TRUE(Near(at(2, h - 3), kBlue, 60));
+    EXPECT_TRUE(Near(at(w - 3, h - 3), kYellow, 60));
+    EXPECT_TRUE(Near(at(w + 3, h / 2), kWhite, 60));
+    EXPECT_TRUE(Near(at(w / 2, h + 3), kWhite, 60));
+    if (!stretched) {
+      // One picture pixel per dot: the red quarter is 20 x 15 dots.
+      EXPECT_TRUE(Near(at(18, 13), kRed, 60));
+      EXPECT_TRUE(Near(at(22, 17), kYellow, 60));
+    }
+    fs::remove(folder / "rendered.png");
+  }
+}
+
 TEST_F(PrinterTest, RefusalsAreFrenchErrorsAndLeaveNoFile) {
   PageFilePrinter wrongKind((folder / "page.txt").string());
   EXPECT_THROW(wrongKind.BeginJob(), ArboError);
