@@ -203,6 +203,22 @@ TEST_F(DesktopShellTest, DocumentsOpenThroughXdgOpen) {
   ASSERT_TRUE(WaitForRecord(root / "bin/xdg-open.record"));
 }
 
+// An arbo opened from a folder given relatively whose name looks like an
+// option: xdg-open still gets a path, never an option.
+TEST_F(DesktopShellTest, OpenersGetAbsolutePathsEvenFromARelativeArboFolder) {
+  File("-x/NOTES.TXT", "des notes\n");
+  Stub("xdg-open", 0);
+  const fs::path before = fs::current_path();
+  fs::current_path(root);
+  paths.SetArboFolder("-x");
+  const int result = Shell().Execute("NOTES.TXT", "", "", ShowMode::Normal);
+  fs::current_path(before);
+  EXPECT_GT(result, 32);
+  const auto record = WaitForRecord(root / "bin/xdg-open.record");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->argv, (Strings{(root / "bin/xdg-open").string(), (root / "-x/NOTES.TXT").string()}));
+}
+
 TEST_F(DesktopShellTest, WithoutAnAssociationTheResultIs31) {
   File("arbo/NOTES.TXT", "des notes\n");
   EXPECT_EQ(Shell().Execute("NOTES.TXT", "", "", ShowMode::Normal), 31);  // no xdg-open at all

@@ -64,6 +64,16 @@ bool IsFolder(const std::string& path) {
   return fs::is_directory(path, error);
 }
 
+// The path made absolute, without "." parts or a trailing "/".
+std::string AbsoluteClean(const std::string& path) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path, error);
+  if (error) return path;
+  std::string clean = absolute.lexically_normal().string();
+  if (clean.size() > 1 && clean.back() == '/') clean.pop_back();
+  return clean;
+}
+
 bool HasFolderOrDrive(const std::string& name) {
   return name.find_first_of("\\/:") != std::string::npos;
 }
@@ -132,13 +142,15 @@ CommandLocation DesktopShell::Locate(const std::string& file, const std::string&
   if (!found) return location;  // file not found
 
   LocatedCommand command;
-  command.file = *found;
+  // Absolute, so that no name can read as an option of xdg-open or Wine.
+  command.file = AbsoluteClean(*found);
   command.words = SplitCommandWords(parameters);
   for (std::string& word : command.words) word = Windows1252ToUtf8(word);
   // An empty directory is the arbo's current folder, as a program started
   // from the arbo's own folder would have had.
   const auto folder = paths_.Resolve(directory.empty() ? std::string(".") : directory);
-  command.directory = folder && IsFolder(*folder) ? *folder : fs::path(*found).parent_path().string();
+  command.directory =
+      folder && IsFolder(*folder) ? AbsoluteClean(*folder) : fs::path(command.file).parent_path().string();
   location.foundFile = command.file;
   location.foundDirectory = command.directory;
 
