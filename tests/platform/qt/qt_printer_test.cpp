@@ -173,7 +173,9 @@ TEST_F(PrinterTest, ThePrinterCopiesOneToOneOrStretchesOverThePrintableArea) {
     ASSERT_EQ(rendered.code, 0) << rendered.err;
     const QImage page(QString::fromStdString((folder / "rendered.png").string()));
     ASSERT_FALSE(page.isNull());
-    if (stretched) EXPECT_EQ(page.width() > page.height(), landscape);
+    if (stretched) {
+      EXPECT_EQ(page.width() > page.height(), landscape);
+    }
     // The printable area starts at the margins: its corner is the first red dot.
     int left = -1;
     int top = -1;
