@@ -32,6 +32,8 @@ const std::vector<ShortString> kOutsideWorld = {
     "si Clavier(99) Exec(\\DOSSIER,0)",
     "si Clavier(100) Routine(AutoInstall(Mes jeux))",
     "si Clavier(101) Print(3)",
+    "si Clavier(102) Exec(NOTES.TXT,0)",
+    "si Clavier(103) Exec(\\JEUX\\JEU.EXE -v,0)",
 };
 
 class RunOutsideWorldTest : public ::testing::Test {
@@ -46,7 +48,11 @@ class RunOutsideWorldTest : public ::testing::Test {
     fs::copy_file(SELVARUNE_RECORD_START, folder / "drive_c/OUTILS/record");
     arbo = folder / "arbo/essai.arb";
     WriteArboFile(arbo, kOutsideWorld);
-    std::ofstream(folder / "events.txt") << "key 97\nkey 98\nkey 99\nkey 100\nkey 101\n";
+    std::ofstream(folder / "events.txt") << "key 97\nkey 98\nkey 99\nkey 100\nkey 101\nkey 102\nkey 103\n";
+    std::ofstream(folder / "arbo/notes.txt") << "des notes\n";
+    fs::create_directories(folder / "arbo/jeux");
+    std::ofstream(folder / "arbo/jeux/jeu.exe", std::ios::binary) << "MZ";
+    fs::create_directories(folder / "bin");  // a PATH without xdg-open and without Wine
   }
   void TearDown() override { fs::remove_all(folder); }
 
@@ -58,6 +64,7 @@ class RunOutsideWorldTest : public ::testing::Test {
                                {"SELVARUNE_DRIVE_C=" + (folder / "drive_c").string(),
                                 "XDG_DATA_HOME=" + (folder / "xdg/data").string(),
                                 "XDG_CONFIG_HOME=" + (folder / "xdg/config").string(),
+                                "PATH=" + (folder / "bin").string(),
                                 printTo.empty() ? std::string("SELVARUNE_PRINT_TO") : "SELVARUNE_PRINT_TO=" + printTo},
                                60);
   }
@@ -110,6 +117,15 @@ TEST_F(RunOutsideWorldTest, AllowedTheProgramsStartTheMenuIsWrittenAndThePagePri
   const auto outcome = Play({"--allow-exec", "--allow-install"}, page.string());
   ASSERT_EQ(outcome.code, 0) << outcome.err;
   EXPECT_EQ(outcome.out.find("MESSAGE: Cr\xE9" "ation"), std::string::npos) << outcome.out;
+  // Without an association and without Wine, as the desktop says.
+  EXPECT_NE(outcome.out.find(" | 0 -> 31\nMESSAGE: NOTES.TXT:\\nPas d'association pour ce fichier\n"),
+            std::string::npos)
+      << outcome.out;
+  EXPECT_NE(outcome.out.find(" | -v | " + (folder / "arbo/jeux").string() +
+                             " | 0 -> 12\nMESSAGE: \\\\JEUX\\\\JEU.EXE:\\nApplication con\xE7ue pour un autre "
+                             "syst\xE8me d'exploitation\n"),
+            std::string::npos)
+      << outcome.out;
 
   ASSERT_TRUE(Appears(folder / "drive_c/OUTILS/record.record"));
   std::ifstream in(folder / "drive_c/OUTILS/record.record", std::ios::binary);
