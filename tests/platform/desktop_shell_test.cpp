@@ -288,5 +288,17 @@ TEST_F(DesktopShellTest, ABareNameIsAlsoLookedUpOnPath) {
   EXPECT_EQ(Shell().Execute("X\\OUTIL", "", "", ShowMode::Normal), 2);
 }
 
+// COMMAND, the DOS session, is the desktop's terminal in the arbo's folder;
+// its switches would be commands for the terminal to run and are left out.
+TEST_F(DesktopShellTest, TheDosSessionIsTheDesktopsTerminal) {
+  EXPECT_EQ(Shell().Execute("COMMAND", "", "", ShowMode::Normal), 2);  // no terminal
+  Stub("x-terminal-emulator", 0);
+  EXPECT_GT(Shell().Execute("command.com", "/C rm -rf x", "", ShowMode::Normal), 32);
+  const auto record = WaitForRecord(root / "bin/x-terminal-emulator.record");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(fs::canonical(record->folder), fs::canonical(root / "arbo"));
+  EXPECT_EQ(record->argv, (Strings{(root / "bin/x-terminal-emulator").string()}));
+}
+
 }  // namespace
 }  // namespace selvarune

@@ -134,17 +134,26 @@ CommandLocation DesktopShell::Locate(const std::string& file, const std::string&
     location.failure = kPathNotFound;
     return location;
   }
+  bool dosSession = false;
   if (!found && !HasFolderOrDrive(file)) {
     const std::string name = Windows1252ToUtf8(file);
     found = FindOnPath(name);
     if (!found) found = FindOnPath(LowerAscii(name));
+    // COMMAND was the DOS session: here the desktop's terminal, in the folder.
+    const std::string lower = LowerAscii(name);
+    if (!found && (lower == "command" || lower == "command.com")) {
+      found = FindOnPath("x-terminal-emulator");
+      dosSession = found.has_value();
+    }
   }
   if (!found) return location;  // file not found
 
   LocatedCommand command;
   // Absolute, so that no name can read as an option of xdg-open or Wine.
   command.file = AbsoluteClean(*found);
-  command.words = SplitCommandWords(parameters);
+  // The DOS session's switches (/C COMMAND...) would be commands for the
+  // terminal to run: they are left out.
+  if (!dosSession) command.words = SplitCommandWords(parameters);
   for (std::string& word : command.words) word = Windows1252ToUtf8(word);
   // An empty directory is the arbo's current folder, as a program started
   // from the arbo's own folder would have had.

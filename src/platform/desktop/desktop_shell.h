@@ -5,8 +5,9 @@
 // the parameters split into words (never through a shell); a Windows program
 // (.EXE, .COM, .BAT, .PIF or an MZ header) starts through Wine when it is on
 // PATH; anything else is a document, opened by xdg-open with the desktop's
-// association. Programs start detached and are reaped (detached_process.h).
-// Failures give the shell's result codes.
+// association. COMMAND (the DOS session) opens x-terminal-emulator. Programs
+// start detached and are reaped (detached_process.h). Failures give the
+// shell's result codes.
 
 #include <functional>
 #include <optional>
