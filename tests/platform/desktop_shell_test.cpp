@@ -244,6 +244,16 @@ TEST_F(DesktopShellTest, WindowsProgramsRunThroughWineWhenItIsThere) {
   const std::string game = (root / "arbo/JEUX/JEU.EXE").string();
   EXPECT_EQ(record->argv, (Strings{wine, game, "-v", "a b"}));
 
+  // A bare name of Windows' own programs is found in Wine's Windows folders.
+  File("wine/drive_c/windows/system32/write.exe", "MZ");
+  settings["WINEPREFIX"] = (root / "wine").string();
+  fs::remove(root / "bin/wine.record");
+  EXPECT_GT(Shell().Execute("WRITE.EXE", "LETTRE.WRI", "", ShowMode::Normal), 32);
+  record = WaitForRecord(root / "bin/wine.record");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->argv, (Strings{wine, (root / "wine/drive_c/windows/system32/write.exe").string(), "LETTRE.WRI"}));
+  EXPECT_EQ(Shell().Execute("WORD.EXE", "", "", ShowMode::Normal), 2);
+
   fs::remove(root / "bin/wine.record");
   EXPECT_GT(Shell().Execute("\\jeux\\jeu.exe", "", "\\JEUX", ShowMode::Minimised), 32);
   record = WaitForRecord(root / "bin/wine.record");

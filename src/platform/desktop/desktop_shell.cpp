@@ -125,6 +125,26 @@ std::optional<std::string> DesktopShell::FindOnPath(const std::string& name) con
   return std::nullopt;
 }
 
+std::optional<std::string> DesktopShell::FindInWindowsFolders(const std::string& name) const {
+  if (!settings_ || !FindOnPath("wine")) return std::nullopt;
+  const std::string extension = LowerAscii(fs::path(name).extension().string());
+  if (!extension.empty() && !IsWindowsExtension(name)) return std::nullopt;
+  std::optional<std::string> prefix = settings_("WINEPREFIX");
+  if (!prefix || prefix->empty() || prefix->front() != '/') {
+    const auto home = settings_("HOME");
+    if (!home || home->empty() || home->front() != '/') return std::nullopt;
+    prefix = *home + "/.wine";
+  }
+  for (const char* folder : {"/drive_c/windows/", "/drive_c/windows/system32/"}) {
+    for (const std::string& candidate : {name, name + ".EXE"}) {
+      if (!extension.empty() && candidate != name) continue;
+      const auto found = paths_.Resolve(*prefix + folder + Windows1252ToUtf8(candidate));
+      if (found && !IsFolder(*found)) return found;
+    }
+  }
+  return std::nullopt;
+}
+
 CommandLocation DesktopShell::Locate(const std::string& file, const std::string& parameters,
                                      const std::string& directory) const {
   CommandLocation location;
@@ -139,6 +159,7 @@ CommandLocation DesktopShell::Locate(const std::string& file, const std::string&
     const std::string name = Windows1252ToUtf8(file);
     found = FindOnPath(name);
     if (!found) found = FindOnPath(LowerAscii(name));
+    if (!found) found = FindInWindowsFolders(file);
     // COMMAND was the DOS session: here the desktop's terminal, in the folder.
     const std::string lower = LowerAscii(name);
     if (!found && (lower == "command" || lower == "command.com")) {

@@ -1,6 +1,7 @@
 #pragma once
 // The shell on a Linux desktop. The file is found through the paths service
-// (DOS names, drive letters, any letter case; a bare name also on PATH), then
+// (DOS names, drive letters, any letter case; a bare name also on PATH and,
+// for Wine, in its Windows folders), then
 // what it holds decides: a Linux program (ELF or "#!") starts directly with
 // the parameters split into words (never through a shell); a Windows program
 // (.EXE, .COM, .BAT, .PIF or an MZ header) starts through Wine when it is on
@@ -58,6 +59,9 @@ class DesktopShell : public Shell {
 
  private:
   std::optional<std::string> FindOnPath(const std::string& name) const;
+  // A bare Windows program name (WRITE.EXE, NOTEPAD) in the Windows folders
+  // of Wine's prefix, when Wine is there.
+  std::optional<std::string> FindInWindowsFolders(const std::string& name) const;
 
   const Paths& paths_;
   Settings settings_;
