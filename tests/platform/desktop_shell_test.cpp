@@ -268,6 +268,8 @@ TEST_F(DesktopShellTest, FailuresGiveTheShellsResultCodes) {
   File("arbo/script", "#!/bin/sh\nexit 0\n");  // a script without execute permission
   File("arbo/casse", "#!/nonexistent/interpreter\n");
   fs::permissions(root / "arbo/casse", fs::perms::owner_all);
+  File("arbo/abime", std::string("\x7F" "ELF\x02\x01\x01", 7) + std::string(200, '\xFF'));  // no valid program
+  fs::permissions(root / "arbo/abime", fs::perms::owner_all);
   const struct {
     const char* file;
     const char* directory;
@@ -280,6 +282,7 @@ TEST_F(DesktopShellTest, FailuresGiveTheShellsResultCodes) {
       {"ferme", "", 5},
       {"script", "", 5},
       {"casse", "", 2},
+      {"abime", "", 11},
       {"record;touch", "", 2},
   };
   for (const auto& c : cases) {

@@ -83,14 +83,18 @@ bool HasFolderOrDrive(const std::string& name) {
 int ShellResultOfError(int error) noexcept {
   switch (error) {
     case ENOENT: return kFileNotFound;
-    case ENOTDIR: return kPathNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return kPathNotFound;
     case EACCES:
     case EPERM:
     case ETXTBSY:
     case EISDIR: return kAccessDenied;
     case ENOMEM:
     case E2BIG:
-    case EAGAIN: return 8;
+    case EAGAIN:
+    case EMFILE:
+    case ENFILE: return 8;
     case ENOEXEC:
     case ELIBBAD: return 11;
     default: return 0;
