@@ -160,6 +160,23 @@ TEST_F(RunOutsideWorldTest, AllowedTheProgramsStartTheMenuIsWrittenAndThePagePri
   EXPECT_EQ(png, "\x89PNG\r\n\x1A\n");
 }
 
+// A started program lives on after the player has ended.
+TEST_F(RunOutsideWorldTest, AStartedProgramOutlivesThePlayer) {
+  const fs::path script = folder / "drive_c/OUTILS/attend";
+  std::ofstream(script) << "#!/bin/sh\n"
+                           "exec 2>/dev/null\n"
+                           "player=$PPID\n"
+                           "while kill -0 \"$player\"; do /bin/sleep 0.05; done\n"
+                           ": > \"$0.outlived\"\n";
+  fs::permissions(script, fs::perms::owner_all);
+  WriteArboFile(arbo, {"DefArbo(200,100,A,Essai,4)", "[A]", "Init:", "Exec(C:\\OUTILS\\ATTEND,0)"});
+  std::ofstream(folder / "events.txt", std::ios::trunc) << "";
+  const auto outcome = Play({"--allow-exec"});
+  ASSERT_EQ(outcome.code, 0) << outcome.out << outcome.err;
+  EXPECT_NE(outcome.out.find("/attend | "), std::string::npos) << outcome.out;
+  EXPECT_TRUE(Appears(folder / "drive_c/OUTILS/attend.outlived")) << outcome.out;
+}
+
 TEST_F(RunOutsideWorldTest, APrintThatCannotBeWrittenIsAnErrorAndTheRunGoesOn) {
   const auto outcome = Play({}, (folder / "absent/page.pdf").string());
   EXPECT_EQ(outcome.code, 0);

@@ -1,8 +1,8 @@
 // record_start: a program for the tests of starting programs. It writes its
 // working folder and its arguments, each followed by a NUL byte, into the file
 // named after itself with ".record" added, whole (written aside, then renamed);
-// then, into NAME.files, where its standard output goes and every other file
-// it was handed above the standard three.
+// then, into NAME.files, whether it leads its own session, where its standard
+// output goes and every other file it was handed above the standard three.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   {
     char target[256] = {};
     const ssize_t size = readlink("/proc/self/fd/1", target, sizeof target - 1);
+    // Whether it leads a session of its own (detached from the player's).
+    files += std::string(getsid(0) == getpid() ? "own session" : "player's session") + "\n";
     files += "1=" + std::string(target, size > 0 ? static_cast<std::size_t>(size) : 0) + "\n";
     for (int fd = 3; fd < 1024; ++fd)
       if (fcntl(fd, F_GETFD) != -1) files += std::to_string(fd) + "\n";

@@ -154,7 +154,7 @@ TEST_F(DesktopShellTest, StartsAProgramWithItsWordsInItsFolder) {
   std::ifstream files(root / "drive_c/Outils/Record.files");
   std::stringstream handed;
   handed << files.rdbuf();
-  EXPECT_EQ(handed.str(), "1=/dev/null\n");
+  EXPECT_EQ(handed.str(), "own session\n1=/dev/null\n");
   EXPECT_EQ(fs::canonical(record->folder), fs::canonical(root / "drive_c/Outils"));
   EXPECT_EQ(record->argv, (Strings{(root / "drive_c/Outils/Record").string(), "a;b", "|", "c", ">", "out.txt",
                                    "$HOME", "`touch", "pwned`", "two words", "'q'", "%PATH%", "&&"}));
