@@ -101,7 +101,8 @@ TEST_F(RunOutsideWorldTest, ByDefaultEveryRequestIsToldAndNothingHappensOutside)
       "EXEC: ABSENT.EXE |  |  | 0 -> 2\n"
       "MESSAGE: ABSENT.EXE:\\nFichier non trouv\xE9\n"
       "EXEC: " + (folder / "arbo/DOSSIER").string() + " |  | " + (folder / "arbo").string() + " | 0 -> 5\n"
-      "MESSAGE: \\\\DOSSIER:\\nEssai de lien dynamic \xE0 une t\xE2" "che\\nou erreur de partage ou de protection r\xE9seau\n"
+      "MESSAGE: \\\\DOSSIER:\\nEssai de lien dynamic \xE0 une t\xE2" "che"
+      "\\nou erreur de partage ou de protection r\xE9seau\n"
       "PROGMAN: [CreateGroup(\"MES JEUX\")]\\r\\n\n"
       "PROGMAN: [AddItem(\"" + self + " /NOINST\",\"ESSAI\"," + self + ")]\\r\\n\n"
       "PRINT: flags=3\n";

@@ -68,8 +68,10 @@ void TranscriptPrinter::EndJob() { page_->EndJob(); }
 HeadlessOutsideWorld::HeadlessOutsideWorld(const RunOptions& options, const std::string& programPath,
                                            const Paths& paths, std::ostream& out)
     : shell(paths, out, options.allowExec),
-      programManager(out, options.allowInstall ? ArboProgramManager(programPath, programPath, [arbo = options.arbo] { return arbo; }, paths)
-                                        : nullptr),
+      programManager(out, options.allowInstall ? ArboProgramManager(
+                                                     programPath, programPath, [arbo = options.arbo] { return arbo; },
+                                                     paths)
+                                               : nullptr),
       printer(out, PrintToSetting()) {}
 
 }  // namespace selvarune

@@ -56,7 +56,8 @@ StartOutcome StartProgram(const std::vector<std::string>& argv, const std::strin
   for (const std::string& word : argv) pointers.push_back(const_cast<char*>(word.c_str()));
   pointers.push_back(nullptr);
   pid_t pid = -1;
-  const int error = posix_spawn(&pid, argv.front().c_str(), &setup.actions, &setup.attributes, pointers.data(), environ);
+  const int error =
+      posix_spawn(&pid, argv.front().c_str(), &setup.actions, &setup.attributes, pointers.data(), environ);
   if (error != 0) return {error, -1};
   return {0, pid};
 }
