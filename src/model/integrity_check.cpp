@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "model/unwritable_texts.h"
 #include "platform/application.h"
 #include "platform/message_boxes.h"
 
@@ -77,6 +78,7 @@ class Checker {
 
   void CheckList(const ActionList& list, const std::string& prefix, const Scene* owner) {
     for (const auto& entry : list) {
+      for (const std::string& problem : UnwritableTexts(*entry)) Show(prefix + problem);
       if (!IsJump(*entry)) continue;
       const std::string_view target = entry->sceneName.View();
       sources_[std::string(target)].Add(owner);

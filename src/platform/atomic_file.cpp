@@ -46,9 +46,24 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// A pipe, a terminal or another device cannot be replaced: what it names is
+// written to as it is.
+std::error_code WriteInPlace(const std::filesystem::path& target, std::string_view bytes) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return LastError();
+  std::error_code error;
+  if (!WriteAll(fd, bytes)) error = LastError();
+  if (::close(fd) != 0 && !error) error = LastError();
+  return error;
+}
+
 }  // namespace
 
 std::error_code ReplaceFileContent(const std::filesystem::path& requested, std::string_view bytes) {
+  struct stat named {};
+  if (::stat(requested.c_str(), &named) == 0 && !S_ISREG(named.st_mode) && !S_ISDIR(named.st_mode)) {
+    return WriteInPlace(requested, bytes);
+  }
   std::error_code error;
   std::filesystem::path target = requested;
   if (std::filesystem::is_symlink(target, error)) {

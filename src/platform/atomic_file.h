@@ -11,7 +11,8 @@ namespace selvarune {
 
 // Empty on success; otherwise the cause, and the target is as it was (a file
 // that existed keeps its old content, no temporary file is left behind).
-// A symbolic link is followed: the file it names is replaced.
+// A symbolic link is followed: the file it names is replaced. A target that is
+// not a regular file (a pipe, /dev/stdout, a device) is written in place.
 std::error_code ReplaceFileContent(const std::filesystem::path& target, std::string_view bytes);
 
 }  // namespace selvarune

@@ -141,7 +141,7 @@ TEST_F(ArbToolTest, RewriteBetweenScriptsAndArbFilesInAnyCase) {
   const Outcome odd = Run({"rewrite", In("odd.txt"), In("odd.arb")});
   EXPECT_EQ(odd.code, 0);
   EXPECT_EQ(odd.out, "MESSAGE: Condition inconnue:SOURIS\nMESSAGE: Erreur scene de d\xE9part:Aucune ou mauvais nom\n");
-  EXPECT_EQ(Run({"unscramble", In("odd.arb")}).out, "");  // an empty scene is not written
+  EXPECT_EQ(Run({"unscramble", In("odd.arb")}).out, "[A]\n");  // an empty scene is written and comes back
 
   // Text faces count when installed: the Windows faces always, unknown ones never.
   Spit(In("faces.txt"), "Text(1,2,Hi,Courier New,-16,12,0,1)\nText(1,2,Hi,No Such Face,-16,12,0,1)\n");

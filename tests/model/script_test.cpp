@@ -96,10 +96,11 @@ TEST(WriteScript, SettingsOnlyWithAStartScene) {
   arbo.height = -32768;
   arbo.flags = 65535;
   arbo.title = "Mon, titre";
-  EXPECT_EQ(WriteScript(arbo).front(), "DefArbo(-1,-32768,A,Mon, titre,-1)");
+  // A title that would not read back is quoted.
+  EXPECT_EQ(WriteScript(arbo).front(), "DefArbo(-1,-32768,A,\"Mon, titre\",-1)");
 }
 
-TEST(WriteScript, SkipsEmptyScenesAndEmptySurfaces) {
+TEST(WriteScript, WritesEmptyScenesAndEmptySurfacesInTheirPlace) {
   Arbo arbo;
   arbo.AppendScene(std::make_unique<Scene>("VIDE"));
   Scene& zones = arbo.AppendScene(std::make_unique<Scene>("ZONES"));
@@ -112,7 +113,9 @@ TEST(WriteScript, SkipsEmptyScenesAndEmptySurfaces) {
   second.actions.push_back(Entry(ActionKind::Nop));
   Scene& onlyEmpty = arbo.AppendScene(std::make_unique<Scene>("SEULE"));
   arbo.AppendSurface(onlyEmpty, arbo.NewSurface());
-  const std::vector<ShortString> expected = {"[ZONES]", "Surface:", "DefSurface(-5,1,2,3)", "Nop()", "[SEULE]"};
+  const std::vector<ShortString> expected = {"[VIDE]",  "[ZONES]",  "Surface:", "DefSurface(213,160,426,320)",
+                                             "Surface:", "DefSurface(-5,1,2,3)", "Nop()", "[SEULE]",
+                                             "Surface:", "DefSurface(213,160,426,320)"};
   EXPECT_EQ(WriteScript(arbo), expected);
 }
 

@@ -92,7 +92,7 @@ GatherArguments ParseGatherArguments(const std::vector<std::string>& arguments) 
 int Gather(ArbContext& context, const std::vector<std::string>& arguments) {
   GatherArguments parsed = ParseGatherArguments(arguments);
   Arbo arbo;
-  ReadArboFrom(arbo, parsed.arbo, context.Services());
+  ReadArboFrom(arbo, parsed.arbo, context.Services(), context.err);
   arbo.fileName = Utf8ToWindows1252(parsed.arbo.string());
   const ArboLocation location = LocateArbo(arbo);
   GatherRequest& request = parsed.request;

@@ -1,0 +1,22 @@
+#pragma once
+// Texts that the script cannot carry: a text that needs quotes to read back
+// (a comma outside parentheses, parentheses that do not pair, a quote or a
+// space at its start, a space at its end) but holds both quote characters, and
+// a variable test whose parentheses do not pair. Such an entry would come back
+// changed from a save and an open, so the dialogs refuse it and the integrity
+// check names it.
+
+#include <string>
+#include <vector>
+
+#include "model/arbo.h"
+
+namespace selvarune {
+
+// Whether a variable test reads back from its parenthesised place in a line.
+bool TestReadsBack(std::string_view test) noexcept;
+// One French explanation (windows-1252) for each text of the entry, as its
+// kind writes them, that the script cannot carry; empty when all can be.
+std::vector<std::string> UnwritableTexts(const ActionEntry& entry);
+
+}  // namespace selvarune
