@@ -188,3 +188,43 @@ TEST_F(ArbToolTest, GitDiffsArbFilesAsTextThroughTheTextconvDriver) {
 
 }  // namespace
 }  // namespace selvarune
+
+namespace selvarune {
+namespace {
+
+TEST_F(ArbToolTest, APlainScriptCutByByteZeroOr26SaysWhere) {
+  for (const char cut : {'\0', '\x1A'}) {
+    std::string script = "[A]\r\nInit:\nNop() ";
+    script += cut;
+    script += "\nReturn()\n";
+    Spit(In("cut.txt"), script);
+    const Outcome outcome = Run({"rewrite", In("cut.txt"), In("out.txt")});
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_NE(outcome.err.find("cut.txt:3: octet 0 ou 26"), std::string::npos) << outcome.err;
+    EXPECT_EQ(Slurp(In("out.txt")), "[A]\nInit:\nNop()\n");
+  }
+  Spit(In("whole.txt"), "[A]\n");
+  EXPECT_EQ(Run({"rewrite", In("whole.txt"), In("out.txt")}).err, "");
+}
+
+TEST_F(ArbToolTest, WritingToStandardOutputWritesThroughIt) {
+  Spit(In("a.txt"), "[A]\nInit:\nNop()\n");
+  const fs::path link = In("link.txt");
+  fs::create_symlink("/dev/stdout", link);
+  for (const std::string& target : {std::string("/dev/stdout"), link.string()}) {
+    const Outcome outcome = Run({"rewrite", In("a.txt"), target});
+    EXPECT_EQ(outcome.code, 0) << target << ": " << outcome.err;
+    EXPECT_EQ(outcome.out, "[A]\nInit:\nNop()\n") << target;
+  }
+  EXPECT_TRUE(fs::is_symlink(link));
+  // A regular file behind a link is still replaced whole.
+  fs::remove(link);
+  Spit(In("real.txt"), "old");
+  fs::create_symlink(In("real.txt"), link);
+  EXPECT_EQ(Run({"rewrite", In("a.txt"), link.string()}).code, 0);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Slurp(In("real.txt")), "[A]\nInit:\nNop()\n");
+}
+
+}  // namespace
+}  // namespace selvarune

@@ -149,3 +149,36 @@ TEST(CheckIntegrity, Reachability) {
 
 }  // namespace
 }  // namespace selvarune
+
+namespace selvarune {
+namespace {
+
+TEST(CheckIntegrity, NamesTextsThatTheScriptCannotCarry) {
+  Arbo arbo;
+  Scene& scene = AddScene(arbo, "A");
+  arbo.startScene = &scene;
+  auto both = std::make_unique<ActionEntry>();
+  both->kind = ActionKind::Exec;
+  both->text = "say \"l'un, l'autre\"";  // a comma outside parentheses and both quotes
+  scene.init.push_back(std::move(both));
+  auto test = std::make_unique<ActionEntry>();
+  test->kind = ActionKind::Nop;
+  test->condition = std::make_unique<Condition>();
+  test->condition->variableCondition = "X>(3";
+  scene.init.push_back(std::move(test));
+  auto fine = std::make_unique<ActionEntry>();
+  fine->kind = ActionKind::Exec;
+  fine->text = "say \"l'un\"";  // needs no quotes
+  scene.init.push_back(std::move(fine));
+  auto unused = std::make_unique<ActionEntry>();
+  unused->kind = ActionKind::Nop;
+  unused->text = "x'\",";  // a Nop writes no text
+  scene.init.push_back(std::move(unused));
+  const Texts texts = Check(arbo);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].rfind("A - Init\nTexte impossible \xE0 enregistrer : say \"l'un, l'autre\"\n", 0), 0u) << texts[0];
+  EXPECT_EQ(texts[1].rfind("A - Init\nTest impossible \xE0 enregistrer : X>(3\n", 0), 0u) << texts[1];
+}
+
+}  // namespace
+}  // namespace selvarune
