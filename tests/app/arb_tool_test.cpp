@@ -1,5 +1,8 @@
 // selvarune-arb end to end: the built tool run on files the tests write.
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/scrambler.h"
@@ -217,6 +221,30 @@ TEST_F(ArbToolTest, WritingToStandardOutputWritesThroughIt) {
     EXPECT_EQ(outcome.out, "[A]\nInit:\nNop()\n") << target;
   }
   EXPECT_TRUE(fs::is_symlink(link));
+
+  // A named pipe is written through, not replaced by a file.
+  const fs::path pipe = In("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::string received;
+  std::thread drain([&] {
+    for (int waited = 0; waited < 200; ++waited) {  // at most 10 s
+      pollfd ready{reader, POLLIN, 0};
+      if (::poll(&ready, 1, 50) <= 0) continue;
+      char buffer[256];
+      const ssize_t got = ::read(reader, buffer, sizeof buffer);
+      if (got > 0) received.append(buffer, static_cast<std::size_t>(got));
+      if (got == 0 && !received.empty()) break;
+    }
+  });
+  const Outcome piped = Run({"rewrite", In("a.txt"), pipe.string()});
+  drain.join();
+  ::close(reader);
+  EXPECT_EQ(piped.code, 0) << piped.err;
+  EXPECT_EQ(received, "[A]\nInit:\nNop()\n");
+  EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+
   // A regular file behind a link is still replaced whole.
   fs::remove(link);
   Spit(In("real.txt"), "old");
