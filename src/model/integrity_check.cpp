@@ -52,6 +52,7 @@ class Checker {
 
   void Run() {
     if (!arbo_.scenes.empty() && !HasStartScene()) Show(kNoStartScene);
+    for (const std::string& problem : UnwritableSettings(arbo_)) Show(problem);
     CheckList(arbo_.globalActions, std::string(kGlobalPrefix), nullptr);
     for (const auto& scene : arbo_.scenes) {
       const std::string name = scene->name.Str();
