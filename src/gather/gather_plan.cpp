@@ -350,7 +350,6 @@ class Planner {
     std::set<fs::path> authorsFolders = {Canonical(request_.arboFolder)};
     for (const PlannedCopy& copy : plan_.copies) {
       keep.insert(copy.source);
-      if (copy.inPlace) continue;
       authorsFolders.insert(copy.source.parent_path());
       authorsFolders.insert(Canonical(copy.found).parent_path());
     }
