@@ -43,15 +43,19 @@ bool TestReadsBack(std::string_view test) noexcept {
   return depth == 0;
 }
 
+std::optional<std::string> UnwritableTest(std::string_view test) {
+  if (TestReadsBack(test)) return std::nullopt;
+  return "Test impossible \xE0 enregistrer : " + std::string(test) + "\nSes parenth\xE8ses ne vont pas par paires.";
+}
+
 std::vector<std::string> UnwritableTexts(const ActionEntry& entry) {
   std::vector<std::string> problems;
   const auto check = [&problems](std::string_view text) {
     if (ArgumentForm(text)) return;
     problems.push_back("Texte impossible \xE0 enregistrer : " + std::string(text) + std::string(kBothQuotes));
   };
-  if (entry.condition && !TestReadsBack(entry.condition->variableCondition)) {
-    problems.push_back("Test impossible \xE0 enregistrer : " + entry.condition->variableCondition.Str() +
-                       "\nSes parenth\xE8ses ne vont pas par paires.");
+  if (entry.condition) {
+    if (auto problem = UnwritableTest(entry.condition->variableCondition.View())) problems.push_back(std::move(*problem));
   }
   if (entry.kind == ActionKind::Goto || entry.kind == ActionKind::Call) check(entry.sceneName);
   if (UsesText(entry.kind)) check(entry.text);

@@ -17,6 +17,8 @@ namespace selvarune {
 
 // Whether a variable test reads back from its parenthesised place in a line.
 bool TestReadsBack(std::string_view test) noexcept;
+// The French explanation (windows-1252) when it does not; none when it does.
+std::optional<std::string> UnwritableTest(std::string_view test);
 // One French explanation (windows-1252) for each text of the entry, as its
 // kind writes them, that the script cannot carry; empty when all can be.
 std::vector<std::string> UnwritableTexts(const ActionEntry& entry);
