@@ -1,5 +1,6 @@
 #include "gather/gather_plan.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -52,10 +53,12 @@ std::string BaseName(const std::string& written) {
   return slash == std::string::npos ? written : written.substr(slash + 1);
 }
 
-// The regular files of a folder by their upper-cased names, temporary files left
-// by an interrupted gathering aside.
-std::map<std::string, fs::path> FolderFiles(const fs::path& folder, std::vector<fs::path>* leftovers = nullptr) {
-  std::map<std::string, fs::path> files;
+// What a folder holds, by upper-cased name (several when names differ only by
+// case), temporary files left by an interrupted gathering aside.
+using FolderContents = std::multimap<std::string, fs::path>;
+
+FolderContents FolderFiles(const fs::path& folder, std::vector<fs::path>* leftovers = nullptr) {
+  FolderContents files;
   std::error_code error;
   if (!fs::is_directory(folder, error)) return files;
   for (const fs::directory_entry& item : fs::directory_iterator(folder, error)) {
@@ -292,11 +295,13 @@ class Planner {
   // equal before it went: the copy in the kind's folder is what the arbo names.
   std::optional<std::string> GatheredByAnEarlierMove(MediaKind kind, const std::string& written) {
     if (!request_.options.moveSources) return std::nullopt;
-    const auto& files = contents_[Canonical(request_.folders.For(kind))];
-    const auto copy = files.find(UpperAscii(Windows1252ToUtf8(BaseName(written))));
-    std::error_code error;
-    if (copy == files.end() || !fs::is_regular_file(copy->second, error)) return std::nullopt;
-    return copy->second.string();
+    const auto [first, last] = contents_[Canonical(request_.folders.For(kind))].equal_range(
+        UpperAscii(Windows1252ToUtf8(BaseName(written))));
+    for (auto copy = first; copy != last; ++copy) {
+      std::error_code error;
+      if (fs::is_regular_file(copy->second, error)) return copy->second.string();
+    }
+    return std::nullopt;
   }
 
   // A name the gathering writes must not differ only by its letter case from
@@ -305,13 +310,13 @@ class Planner {
   void CheckCaseAgainstFolders() {
     const std::set<fs::path> cleared(plan_.filesToClear.begin(), plan_.filesToClear.end());
     for (const auto& [key, occupant] : occupants_) {
-      const auto& files = contents_[occupant.folder];
-      const auto existing = files.find(UpperAscii(occupant.name));
-      if (existing == files.end() || cleared.count(existing->second) != 0) continue;
-      const std::string existingName = existing->second.filename().string();
-      if (existingName == occupant.name) continue;
-      Block("Noms qui ne diff\xE8rent que par la casse dans " + Shown(occupant.folder) + " : " +
-            Utf8ToWindows1252(existingName) + " et " + Utf8ToWindows1252(occupant.name));
+      const auto [first, last] = contents_[occupant.folder].equal_range(UpperAscii(occupant.name));
+      for (auto existing = first; existing != last; ++existing) {
+        const std::string existingName = existing->second.filename().string();
+        if (existingName == occupant.name || cleared.count(existing->second) != 0) continue;
+        Block("Noms qui ne diff\xE8rent que par la casse dans " + Shown(occupant.folder) + " : " +
+              Utf8ToWindows1252(existingName) + " et " + Utf8ToWindows1252(occupant.name));
+      }
     }
   }
 
@@ -377,7 +382,7 @@ class Planner {
   std::set<fs::path> sourcesOfCopies_;
   std::vector<fs::path> madeFiles_;
   std::map<std::string, Occupant> occupants_;
-  std::map<fs::path, std::map<std::string, fs::path>> contents_;  // what each target folder holds now
+  std::map<fs::path, FolderContents> contents_;  // what each target folder holds now
   std::map<MediaKind, std::optional<std::string>> scriptFolders_;
   std::set<std::pair<MediaKind, std::string>> visited_;
   std::vector<std::pair<MediaKind, std::string>> firstNameOf_;  // parallel to plan_.copies

@@ -196,6 +196,7 @@ TEST_F(GatherTest, WarningsLetTheAuthorGoOn) {
 
 TEST_F(GatherTest, ClearingDeletesOnlyWhatAGatheringWritesAfterConfirmation) {
   Write(out / "IMAGES" / "OLD.BMP", "stale");
+  Write(out / "IMAGES" / "old.bmp", "stale too");  // differs only by case: cleared as well
   Write(out / "IMAGES" / "notes.txt", "keep");
   Write(out / "IMAGES" / "sub" / "X.BMP", "keep");
   Write(out / "SONS" / "OLD.WAV", "stale");
