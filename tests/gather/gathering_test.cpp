@@ -410,5 +410,24 @@ TEST_F(GatherTest, AFolderThatCannotBeWrittenStopsBeforeAnyCopy) {
   fs::permissions(out / "exe", fs::perms::owner_all);
 }
 
+// In the editor, clearing asks first; files of the author's own folders are
+// named in the question.
+TEST_F(GatherTest, TheClearQuestionNamesTheAuthorsOwnFiles) {
+  request.folders.images = arboFolder / "Images";
+  Write(arboFolder / "Images" / "autre.bmp", "an author's picture the arbo does not name");
+  Write(out / "SONS" / "OLD.WAV", "stale");
+  request.options.clearTargets = true;
+  FakeMessageBoxes boxes;
+  boxes.answers = {BoxAnswer::No};
+  EXPECT_FALSE(RunGathering(arbo, paths, request, boxes, nullptr));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  const std::string& question = boxes.shown[0].text;
+  const std::size_t own = question.find("Dont ces fichiers de vos propres r\xE9pertoires :\r\n");
+  ASSERT_NE(own, std::string::npos) << question;
+  EXPECT_NE(question.find((arboFolder / "Images" / "autre.bmp").string(), own), std::string::npos) << question;
+  EXPECT_EQ(question.find("OLD.WAV", own), std::string::npos) << question;
+  EXPECT_TRUE(fs::exists(arboFolder / "Images" / "autre.bmp"));
+}
+
 }  // namespace
 }  // namespace selvarune::testing
