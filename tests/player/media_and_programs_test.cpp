@@ -60,6 +60,18 @@ TEST_F(ActionRoutingTest, VideoPlacedAtTheOriginAndCdTracks) {
   EXPECT_EQ(media.log, (Strings{"CD Open ", "CD Rewind", "CD Play 0 1", "CD NextTrack", "CD NextTrack"}));
 }
 
+TEST_F(ActionRoutingTest, CdStopReportsItselfOnlyAfterABouclantCd) {
+  Start();
+  Run("CD(1,0)");
+  media.Fake(MediaDeviceId::Cd).mode = MediaMode::Playing;
+  Run("CD(0,0)");
+  EXPECT_EQ(media.log, (Strings{"CD Stop"}));
+  Run("CD(2,1)");
+  media.Fake(MediaDeviceId::Cd).mode = MediaMode::Playing;
+  Run("CD(0,0)");
+  EXPECT_EQ(media.log, (Strings{"CD Stop report"}));
+}
+
 TEST_F(ActionRoutingTest, MediaFailureIsShownAndTheListGoesOn) {
   application.title = "Demo";
   media.Fake(MediaDeviceId::Wav).failOpen = true;
@@ -91,6 +103,24 @@ TEST_F(ActionRoutingTest, ExecSplitsTheCommandLine) {
   EXPECT_EQ(shell.calls[2].directory, "");
   EXPECT_EQ(boxes.Texts(), (Strings{"C:\\JEU.EXE:\nFichier non trouv\xE9", "Num\xE9ro de mode d'ex\xE9" "cution non g\xE9r\xE9",
                                     "NOM.EXE:\nFichier non trouv\xE9"}));
+}
+
+// "Inactif arrière": the run window comes back on top once the program has
+// started, and only then.
+TEST_F(ActionRoutingTest, ModeFourBringsTheRunWindowBackAfterAStart) {
+  struct Case {
+    int mode;
+    int result;
+    int broughtToTop;
+  } cases[] = {{4, 33, 1}, {4, 2, 0}, {3, 33, 0}, {0, 33, 0}, {9, 33, 0}};
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    window.broughtToTop = 0;
+    shell.result = c.result;
+    Run("Exec(JEU.EXE," + std::to_string(c.mode) + ")");
+    EXPECT_EQ(window.broughtToTop, c.broughtToTop);
+  }
 }
 
 // A program path without a drive letter (as on this platform) has no drive to

@@ -1,5 +1,6 @@
 #include "app/arb/arbo_io.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,19 +33,25 @@ bool IsArbFileName(const std::filesystem::path& file) {
   return name.size() >= 4 && UpperCaseAscii(std::string_view(name).substr(name.size() - 4)) == ".ARB";
 }
 
-std::vector<ShortString> ReadScriptLines(const std::filesystem::path& file, ScriptEncoding plain) {
-  if (IsArbFileName(file)) return ReadArboFile(file);
-  return SplitFileLines(ReadPlainScript(file, plain));
+std::vector<ShortString> ReadPlainScript(const std::filesystem::path& file, std::ostream& warnings,
+                                         ScriptEncoding encoding) {
+  std::string bytes = ReadWholeFile(file);
+  if (encoding == ScriptEncoding::Utf8) bytes = Windows1252FromUtf8(file, bytes);
+  if (const std::optional<std::size_t> line = CutLineNumber(bytes)) {
+    warnings << "selvarune-arb: " << file.string() << ":" << *line
+             << ": octet 0 ou 26 : le script s'arr\xC3\xAAte \xC3\xA0 cette ligne, la suite est ignor\xC3\xA9" "e\n";
+  }
+  return SplitFileLines(bytes);
 }
 
-std::string ReadPlainScript(const std::filesystem::path& file, ScriptEncoding encoding) {
-  std::string bytes = ReadWholeFile(file);
-  return encoding == ScriptEncoding::Utf8 ? Windows1252FromUtf8(file, bytes) : bytes;
+std::vector<ShortString> ReadScriptLines(const std::filesystem::path& file, std::ostream& warnings,
+                                         ScriptEncoding plain) {
+  return IsArbFileName(file) ? ReadArboFile(file) : ReadPlainScript(file, warnings, plain);
 }
 
 void ReadArboFrom(Arbo& arbo, const std::filesystem::path& file, const ModelServices& services,
-                  ScriptEncoding plain) {
-  const std::vector<ShortString> lines = ReadScriptLines(file, plain);
+                  std::ostream& warnings, ScriptEncoding plain) {
+  const std::vector<ShortString> lines = ReadScriptLines(file, warnings, plain);
   arbo.fileName = ArboFileName(file);
   ReadScript(arbo, lines, services);
 }

@@ -26,11 +26,11 @@ int Unscramble(ArbContext& context, const std::vector<std::string>& given) {
   return 0;
 }
 
-int Scramble(ArbContext&, const std::vector<std::string>& given) {
+int Scramble(ArbContext& context, const std::vector<std::string>& given) {
   std::vector<std::string> arguments = given;
   const ScriptEncoding encoding = TakeEncoding(arguments);
   RequireArguments(arguments, 2);
-  WriteArboFile(arguments[1], SplitFileLines(ReadPlainScript(arguments[0], encoding)));
+  WriteArboFile(arguments[1], ReadPlainScript(arguments[0], context.err, encoding));
   return 0;
 }
 
@@ -39,7 +39,7 @@ int Rewrite(ArbContext& context, const std::vector<std::string>& given) {
   const ScriptEncoding encoding = TakeEncoding(arguments);
   RequireArguments(arguments, 2);
   Arbo arbo;
-  ReadArboFrom(arbo, arguments[0], context.Services(), encoding);
+  ReadArboFrom(arbo, arguments[0], context.Services(), context.err, encoding);
   WriteScriptLines(arguments[1], WriteScript(arbo), encoding);
   return 0;
 }
@@ -47,7 +47,7 @@ int Rewrite(ArbContext& context, const std::vector<std::string>& given) {
 int Check(ArbContext& context, const std::vector<std::string>& arguments) {
   RequireArguments(arguments, 1);
   Arbo arbo;
-  ReadArboFrom(arbo, arguments[0], context.Services());
+  ReadArboFrom(arbo, arguments[0], context.Services(), context.err);
   const int before = context.boxes.Count();
   CheckIntegrity(arbo, context.boxes, context.application);
   return context.boxes.Count() == before ? 0 : 1;
