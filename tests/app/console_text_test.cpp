@@ -87,6 +87,7 @@ TEST_F(ConsoleTextTest, BadEventFilesSayWhy) {
       {"clickat 5 -40000\n", "line 1: clickat: -40000 is out of range (-32768 to 32767)"},
       {"key 300\n", "line 1: key: 300 is out of range (0 to 255)"},
       {"tick 999999999999\n", "line 1: tick: 999999999999 is out of range (0 to 100000000)"},
+      {"wait -5\n", "line 1: wait: -5 is out of range (0 to 1000000000)"},
       {"move a 10\n", "line 1: move wants two whole numbers"},
   };
   for (const auto& c : cases) {

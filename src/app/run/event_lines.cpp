@@ -98,6 +98,7 @@ std::string ReadLine(const std::string& line, EventLine& event) {
     event.verb = EventVerb::Wait;
     if (auto bad = want(1); !bad.empty()) return bad;
     const auto ms = WholeNumber(w[1], 0, 1000000000);
+    if (!ms && LooksLikeWholeNumber(w[1])) return "wait: " + RangeProblem(w[1], 0, 1000000000);
     if (!ms) return "wait wants a number of milliseconds";
     event.x = *ms;
     return {};
