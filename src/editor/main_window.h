@@ -187,6 +187,8 @@ class MainWindow : public QMainWindow {
   void ReadLinesIntoArbo(const std::vector<ShortString>& lines);
   // The unsaved-changes question; true when the command may go on.
   bool MayDiscardChanges();
+  // Quitter and Nouveau: their own question, or the unsaved-changes one alone.
+  bool ConfirmDropping(const char* question);
   bool SaveThroughDialog();
   void NoteSaved();
   void NoteArboFolder(const std::string& path);

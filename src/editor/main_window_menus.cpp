@@ -122,12 +122,14 @@ bool MainWindow::MayDiscardChanges() {
   return SaveThroughDialog();
 }
 
+// With unsaved changes their question alone is asked: it already says what is at stake.
+bool MainWindow::ConfirmDropping(const char* question) {
+  if (HasUnsavedChanges()) return MayDiscardChanges();
+  return services_.messageBoxes.Show(W(question), "", BoxButtons::YesNo, BoxIcon::Question) == BoxAnswer::Yes;
+}
+
 void MainWindow::NewArbo() {
-  if (services_.messageBoxes.Show(W("Créer une nouvelle arbo efface l'arbo courante.\nVoulez-vous effacer?"), "",
-                                  BoxButtons::YesNo, BoxIcon::Question) != BoxAnswer::Yes) {
-    return;
-  }
-  if (!MayDiscardChanges()) return;
+  if (!ConfirmDropping("Créer une nouvelle arbo efface l'arbo courante.\nVoulez-vous effacer?")) return;
   arbo_.ClearArbo();
   if (ScriptPageShown()) {
     scriptMemo_->clear();
@@ -170,11 +172,7 @@ void MainWindow::SaveCurrentArbo() {
 }
 
 void MainWindow::Quit() {
-  if (services_.messageBoxes.Show(W("Voulez-vous quitter Selvarune ?"), "", BoxButtons::YesNo, BoxIcon::Question) !=
-      BoxAnswer::Yes) {
-    return;
-  }
-  if (!MayDiscardChanges()) return;
+  if (!ConfirmDropping("Voulez-vous quitter Selvarune ?")) return;
   arbo_.ClearArbo();
   quitConfirmed_ = true;
   close();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QTest>
 
 #include "editor/hint_router.h"
 #include "editor_fixture.h"
@@ -170,6 +171,13 @@ TEST_F(EditorTest, CoordinateFieldsKeepACanonicalSixteenBitNumberAndStoreIt) {
     EXPECT_EQ(Text(c.edit), c.shown) << c.typed;
     EXPECT_EQ(surface.*c.field, c.stored) << c.typed;
   }
+  // Typed key by key, a negative number keeps its minus.
+  form->show();
+  form->x1Field_->clear();
+  form->x1Field_->setFocus();
+  QTest::keyClicks(form->x1Field_, QStringLiteral("-5"));
+  EXPECT_EQ(Text(form->x1Field_), "-5");
+  EXPECT_EQ(surface.x1, -5);
 }
 
 TEST_F(EditorTest, HintsGoToTheHelpLineAndTheMemoryFiguresOnItsMouseMove) {

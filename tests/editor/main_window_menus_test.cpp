@@ -211,27 +211,30 @@ TEST_F(MenuTest, AFailedSaveIsReportedAndStopsTheQuit) {
   form->show();
   AddScene("A");
   files.answers = {In("absent/dossier/a.arb")};
-  boxes.answers = {BoxAnswer::Yes, BoxAnswer::Yes};
+  boxes.answers = {BoxAnswer::Yes};
   form->Quit();
-  ASSERT_EQ(boxes.shown.size(), 3u);
-  EXPECT_TRUE(boxes.shown[2].isErrorBox);
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_TRUE(boxes.shown[1].isErrorBox);
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(arbo.scenes.size(), 1u);
   EXPECT_TRUE(form->HasUnsavedChanges());
 }
 
-TEST_F(MenuTest, QuittingAsksOnceWhenSavedAndTwiceWhenNot) {
+TEST_F(MenuTest, QuittingAndNewAskOneQuestionEach) {
   form->show();
   boxes.answers = {BoxAnswer::No};
   form->Quit();
   EXPECT_EQ(boxes.Texts(), (Strings{"Voulez-vous quitter Selvarune ?"}));
   EXPECT_TRUE(form->isVisible());
 
+  // Unsaved changes: their question alone, for Quitter and Nouveau.
   AddScene("A");
   boxes.shown.clear();
-  boxes.answers = {BoxAnswer::Yes, BoxAnswer::Cancel};
+  boxes.answers = {BoxAnswer::Cancel};
   form->Quit();
-  EXPECT_EQ(boxes.Texts(), (Strings{"Voulez-vous quitter Selvarune ?", kUnsavedQuestion}));
+  boxes.answers = {BoxAnswer::Cancel};
+  form->NewArbo();
+  EXPECT_EQ(boxes.Texts(), (Strings{kUnsavedQuestion, kUnsavedQuestion}));
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(arbo.scenes.size(), 1u);
 
@@ -245,8 +248,9 @@ TEST_F(MenuTest, QuittingAsksOnceWhenSavedAndTwiceWhenNot) {
 
   form->show();
   boxes.shown.clear();
-  boxes.answers = {BoxAnswer::Yes, BoxAnswer::No};
+  boxes.answers = {BoxAnswer::No};
   form->Quit();
+  EXPECT_EQ(boxes.Texts(), (Strings{kUnsavedQuestion}));
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(arbo.scenes.empty());
 }
