@@ -107,6 +107,7 @@ void MainWindow::StartUp() {
   }
   pages_->setCurrentIndex(0);
   arbo_.NewArbo("Untitled.Arb", 640, 480, nullptr, {}, {}, "Selvarune", 5);
+  filePath_ = "Untitled.Arb";
   RefreshEditor();
   helpLine_->setText(Q("Aide en ligne"));
   NoteSaved();

@@ -89,7 +89,8 @@ class MainWindow : public QMainWindow {
   void ShowTip();
   void ShowAbout();
 
-  // Opens the file at start (the program's argument), as "Ouvrir" would.
+  // Opens the file at start (the program's argument, a path of the file
+  // system), as "Ouvrir" would.
   void OpenAtStart(const std::string& path);
   // Whether the arbo (or the script page's text) differs from what was last
   // opened, saved or made new.
@@ -184,6 +185,9 @@ class MainWindow : public QMainWindow {
   void SelectTab(int tab);
   std::vector<ShortString> ScriptLines() const;
   void SetScriptLines(const std::vector<ShortString>& lines);
+  // The file's script lines; refuses (ArboError) a file in which no line reads as script.
+  std::vector<ShortString> ReadArboLines(const std::string& path) const;
+  // ReadScript, with the first reports shown as they come and the rest in one box.
   void ReadLinesIntoArbo(const std::vector<ShortString>& lines);
   // The unsaved-changes question; true when the command may go on.
   bool MayDiscardChanges();
@@ -191,7 +195,9 @@ class MainWindow : public QMainWindow {
   bool ConfirmDropping(const char* question);
   bool SaveThroughDialog();
   void NoteSaved();
-  void NoteArboFolder(const std::string& path);
+  // The arbo's file (a path of the file system), its windows-1252 name in the
+  // arbo, and its folder for the look-ups.
+  void NoteArboFile(const std::string& path);
   ModelServices Model() const;
 
   Arbo& arbo_;
@@ -202,6 +208,8 @@ class MainWindow : public QMainWindow {
   bool quitConfirmed_ = false;
   // The script as last opened, saved or made new, to tell unsaved changes.
   std::vector<ShortString> savedScript_;
+  // The arbo's file as the file system names it; arbo_.fileName is its windows-1252 form.
+  std::string filePath_ = "Untitled.Arb";
 };
 
 }  // namespace selvarune

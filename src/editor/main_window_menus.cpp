@@ -11,13 +11,16 @@
 #include "editor/editor_text.h"
 #include "editor/main_window.h"
 #include "editor/about_box.h"
+#include "editor/gathered_reports.h"
 #include "editor/run_settings_dialog.h"
 #include "editor/window_look.h"
 #include "model/arbo_file.h"
 #include "model/integrity_check.h"
 #include "model/script_reader.h"
 #include "model/script_writer.h"
+#include "model/unread_lines.h"
 #include "platform/application.h"
+#include "platform/display_facts.h"
 #include "platform/errors.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_boxes.h"
@@ -29,7 +32,6 @@ namespace {
 constexpr const char* kArboFilter = "Script d'arbo|*.arb";
 // Linux names are case-sensitive: new files get the extension in lower case.
 constexpr const char* kArboExtension = "arb";
-constexpr std::size_t kDialogPathLength = 79;
 
 constexpr std::array<const char*, 7> kTips = {
     "Les scenes ERR_RES1, ERR_RES2 et ERR_RES3 sont appelées si\nla résolution est inférieure à celle "
@@ -49,10 +51,12 @@ constexpr std::array<const char*, 7> kTips = {
     "[WAVDRV] ou [COLORDEPTH*3+2]\nLes imbrications sont possibles",
 };
 
-std::filesystem::path FilePath(std::string_view windows1252) { return {Windows1252ToUtf8(windows1252)}; }
-
-FileDialogRequest ArboFileRequest(const Arbo& arbo, const char* extension) {
-  return FileDialogRequest{"", kArboFilter, arbo.fileName.Str().substr(0, kDialogPathLength), extension};
+// The arbo's file is named with the file system's path, whole: neither cut
+// nor limited to what windows-1252 can hold.
+FileDialogRequest ArboFileRequest(const std::string& path, const char* extension) {
+  FileDialogRequest request{"", kArboFilter, path, extension};
+  request.systemPaths = true;
+  return request;
 }
 
 }  // namespace
@@ -81,7 +85,7 @@ void MainWindow::SwitchPage(int newTab) {
   } else if (ScriptPageShown() && newTab != 1) {
     const std::vector<ShortString> lines = ScriptLines();
     const bool unchanged = lines == savedScript_;
-    ReadScript(arbo_, lines, Model());
+    ReadLinesIntoArbo(lines);
     pages_->setCurrentIndex(newTab);
     RefreshEditor();
     // The text as opened or saved, read back, is still what is on disk.
@@ -90,18 +94,45 @@ void MainWindow::SwitchPage(int newTab) {
   pages_->setCurrentIndex(newTab);
 }
 
-void MainWindow::NoteArboFolder(const std::string& path) {
+std::vector<ShortString> MainWindow::ReadArboLines(const std::string& path) const {
+  std::vector<ShortString> lines = ReadArboFile(std::filesystem::path(path));
+  // A picture or any other file would read as an empty arbo, then be overwritten by the next save.
+  if (HoldsNoScript(lines, Model())) throw ArboError(W("Ce fichier n'est pas une arbo"));
+  return lines;
+}
+
+void MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines) {
+  GatheredReports reports(services_.messageBoxes);
+  ReadScript(arbo_, lines, ModelServices{reports, services_.application, services_.fonts,
+                                         services_.display.PixelsPerInch()});
+  if (reports.Held() == 0) return;
+  const std::vector<UnreadLine> unread = UnreadLines(lines, Model());
+  std::string text = W("Autres messages de lecture : ") + std::to_string(reports.Held()) +
+                     W("\nLignes illisibles, ignorées :");
+  constexpr std::size_t kListed = 40;
+  constexpr std::size_t kShownLength = 70;
+  for (std::size_t i = 0; i < unread.size() && i < kListed; ++i) {
+    std::string shown = unread[i].text.Str();
+    if (shown.size() > kShownLength) shown = shown.substr(0, kShownLength) + "...";
+    text += W("\nligne ") + std::to_string(unread[i].number) + " : " + shown;
+  }
+  if (unread.size() > kListed) text += W("\n... et ") + std::to_string(unread.size() - kListed) + W(" de plus");
+  services_.messageBoxes.Show(text, services_.application.Title(), BoxButtons::Ok, BoxIcon::Warning);
+}
+
+void MainWindow::NoteArboFile(const std::string& path) {
+  filePath_ = path;
+  arbo_.fileName = Utf8ToWindows1252(path);
   if (services_.paths == nullptr) return;
-  services_.paths->SetArboFolder(FilePath(path).parent_path().string());
+  services_.paths->SetArboFolder(std::filesystem::path(path).parent_path().string());
 }
 
 bool MainWindow::SaveThroughDialog() {
-  const auto path = services_.fileDialogs.Save(ArboFileRequest(arbo_, kArboExtension));
+  const auto path = services_.fileDialogs.Save(ArboFileRequest(filePath_, kArboExtension));
   if (!path) return false;
   try {
-    SaveArbo(arbo_, FilePath(*path));
-    arbo_.fileName = *path;
-    NoteArboFolder(*path);
+    SaveArbo(arbo_, std::filesystem::path(*path));
+    NoteArboFile(*path);
   } catch (const ArboError& error) {
     services_.messageBoxes.ShowError(error.Text());
     return false;
@@ -141,24 +172,23 @@ void MainWindow::NewArbo() {
 
 void MainWindow::OpenArbo() {
   if (!MayDiscardChanges()) return;
-  const auto path = services_.fileDialogs.Open(ArboFileRequest(arbo_, ""));
+  const auto path = services_.fileDialogs.Open(ArboFileRequest(filePath_, ""));
   if (!path) return;
-  arbo_.fileName = *path;
-  const std::vector<ShortString> lines = ReadArboFile(FilePath(*path));
-  NoteArboFolder(*path);
+  const std::vector<ShortString> lines = ReadArboLines(*path);
+  NoteArboFile(*path);
   if (ScriptPageShown()) {
     SetScriptLines(lines);
   } else {
-    ReadScript(arbo_, lines, Model());
+    ReadLinesIntoArbo(lines);
     RefreshEditor();
   }
   NoteSaved();
 }
 
 void MainWindow::OpenAtStart(const std::string& path) {
-  arbo_.fileName = path;
-  NoteArboFolder(path);
-  ReadScript(arbo_, ReadArboFile(FilePath(path)), Model());
+  const std::vector<ShortString> lines = ReadArboLines(path);
+  NoteArboFile(path);
+  ReadLinesIntoArbo(lines);
   RefreshEditor();
   NoteSaved();
 }
@@ -208,6 +238,13 @@ void MainWindow::EditRunSettings() {
 }
 
 void MainWindow::PrepareCd() {
+  if (Windows1252ToUtf8(arbo_.fileName.View()) != filePath_) {
+    // The gathering finds the arbo by its windows-1252 name.
+    services_.messageBoxes.Show(W("Le chemin de l'arbo contient des caractères que Windows-1252 ne peut écrire :\n") +
+                                    arbo_.fileName.Str() + W("\nEnregistrez-la dans un dossier au nom plus simple."),
+                                "", BoxButtons::Ok, BoxIcon::Error);
+    return;
+  }
   if (windows_.prepareCd) {
     windows_.prepareCd();
   } else {

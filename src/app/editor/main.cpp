@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   CentreOnScreen(main_window);
   if (argc > 1) {
     try {
-      main_window.OpenAtStart(Utf8ToWindows1252(argv[1]));
+      main_window.OpenAtStart(argv[1]);
     } catch (const ArboError& error) {
       messageBoxes.ShowError(error.Text());
     }

@@ -38,13 +38,15 @@ std::optional<std::string> QtFileDialogs::Run(const FileDialogRequest& request, 
   if (save && !request.defaultExtension.empty()) dialog.setDefaultSuffix(QStringFrom1252(request.defaultExtension));
 
   if (!request.initialPath.empty()) {
-    const QFileInfo initial(QStringFrom1252(request.initialPath));
+    const QFileInfo initial(request.systemPaths ? QString::fromStdString(request.initialPath)
+                                                : QStringFrom1252(request.initialPath));
     if (initial.absoluteDir().exists()) dialog.setDirectory(initial.absoluteDir());
     dialog.selectFile(initial.fileName());
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
 
   const QString chosen = dialog.selectedFiles().front();
+  if (request.systemPaths) return chosen.toStdString();
   const std::string path = ToWindows1252(chosen);
   if (QStringFrom1252(path) != chosen) {
     // A name the arbo's code page cannot hold would name another file.
