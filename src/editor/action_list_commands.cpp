@@ -9,6 +9,7 @@
 #include "dialogs/condition_dialog.h"
 #include "dialogs/zone_picker.h"
 #include "model/entry_lines.h"
+#include "model/line_room.h"
 #include "model/entry_reader.h"
 #include "platform/input_query.h"
 #include "platform/message_boxes.h"
@@ -34,12 +35,17 @@ void FillEntryList(QListWidget& box, const ActionList& list) {
   box.setCurrentRow(-1);
 }
 
-bool AddEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& conditions, ActionDialog& actions, const Arbo& arbo) {
+bool AddEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& conditions, ActionDialog& actions,
+              const Arbo& arbo, MessageBoxes& boxes) {
   std::unique_ptr<Condition> condition = conditions.ChooseCondition(mask);
   if (!condition) return false;
   std::unique_ptr<ActionEntry> entry = actions.ChooseAction(arbo);
   if (!entry) return false;  // the condition goes with it
   entry->condition = std::move(condition);
+  if (!EntryFits(*entry)) {
+    boxes.Show(TooLongText("Texte de l'action"), "", BoxButtons::Ok, BoxIcon::Error);
+    return false;
+  }
   EntryChain chain;
   chain.push_back(std::move(entry));
   AppendEntries(list, std::move(chain));
@@ -82,6 +88,10 @@ void RewriteSelectedEntry(ActionList& list, QListWidget& box, InputQuery& query,
   const ShortString line = ToWindows1252(box.item(row)->text());
   const auto edited = query.Ask("Modifier une action conditionnelle", "\tModifier cette action initiale", line.View());
   if (!edited) return;
+  if (edited->size() > ShortString::kMaxLength) {
+    services.messageBoxes.Show(TooLongText("Texte de l'action"), "", BoxButtons::Ok, BoxIcon::Error);
+    return;
+  }
   EntryChain chain = ReadEntryLine(*edited, services);
   if (chain.empty()) return;
   // Only the first entry of the line is used: one entry replaces one entry.

@@ -21,34 +21,34 @@ constexpr int kEveryKeyMediaAndMouse = AllowEvery | AllowKeyAndMediaEnd | AllowM
 void MainWindow::AddArboAction() {
   if (windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
   AddEntry(arbo_.globalActions, *arboActionList_, kEveryKeyMediaAndMouse, *windows_.condition_dialog,
-           *windows_.action_dialog, arbo_);
+           *windows_.action_dialog, arbo_, services_.messageBoxes);
 }
 
 void MainWindow::AddInitAction() {
   if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
   const bool added = AddEntry(SelectedScene->init, *initList_, AllowAlways, *windows_.condition_dialog,
-                              *windows_.action_dialog, arbo_);
+                              *windows_.action_dialog, arbo_, services_.messageBoxes);
   if (added) RefreshJumps();
 }
 
 void MainWindow::AddFinalAction() {
   if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
   const bool added = AddEntry(SelectedScene->term, *finalList_, AllowAlways, *windows_.condition_dialog,
-                              *windows_.action_dialog, arbo_);
+                              *windows_.action_dialog, arbo_, services_.messageBoxes);
   if (added) RefreshJumps();
 }
 
 void MainWindow::AddSceneAction() {
   if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
   const bool added = AddEntry(SelectedScene->glob, *sceneActionList_, kEveryKeyMediaAndMouse,
-                              *windows_.condition_dialog, *windows_.action_dialog, arbo_);
+                              *windows_.condition_dialog, *windows_.action_dialog, arbo_, services_.messageBoxes);
   if (added) RefreshJumps();
 }
 
 void MainWindow::AddSurfaceAction() {
   if (SelectedSurface == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
   const bool added = AddEntry(SelectedSurface->actions, *surfaceActionList_, AllowMouse, *windows_.condition_dialog,
-                              *windows_.action_dialog, arbo_);
+                              *windows_.action_dialog, arbo_, services_.messageBoxes);
   if (added) RefreshJumps();
 }
 

@@ -10,6 +10,7 @@
 #include "editor/editor_text.h"
 #include "editor/main_window.h"
 #include "expr/evaluator.h"
+#include "model/line_room.h"
 #include "model/text_operations.h"
 #include "platform/input_query.h"
 #include "platform/message_boxes.h"
@@ -40,7 +41,14 @@ void MainWindow::AddScene() {
   for (;;) {
     const auto text = services_.inputQuery.Ask(caption, W("Rentrer le nom de la nouvelle scène"), proposed);
     if (!text || text->empty()) return;
-    name = ShortString(CleanName(*text, IsSceneNameCharacter)).Str();
+    const std::string cleaned = CleanName(*text, IsSceneNameCharacter);
+    // The first scene becomes the start scene: the settings' line holds its name too.
+    if (!SceneNameFits(arbo_, cleaned, startSceneSelector_->currentIndex() < 0)) {
+      services_.messageBoxes.Show(TooLongText(W("Nom de scène")), "", BoxButtons::Ok, BoxIcon::Error);
+      proposed = cleaned;
+      continue;
+    }
+    name = cleaned;
     proposed = name;
     const bool rejected = name.empty() || (name[0] >= '0' && name[0] <= '9') || name == "NIL" ||
                           arbo_.FindScene(name) != nullptr;
@@ -170,7 +178,12 @@ void MainWindow::AddVariable() {
       return;
     }
   }
-  arbo_.AddVariable(name, TrimSpaces(Evaluate(value, context)));
+  const ShortString initial = TrimSpaces(Evaluate(value, context));
+  if (!VariableFits(name, value.size() > ShortString::kMaxLength ? value : initial.View())) {
+    boxes.Show(TooLongText("Variable"), "", BoxButtons::Ok, BoxIcon::Error);
+    return;
+  }
+  arbo_.AddVariable(name, initial);
   RefreshVariables();
 }
 

@@ -234,7 +234,7 @@ void MainWindow::RunArbo() {
 }
 
 void MainWindow::EditRunSettings() {
-  if (windows_.run_settings_dialog != nullptr) windows_.run_settings_dialog->Edit(arbo_);
+  if (windows_.run_settings_dialog != nullptr) windows_.run_settings_dialog->Edit(arbo_, &services_.messageBoxes);
 }
 
 void MainWindow::PrepareCd() {

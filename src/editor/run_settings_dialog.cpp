@@ -13,6 +13,8 @@
 #include "editor/hint_router.h"
 #include "editor/window_look.h"
 #include "model/arbo.h"
+#include "model/line_room.h"
+#include "platform/message_boxes.h"
 
 namespace selvarune {
 namespace {
@@ -63,7 +65,6 @@ RunSettingsDialog::RunSettingsDialog(QWidget* parent) : QDialog(parent) {
   titleLabel_->setGeometry(8, 80, 40, 24);
   titleField_ = new QLineEdit(this);
   titleField_->setGeometry(48, 80, 225, 24);
-  titleField_->setMaxLength(255);
   HintRouter::SetHint(titleField_, Q("Texte affiché lors d'un appui sur Alt+Tab"));
 
   okButton_ = MakeOkButton(this);
@@ -102,10 +103,16 @@ void RunSettingsDialog::Apply(Arbo& arbo) const {
   arbo.title = ToWindows1252(titleField_->text());
 }
 
-bool RunSettingsDialog::Edit(Arbo& arbo) {
+bool RunSettingsDialog::Edit(Arbo& arbo, MessageBoxes* boxes) {
   Fill(arbo);
   CentreOnScreen(*this);
-  if (exec() != QDialog::Accepted) return false;
+  for (;;) {
+    if (exec() != QDialog::Accepted) return false;
+    const std::string title = ToWindows1252(titleField_->text());
+    if (boxes == nullptr || TitleFits(arbo, title, NumberOf(widthField_), NumberOf(heightField_))) break;
+    // The dialog comes back with what was typed, to be shortened.
+    boxes->Show(TooLongText("Titre"), "", BoxButtons::Ok, BoxIcon::Error);
+  }
   Apply(arbo);
   return true;
 }

@@ -13,14 +13,16 @@ class QRadioButton;
 namespace selvarune {
 
 class Arbo;
+class MessageBoxes;
 
 class RunSettingsDialog : public QDialog {
  public:
   explicit RunSettingsDialog(QWidget* parent = nullptr);
 
   // Fills the dialog from the arbo, shows it modally and applies it on OK;
-  // true when applied.
-  bool Edit(Arbo& arbo);
+  // true when applied. With `boxes`, a title the settings' line could not
+  // hold whole is refused there and the dialog shown again.
+  bool Edit(Arbo& arbo, MessageBoxes* boxes = nullptr);
   // Applies what the dialog shows to the arbo (the OK path of Edit).
   void Apply(Arbo& arbo) const;
   void Fill(const Arbo& arbo);

@@ -122,7 +122,7 @@ TEST_F(ActionListCommandsTest, AddRunsBothDialogsAndAppendsTheLine) {
       });
       conditions.okButton_->click();
     });
-    ASSERT_TRUE(AddEntry(List(), box, c.mask, conditions, actions, arbo));
+    ASSERT_TRUE(AddEntry(List(), box, c.mask, conditions, actions, arbo, boxes));
     expected.push_back(c.line);
     EXPECT_EQ(Lines(List()), expected);
     EXPECT_EQ(Items(box), expected);
@@ -133,12 +133,12 @@ TEST_F(ActionListCommandsTest, AddRunsBothDialogsAndAppendsTheLine) {
 
 TEST_F(ActionListCommandsTest, CancelAtEitherStepAddsNothing) {
   Then([&] { conditions.cancelButton_->click(); });
-  EXPECT_FALSE(AddEntry(List(), box, 4, conditions, actions, arbo));
+  EXPECT_FALSE(AddEntry(List(), box, 4, conditions, actions, arbo, boxes));
   Then([&] {
     Then([&] { actions.cancelButton_->click(); });
     conditions.okButton_->click();
   });
-  EXPECT_FALSE(AddEntry(List(), box, 4, conditions, actions, arbo));
+  EXPECT_FALSE(AddEntry(List(), box, 4, conditions, actions, arbo, boxes));
   EXPECT_TRUE(List().empty());
   EXPECT_EQ(box.count(), 0);
 }
