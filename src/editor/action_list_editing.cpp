@@ -104,6 +104,29 @@ void MainWindow::RewriteInitEntry() {
   RefreshJumps();
 }
 
+void MainWindow::RewriteFinalEntry() {
+  if (SelectedScene == nullptr) return;
+  RewriteSelectedEntry(SelectedScene->term, *finalList_, services_.inputQuery, Model());
+  RefreshJumps();
+}
+
+void MainWindow::RewriteSceneEntry() {
+  if (SelectedScene == nullptr) return;
+  RewriteSelectedEntry(SelectedScene->glob, *sceneActionList_, services_.inputQuery, Model());
+  RefreshJumps();
+}
+
+void MainWindow::RewriteSurfaceEntry() {
+  if (SelectedSurface == nullptr) return;
+  RewriteSelectedEntry(SelectedSurface->actions, *surfaceActionList_, services_.inputQuery, Model());
+  RefreshJumps();
+}
+
+void MainWindow::RewriteArboEntry() {
+  RewriteSelectedEntry(arbo_.globalActions, *arboActionList_, services_.inputQuery, Model());
+  RefreshJumps();
+}
+
 // The surface's rectangle picked on the scene's picture, and the picture button.
 
 void MainWindow::PickZoneOrPlacePicture() {

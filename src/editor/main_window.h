@@ -5,6 +5,9 @@
 // change, and it holds only the selected scene and surface.
 
 #include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,7 @@ class QToolButton;
 namespace selvarune {
 
 class HintRouter;
+class UndoHistory;
 
 class MainWindow : public QMainWindow {
  public:
@@ -74,6 +78,11 @@ class MainWindow : public QMainWindow {
   void RemoveSurfaceAction();
   void MoveInitEntry(int key, bool& handled);
   void RewriteInitEntry();
+  // Every other list's entries rewrite in place too, by double-click.
+  void RewriteFinalEntry();
+  void RewriteSceneEntry();
+  void RewriteSurfaceEntry();
+  void RewriteArboEntry();
   void PickZoneOrPlacePicture();
 
   // --- Menus and pages (main_window_menus.cpp) ---
@@ -88,6 +97,25 @@ class MainWindow : public QMainWindow {
   void PrepareCd();
   void ShowTip();
   void ShowAbout();
+
+  // --- "Edition", the title, recent files (main_window_conveniences.cpp) ---
+  // Undo and redo of the arbo's changes; on the Script page, of its text.
+  void Undo();
+  void Redo();
+  // Ctrl+F on the Script page: the next line holding a text asked for.
+  void FindInScript();
+  // The selected scene renamed (name rules of "Ajout scène"), with every Goto
+  // and Call that names it; moved one place up or down the list.
+  void RenameScene();
+  void MoveSceneUp();
+  void MoveSceneDown();
+  // Opens an arbo of the "Fichier" menu's recent files.
+  void OpenRecent(const std::string& path);
+  // Records the arbo's change as one undo step and shows the file's state.
+  void AfterCommand();
+  // The title (the file's name, "*" when modified) and what "Edition" offers.
+  void ShowFileState();
+  std::vector<std::string> RecentFiles() const;
 
   // Opens the file at start (the program's argument, a path of the file
   // system), as "Ouvrir" would.
@@ -169,6 +197,14 @@ class MainWindow : public QMainWindow {
   QAction* prepareCdItem_;
   QAction* tipsItem_;
   QAction* aboutItem_;
+  QMenu* editMenu_;
+  QAction* undoItem_;
+  QAction* redoItem_;
+  QAction* findItem_;
+  QAction* renameSceneItem_;
+  QAction* moveSceneUpItem_;
+  QAction* moveSceneDownItem_;
+  QMenu* recentMenu_;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -177,6 +213,17 @@ class MainWindow : public QMainWindow {
  private:
   void BuildArboPage(QWidget* page);
   void BuildMenu();
+  void BuildEditMenu();
+  void RefillRecentMenu();
+  void NoteRecentFile(const std::string& path);
+  // Opens the file at the path after the unsaved-changes question was answered.
+  void OpenPath(const std::string& path);
+  void MoveScene(int by);
+  // After undo or redo: the lists again, on the scene and surface shown before.
+  void ShowRestoredArbo();
+  // Runs a command at the event boundary, then records its change.
+  void RunCommand(const std::function<void()>& work);
+  void (MainWindow::*RemoverOf(const QObject* watched) const)();
   void ConnectControls();
   void FillList(QListWidget* list, const ActionList& entries);
   // "Appelantes" and "Appelées" of the selected scene, rebuilt from the arbo.
@@ -210,6 +257,8 @@ class MainWindow : public QMainWindow {
   std::vector<ShortString> savedScript_;
   // The arbo's file as the file system names it; arbo_.fileName is its windows-1252 form.
   std::string filePath_ = "Untitled.Arb";
+  std::unique_ptr<UndoHistory> history_;
+  QStringList recentFiles_;
 };
 
 }  // namespace selvarune

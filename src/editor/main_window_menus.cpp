@@ -12,6 +12,7 @@
 #include "editor/main_window.h"
 #include "editor/about_box.h"
 #include "editor/gathered_reports.h"
+#include "editor/undo_history.h"
 #include "editor/run_settings_dialog.h"
 #include "editor/window_look.h"
 #include "model/arbo_file.h"
@@ -58,6 +59,24 @@ FileDialogRequest ArboFileRequest(const std::string& path, const char* extension
   request.systemPaths = true;
   return request;
 }
+
+// Counts the boxes shown through it.
+class CountedBoxes : public MessageBoxes {
+ public:
+  explicit CountedBoxes(MessageBoxes& boxes) : boxes_(boxes) {}
+  BoxAnswer Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) override {
+    ++shown;
+    return boxes_.Show(text, caption, buttons, icon);
+  }
+  void ShowError(std::string_view text) override {
+    ++shown;
+    boxes_.ShowError(text);
+  }
+  int shown = 0;
+
+ private:
+  MessageBoxes& boxes_;
+};
 
 }  // namespace
 
@@ -133,6 +152,7 @@ bool MainWindow::SaveThroughDialog() {
   try {
     SaveArbo(arbo_, std::filesystem::path(*path));
     NoteArboFile(*path);
+    NoteRecentFile(*path);
   } catch (const ArboError& error) {
     services_.messageBoxes.ShowError(error.Text());
     return false;
@@ -168,19 +188,26 @@ void MainWindow::NewArbo() {
     RefreshEditor();
   }
   NoteSaved();
+  history_->Restart(arbo_);
 }
 
 void MainWindow::OpenArbo() {
   if (!MayDiscardChanges()) return;
   const auto path = services_.fileDialogs.Open(ArboFileRequest(filePath_, ""));
   if (!path) return;
-  const std::vector<ShortString> lines = ReadArboLines(*path);
-  NoteArboFile(*path);
+  OpenPath(*path);
+}
+
+void MainWindow::OpenPath(const std::string& path) {
+  const std::vector<ShortString> lines = ReadArboLines(path);
+  NoteArboFile(path);
+  NoteRecentFile(path);
   if (ScriptPageShown()) {
     SetScriptLines(lines);
   } else {
     ReadLinesIntoArbo(lines);
     RefreshEditor();
+    history_->Restart(arbo_);
   }
   NoteSaved();
 }
@@ -188,9 +215,12 @@ void MainWindow::OpenArbo() {
 void MainWindow::OpenAtStart(const std::string& path) {
   const std::vector<ShortString> lines = ReadArboLines(path);
   NoteArboFile(path);
+  NoteRecentFile(path);
   ReadLinesIntoArbo(lines);
   RefreshEditor();
   NoteSaved();
+  history_->Restart(arbo_);
+  ShowFileState();
 }
 
 void MainWindow::SaveCurrentArbo() {
@@ -215,8 +245,15 @@ void MainWindow::VerifyArbo() {
   }
   helpLine_->setText(Q("Vérification de l'intégrité en cours..."));
   helpLine_->repaint();
-  CheckIntegrity(arbo_, services_.messageBoxes, services_.application);
-  helpLine_->setText(Q("Vérification de l'intégrité terminée"));
+  CountedBoxes counted(services_.messageBoxes);
+  CheckIntegrity(arbo_, counted, services_.application);
+  if (counted.shown > 0) {
+    helpLine_->setText(Q("Vérification de l'intégrité terminée"));
+    return;
+  }
+  // A check that finds nothing says so, rather than nothing at all.
+  helpLine_->setText(Q("Vérification de l'intégrité terminée : Aucune anomalie trouvée"));
+  services_.messageBoxes.Show(W("Aucune anomalie trouvée"), "", BoxButtons::Ok, BoxIcon::Information);
 }
 
 void MainWindow::RunArbo() {
@@ -224,7 +261,12 @@ void MainWindow::RunArbo() {
     SelectTab(0);
     return;
   }
-  if (arbo_.startScene == nullptr) return;
+  if (arbo_.startScene == nullptr) {
+    services_.messageBoxes.Show(W("Aucune scène de départ : ajoutez une scène et choisissez-la dans "
+                                  "\"Scène de départ\" pour lancer l'arbo."),
+                                "", BoxButtons::Ok, BoxIcon::Information);
+    return;
+  }
   if (windows_.runArbo) {
     windows_.runArbo();
   } else {

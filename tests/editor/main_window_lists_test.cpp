@@ -16,7 +16,8 @@ namespace {
 using Strings = std::vector<std::string>;
 
 TEST_F(EditorTest, StartsOnTheArboPageWithEmptyListsAndNoSceneBox) {
-  EXPECT_EQ(ToWindows1252(form->windowTitle()), "G\xE9n\xE9rateur d'arbo multim\xE9" "dia.");
+  EXPECT_EQ(ToWindows1252(form->windowTitle()), "Untitled.Arb[*] - G\xE9n\xE9rateur d'arbo multim\xE9" "dia.");
+  EXPECT_FALSE(form->isWindowModified());
   EXPECT_EQ(form->pages_->currentIndex(), 0);
   EXPECT_EQ(form->pageTabs_->count(), 2);
   EXPECT_EQ(ToWindows1252(form->pageTabs_->tabText(0)), "Arbo");

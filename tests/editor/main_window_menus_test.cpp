@@ -258,7 +258,14 @@ TEST_F(MenuTest, QuittingAndNewAskOneQuestionEach) {
 TEST_F(MenuTest, VerifyReportsThroughTheCheckAndRunNeedsAStartScene) {
   form->RunArbo();
   EXPECT_EQ(runs, 0);
-  EXPECT_TRUE(boxes.shown.empty());
+  ASSERT_EQ(boxes.shown.size(), 1u);  // says why
+  EXPECT_EQ(boxes.shown[0].text.rfind("Aucune sc\xE8ne de d\xE9part", 0), 0u);
+  // Nothing found is said too.
+  boxes.shown.clear();
+  form->VerifyArbo();
+  EXPECT_EQ(boxes.Texts(), (Strings{"Aucune anomalie trouv\xE9" "e"}));
+  EXPECT_NE(Text(form->helpLine_).find("Aucune anomalie trouv\xE9" "e"), std::string::npos);
+  boxes.shown.clear();
   AddScene("A");
   AddScene("B");
   form->VerifyArbo();

@@ -3,6 +3,7 @@
 // runs the message loop until the editor closes.
 
 #include <QApplication>
+#include <QSettings>
 #include <QTranslator>
 #include <iostream>
 #include <memory>
@@ -72,7 +73,14 @@ int main(int argc, char** argv) {
   UnavailablePrinter printer;
   const Platform platform{application, messageBoxes, clock, display, system, fonts, painter, images, paths,
                           cursors,     media,        shell, programManager, printer};
-  const EditorServices services{messageBoxes, application, fonts, display, system, inputQuery, fileDialogs, &paths};
+  // In the user's configuration folder (~/.config/Selvarune/editor.ini).
+  const std::string settingsFile =
+      QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Selvarune"), QStringLiteral("editor"))
+          .fileName()
+          .toStdString();
+  const EditorServices services{messageBoxes, application, fonts,         display,
+                                system,       inputQuery,  fileDialogs,   &paths,
+                                settingsFile};
 
   Arbo arbo;
   EditorWindows windows;
