@@ -1,6 +1,8 @@
 #include "editor/action_list_commands.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <utility>
 
@@ -31,7 +33,14 @@ void Select(QListWidget& box, int row) {
 void FillEntryList(QListWidget& box, const ActionList& list) {
   const QSignalBlocker blocker(&box);
   box.clear();
-  for (const ShortString& line : EntryLines(list)) box.addItem(QStringFrom1252(line.View()));
+  const QFontMetrics metrics(box.font());
+  // The list's own width less its scroll bar: known before the window is first shown.
+  const int room = box.contentsRect().width() - box.verticalScrollBar()->sizeHint().width() - 4;
+  for (const ShortString& line : EntryLines(list)) {
+    auto* item = new QListWidgetItem(QStringFrom1252(line.View()), &box);
+    // A line cut by the list's edge shows whole in its tip.
+    if (metrics.horizontalAdvance(item->text()) > room) item->setToolTip(item->text());
+  }
   box.setCurrentRow(-1);
 }
 

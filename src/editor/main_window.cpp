@@ -22,8 +22,10 @@
 #include <initializer_list>
 
 #include "dialogs/number_field.h"
+#include "editor/action_list_commands.h"
 #include "editor/editor_text.h"
 #include "editor/hint_router.h"
+#include "editor/script_editor.h"
 #include "editor/undo_history.h"
 #include "editor/window_look.h"
 #include "model/entry_lines.h"
@@ -64,7 +66,7 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   BuildArboPage(arboPage);
   pages_->addWidget(arboPage);
   auto* scriptPage = new QWidget;
-  scriptMemo_ = new QPlainTextEdit(scriptPage);
+  scriptMemo_ = new ScriptEditor(scriptPage);
   scriptMemo_->setGeometry(0, 0, 635, 367);
   scriptMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
   scriptMemo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -254,12 +256,7 @@ ModelServices MainWindow::Model() const {
                        services_.display.PixelsPerInch()};
 }
 
-void MainWindow::FillList(QListWidget* list, const ActionList& entries) {
-  const QSignalBlocker blocker(list);
-  list->clear();
-  for (const ShortString& line : EntryLines(entries)) list->addItem(QStringFrom1252(line));
-  list->setCurrentRow(-1);
-}
+void MainWindow::FillList(QListWidget* list, const ActionList& entries) { FillEntryList(*list, entries); }
 
 void MainWindow::SetSurfaceScroller(int maximum, int position) {
   const QSignalBlocker blocker(surfaceScroller_);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/editor_services.h"
+#include "editor/script_editor.h"
 #include "model/arbo.h"
 #include "model/model_services.h"
 
@@ -132,7 +133,7 @@ class MainWindow : public QMainWindow {
   QStackedWidget* pages_;
   QTabBar* pageTabs_;
   QLabel* helpLine_;
-  QPlainTextEdit* scriptMemo_;
+  ScriptEditor* scriptMemo_;
   QLabel* startSceneLabel_;
   QComboBox* startSceneSelector_;
   QPushButton* firstSceneButton_;
@@ -236,6 +237,9 @@ class MainWindow : public QMainWindow {
   std::vector<ShortString> ReadArboLines(const std::string& path) const;
   // ReadScript, with the first reports shown as they come and the rest in one box.
   void ReadLinesIntoArbo(const std::vector<ShortString>& lines);
+  // Leaving the Script page: lines that cannot be read are marked and the
+  // author asked whether to stay; true when the page stays.
+  bool KeepScriptPageForUnreadLines(const std::vector<ShortString>& lines);
   // The unsaved-changes question; true when the command may go on.
   bool MayDiscardChanges();
   // Quitter and Nouveau: their own question, or the unsaved-changes one alone.

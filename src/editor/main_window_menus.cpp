@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <array>
@@ -14,6 +15,7 @@
 #include "editor/gathered_reports.h"
 #include "editor/undo_history.h"
 #include "editor/run_settings_dialog.h"
+#include "editor/script_editor.h"
 #include "editor/window_look.h"
 #include "model/arbo_file.h"
 #include "model/integrity_check.h"
@@ -101,8 +103,10 @@ void MainWindow::SelectTab(int tab) { pageTabs_->setCurrentIndex(tab); }
 void MainWindow::SwitchPage(int newTab) {
   if (newTab == 1 && !ScriptPageShown()) {
     SetScriptLines(WriteScript(arbo_));
+    scriptMemo_->MarkLines({});
   } else if (ScriptPageShown() && newTab != 1) {
     const std::vector<ShortString> lines = ScriptLines();
+    if (KeepScriptPageForUnreadLines(lines)) return;
     const bool unchanged = lines == savedScript_;
     ReadLinesIntoArbo(lines);
     pages_->setCurrentIndex(newTab);
@@ -137,6 +141,25 @@ void MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines) {
   }
   if (unread.size() > kListed) text += W("\n... et ") + std::to_string(unread.size() - kListed) + W(" de plus");
   services_.messageBoxes.Show(text, services_.application.Title(), BoxButtons::Ok, BoxIcon::Warning);
+}
+
+bool MainWindow::KeepScriptPageForUnreadLines(const std::vector<ShortString>& lines) {
+  const std::vector<UnreadLine> unread = UnreadLines(lines, Model());
+  if (unread.empty()) return false;
+  std::vector<std::size_t> numbers;
+  for (const UnreadLine& line : unread) numbers.push_back(line.number);
+  scriptMemo_->MarkLines(numbers);
+  // Leaving drops them: the author may stay and mend them first.
+  const std::string count = std::to_string(unread.size());
+  const BoxAnswer answer = services_.messageBoxes.Show(
+      count + (unread.size() == 1 ? W(" ligne marquée ne peut être lue et sera perdue.")
+                                  : W(" lignes marquées ne peuvent être lues et seront perdues.")) +
+          W("\nRester sur la page Script pour les corriger ?"),
+      "", BoxButtons::YesNo, BoxIcon::Question);
+  if (answer != BoxAnswer::Yes) return false;
+  const QSignalBlocker blocker(pageTabs_);
+  pageTabs_->setCurrentIndex(1);
+  return true;
 }
 
 void MainWindow::NoteArboFile(const std::string& path) {

@@ -123,10 +123,12 @@ TEST_F(FileTest, ManyUnreadableLinesGiveAFewBoxesThenOneList) {
   for (int k = 0; k < 30; ++k) lines << QStringLiteral("si Clik%1 Nop()").arg(k);
   lines << QStringLiteral("Goto(MENU,)");
   form->scriptMemo_->setPlainText(lines.join(QChar(u'\n')));
+  boxes.answers = {BoxAnswer::No};  // leave the page, dropping the marked lines
   form->pageTabs_->setCurrentIndex(0);
-  ASSERT_EQ(boxes.shown.size(), 4u);
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(boxes.shown[k].text.rfind("Condition inconnue:", 0), 0u) << k;
-  const std::string& list = boxes.shown[3].text;
+  ASSERT_EQ(boxes.shown.size(), 5u);
+  EXPECT_EQ(boxes.shown[0].text.rfind("30 lignes marqu", 0), 0u);
+  for (int k = 1; k < 4; ++k) EXPECT_EQ(boxes.shown[k].text.rfind("Condition inconnue:", 0), 0u) << k;
+  const std::string& list = boxes.shown[4].text;
   EXPECT_NE(list.find("27"), std::string::npos);  // the held reports are counted
   EXPECT_NE(list.find("ligne 4 : si Clik0 Nop()"), std::string::npos);
   EXPECT_NE(list.find("ligne 33 : si Clik29 Nop()"), std::string::npos);

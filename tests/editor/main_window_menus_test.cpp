@@ -62,9 +62,19 @@ TEST_F(MenuTest, AnUnknownConditionInTheScriptIsReportedAndItsLineDropped) {
   AddScene("MENU");
   ShowScriptPage();
   form->scriptMemo_->appendPlainText(QStringLiteral("si Clik Nop()"));
+  // The line is marked and the author asked first: staying keeps the page and the text.
+  boxes.answers = {BoxAnswer::Yes};
   form->pageTabs_->setCurrentIndex(0);
-  EXPECT_FALSE(boxes.shown.empty());
-  EXPECT_EQ(boxes.shown.front().text.rfind("Condition inconnue:", 0), 0u);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].buttons, BoxButtons::YesNo);
+  EXPECT_EQ(form->pages_->currentIndex(), 1);
+  EXPECT_EQ(form->pageTabs_->currentIndex(), 1);
+  EXPECT_EQ(form->scriptMemo_->MarkedLines(), (std::vector<std::size_t>{2}));  // after the DefArbo line
+  boxes.shown.clear();
+  boxes.answers = {BoxAnswer::No};
+  form->pageTabs_->setCurrentIndex(0);
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].text.rfind("Condition inconnue:", 0), 0u);
   EXPECT_EQ(form->pages_->currentIndex(), 0);
 }
 
