@@ -334,6 +334,40 @@ TEST_F(ActionDialogTest, BrowseButtonsSetTheirFilterAndTarget) {
   }
 }
 
+TEST_F(ActionDialogTest, MediaChosenInsideTheArbosFolderAreStoredRelativeDosStyle) {
+  arbo.fileName = "/jeux/demo/demo.arb";
+  struct Case {
+    ActionKind page;
+    QToolButton* ActionDialog::*button;
+    QLineEdit* ActionDialog::*target;
+    const char* chosen;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {ActionKind::BMP, &ActionDialog::browseBmpButton_, &ActionDialog::bmpFileField_, "/jeux/demo/images/FOND.BMP",
+       "images\\FOND.BMP"},
+      {ActionKind::WAV, &ActionDialog::browseWavButton_, &ActionDialog::wavFileField_, "/jeux/demo/son.wav", "son.wav"},
+      {ActionKind::ANIM, &ActionDialog::browseAnimButton_, &ActionDialog::animFileField_, "/jeux/autre/film.avi",
+       "/jeux/autre/film.avi"},  // outside: as chosen
+      {ActionKind::Exec, &ActionDialog::browseProgramButton_, &ActionDialog::commandLineField_,
+       "/jeux/demo/outil.exe", "/jeux/demo/outil.exe"},  // a command line stays whole
+  };
+  for (const Case& c : cases) {
+    fileDialogs.answers = {c.chosen};
+    Choose(static_cast<int>(c.page), [&] {
+      (form.*c.button)->click();
+      EXPECT_EQ((form.*c.target)->text().toStdString(), c.stored) << c.chosen;
+    });
+  }
+  // An arbo never saved has no folder yet.
+  arbo.fileName = "Untitled.Arb";
+  fileDialogs.answers = {"/jeux/demo/images/FOND.BMP"};
+  Choose(static_cast<int>(ActionKind::BMP), [&] {
+    form.browseBmpButton_->click();
+    EXPECT_EQ(form.bmpFileField_->text().toStdString(), "/jeux/demo/images/FOND.BMP");
+  });
+}
+
 TEST_F(ActionDialogTest, RectanglePickersWriteBackAndLeaveTheBackground) {
   const Bitmap before = picker.Background();
   bool boutonHidden = false;
