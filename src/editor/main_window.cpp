@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -54,12 +55,14 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(Q("Générateur d'arbo multimédia."));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   ApplyEditorLook(*this);
   hints_ = new HintRouter([this](const QString& hint) { ShowHint(hint); }, this);
 
   auto* client = new QWidget(this);
-  client->setFixedSize(635, 403);
+  client_ = client;
+  client->setMinimumSize(kClientWidth, kClientHeight);
+  client->resize(kClientWidth, kClientHeight);
   pages_ = new QStackedWidget(client);
   pages_->setGeometry(0, 0, 635, 367);
   auto* arboPage = new QWidget;
@@ -97,7 +100,10 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   BuildEditMenu();
   ConnectControls();
   StartUp();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  NoteGrowingControls();
+  client->installEventFilter(this);
+  // Opens at its own size; the author may enlarge it.
+  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
 MainWindow::~MainWindow() = default;
@@ -208,6 +214,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) {
+    FitControlsTo(static_cast<QResizeEvent*>(event)->size());
+    return QMainWindow::eventFilter(watched, event);
+  }
   const bool shown = event->type() == QEvent::ShowToParent;
   if ((watched == sceneBox_ || watched == surfaceBox_) && (shown || event->type() == QEvent::HideToParent)) {
     // A box covers its "Ajout" button: the Tab key must not reach it under the box.

@@ -5,6 +5,7 @@
 // change, and it holds only the selected scene and surface.
 
 #include <QMainWindow>
+#include <QRect>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -37,6 +38,9 @@ class UndoHistory;
 
 class MainWindow : public QMainWindow {
  public:
+  // The client area's own size: the size the window opens at, and its least.
+  static constexpr int kClientWidth = 635;
+  static constexpr int kClientHeight = 403;
   MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windows);
   ~MainWindow() override;
 
@@ -224,6 +228,9 @@ class MainWindow : public QMainWindow {
   void ShowRestoredArbo();
   // Runs a command at the event boundary, then records its change.
   void RunCommand(const std::function<void()>& work);
+  // The controls that follow an enlarged window, with their place at its own size.
+  void NoteGrowingControls();
+  void FitControlsTo(const QSize& client);
   void (MainWindow::*RemoverOf(const QObject* watched) const)();
   void ConnectControls();
   void FillList(QListWidget* list, const ActionList& entries);
@@ -262,6 +269,13 @@ class MainWindow : public QMainWindow {
   // The arbo's file as the file system names it; arbo_.fileName is its windows-1252 form.
   std::string filePath_ = "Untitled.Arb";
   std::unique_ptr<UndoHistory> history_;
+  struct GrowingControl {
+    QWidget* control;
+    QRect base;
+    int how;
+  };
+  std::vector<GrowingControl> growing_;
+  QWidget* client_ = nullptr;
   QStringList recentFiles_;
 };
 

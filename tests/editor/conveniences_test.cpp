@@ -3,6 +3,7 @@
 // renaming and moving scenes, tips of cut lines, and finding on the Script page.
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -255,6 +256,62 @@ TEST_F(ConvenienceTest, FindOnTheScriptPageSelectsTheNextMatch) {
   EXPECT_EQ(boxes.shown.back().text, "Texte introuvable : introuvable");
   EXPECT_GT(form->scriptMemo_->NumberMarginWidth(), 0);
   EXPECT_TRUE(form->scriptMemo_->Coloured());
+}
+
+TEST_F(ConvenienceTest, TheWindowOpensAtItsSizeAndItsListsGrowWithIt) {
+  ClickAddScene("MENU");
+  form->firstSurfaceButton_->click();
+  form->show();
+  QWidget* client = form->centralWidget();
+  EXPECT_EQ(client->size(), QSize(635, 403));
+  const QRect sceneActions = form->sceneActionList_->geometry();
+  const QRect finals = form->finalList_->geometry();
+  const QRect surfaceActions = form->surfaceActionList_->geometry();
+  const QRect init = form->initList_->geometry();
+  form->resize(form->width() + 200, form->height() + 100);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(client->size(), QSize(835, 503));
+  EXPECT_EQ(form->sceneActionList_->geometry(), sceneActions.adjusted(0, 0, 200, 100));
+  EXPECT_EQ(form->finalList_->geometry(), finals.adjusted(0, 0, 0, 100));
+  EXPECT_EQ(form->surfaceActionList_->geometry(), surfaceActions.adjusted(0, 0, 200, 0));
+  EXPECT_EQ(form->initList_->geometry(), init);
+  EXPECT_EQ(form->helpLine_->geometry(), QRect(0, 486, 835, 17));
+  EXPECT_EQ(form->scriptMemo_->size(), QSize(835, 467));
+  form->resize(300, 200);  // never below its own size
+  QCoreApplication::processEvents();
+  EXPECT_GE(client->width(), 635);
+  EXPECT_GE(client->height(), 403);
+}
+
+// Screenshots of the changed windows under build/<preset>/screenshots/, for the eye.
+TEST_F(ConvenienceTest, Screenshots) {
+  const QString folder = qEnvironmentVariable("SELVARUNE_BINARY_DIR", QStringLiteral(".")) + "/screenshots";
+  QDir().mkpath(folder);
+  ClickAddScene("MENU");
+  ClickAddScene("JEU");
+  form->firstSurfaceButton_->click();
+  AddJump(arbo.scenes[0]->init, ActionKind::Goto, "JEU");
+  AddJump(arbo.scenes[1]->init, ActionKind::Goto, "MENU");
+  auto& text = AddJump(arbo.scenes[0]->glob, ActionKind::Exec, "");
+  text.text = "C:\\PROGRAMMES\\UN OUTIL AU CHEMIN TRES LONG\\QUI NE TIENT PAS DANS LA LISTE.EXE /PARAMETRE";
+  files.answers = {In("demo.arb")};
+  form->saveItem_->trigger();
+  ClickAddVariable("SCORE=0");
+  form->RefreshEditor();
+  form->show();
+  form->grab().save(folder + "/main_window_modified.png");
+  form->resize(form->width() + 160, form->height() + 120);
+  QCoreApplication::processEvents();
+  form->grab().save(folder + "/main_window_enlarged.png");
+  form->resize(1, 1);
+  QCoreApplication::processEvents();
+  form->pageTabs_->setCurrentIndex(1);
+  form->scriptMemo_->appendPlainText(QStringLiteral("si Clik Goto(JEU,)"));
+  boxes.answers = {BoxAnswer::Yes};  // stay on the page
+  form->pageTabs_->setCurrentIndex(0);
+  EXPECT_EQ(form->pages_->currentIndex(), 1);
+  form->grab().save(folder + "/main_window_script_marked.png");
+  SUCCEED();
 }
 
 }  // namespace
