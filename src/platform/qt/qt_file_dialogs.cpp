@@ -3,12 +3,42 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <QTreeView>
 
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
 
 namespace selvarune {
+namespace {
+
+// The file types of the dialog's lists in French: folders by name, files by
+// the description of their type in French (shared-mime-info carries them).
+class FrenchFileTypes : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QStringLiteral("Dossier");
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info);
+    const QString french = FrenchComment(mime);
+    return french.isEmpty() ? QFileIconProvider::type(info) : french;
+  }
+
+ private:
+  // The comment for the French language, read from the type's own definition.
+  static QString FrenchComment(const QMimeType& mime) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QString comment = mime.comment();
+    QLocale::setDefault(before);
+    return comment;
+  }
+};
+
+}  // namespace
 
 QStringList QtNameFilters(std::string_view filter) {
   const QStringList parts = QStringFrom1252(filter).split(QChar(u'|'));
@@ -42,6 +72,13 @@ std::optional<std::string> QtFileDialogs::Run(const FileDialogRequest& request, 
                                                 : QStringFrom1252(request.initialPath));
     if (initial.absoluteDir().exists()) dialog.setDirectory(initial.absoluteDir());
     dialog.selectFile(initial.fileName());
+  }
+  FrenchFileTypes types;
+  dialog.setIconProvider(&types);
+  // The size, type and date columns as wide as what they show.
+  if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
 

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -245,6 +247,31 @@ TEST_F(QtFileDialogsTest, ANameTheArboCodePageCannotHoldIsRefused) {
   });
   EXPECT_EQ(dialogs.Save(request),
             std::optional<std::string>((folder.path() + QString::fromUtf8("/日本.arb")).toStdString()));
+}
+
+TEST_F(QtFileDialogsTest, TheListsNameFoldersAndFileTypesInFrench) {
+  QDir(folder.path()).mkdir(QStringLiteral("images"));
+  std::ofstream(In("fond.bmp")) << "BM";
+  request.initialPath = In("fond.bmp");
+  request.filter = "Tout fichier|*.*";
+  ModalAnswers answers;
+  QString folderType;
+  QString pictureType;
+  answers.Then([&](QWidget* modal) {
+    auto* model = modal->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    // The folder is read in the background.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model->index(folder.path() + QStringLiteral("/images")).isValid(); }, 5000));
+    const QModelIndex images = model->index(folder.path() + QStringLiteral("/images"));
+    const QModelIndex picture = model->index(folder.path() + QStringLiteral("/fond.bmp"));
+    folderType = model->type(images);
+    pictureType = model->type(picture);
+    static_cast<QDialog*>(modal)->reject();
+  });
+  dialogs.Open(request);
+  EXPECT_EQ(folderType, QStringLiteral("Dossier"));
+  EXPECT_FALSE(pictureType.isEmpty());
+  EXPECT_NE(pictureType, QStringLiteral("Windows BMP image"));
 }
 
 TEST_F(QtFileDialogsTest, OpenGivesAnExistingFileAndNothingOnCancel) {
