@@ -106,6 +106,17 @@ TEST_F(ActionDialogTest, FirstUseShowsTheRoutinePageAndGivesFlush) {
   auto entry = Choose(-1, [this] {
     EXPECT_EQ(form.PageIndex(), static_cast<int>(ActionKind::Routine));
     EXPECT_FALSE(form.pageTabs_->Highlighted());
+    // The row starts with a whole tab: at most the style's narrow mark of the
+    // tabs scrolled away comes before it, no cut caption.
+    int firstWhole = -1;
+    for (int tab = 0; tab < form.pageTabs_->count() && firstWhole < 0; ++tab) {
+      if (form.pageTabs_->tabRect(tab).left() >= 0) firstWhole = form.pageTabs_->tabRect(tab).left();
+    }
+    EXPECT_GE(firstWhole, 0);
+    EXPECT_LE(firstWhole, 10);
+    const QRect routine = form.pageTabs_->tabRect(form.PageIndex());
+    EXPECT_GE(routine.left(), 0);
+    EXPECT_LT(routine.right(), form.pageTabs_->width());
     testing::Screenshot(form, "action_first_use");
   });
   ASSERT_NE(entry, nullptr);
