@@ -16,6 +16,9 @@ namespace selvarune {
 class UndoHistory {
  public:
   static constexpr std::size_t kDepth = 100;
+  // Every step is a whole copy: past this many entries in all the steps kept,
+  // the oldest go first (a 200 000-entry arbo keeps 25 steps back).
+  static constexpr std::size_t kMostEntriesKept = 5'000'000;
 
   // Forgets every step: `arbo` is where the history starts.
   void Restart(const Arbo& arbo);
@@ -29,9 +32,17 @@ class UndoHistory {
   bool Redo(Arbo& arbo);
 
  private:
-  std::unique_ptr<Arbo> current_;
-  std::deque<std::unique_ptr<Arbo>> past_;
-  std::vector<std::unique_ptr<Arbo>> future_;
+  struct Step {
+    std::unique_ptr<Arbo> arbo;
+    std::size_t entries = 0;
+  };
+  static Step Copy(const Arbo& arbo);
+  void DropOldest();
+
+  Step current_;
+  std::deque<Step> past_;
+  std::vector<Step> future_;
+  std::size_t entriesKept_ = 0;  // in past_ and future_
 };
 
 }  // namespace selvarune
