@@ -12,6 +12,7 @@
 #include "expr/evaluator.h"
 #include "model/line_room.h"
 #include "model/text_operations.h"
+#include "model/unwritable_texts.h"
 #include "platform/input_query.h"
 #include "platform/message_boxes.h"
 
@@ -241,6 +242,10 @@ void MainWindow::AddVariable() {
     }
   }
   const ShortString initial = TrimSpaces(Evaluate(value, context));
+  if (const auto problem = UnwritableSetting("Variable", name + "=" + initial.Str())) {
+    boxes.ShowError(*problem);
+    return;
+  }
   if (!VariableFits(name, value.size() > ShortString::kMaxLength ? value : initial.View())) {
     boxes.Show(TooLongText("Variable"), "", BoxButtons::Ok, BoxIcon::Error);
     return;

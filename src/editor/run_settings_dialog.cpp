@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
+#include <string>
 
 #include "dialogs/dialog_look.h"
 #include "dialogs/number_field.h"
@@ -14,7 +16,9 @@
 #include "editor/window_look.h"
 #include "model/arbo.h"
 #include "model/line_room.h"
+#include "model/unwritable_texts.h"
 #include "platform/message_boxes.h"
+#include "platform/qt/qt_windows1252.h"
 
 namespace selvarune {
 namespace {
@@ -103,15 +107,21 @@ void RunSettingsDialog::Apply(Arbo& arbo) const {
   arbo.title = ToWindows1252(titleField_->text());
 }
 
-bool RunSettingsDialog::Edit(Arbo& arbo, MessageBoxes* boxes) {
+bool RunSettingsDialog::Edit(Arbo& arbo, MessageBoxes& boxes) {
   Fill(arbo);
   CentreOnScreen(*this);
   for (;;) {
     if (exec() != QDialog::Accepted) return false;
     const std::string title = ToWindows1252(titleField_->text());
-    if (boxes == nullptr || TitleFits(arbo, title, NumberOf(widthField_), NumberOf(heightField_))) break;
-    // The dialog comes back with what was typed, to be shortened.
-    boxes->Show(TooLongText("Titre"), "", BoxButtons::Ok, BoxIcon::Error);
+    // A title the script cannot carry would not come back from a save: the
+    // dialog shows again, as it was left, for the author to mend it.
+    if (const std::optional<std::string> problem = UnwritableSetting("Titre", title)) {
+      boxes.ShowError(*problem);
+      continue;
+    }
+    // Nor one its settings' line could not hold whole.
+    if (TitleFits(arbo, title, NumberOf(widthField_), NumberOf(heightField_))) break;
+    boxes.Show(TooLongText("Titre"), "", BoxButtons::Ok, BoxIcon::Error);
   }
   Apply(arbo);
   return true;
