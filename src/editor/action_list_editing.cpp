@@ -133,6 +133,7 @@ void MainWindow::PickZoneOrPlacePicture() {
   ZonePicker* picker = windows_.zone_picker;
   if (picker == nullptr || SelectedScene == nullptr || SelectedSurface == nullptr) return;
   picker->LoadPickerBackground(SelectedScene->init);
+  picker->SetArboFile(arbo_.fileName.Str());
   Surface& surface = *SelectedSurface;
   const int x1 = surface.x1;
   const int y1 = surface.y1;
