@@ -143,6 +143,23 @@ TEST_F(ActionListCommandsTest, CancelAtEitherStepAddsNothing) {
   EXPECT_EQ(box.count(), 0);
 }
 
+TEST_F(ActionListCommandsTest, AnEntryTooLongForItsLineIsRefusedAndNothingAdded) {
+  Then([&] {
+    conditions.variableConditionField_->setText(QString(40, QChar(u'V')) + QStringLiteral(">3"));
+    Then([&] {
+      actions.ShowPage(static_cast<int>(ActionKind::Text));
+      actions.messageField_->setText(QString(220, QChar(u'x')));
+      actions.okButton_->click();
+    });
+    conditions.okButton_->click();
+  });
+  EXPECT_FALSE(AddEntry(List(), box, 8, conditions, actions, arbo, boxes));
+  EXPECT_TRUE(List().empty());
+  EXPECT_EQ(box.count(), 0);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_NE(boxes.shown[0].text.find("trop long"), std::string::npos);
+}
+
 TEST_F(ActionListCommandsTest, RemoveTheSelectedEntryOrSayNothingIsSelected) {
   Fill({ActionKind::Nop, ActionKind::Return, ActionKind::Print});
   RemoveSelectedEntry(List(), box, boxes, "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9" "e");
