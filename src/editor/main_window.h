@@ -277,6 +277,7 @@ class MainWindow : public QMainWindow {
   std::vector<GrowingControl> growing_;
   QWidget* client_ = nullptr;
   QStringList recentFiles_;
+  std::string lastSearch_;  // proposed again by the next Ctrl+F
 };
 
 }  // namespace selvarune

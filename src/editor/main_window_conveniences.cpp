@@ -162,10 +162,9 @@ void MainWindow::ShowRestoredArbo() {
 
 void MainWindow::FindInScript() {
   if (!ScriptPageShown()) return;
-  static std::string lastSearch;
-  const auto text = services_.inputQuery.Ask(W("Rechercher"), W("Texte à chercher dans le script :"), lastSearch);
+  const auto text = services_.inputQuery.Ask(W("Rechercher"), W("Texte à chercher dans le script :"), lastSearch_);
   if (!text || text->empty()) return;
-  lastSearch = *text;
+  lastSearch_ = *text;
   const QString wanted = QStringFrom1252(*text);
   // From the caret on, then once more from the top.
   if (scriptMemo_->find(wanted)) return;
