@@ -1,11 +1,10 @@
 #include "platform/qt/qt_message_boxes.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
