@@ -166,8 +166,10 @@ void MainWindow::ConnectControls() {
   later(surfaceActionList_, &QListWidget::itemDoubleClicked, &MainWindow::RewriteSurfaceEntry);
   later(arboActionList_, &QListWidget::itemDoubleClicked, &MainWindow::RewriteArboEntry);
   later(sceneList_, &QListWidget::itemDoubleClicked, &MainWindow::RenameScene);
-  for (QWidget* watched : std::initializer_list<QWidget*>{initList_, finalList_, sceneActionList_, surfaceActionList_,
-                                                          arboActionList_, variableList_, sceneList_, surfaceScroller_}) {
+  const std::initializer_list<QWidget*> deletable = {initList_,       finalList_,    sceneActionList_,
+                                                     surfaceActionList_, arboActionList_, variableList_,
+                                                     sceneList_,      surfaceScroller_};
+  for (QWidget* watched : deletable) {
     watched->installEventFilter(this);
   }
 

@@ -42,7 +42,8 @@ void MainWindow::BuildEditMenu() {
   // Beside "Fichier", before the system's own menus.
   editMenu_ = new QMenu(Q("É&dition"), this);
   menuBar()->insertMenu(runMenu_->menuAction(), editMenu_);
-  undoItem_ = MakeEditItem(editMenu_, "&Annuler", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, "Annule la dernière modification");
+  undoItem_ =
+      MakeEditItem(editMenu_, "&Annuler", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, "Annule la dernière modification");
   redoItem_ = MakeEditItem(editMenu_, "&Rétablir",
                            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
                            "Rétablit la modification annulée");

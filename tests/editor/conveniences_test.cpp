@@ -175,7 +175,8 @@ TEST_F(ConvenienceTest, EveryListRewritesItsEntryByDoubleClick) {
   AddJump(scene.glob, ActionKind::Nop, "");
   AddJump(scene.surfaces[0]->actions, ActionKind::Nop, "");
   form->RefreshEditor();
-  for (QListWidget* list : {form->arboActionList_, form->finalList_, form->sceneActionList_, form->surfaceActionList_}) {
+  for (QListWidget* list :
+       {form->arboActionList_, form->finalList_, form->sceneActionList_, form->surfaceActionList_}) {
     queries.answers = {"Goto(MENU,)"};
     DoubleClick(list, 0);
     EXPECT_EQ(Items(list), (Strings{"Goto(MENU,)"}));

@@ -91,8 +91,8 @@ TEST_F(FileTest, AFileThatIsNoArboIsRefusedAndTheArboKept) {
   const std::string kept = Under("gardee.arb");
   files.answers = {kept};
   form->saveItem_->trigger();
-  const std::string bytes[] = {std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16), "BM6\x03\x01\x02\xff\xfe\xfd\r\n",
-                               "\r\n\r\n"};
+  const std::string bytes[] = {std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16),
+                               "BM6\x03\x01\x02\xff\xfe\xfd\r\n", "\r\n\r\n"};
   for (const std::string& content : bytes) {
     const std::string path = Under("image.arb");
     WriteBytes(path, content);

@@ -3,6 +3,7 @@
 // runs the message loop until the editor closes.
 
 #include <QApplication>
+#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 #include <iostream>
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
   QApplication qtApplication(argc, argv);
   const std::unique_ptr<QTranslator> french = FrenchQtTexts();
   if (french != nullptr) QApplication::installTranslator(french.get());
+  // The descriptions of file types in the file dialogs come in the program's language.
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   QtApplication application;
   application.SetTitle("Selvarune");
   QGuiApplication::setDesktopFileName(QStringLiteral("selvarune"));

@@ -6,8 +6,6 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QLocale>
-#include <QMimeDatabase>
 #include <QTreeView>
 
 #include "platform/message_boxes.h"
@@ -16,25 +14,15 @@
 namespace selvarune {
 namespace {
 
-// The file types of the dialog's lists in French: folders by name, files by
-// the description of their type in French (shared-mime-info carries them).
-class FrenchFileTypes : public QFileIconProvider {
+// The file types of the dialog's lists: folders by a French name (Qt's texts
+// have none for them), files by the description of their type in the
+// program's language (the editor's is French: its main sets the locale).
+// Called from the folder model's own thread too: it touches nothing shared.
+class FileTypes : public QFileIconProvider {
  public:
   QString type(const QFileInfo& info) const override {
     if (info.isDir()) return QStringLiteral("Dossier");
-    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info);
-    const QString french = FrenchComment(mime);
-    return french.isEmpty() ? QFileIconProvider::type(info) : french;
-  }
-
- private:
-  // The comment for the French language, read from the type's own definition.
-  static QString FrenchComment(const QMimeType& mime) {
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    QString comment = mime.comment();
-    QLocale::setDefault(before);
-    return comment;
+    return QFileIconProvider::type(info);
   }
 };
 
@@ -73,7 +61,7 @@ std::optional<std::string> QtFileDialogs::Run(const FileDialogRequest& request, 
     if (initial.absoluteDir().exists()) dialog.setDirectory(initial.absoluteDir());
     dialog.selectFile(initial.fileName());
   }
-  FrenchFileTypes types;
+  FileTypes types;
   dialog.setIconProvider(&types);
   // The size, type and date columns as wide as what they show.
   if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {

@@ -250,6 +250,9 @@ TEST_F(QtFileDialogsTest, ANameTheArboCodePageCannotHoldIsRefused) {
 }
 
 TEST_F(QtFileDialogsTest, TheListsNameFoldersAndFileTypesInFrench) {
+  // As the editor's main sets it.
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   QDir(folder.path()).mkdir(QStringLiteral("images"));
   std::ofstream(In("fond.bmp")) << "BM";
   request.initialPath = In("fond.bmp");
@@ -261,14 +264,15 @@ TEST_F(QtFileDialogsTest, TheListsNameFoldersAndFileTypesInFrench) {
     auto* model = modal->findChild<QFileSystemModel*>();
     ASSERT_NE(model, nullptr);
     // The folder is read in the background.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return model->index(folder.path() + QStringLiteral("/images")).isValid(); }, 5000));
-    const QModelIndex images = model->index(folder.path() + QStringLiteral("/images"));
+    const QString images = folder.path() + QStringLiteral("/images");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model->index(images).isValid(); }, 5000));
     const QModelIndex picture = model->index(folder.path() + QStringLiteral("/fond.bmp"));
-    folderType = model->type(images);
+    folderType = model->type(model->index(images));
     pictureType = model->type(picture);
     static_cast<QDialog*>(modal)->reject();
   });
   dialogs.Open(request);
+  QLocale::setDefault(before);
   EXPECT_EQ(folderType, QStringLiteral("Dossier"));
   EXPECT_FALSE(pictureType.isEmpty());
   EXPECT_NE(pictureType, QStringLiteral("Windows BMP image"));
