@@ -184,9 +184,10 @@ TEST_F(ConvenienceTest, EveryListRewritesItsEntryByDoubleClick) {
   }
   EXPECT_EQ(scene.term[0]->kind, ActionKind::Goto);
   EXPECT_EQ(Items(form->callerList_), (Strings{"MENU"}));
-  // One step each.
+  // One step each (undo puts back copies: the scene is looked up again).
   form->undoItem_->trigger();
-  EXPECT_EQ(scene.surfaces[0]->actions[0]->kind, ActionKind::Nop);
+  EXPECT_EQ(arbo.scenes[0]->surfaces[0]->actions[0]->kind, ActionKind::Nop);
+  EXPECT_EQ(arbo.scenes[0]->glob[0]->kind, ActionKind::Goto);
 }
 
 TEST_F(ConvenienceTest, ARenamedSceneTakesItsJumpsAndStartWithIt) {
