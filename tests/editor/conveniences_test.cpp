@@ -66,6 +66,26 @@ TEST_F(ConvenienceTest, UndoAndRedoStepThroughTheChangesAndASaveKeepsThem) {
   EXPECT_EQ(Items(form->variableList_), (Strings{"M=2"}));
 }
 
+TEST_F(ConvenienceTest, TheScriptPageReadBackIsOneStepAndItsTypingUndoesOnThePage) {
+  ClickAddScene("MENU");
+  AddJump(arbo.scenes[0]->init, ActionKind::Goto, "MENU");
+  form->RefreshEditor();
+  form->AfterCommand();  // the entry made here, outside a command, is a step too
+  form->pageTabs_->setCurrentIndex(1);
+  QTextCursor end = form->scriptMemo_->textCursor();
+  end.movePosition(QTextCursor::End);
+  end.insertText(QStringLiteral("\n[JEU]\nInit:\nGoto(MENU,)"));
+  // On the page, undo takes back the typing.
+  form->undoItem_->trigger();
+  EXPECT_EQ(form->scriptMemo_->toPlainText().indexOf(QStringLiteral("[JEU]")), -1);
+  form->redoItem_->trigger();
+  form->pageTabs_->setCurrentIndex(0);
+  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU", "JEU"}));
+  form->undoItem_->trigger();
+  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU"}));
+  EXPECT_EQ(arbo.scenes[0]->init.size(), 1u);
+}
+
 TEST_F(ConvenienceTest, AHundredStepsGoBack) {
   const int steps = static_cast<int>(UndoHistory::kDepth);
   for (int k = 0; k < steps + 5; ++k) ClickAddVariable("V" + std::to_string(k) + "=" + std::to_string(k));
