@@ -40,7 +40,7 @@ QAction* MakeEditItem(QMenu* menu, const char* caption, const QList<QKeySequence
 
 void MainWindow::BuildEditMenu() {
   // Beside "Fichier", before the system's own menus.
-  editMenu_ = new QMenu(Q("É&dition"), this);
+  editMenu_ = new QMenu(Q("E&dition"), this);
   menuBar()->insertMenu(runMenu_->menuAction(), editMenu_);
   undoItem_ =
       MakeEditItem(editMenu_, "&Annuler", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, "Annule la dernière modification");

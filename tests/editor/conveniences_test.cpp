@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +40,11 @@ class ConvenienceTest : public EditorTest {
 };
 
 TEST_F(ConvenienceTest, UndoAndRedoStepThroughTheChangesAndASaveKeepsThem) {
+  // "Edition" beside "Fichier", its letter not Exécution's.
+  const QList<QAction*> menus = form->menuBar()->actions();
+  ASSERT_GE(menus.size(), 3);
+  EXPECT_EQ(menus[1]->text(), QStringLiteral("E&dition"));
+  EXPECT_EQ(menus[2], form->runMenu_->menuAction());
   ClickAddScene("MENU");
   ClickAddScene("JEU");
   ClickAddVariable("N=1");
