@@ -89,6 +89,14 @@ std::string ReadLine(const std::string& line, EventLine& event) {
     }
     return {};
   }
+  if (verb == "wait") {
+    event.verb = EventVerb::Wait;
+    if (auto bad = want(1); !bad.empty()) return bad;
+    const auto milliseconds = WholeNumber(w[1], 0, 100000000);
+    if (!milliseconds) return "wait wants milliseconds, 0 to 100000000";
+    event.x = *milliseconds;
+    return {};
+  }
   if (verb == "mediaend") {
     event.verb = EventVerb::MediaEnd;
     if (auto bad = want(2); !bad.empty()) return bad;

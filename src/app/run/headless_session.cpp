@@ -1,6 +1,7 @@
 // The headless scripted mode: the run in memory, driven by event lines, told on
 // standard output one line per fact.
 #include <array>
+#include <map>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -11,9 +12,12 @@
 #include "app/run/event_lines.h"
 #include "app/run/playable_arbo.h"
 #include "app/run/sessions.h"
+#include "lint/coverage.h"
+#include "model/arbo_file.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/errors.h"
+#include "platform/windows1252.h"
 #include "platform/headless/headless_cursors.h"
 #include "platform/headless/headless_display.h"
 #include "platform/headless/headless_run_window.h"
@@ -59,10 +63,27 @@ class HeadlessRun {
         [this](const Scene& scene) { out_ << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n'; });
   }
 
+  // Counts every entry whose action is carried out.
+  void CountEntries() {
+    player_.SetEntryObserver([this](const ActionEntry& entry) { ++counts_[&entry]; });
+  }
+
+  // The counts as script lines; an ArboError when the file cannot be written.
+  bool Played() const noexcept { return played_; }
+
+  void WriteCoverageFile(const std::string& file) const {
+    const Coverage coverage = CoverageOf(arbo_, [this](const ActionEntry& entry) {
+      const auto found = counts_.find(&entry);
+      return found == counts_.end() ? std::uint64_t{0} : found->second;
+    });
+    ReplaceWholeFile(file, WriteCoverage(coverage));
+  }
+
   int Run(const std::string& arboFile, const std::vector<EventLine>& lines, std::ostream& err) {
     if (!LoadPlayableArbo(arbo_, arboFile, ModelServices{boxes_, application_, fonts_, 96}, paths_, err)) {
       return kCannotPlay;
     }
+    played_ = true;
 
     // Answers before the first event serve the boxes of the start.
     std::size_t next = 0;
@@ -141,12 +162,31 @@ class HeadlessRun {
           player_.TimerTicked();
         }
         break;
+      case EventVerb::Wait: Wait(static_cast<std::uint64_t>(line.x)); break;
       case EventVerb::MediaEnd: player_.MediaReported(line.device, line.outcome); break;
       case EventVerb::Close: window_.RequestClose(); break;
       case EventVerb::Answer: boxes_.QueueAnswer(line.answer); break;
       default: Inspect(line); break;
     }
     if (Ended()) Finish();
+  }
+
+  // Time passes: the clock moves on, and the timer's ticks run as they fall
+  // due, one every interval of waiting since the start (the time effects take
+  // does not move them, so a recorded run ticks between the same events).
+  void Wait(std::uint64_t milliseconds) {
+    const std::uint64_t until = waited_ + milliseconds;
+    while (window_.TimerRunning() && !Ended()) {
+      if (nextTick_ == 0) nextTick_ = static_cast<std::uint64_t>(window_.TimerInterval());
+      if (nextTick_ > until) break;
+      clock_.Advance(nextTick_ - waited_);
+      waited_ = nextTick_;
+      nextTick_ += static_cast<std::uint64_t>(window_.TimerInterval());
+      player_.TimerTicked();
+      if (Ended()) Finish();
+    }
+    if (until > waited_) clock_.Advance(until - waited_);
+    waited_ = until;
   }
 
   void Inspect(const EventLine& line) {
@@ -190,6 +230,10 @@ class HeadlessRun {
   int code_ = 0;
   std::optional<std::pair<int, int>> pointer_;  // client coordinates of the last move
   std::array<bool, 3> pressedOnPicture_{true, true, true};
+  std::uint64_t waited_ = 0;    // milliseconds of "wait" so far
+  std::uint64_t nextTick_ = 0;  // when the next tick falls due in waited time; 0 before the first wait
+  std::map<const ActionEntry*, std::uint64_t> counts_;
+  bool played_ = false;
 };
 
 }  // namespace
@@ -210,7 +254,17 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
     lines = std::move(parsed.lines);
   }
   HeadlessRun run(options, programPath, out);
-  return run.Run(options.arbo, lines, err);
+  if (!options.coverage.empty()) run.CountEntries();
+  const int code = run.Run(options.arbo, lines, err);
+  if (!options.coverage.empty() && run.Played()) {
+    try {
+      run.WriteCoverageFile(options.coverage);
+    } catch (const ArboError& error) {
+      err << "selvarune-run: " << Windows1252ToUtf8(error.Text()) << '\n';
+      return kCannotPlay;
+    }
+  }
+  return code;
 }
 
 }  // namespace selvarune

@@ -31,6 +31,7 @@ class HeadlessRunWindow : public RunWindow {
   void HideMemo() override { memoVisible_ = false; }
 
   bool TimerRunning() const noexcept { return timerInterval_ > 0; }
+  int TimerInterval() const noexcept { return timerInterval_; }
   bool CloseRequested() const noexcept { return closeRequested_; }
   const std::string& Caption() const noexcept { return caption_; }
   bool FullScreen() const noexcept { return fullScreen_; }
