@@ -23,6 +23,13 @@ namespace fs = std::filesystem;
 
 constexpr int kFindings = 1;
 
+// The reader puts the default face in place of a face this machine lacks; to
+// tell the author, the arbo is read keeping every face as written.
+class EveryFontCatalog : public FontCatalog {
+ public:
+  bool IsInstalled(std::string_view) const override { return true; }
+};
+
 std::string JsonString(std::string_view windows1252) {
   std::string text = "\"";
   for (const char c : Windows1252ToUtf8(windows1252)) {
@@ -65,7 +72,8 @@ int Lint(ArbContext& context, const std::vector<std::string>& arguments) {
   }
   RequireArguments(files, 1);
   Arbo arbo;
-  ReadArboFrom(arbo, files[0], context.Services());
+  const EveryFontCatalog everyFace;
+  ReadArboFrom(arbo, files[0], ModelServices{context.boxes, context.application, everyFace});
   DesktopPaths paths;
   paths.SetArboFolder(fs::absolute(files[0]).parent_path().string());
   const std::vector<Finding> findings = LintArbo(arbo, LintServices{paths, context.fonts});
