@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/analysis_window.h"
 #include "editor/editor_services.h"
 #include "model/arbo.h"
 #include "model/model_services.h"
@@ -84,6 +85,12 @@ class MainWindow : public QMainWindow {
   void Quit();
   void VerifyArbo();
   void RunArbo();
+  void AnalyseArbo();
+  void ShowSceneGraph();
+  // Selects a finding's scene, surface and entry (an analysis window's double-click).
+  void SelectPlace(const ChosenPlace& place);
+  // Selects the scene at this index of the arbo when it still has that name.
+  bool SelectSceneAt(int index, const std::string& name);
   void EditRunSettings();
   void PrepareCd();
   void ShowTip();
@@ -163,6 +170,8 @@ class MainWindow : public QMainWindow {
   QMenu* runMenu_;
   QAction* verifyItem_;
   QAction* launchItem_;
+  QAction* analyseItem_;
+  QAction* sceneGraphItem_;
   QMenu* optionsMenu_;
   QAction* runSettingsItem_;
   QAction* prepareCdItem_;

@@ -12,6 +12,7 @@
 #include "editor/main_window.h"
 #include "editor/about_box.h"
 #include "editor/run_settings_dialog.h"
+#include "editor/scene_graph_window.h"
 #include "editor/window_look.h"
 #include "model/arbo_file.h"
 #include "model/integrity_check.h"
@@ -203,6 +204,24 @@ void MainWindow::RunArbo() {
     services_.messageBoxes.Show(W("Le lecteur n'est pas encore disponible dans cette version."), "",
                                 BoxButtons::Ok, BoxIcon::Information);
   }
+}
+
+void MainWindow::AnalyseArbo() {
+  if (ScriptPageShown()) {
+    SelectTab(0);
+    return;
+  }
+  if (windows_.analysis_window == nullptr) return;
+  windows_.analysis_window->Analyse(arbo_);
+}
+
+void MainWindow::ShowSceneGraph() {
+  if (ScriptPageShown()) {
+    SelectTab(0);
+    return;
+  }
+  if (windows_.scene_graph_window == nullptr) return;
+  windows_.scene_graph_window->ShowGraph(arbo_);
 }
 
 void MainWindow::EditRunSettings() {

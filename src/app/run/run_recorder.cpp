@@ -59,7 +59,8 @@ const char* RunRecorder::AnswerWord(BoxAnswer answer) noexcept {
 std::string RunRecorder::EventLines() const {
   std::string text = "# recorded by selvarune-run --record; replay with selvarune-run --headless --events\n";
   for (const std::string& line : lines_) text += line + '\n';
-  return text;
+  // The replay ends telling the variables, as the recorded run did.
+  return text + "vars\n";
 }
 
 std::string RunRecorder::WaitBefore(bool tick) {
