@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/arbo_file.h"
 #include "support/program_run.h"
 
 namespace selvarune {
@@ -110,10 +111,9 @@ TEST_F(AuthorToolsTest, GraphWritesDotSvgAndPngAndRefusesOtherFormats) {
 }
 
 TEST_F(AuthorToolsTest, RunCoverageCountsEntriesAndCoverageMergesRuns) {
-  const std::string arbo = Write("cover.txt",
-                                 "DefArbo(640,480,A,Essai,1)\nDefVar(N=0)\n"
-                                 "[A]\nGlob:\nsi Clavier(97) ReDefVar(N=N+1)\nsi Clavier(98) ReDefVar(N=N+2)\n"
-                                 "si Clavier(99) End(0)\n");
+  const std::string arbo = In("cover.arb");
+  WriteArboFile(arbo, {"DefArbo(640,480,A,Essai,1)", "DefVar(N=0)", "[A]", "Glob:", "si Clavier(97) ReDefVar(N=N+1)",
+                       "si Clavier(98) ReDefVar(N=N+2)", "si Clavier(99) End(0)"});
   const auto run = [&](const std::string& events, const std::string& coverage) {
     return testing::RunProgram(testing::BuiltProgram("selvarune-run"),
                                {"--headless", "--arbo", arbo, "--events", Write(coverage + ".events", events),
@@ -130,7 +130,7 @@ TEST_F(AuthorToolsTest, RunCoverageCountsEntriesAndCoverageMergesRuns) {
   ASSERT_EQ(run("key 98\n", "second.cov").code, 0);
   const Outcome both = Arb({"coverage", In("first.cov"), In("second.cov"), "--write", In("merged.cov")});
   EXPECT_EQ(both.out, "A : 3/3 entr\xE9" "es (100 %)\nTotal : 3/3 entr\xE9" "es (100 %)\n");
-  EXPECT_NE(Slurp(In("merged.cov")).find("3\tsi Clavier(97)"), std::string::npos);
+  EXPECT_NE(Slurp(In("merged.cov")).find("2\tsi Clavier(97) ReDefVar(N=N+1)\n1\tsi Clavier(98)"), std::string::npos);
 
   Write("bad.cov", "pas une couverture\n");
   const Outcome bad = Arb({"coverage", In("bad.cov")});

@@ -50,6 +50,8 @@ class AnalysisAndGraphTest : public EditorTest {
   void DoubleClick(int row) {
     QTreeWidget* list = analysis.findingList_;
     const QRect cell = list->visualItemRect(list->topLevelItem(row));
+    // As a person double-clicks: the press of the first click, then the double click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   }
   void ClickScene(int scene) {
