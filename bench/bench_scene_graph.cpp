@@ -45,7 +45,7 @@ std::vector<ShortString> LargeScript() {
     lines.emplace_back("Surface:");
     lines.emplace_back("DefSurface(0,0,99,99)");
     lines.emplace_back("si ClicG Call(" + Name(i * 13 + 11) + ",,0,0,99,99)");
-    lines.emplace_back("si ClicD ReDefVar(X=X+1)");
+    lines.emplace_back("si ClicDUp ReDefVar(X=X+1)");
   }
   return lines;
 }

@@ -18,6 +18,11 @@ int GatherMessage(char* message) {
   return 0;
 }
 
+// The layered layout (dot) reads best, but its time grows about as the cube of
+// the graph's size: past this many scenes and jumps together, the force-directed
+// layout (sfdp) draws large arbos in about a second.
+constexpr int kLayeredLayoutLimit = 200;
+
 }  // namespace
 
 struct GvcGraphRenderer::Context {
@@ -53,7 +58,11 @@ std::string GvcGraphRenderer::Render(std::string_view dot, GraphFormat format) {
       agclose(graph);
     }
   } close{context_->gvc, graph};
-  if (gvLayout(context_->gvc, graph, "dot") != 0) throw ArboError("Graphviz n'a pas pu disposer le graphe : " + messages);
+  const bool layered = agnnodes(graph) + agnedges(graph) <= kLayeredLayoutLimit;
+  if (!layered) {
+    agattr(graph, AGRAPH, const_cast<char*>("overlap"), const_cast<char*>("prism"));
+  }
+  if (gvLayout(context_->gvc, graph, layered ? "dot" : "sfdp") != 0) throw ArboError("Graphviz n'a pas pu disposer le graphe : " + messages);
   close.laidOut = true;
   char* data = nullptr;
   unsigned int length = 0;

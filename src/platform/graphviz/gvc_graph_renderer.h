@@ -1,6 +1,7 @@
 #pragma once
-// Graphs laid out by Graphviz's dot layout inside the process (libgvc): no
-// program to find on PATH, no pipe, and its errors come back to us.
+// Graphs laid out by Graphviz inside the process (libgvc): no program to find
+// on PATH, no pipe or temporary file, and its errors come back to us. Small
+// graphs get the layered layout (dot), large ones the force-directed one (sfdp).
 
 #include <memory>
 
