@@ -73,7 +73,7 @@ int Lint(ArbContext& context, const std::vector<std::string>& arguments) {
   RequireArguments(files, 1);
   Arbo arbo;
   const EveryFontCatalog everyFace;
-  ReadArboFrom(arbo, files[0], ModelServices{context.boxes, context.application, everyFace});
+  ReadArboFrom(arbo, files[0], ModelServices{context.boxes, context.application, everyFace}, context.err);
   DesktopPaths paths;
   paths.SetArboFolder(fs::absolute(files[0]).parent_path().string());
   const std::vector<Finding> findings = LintArbo(arbo, LintServices{paths, context.fonts});
@@ -114,7 +114,7 @@ int Graph(ArbContext& context, const std::vector<std::string>& arguments) {
   RequireArguments(files, 1);
   if (format != "dot" && format != "svg" && format != "png") throw UsageError("--format wants dot, svg or png");
   Arbo arbo;
-  ReadArboFrom(arbo, files[0], context.Services());
+  ReadArboFrom(arbo, files[0], context.Services(), context.err);
   const std::string dot = SceneGraphDot(arbo);
   if (format == "dot") {
     WriteOutput(context, output, dot);

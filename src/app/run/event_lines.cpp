@@ -92,9 +92,9 @@ std::string ReadLine(const std::string& line, EventLine& event) {
   if (verb == "wait") {
     event.verb = EventVerb::Wait;
     if (auto bad = want(1); !bad.empty()) return bad;
-    const auto milliseconds = WholeNumber(w[1], 0, 100000000);
-    if (!milliseconds) return "wait wants milliseconds, 0 to 100000000";
-    event.x = *milliseconds;
+    const auto ms = WholeNumber(w[1], 0, 1000000000);
+    if (!ms) return "wait wants a number of milliseconds";
+    event.x = *ms;
     return {};
   }
   if (verb == "mediaend") {

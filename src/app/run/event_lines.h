@@ -17,7 +17,7 @@ enum class EventVerb { Move, Down, Up, Click, DblClick, ClickAt, Key, KeyDown, T
 struct EventLine {
   EventVerb verb = EventVerb::Click;
   int lineNumber = 0;
-  int x = 0;  // move, clickat: position; key: code; keydown: virtual key; tick: count; wait: milliseconds
+  int x = 0;  // move, clickat: position; key: code; keydown: virtual key; tick: count; wait: ms
   int y = 0;
   MouseButton button = MouseButton::Left;
   KeyShifts shifts;

@@ -25,9 +25,10 @@
 #include "platform/headless/printing_message_boxes.h"
 #include "platform/headless/scripted_message_boxes.h"
 #include "platform/headless/static_application.h"
-#include "platform/headless/unavailable_media.h"
 #include "platform/headless/unavailable_services.h"
 #include "platform/headless/virtual_clock.h"
+#include "platform/headless/virtual_timeline.h"
+#include "platform/media/media_device_set.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_font_catalog.h"
 #include "platform/qt/qt_image_files.h"
@@ -54,10 +55,12 @@ class HeadlessRun {
         system_(options.parameters, {}, CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
                 programPath),
         cursors_(out),
+        timeline_(clock_),
+        media_(MakeHeadlessMediaDevices(timeline_, clock_, out)),
         shell_(std::cerr),
-        window_(out, &painter_),
+        window_(out, &painter_, &clock_),
         platform_{application_, boxes_, clock_, display_, system_, fonts_, painter_, images_, paths_,
-                  cursors_,     media_, shell_, programManager_, printer_},
+                  cursors_,     *media_, shell_, programManager_, printer_},
         player_(arbo_, platform_, window_) {
     player_.SetSceneObserver(
         [this](const Scene& scene) { out_ << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n'; });
@@ -88,7 +91,9 @@ class HeadlessRun {
     // Answers before the first event serve the boxes of the start.
     std::size_t next = 0;
     for (; next < lines.size() && lines[next].verb == EventVerb::Answer; ++next) boxes_.QueueAnswer(lines[next].answer);
+    media_->SetEndReport([this](MediaDeviceId device, MediaOutcome outcome) { player_.MediaReported(device, outcome); });
     player_.Activated();
+    DeliverDue();
     if (Ended()) Finish();
     for (; next < lines.size(); ++next) {
       if (!Ended()) {
@@ -107,6 +112,7 @@ class HeadlessRun {
   int Finish() {
     if (!finished_) {
       player_.Closed();
+      media_->SetEndReport(nullptr);  // what the devices report from now on reaches no run
       finished_ = true;
       code_ = ExitCodeOf(player_);
       out_ << "END: " << code_ << '\n' << std::flush;
@@ -159,7 +165,8 @@ class HeadlessRun {
       case EventVerb::Tick:
         for (int i = 0; i < line.x && window_.TimerRunning() && !Ended(); ++i) {
           clock_.Advance(1000);
-          player_.TimerTicked();
+          DeliverDue();
+          if (!Ended()) player_.TimerTicked();
         }
         break;
       case EventVerb::Wait: Wait(static_cast<std::uint64_t>(line.x)); break;
@@ -168,25 +175,42 @@ class HeadlessRun {
       case EventVerb::Answer: boxes_.QueueAnswer(line.answer); break;
       default: Inspect(line); break;
     }
+    DeliverDue();
     if (Ended()) Finish();
   }
 
-  // Time passes: the clock moves on, and the timer's ticks run as they fall
-  // due, one every interval of waiting since the start (the time effects take
-  // does not move them, so a recorded run ticks between the same events).
-  void Wait(std::uint64_t milliseconds) {
-    const std::uint64_t until = waited_ + milliseconds;
-    while (window_.TimerRunning() && !Ended()) {
-      if (nextTick_ == 0) nextTick_ = static_cast<std::uint64_t>(window_.TimerInterval());
-      if (nextTick_ > until) break;
-      clock_.Advance(nextTick_ - waited_);
-      waited_ = nextTick_;
-      nextTick_ += static_cast<std::uint64_t>(window_.TimerInterval());
-      player_.TimerTicked();
-      if (Ended()) Finish();
+  // End reports are events of their own: they run after the work that posted
+  // them, in the order they fell due.
+  void DeliverDue() {
+    while (!Ended() && timeline_.RunOneDue()) {
     }
-    if (until > waited_) clock_.Advance(until - waited_);
-    waited_ = until;
+  }
+
+  // The clock moves on by `milliseconds`; the timer's ticks and the end reports
+  // that fall due meanwhile run in time order.
+  void Wait(std::uint64_t milliseconds) {
+    const std::uint64_t until = clock_.Milliseconds() + milliseconds;
+    while (!Ended()) {
+      if (window_.TimerStarts() != timerStarts_) {
+        timerStarts_ = window_.TimerStarts();
+        nextTick_ = window_.TimerStartedAt() + static_cast<std::uint64_t>(window_.TimerInterval());
+      }
+      const bool ticking = window_.TimerRunning();
+      const auto media = timeline_.NextDue();
+      if (media && *media <= clock_.Milliseconds()) {
+        DeliverDue();
+        continue;
+      }
+      const std::uint64_t next = std::min(ticking ? nextTick_ : until + 1, media ? *media : until + 1);
+      if (next > until) break;
+      clock_.SleepUntil(next);
+      if (media && *media == next) continue;  // at equal times the end report goes first
+      // Ticks missed while an event held the thread come as one, as the window system gives them.
+      nextTick_ = std::max(next, clock_.Milliseconds()) + static_cast<std::uint64_t>(window_.TimerInterval());
+      player_.TimerTicked();
+      DeliverDue();
+    }
+    clock_.SleepUntil(until);
   }
 
   void Inspect(const EventLine& line) {
@@ -218,7 +242,8 @@ class HeadlessRun {
   QtImageFiles images_;
   DesktopPaths paths_;
   HeadlessCursors cursors_;
-  UnavailableMediaDevices media_;
+  VirtualTimeline timeline_;
+  std::unique_ptr<MediaDevices> media_;
   UnavailableShell shell_;
   UnavailableProgramManager programManager_;
   UnavailablePrinter printer_;
@@ -228,10 +253,10 @@ class HeadlessRun {
   Player player_;
   bool finished_ = false;
   int code_ = 0;
+  std::uint64_t timerStarts_ = 0;  // the window's timer starts seen
+  std::uint64_t nextTick_ = 0;
   std::optional<std::pair<int, int>> pointer_;  // client coordinates of the last move
   std::array<bool, 3> pressedOnPicture_{true, true, true};
-  std::uint64_t waited_ = 0;    // milliseconds of "wait" so far
-  std::uint64_t nextTick_ = 0;  // when the next tick falls due in waited time; 0 before the first wait
   std::map<const ActionEntry*, std::uint64_t> counts_;
   bool played_ = false;
 };

@@ -7,7 +7,9 @@
 namespace selvarune {
 namespace {
 
-constexpr std::uint64_t kTick = 1000;
+// An event is placed this far before the next tick at the latest: the
+// replay's sleeps may end a little later than the run's did.
+constexpr std::uint64_t kTickMargin = 50;
 
 const char* ButtonWord(MouseButton button) noexcept {
   switch (button) {
@@ -18,29 +20,9 @@ const char* ButtonWord(MouseButton button) noexcept {
   return "left";
 }
 
-const char* DeviceWord(MediaDeviceId device) noexcept {
-  switch (device) {
-    case MediaDeviceId::Wav: return "wav";
-    case MediaDeviceId::Mid: return "mid";
-    case MediaDeviceId::Avi: return "anim";
-    case MediaDeviceId::Cd: return "cd";
-  }
-  return "wav";
-}
-
-const char* OutcomeWord(MediaOutcome outcome) noexcept {
-  switch (outcome) {
-    case MediaOutcome::Completed: return "completed";
-    case MediaOutcome::Superseded: return "superseded";
-    case MediaOutcome::Aborted: return "aborted";
-    case MediaOutcome::Failed: return "failed";
-  }
-  return "completed";
-}
-
 }  // namespace
 
-RunRecorder::RunRecorder(MessageBoxes& boxes, const Clock& clock, std::ostream& transcript)
+RunRecorder::RunRecorder(MessageBoxes& boxes, const SleepCountingClock& clock, std::ostream& transcript)
     : boxes_(boxes), clock_(clock), transcript_(transcript) {}
 
 const char* RunRecorder::AnswerWord(BoxAnswer answer) noexcept {
@@ -63,21 +45,36 @@ std::string RunRecorder::EventLines() const {
   return text + "vars\n";
 }
 
+void RunRecorder::CountSleeps() {
+  replayClock_ += clock_.Slept() - sleptSeen_;
+  sleptSeen_ = clock_.Slept();
+}
+
+void RunRecorder::TimerStarted(int intervalMilliseconds) {
+  CountSleeps();
+  ticking_ = true;
+  interval_ = static_cast<std::uint64_t>(std::max(intervalMilliseconds, 1));
+  nextTick_ = replayClock_ + interval_;
+}
+
+void RunRecorder::TimerStopped() { ticking_ = false; }
+
 std::string RunRecorder::WaitBefore(bool tick) {
   if (!started_) return {};
-  const std::uint64_t now = clock_.Milliseconds();
-  std::uint64_t target = waited_;
+  CountSleeps();
   if (tick) {
-    target = (ticks_ + 1) * kTick;
-    ++ticks_;
-    sinceTick_ = now;
-  } else {
-    const std::uint64_t elapsed = now > sinceTick_ ? now - sinceTick_ : 0;
-    target = std::clamp<std::uint64_t>(ticks_ * kTick + elapsed, waited_, ticks_ * kTick + kTick - 1);
+    // The replay gives an overdue tick on a wait of 0 too, and one only.
+    const std::uint64_t wait = nextTick_ > replayClock_ ? nextTick_ - replayClock_ : 0;
+    const std::uint64_t next = std::max(nextTick_, replayClock_) + interval_;
+    replayClock_ += wait;
+    nextTick_ = next;
+    return "wait " + std::to_string(wait);
   }
-  const std::uint64_t wait = target - waited_;
-  waited_ = target;
-  if (wait == 0 && !tick) return {};
+  const std::uint64_t now = clock_.Milliseconds();
+  std::uint64_t wait = now > lastDone_ ? now - lastDone_ : 0;
+  if (ticking_) wait = std::min(wait, nextTick_ > replayClock_ + kTickMargin ? nextTick_ - replayClock_ - kTickMargin : 0);
+  replayClock_ += wait;
+  if (wait == 0) return {};
   return "wait " + std::to_string(wait);
 }
 
@@ -90,6 +87,8 @@ template <class Work>
 void RunRecorder::Record(std::string line, bool tick, Work&& work) {
   frames_.push_back(Frame{WaitBefore(tick), {}, std::move(line), {}});
   work();
+  CountSleeps();
+  lastDone_ = clock_.Milliseconds();
   Frame frame = std::move(frames_.back());
   frames_.pop_back();
   if (!frame.wait.empty()) Emit(std::move(frame.wait));
@@ -102,7 +101,6 @@ void RunRecorder::Activated() {
   // Answers given during the start come first in the file.
   Record({}, false, [this] { run_->Activated(); });
   started_ = true;
-  sinceTick_ = clock_.Milliseconds();
 }
 
 void RunRecorder::Closed() {
@@ -146,12 +144,17 @@ void RunRecorder::KeyPressed(int virtualKey, KeyShifts shifts) {
   Record(std::move(line), false, [&] { run_->KeyPressed(virtualKey, shifts); });
 }
 void RunRecorder::TimerTicked() {
-  // The wait before it brings the tick; it has no line of its own.
+  // The wait before it brings the tick; it has no line of its own. A tick
+  // left over from a stopped timer has none in the replay.
+  if (!ticking_) {
+    run_->TimerTicked();
+    return;
+  }
   Record({}, true, [&] { run_->TimerTicked(); });
 }
 void RunRecorder::MediaReported(MediaDeviceId device, MediaOutcome outcome) {
-  Record(std::string("mediaend ") + DeviceWord(device) + " " + OutcomeWord(outcome), false,
-         [&] { run_->MediaReported(device, outcome); });
+  // The replay's devices report their own ends; the time before this one is still written.
+  Record({}, false, [&] { run_->MediaReported(device, outcome); });
 }
 
 BoxAnswer RunRecorder::Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) {

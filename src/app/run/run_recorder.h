@@ -8,16 +8,21 @@
 // (SCENE:, MESSAGE:, and VAR: at the end).
 //
 // Time is written so that the replay's timer ticks fall between the same
-// events: a tick falls due after every 1000 ms of waiting, so the waits before
-// the k-th tick add up to 1000 k, and those between two ticks stay below the
-// next one. Ticks handled inside an open message box are replayed after the
-// event that showed it.
+// events. The recorder follows the replay's virtual clock: it moves by the
+// waits written and by the sleeps of the run's own work (effects, blocking
+// plays), its ticks fall due an interval after the timer's start and after each
+// tick. A wait before a tick reaches the tick; a wait before another event
+// stops short of the next tick. Media end reports are not written: the
+// replay's devices report their own ends as its clock passes them. Ticks
+// handled inside an open message box are replayed after the event that
+// showed it.
 
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/run/recording_window.h"
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
 #include "platform/run_events.h"
@@ -26,11 +31,14 @@ namespace selvarune {
 
 class RunRecorder : public RunEvents, public MessageBoxes {
  public:
-  RunRecorder(MessageBoxes& boxes, const Clock& clock, std::ostream& transcript);
+  RunRecorder(MessageBoxes& boxes, const SleepCountingClock& clock, std::ostream& transcript);
   // The run recorded; set before the window starts.
   void Attach(RunEvents& run) { run_ = &run; }
   // The event lines so far.
   std::string EventLines() const;
+  // The run window's timer (TimerWatchingWindow).
+  void TimerStarted(int intervalMilliseconds);
+  void TimerStopped();
 
   // RunEvents.
   void Activated() override;
@@ -66,17 +74,22 @@ class RunRecorder : public RunEvents, public MessageBoxes {
   template <class Work>
   void Record(std::string line, bool tick, Work&& work);
   std::string WaitBefore(bool tick);
+  // Moves the replay's clock on by what the run slept since last seen.
+  void CountSleeps();
   void Emit(std::string text);
 
   MessageBoxes& boxes_;
-  const Clock& clock_;
+  const SleepCountingClock& clock_;
   std::ostream& transcript_;
   RunEvents* run_ = nullptr;
   std::vector<Frame> frames_;
   std::vector<std::string> lines_;
-  std::uint64_t waited_ = 0;     // the replay's time of waiting so far
-  std::uint64_t ticks_ = 0;
-  std::uint64_t sinceTick_ = 0;  // real time of the last tick, or of the start
+  std::uint64_t replayClock_ = 0;  // the replay's virtual clock, as far as written
+  std::uint64_t sleptSeen_ = 0;
+  std::uint64_t lastDone_ = 0;     // real time the last event's work ended
+  bool ticking_ = false;
+  std::uint64_t interval_ = 0;
+  std::uint64_t nextTick_ = 0;     // on the replay's clock
   bool started_ = false;
 };
 

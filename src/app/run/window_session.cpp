@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "app/run/playable_arbo.h"
+#include "app/run/recording_window.h"
 #include "app/run/run_recorder.h"
 #include "model/arbo_file.h"
 #include "platform/errors.h"
@@ -10,8 +11,8 @@
 #include "app/run/sessions.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
-#include "platform/headless/unavailable_media.h"
 #include "platform/headless/unavailable_services.h"
+#include "platform/media/media_device_set.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_cursors.h"
@@ -21,6 +22,7 @@
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_text_painter.h"
+#include "platform/qt/qt_ui_queue.h"
 #include "platform/desktop/steady_clock.h"
 #include "player/player.h"
 
@@ -29,7 +31,9 @@ namespace selvarune {
 int RunInWindow(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err) {
   QtApplication application;
   QtMessageBoxes boxes(application);
-  SteadyClock clock;
+  SteadyClock steadyClock;
+  // Counts the run's sleeps for the recorder; otherwise the steady clock itself.
+  SleepCountingClock clock(steadyClock);
   QtDisplayFacts display;
   DesktopSystemFacts system(options.parameters, {}, CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
                             programPath);
@@ -38,8 +42,8 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   QtImageFiles images;
   DesktopPaths paths;
   QtCursors cursors;
-  // Until the media layer lands its devices, plays report that they cannot be made.
-  UnavailableMediaDevices media;
+  const auto mediaDevices = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
+  MediaDevices& media = *mediaDevices;
   UnavailableShell shell(err);
   UnavailableProgramManager programManager;
   UnavailablePrinter printer;
@@ -56,7 +60,10 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
     return kCannotPlay;
   }
   QtRunWindow window(media);
-  Player player(arbo, platform, window);
+  TimerWatchingWindow watchedWindow(window);
+  watchedWindow.onStart = [&recorder](int interval) { recorder.TimerStarted(interval); };
+  watchedWindow.onStop = [&recorder] { recorder.TimerStopped(); };
+  Player player(arbo, platform, recording ? static_cast<RunWindow&>(watchedWindow) : window);
   if (!recording) {
     window.RunModal(player);
     return ExitCodeOf(player);
