@@ -103,6 +103,15 @@ TEST_F(AuthorToolsTest, GraphWritesDotSvgAndPngAndRefusesOtherFormats) {
   EXPECT_EQ(Arb({"graph", arbo, "--format", "png", "-o", In("graph.png")}).code, 0);
   EXPECT_EQ(Slurp(In("graph.png")).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 
+  // The reader's messages keep out of the drawing and the JSON.
+  const std::string unknown = Write("unknown.txt", "DefArbo(640,480,A,Essai,1)\n[A]\nGlob:\nsi Bidule Nop()\n");
+  for (const std::vector<std::string>& command : {std::vector<std::string>{"graph", unknown},
+                                                  std::vector<std::string>{"lint", unknown, "--json"}}) {
+    const Outcome read = Arb(command);
+    EXPECT_EQ(read.out.find("MESSAGE:"), std::string::npos) << read.out;
+    EXPECT_NE(read.err.find("MESSAGE: Condition inconnue:"), std::string::npos) << read.err;
+  }
+
   const Outcome bad = Arb({"graph", arbo, "--format", "gif"});
   EXPECT_EQ(bad.code, 2);
   EXPECT_NE(bad.err.find("--format wants dot, svg or png"), std::string::npos) << bad.err;

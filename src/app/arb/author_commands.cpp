@@ -73,7 +73,10 @@ int Lint(ArbContext& context, const std::vector<std::string>& arguments) {
   RequireArguments(files, 1);
   Arbo arbo;
   const EveryFontCatalog everyFace;
-  ReadArboFrom(arbo, files[0], ModelServices{context.boxes, context.application, everyFace}, context.err);
+  // JSON on standard output stays JSON: the reader's messages go to standard error then.
+  PrintingMessageBoxes errorBoxes(context.err);
+  MessageBoxes& readerBoxes = json ? static_cast<MessageBoxes&>(errorBoxes) : context.boxes;
+  ReadArboFrom(arbo, files[0], ModelServices{readerBoxes, context.application, everyFace}, context.err);
   DesktopPaths paths;
   paths.SetArboFolder(fs::absolute(files[0]).parent_path().string());
   const std::vector<Finding> findings = LintArbo(arbo, LintServices{paths, context.fonts});
@@ -114,7 +117,9 @@ int Graph(ArbContext& context, const std::vector<std::string>& arguments) {
   RequireArguments(files, 1);
   if (format != "dot" && format != "svg" && format != "png") throw UsageError("--format wants dot, svg or png");
   Arbo arbo;
-  ReadArboFrom(arbo, files[0], context.Services(), context.err);
+  // The drawing may go to standard output: the reader's messages go to standard error.
+  PrintingMessageBoxes errorBoxes(context.err);
+  ReadArboFrom(arbo, files[0], ModelServices{errorBoxes, context.application, context.fonts}, context.err);
   const std::string dot = SceneGraphDot(arbo);
   if (format == "dot") {
     WriteOutput(context, output, dot);
