@@ -23,7 +23,7 @@ class Paths;
 // A finding's place held by the scene's index, so that a later change of the
 // arbo cannot leave the window holding a removed scene.
 struct ChosenPlace {
-  int scene = -1;  // index in arbo.scenes; -1 for the arbo's global list or the arbo itself
+  int scene = -1;         // index in arbo.scenes; -1 for the arbo's global list or the arbo itself
   std::string sceneName;  // the scene's name then: a place whose scene has changed is not chosen
   ListKind list = ListKind::Global;
   int surface = 0;

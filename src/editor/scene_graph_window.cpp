@@ -49,7 +49,8 @@ void SceneGraphCanvas::SetZoom(double zoom) {
 }
 
 QRectF SceneGraphCanvas::SceneRect(int scene) const {
-  if (scene < 0 || static_cast<std::size_t>(scene) >= nodes_.size() || nodes_[static_cast<std::size_t>(scene)].isEmpty())
+  if (scene < 0 || static_cast<std::size_t>(scene) >= nodes_.size() ||
+      nodes_[static_cast<std::size_t>(scene)].isEmpty())
     return {};
   const QRectF node = nodes_[static_cast<std::size_t>(scene)];
   const QPointF origin = renderer_.viewBoxF().topLeft();
@@ -107,7 +108,8 @@ SceneGraphWindow::SceneGraphWindow(GraphRenderer& renderer, MessageBoxes& boxes,
   connect(zoomOutButton_, &QPushButton::clicked, this, [this] { canvas_->SetZoom(canvas_->Zoom() / kZoomStep); });
   connect(fitButton_, &QPushButton::clicked, this, [this] { Fit(); });
   canvas_->onClicked = [this](int scene) {
-    if (onChosen && static_cast<std::size_t>(scene) < names_.size()) onChosen(scene, names_[static_cast<std::size_t>(scene)]);
+    if (onChosen && static_cast<std::size_t>(scene) < names_.size())
+      onChosen(scene, names_[static_cast<std::size_t>(scene)]);
   };
 }
 
@@ -136,8 +138,8 @@ void SceneGraphWindow::Fit() {
   const QSize room = scroller_->viewport()->size();
   const QSize drawn = canvas_->size();
   if (drawn.width() <= 0 || drawn.height() <= 0) return;
-  const double fit = std::min(static_cast<double>(room.width()) / drawn.width(),
-                              static_cast<double>(room.height()) / drawn.height());
+  const double fit =
+      std::min(static_cast<double>(room.width()) / drawn.width(), static_cast<double>(room.height()) / drawn.height());
   canvas_->SetZoom(std::min(1.5, fit));
 }
 

@@ -4,11 +4,16 @@ namespace selvarune {
 
 const char* ListKeyword(ListKind list) noexcept {
   switch (list) {
-    case ListKind::Global: return "Global";
-    case ListKind::Init: return "Init";
-    case ListKind::Term: return "Term";
-    case ListKind::Glob: return "Glob";
-    case ListKind::Surface: return "Surface";
+    case ListKind::Global:
+      return "Global";
+    case ListKind::Init:
+      return "Init";
+    case ListKind::Term:
+      return "Term";
+    case ListKind::Glob:
+      return "Glob";
+    case ListKind::Surface:
+      return "Surface";
   }
   return "";
 }
@@ -25,7 +30,11 @@ std::string PlaceText(const Place& place) {
       text += std::string(" - ") + ListKeyword(place.list);
     }
   }
-  if (place.entry > 0) text += ", entr\xE9" "e " + std::to_string(place.entry);
+  if (place.entry > 0)
+    text +=
+        ", entr\xE9"
+        "e " +
+        std::to_string(place.entry);
   return text;
 }
 

@@ -36,7 +36,8 @@ std::string WriteCoverage(const Coverage& coverage) {
   text += '\n';
   const CoveredEntry* previous = nullptr;
   for (const CoveredEntry& e : coverage.entries) {
-    const bool newScene = previous == nullptr || previous->scene != e.scene || (previous->list == ListKind::Global) != (e.list == ListKind::Global);
+    const bool newScene = previous == nullptr || previous->scene != e.scene ||
+                          (previous->list == ListKind::Global) != (e.list == ListKind::Global);
     if (newScene && e.list != ListKind::Global) text += "[" + e.scene + "]\n";
     if (newScene || previous->list != e.list || previous->surface != e.surface) {
       text += ListKeyword(e.list);
@@ -109,7 +110,9 @@ std::optional<Coverage> ReadCoverage(std::string_view text, std::string& error) 
     std::uint64_t count = 0;
     if (!inList || tab == std::string_view::npos ||
         std::from_chars(line.data(), line.data() + tab, count).ptr != line.data() + tab)
-      return fail("compte et ligne d'entr\xE9" "e attendus");
+      return fail(
+          "compte et ligne d'entr\xE9"
+          "e attendus");
     coverage.entries.push_back({scene, list, surface, ++index, std::string(line.substr(tab + 1)), count});
   }
   if (!headerSeen) {

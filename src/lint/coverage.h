@@ -27,8 +27,8 @@ struct CoveredEntry {
   std::string scene;  // windows-1252; empty for the global list
   ListKind list = ListKind::Global;
   int surface = 0;
-  int index = 0;      // 1, 2, ... in its list
-  std::string line;   // the entry's line
+  int index = 0;     // 1, 2, ... in its list
+  std::string line;  // the entry's line
   std::uint64_t count = 0;
 };
 

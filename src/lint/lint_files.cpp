@@ -83,7 +83,8 @@ void LintFiles(const Arbo& arbo, const Paths& paths, std::vector<Finding>& findi
       if (!SameCase(written, *found)) {
         findings.push_back(EntryFinding("SL402", place, *entry,
                                         "Fichier " + written + " trouv\xE9 seulement en ignorant la casse (" +
-                                            FoundTail(written, *found) + " sur le disque) : l\xE0 o\xF9 la casse compte, il manquera"));
+                                            FoundTail(written, *found) +
+                                            " sur le disque) : l\xE0 o\xF9 la casse compte, il manquera"));
       }
     }
   });

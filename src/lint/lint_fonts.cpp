@@ -15,7 +15,9 @@ void LintFonts(const Arbo& arbo, const FontCatalog& fonts, std::vector<Finding>&
       const std::string face = entry->font ? entry->font->faceName.Str() : Font{}.faceName.Str();
       if (fonts.IsInstalled(face)) continue;
       findings.push_back(EntryFinding("SL601", place, *entry,
-                                      "Police " + face + " absente ici : le texte s'affichera dans la police par d\xE9" "faut"));
+                                      "Police " + face +
+                                          " absente ici : le texte s'affichera dans la police par d\xE9"
+                                          "faut"));
     }
   });
 }

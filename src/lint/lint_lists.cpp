@@ -12,19 +12,27 @@ namespace {
 bool Offered(ListKind list, ConditionKind kind) noexcept {
   const EventRoute route = RouteOf(kind);
   switch (list) {
-    case ListKind::Surface: return route.surfaces;
-    case ListKind::Glob: return route.sceneGlob;
-    case ListKind::Global: return route.arboGlobal;
-    default: return true;
+    case ListKind::Surface:
+      return route.surfaces;
+    case ListKind::Glob:
+      return route.sceneGlob;
+    case ListKind::Global:
+      return route.arboGlobal;
+    default:
+      return true;
   }
 }
 
 std::string ListName(ListKind list) {
   switch (list) {
-    case ListKind::Surface: return "Une liste de surface";
-    case ListKind::Glob: return "La liste Glob";
-    case ListKind::Global: return "La liste globale";
-    default: return std::string("La liste ") + ListKeyword(list);
+    case ListKind::Surface:
+      return "Une liste de surface";
+    case ListKind::Glob:
+      return "La liste Glob";
+    case ListKind::Global:
+      return "La liste globale";
+    default:
+      return std::string("La liste ") + ListKeyword(list);
   }
 }
 
@@ -44,18 +52,24 @@ bool Unconditional(const ActionEntry& entry) {
 bool SameEvent(const ActionEntry& earlier, const ActionEntry& later) {
   if (earlier.condition == nullptr || later.condition == nullptr) return false;
   if (earlier.condition->kind != later.condition->kind) return false;
-  if (earlier.condition->kind == ConditionKind::Clavier) return earlier.condition->parameter == later.condition->parameter;
+  if (earlier.condition->kind == ConditionKind::Clavier)
+    return earlier.condition->parameter == later.condition->parameter;
   return true;
 }
 
 // An action after which the run is elsewhere: a scene change, or the end asked.
 const char* Turning(const Arbo& arbo, const ActionEntry& entry) {
   switch (entry.kind) {
-    case ActionKind::Goto: return arbo.FindScene(entry.sceneName) != nullptr ? "Goto" : nullptr;
-    case ActionKind::Call: return arbo.FindScene(entry.sceneName) != nullptr ? "Call" : nullptr;
-    case ActionKind::Return: return "Return";
-    case ActionKind::End: return "End";
-    default: return nullptr;
+    case ActionKind::Goto:
+      return arbo.FindScene(entry.sceneName) != nullptr ? "Goto" : nullptr;
+    case ActionKind::Call:
+      return arbo.FindScene(entry.sceneName) != nullptr ? "Call" : nullptr;
+    case ActionKind::Return:
+      return "Return";
+    case ActionKind::End:
+      return "End";
+    default:
+      return nullptr;
   }
 }
 
@@ -67,20 +81,30 @@ void CheckRoutes(const ActionList& list, const Place& base, std::vector<Finding>
     if (!IsEventList(base.list)) {
       if (condition != nullptr && condition->kind != ConditionKind::Always)
         findings.push_back(EntryFinding("SL103", place, *entry,
-                                        "Condition " + EventName(*condition) + " ignor\xE9" "e : la liste " +
+                                        "Condition " + EventName(*condition) +
+                                            " ignor\xE9"
+                                            "e : la liste " +
                                             ListKeyword(base.list) +
-                                            " s'ex\xE9" "cute en entier, cette entr\xE9" "e aussi"));
+                                            " s'ex\xE9"
+                                            "cute en entier, cette entr\xE9"
+                                            "e aussi"));
       continue;
     }
     if (condition == nullptr) {
       findings.push_back(EntryFinding("SL102", place, *entry,
-                                      "Entr\xE9" "e sans condition dans une liste d'\xE9v\xE9nements : elle ne s'ex\xE9" "cute jamais"));
+                                      "Entr\xE9"
+                                      "e sans condition dans une liste d'\xE9v\xE9nements : elle ne s'ex\xE9"
+                                      "cute jamais"));
     } else if (!Offered(base.list, condition->kind)) {
       findings.push_back(EntryFinding("SL101", place, *entry,
                                       ListName(base.list) + " ne re\xE7oit jamais " + EventName(*condition) +
-                                          " : cette entr\xE9" "e ne s'ex\xE9" "cute jamais"));
+                                          " : cette entr\xE9"
+                                          "e ne s'ex\xE9"
+                                          "cute jamais"));
     } else if (condition->kind == ConditionKind::Every && condition->parameter == 0) {
-      findings.push_back(EntryFinding("SL104", place, *entry, "Every(0) ne s'ex\xE9" "cute jamais"));
+      findings.push_back(EntryFinding("SL104", place, *entry,
+                                      "Every(0) ne s'ex\xE9"
+                                      "cute jamais"));
     }
   }
 }
@@ -104,7 +128,12 @@ void CheckAfterTurns(const Arbo& arbo, const ActionList& list, const Place& base
       if (earlierTurn) continue;
       Place place = base;
       place.entry = static_cast<int>(j + 1);
-      const std::string after = std::string("S'ex\xE9" "cute apr\xE8s le ") + action + " sans test de l'entr\xE9" "e " +
+      const std::string after = std::string(
+                                    "S'ex\xE9"
+                                    "cute apr\xE8s le ") +
+                                action +
+                                " sans test de l'entr\xE9"
+                                "e " +
                                 std::to_string(i + 1);
       const std::string why = std::string(action) == "End"
                                   ? " : la fin n'a lieu qu'une fois l'\xE9v\xE9nement trait\xE9"

@@ -20,7 +20,9 @@ void LintScenes(const Arbo& arbo, std::vector<Finding>& findings) {
   for (std::size_t i = 0; i < arbo.scenes.size(); ++i) {
     const Scene& scene = *arbo.scenes[i];
     if (!graph.reachable[i]) {
-      findings.push_back({"SL301", Place{&scene, ListKind::Init, 0, 0}, {},
+      findings.push_back({"SL301",
+                          Place{&scene, ListKind::Init, 0, 0},
+                          {},
                           "Sc\xE8ne jamais atteinte depuis la sc\xE8ne de d\xE9part (par Goto, Call ou Return)"});
       continue;
     }
@@ -30,8 +32,8 @@ void LintScenes(const Arbo& arbo, std::vector<Finding>& findings) {
       for (const auto& entry : list) {
         ++place.entry;
         if (entry->kind != ActionKind::Return) continue;
-        findings.push_back(EntryFinding("SL302", place, *entry,
-                                        "Return dans une sc\xE8ne qu'aucun Call n'atteint : il ne ram\xE8ne nulle part"));
+        findings.push_back(EntryFinding(
+            "SL302", place, *entry, "Return dans une sc\xE8ne qu'aucun Call n'atteint : il ne ram\xE8ne nulle part"));
       }
     });
   }

@@ -71,11 +71,16 @@ void CheckScene(const Arbo& arbo, const Scene& scene, std::vector<Finding>& find
     const Surface& surface = *surfaces[j];
     const Place place{&scene, ListKind::Surface, static_cast<int>(j + 1), 0};
     if (Inverted(surface)) {
-      findings.push_back({"SL205", place, {},
-                          "Zone vide ou invers\xE9" "e " + Corners(surface) + " : elle ne re\xE7oit aucun \xE9v\xE9nement de souris"});
+      findings.push_back({"SL205",
+                          place,
+                          {},
+                          "Zone vide ou invers\xE9"
+                          "e " +
+                              Corners(surface) + " : elle ne re\xE7oit aucun \xE9v\xE9nement de souris"});
       continue;
     }
-    const std::string area = " de l'aire de l'arbo (" + std::to_string(arbo.width) + " x " + std::to_string(arbo.height) + ")";
+    const std::string area =
+        " de l'aire de l'arbo (" + std::to_string(arbo.width) + " x " + std::to_string(arbo.height) + ")";
     if (surface.x2 < 0 || surface.y2 < 0 || surface.x1 >= arbo.width || surface.y1 >= arbo.height) {
       findings.push_back({"SL203", place, {}, "Zone " + Corners(surface) + " en dehors" + area});
       continue;
@@ -114,12 +119,15 @@ void CheckScene(const Arbo& arbo, const Scene& scene, std::vector<Finding>& find
       const std::string by = (covers.size() > 1 ? " (surfaces " : " (surface ") + Numbers(coverNumbers) + ")";
       if (cover == Cover::Whole) {
         findings.push_back(EntryFinding("SL201", at, *entry,
-                                        "Surface enti\xE8rement couverte par des surfaces plac\xE9" "es avant" + by +
-                                            " qui prennent " + KindName(kind) + " : elle ne le re\xE7oit jamais"));
+                                        "Surface enti\xE8rement couverte par des surfaces plac\xE9"
+                                        "es avant" +
+                                            by + " qui prennent " + KindName(kind) + " : elle ne le re\xE7oit jamais"));
       } else if (cover == Cover::Part) {
         findings.push_back(EntryFinding("SL202", at, *entry,
-                                        "Une partie de la surface est couverte par des surfaces plac\xE9" "es avant" +
-                                            by + " qui prennent " + KindName(kind) + " : elle ne le re\xE7oit pas l\xE0"));
+                                        "Une partie de la surface est couverte par des surfaces plac\xE9"
+                                        "es avant" +
+                                            by + " qui prennent " + KindName(kind) +
+                                            " : elle ne le re\xE7oit pas l\xE0"));
       }
     }
   }

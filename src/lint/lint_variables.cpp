@@ -46,11 +46,16 @@ std::optional<std::int64_t> Constant(std::string_view formula, bool& zeroDivisor
   const char op = trimmed[at];
   if ((op == '/' || op == '%') && right && *right == 0) zeroDivisor = true;
   if (!left || !right) return std::nullopt;
-  const auto wrap = [](std::int64_t v) { return static_cast<std::int64_t>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v))); };
+  const auto wrap = [](std::int64_t v) {
+    return static_cast<std::int64_t>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
+  };
   switch (op) {
-    case '+': return wrap(*left + *right);
-    case '-': return wrap(*left - *right);
-    case '*': return wrap(*left * *right);
+    case '+':
+      return wrap(*left + *right);
+    case '-':
+      return wrap(*left - *right);
+    case '*':
+      return wrap(*left * *right);
     default:
       if (*right == 0) return std::nullopt;
       return wrap(op == '/' ? *left / *right : *left % *right);
@@ -100,7 +105,12 @@ class VariableLint {
     for (const auto& variable : arbo_.variables) {
       const std::string name = variable->name.Str();
       if (read_.count(name) != 0 || !reported_.insert("defined " + name).second) continue;
-      findings_.push_back({"SL502", Place{}, {}, "Variable " + name + " d\xE9" "finie mais jamais lue"});
+      findings_.push_back({"SL502",
+                           Place{},
+                           {},
+                           "Variable " + name +
+                               " d\xE9"
+                               "finie mais jamais lue"});
     }
   }
 
@@ -110,9 +120,11 @@ class VariableLint {
       const std::string_view test = entry.condition->variableCondition.View();
       const auto at = test.find_first_of("<=>");
       if (at == std::string_view::npos) {
-        Report("SL506", place, entry, "Test " + std::string(test) + " sans comparaison (<, =, >) : il n'est jamais vrai");
+        Report("SL506", place, entry,
+               "Test " + std::string(test) + " sans comparaison (<, =, >) : il n'est jamais vrai");
       } else {
-        std::size_t length = at + 1 < test.size() && std::string_view("<=>").find(test[at + 1]) != std::string_view::npos ? 2 : 1;
+        std::size_t length =
+            at + 1 < test.size() && std::string_view("<=>").find(test[at + 1]) != std::string_view::npos ? 2 : 1;
         CheckFormula(test.substr(0, at), entry, place);
         CheckFormula(test.substr(at + length), entry, place);
       }
@@ -121,13 +133,20 @@ class VariableLint {
       const std::string_view assignment = entry.text.View();
       const auto equals = assignment.find('=');
       if (equals == std::string_view::npos) {
-        Report("SL505", place, entry, "ReDefVar sans \"=\" : l'ex\xE9" "cution montrera \"Erreur sur variable\"");
+        Report("SL505", place, entry,
+               "ReDefVar sans \"=\" : l'ex\xE9"
+               "cution montrera \"Erreur sur variable\"");
         return;
       }
       const std::string target = UpperCaseAscii(TrimSpacesView(assignment.substr(0, equals))).Str();
       if (defined_.count(target) == 0)
-        Report("SL505", place, entry, "ReDefVar de " + target + ", que nul DefVar ne d\xE9" "finit" + Hint(target) +
-                                          " : l'ex\xE9" "cution montrera \"Erreur sur variable\"");
+        Report("SL505", place, entry,
+               "ReDefVar de " + target +
+                   ", que nul DefVar ne d\xE9"
+                   "finit" +
+                   Hint(target) +
+                   " : l'ex\xE9"
+                   "cution montrera \"Erreur sur variable\"");
       CheckFormula(assignment.substr(equals + 1), entry, place);
     }
     if (entry.kind == ActionKind::Text) CheckText(entry.text.View(), entry, place);
@@ -152,7 +171,9 @@ class VariableLint {
       }
     }
     if (stray)
-      Report("SL504", place, entry, "Crochet \"]\" sans \"[\" : les formules qui le suivent ne sont pas calcul\xE9" "es");
+      Report("SL504", place, entry,
+             "Crochet \"]\" sans \"[\" : les formules qui le suivent ne sont pas calcul\xE9"
+             "es");
     if (!open.empty()) Report("SL504", place, entry, "Crochet \"[\" jamais ferm\xE9 : le texte le montre tel quel");
   }
 
@@ -160,13 +181,20 @@ class VariableLint {
     bool zeroDivisor = false;
     Constant(formula, zeroDivisor);
     if (zeroDivisor)
-      Report("SL503", place, entry, "Division par z\xE9ro dans " + std::string(formula) + " : la formule ne peut pas \xEAtre calcul\xE9" "e");
+      Report("SL503", place, entry,
+             "Division par z\xE9ro dans " + std::string(formula) +
+                 " : la formule ne peut pas \xEAtre calcul\xE9"
+                 "e");
     std::vector<std::string> names;
     NamesOf(formula, names);
     for (const std::string& name : names) {
       read_.insert(name);
       if (defined_.count(name) != 0 || IsBuiltInName(name)) continue;
-      Report("SL501", place, entry, "Nom " + name + " inconnu : ni DefVar ni variable int\xE9gr\xE9" "e, il est lu comme un texte" + Hint(name));
+      Report("SL501", place, entry,
+             "Nom " + name +
+                 " inconnu : ni DefVar ni variable int\xE9gr\xE9"
+                 "e, il est lu comme un texte" +
+                 Hint(name));
     }
   }
 

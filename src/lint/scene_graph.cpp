@@ -20,8 +20,10 @@ std::string JumpLabel(const ActionEntry& entry, const Place& place) {
     // "ClicG zone 2": the zone's number goes after the event's name.
     const auto space = label.find(' ');
     const std::string zone = " zone " + std::to_string(place.surface);
-    if (space == std::string::npos) label += zone;
-    else label.insert(space, zone);
+    if (space == std::string::npos)
+      label += zone;
+    else
+      label.insert(space, zone);
   } else if (place.list == ListKind::Global) {
     label += label.empty() ? "global" : " (global)";
   }
@@ -39,8 +41,10 @@ std::vector<bool> Reach(const Arbo& arbo, const std::vector<SceneJump>& jumps, s
     const int target = SceneIndex(arbo, jump.target);
     if (target < 0 || !follow(jump)) continue;
     const int source = SceneIndex(arbo, jump.place.scene);
-    if (source < 0) global.push_back(target);
-    else from[static_cast<std::size_t>(source)].push_back(target);
+    if (source < 0)
+      global.push_back(target);
+    else
+      from[static_cast<std::size_t>(source)].push_back(target);
   }
   bool globalDone = false;
   for (int root : roots) marked[static_cast<std::size_t>(root)] = true;

@@ -11,7 +11,7 @@
 namespace selvarune {
 
 struct SceneJump {
-  Place place;                   // the entry; place.scene is none for the global list
+  Place place;  // the entry; place.scene is none for the global list
   const ActionEntry* entry = nullptr;
   const Scene* target = nullptr;  // none when no scene has that name
   bool call = false;              // Call, else Goto

@@ -53,8 +53,10 @@ std::string SceneGraphDot(const Arbo& arbo) {
   std::map<std::tuple<std::string, std::string, bool>, std::vector<std::string>> labels;
   for (const SceneJump& jump : graph.jumps) {
     std::string source = "global";
-    if (jump.place.scene != nullptr) source = "scene_" + std::to_string(SceneIndex(arbo, jump.place.scene));
-    else global = true;
+    if (jump.place.scene != nullptr)
+      source = "scene_" + std::to_string(SceneIndex(arbo, jump.place.scene));
+    else
+      global = true;
     std::string target;
     if (jump.target != nullptr) {
       target = "scene_" + std::to_string(SceneIndex(arbo, jump.target));
@@ -69,8 +71,7 @@ std::string SceneGraphDot(const Arbo& arbo) {
     if (texts.empty()) order.push_back(key);
     texts.push_back(jump.label);
   }
-  if (global)
-    dot += "  global [id=\"global\", label=\"Actions globales\", shape=ellipse, style=dashed];\n";
+  if (global) dot += "  global [id=\"global\", label=\"Actions globales\", shape=ellipse, style=dashed];\n";
   for (const auto& [name, id] : missing) {
     dot += "  " + id + " [label=" + Quoted(name + " (inexistante)") +
            ", color=\"#c00000\", fontcolor=\"#c00000\", style=\"rounded,dashed\"];\n";

@@ -1,9 +1,8 @@
 // selvarune-arb lint, graph and coverage, and selvarune-run --coverage, end to
 // end on files the tests write.
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,8 +29,8 @@ class AuthorToolsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() /
-              ("selvarune-author-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
+              ("selvarune-author-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "-" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "images");
   }
@@ -59,8 +58,15 @@ TEST_F(AuthorToolsTest, LintTellsEachFindingWithItsPlaceAndExitsOne) {
   Write("images/fond.bmp", "BM");
   const Outcome text = Arb({"lint", Write("flawed.txt", kFlawed)});
   EXPECT_EQ(text.code, 1) << text.err;
-  EXPECT_NE(text.out.find("SL402 A - Init, entr\xE9" "e 1 : "), std::string::npos) << text.out;
-  EXPECT_NE(text.out.find("SL101 B - Surface N\xB0" "1, entr\xE9" "e 1 : "), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("SL402 A - Init, entr\xE9"
+                          "e 1 : "),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("SL101 B - Surface N\xB0"
+                          "1, entr\xE9"
+                          "e 1 : "),
+            std::string::npos)
+      << text.out;
   EXPECT_NE(text.out.find("SL501 "), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("SL301 C"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("\n    si ClicG ReDefVar(SCORE=SCOR+1)\n"), std::string::npos) << text.out;
@@ -73,7 +79,9 @@ TEST_F(AuthorToolsTest, LintTellsEachFindingWithItsPlaceAndExitsOne) {
             std::string::npos)
       << json.out;
   // UTF-8 in JSON.
-  EXPECT_NE(json.out.find("entr\xC3\xA9" "e"), std::string::npos);
+  EXPECT_NE(json.out.find("entr\xC3\xA9"
+                          "e"),
+            std::string::npos);
   EXPECT_EQ(json.out.substr(json.out.size() - 4), "}\n]\n");
 }
 
@@ -105,8 +113,8 @@ TEST_F(AuthorToolsTest, GraphWritesDotSvgAndPngAndRefusesOtherFormats) {
 
   // The reader's messages keep out of the drawing and the JSON.
   const std::string unknown = Write("unknown.txt", "DefArbo(640,480,A,Essai,1)\n[A]\nGlob:\nsi Bidule Nop()\n");
-  for (const std::vector<std::string>& command : {std::vector<std::string>{"graph", unknown},
-                                                  std::vector<std::string>{"lint", unknown, "--json"}}) {
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"graph", unknown}, std::vector<std::string>{"lint", unknown, "--json"}}) {
     const Outcome read = Arb(command);
     EXPECT_EQ(read.out.find("MESSAGE:"), std::string::npos) << read.out;
     EXPECT_NE(read.err.find("MESSAGE: Condition inconnue:"), std::string::npos) << read.err;
@@ -124,9 +132,9 @@ TEST_F(AuthorToolsTest, RunCoverageCountsEntriesAndCoverageMergesRuns) {
   WriteArboFile(arbo, {"DefArbo(640,480,A,Essai,1)", "DefVar(N=0)", "[A]", "Glob:", "si Clavier(97) ReDefVar(N=N+1)",
                        "si Clavier(98) ReDefVar(N=N+2)", "si Clavier(99) End(0)"});
   const auto run = [&](const std::string& events, const std::string& coverage) {
-    return testing::RunProgram(testing::BuiltProgram("selvarune-run"),
-                               {"--headless", "--arbo", arbo, "--events", Write(coverage + ".events", events),
-                                "--coverage", In(coverage)});
+    return testing::RunProgram(
+        testing::BuiltProgram("selvarune-run"),
+        {"--headless", "--arbo", arbo, "--events", Write(coverage + ".events", events), "--coverage", In(coverage)});
   };
   ASSERT_EQ(run("key 97\nkey 97\nkey 99\n", "first.cov").code, 0);
   EXPECT_EQ(Slurp(In("first.cov")),
@@ -134,11 +142,17 @@ TEST_F(AuthorToolsTest, RunCoverageCountsEntriesAndCoverageMergesRuns) {
             "1\tsi Clavier(99) End(0)\n");
   const Outcome one = Arb({"coverage", In("first.cov")});
   EXPECT_EQ(one.code, 0) << one.err;
-  EXPECT_EQ(one.out, "A : 2/3 entr\xE9" "es (67 %)\nTotal : 2/3 entr\xE9" "es (67 %)\n");
+  EXPECT_EQ(one.out,
+            "A : 2/3 entr\xE9"
+            "es (67 %)\nTotal : 2/3 entr\xE9"
+            "es (67 %)\n");
 
   ASSERT_EQ(run("key 98\n", "second.cov").code, 0);
   const Outcome both = Arb({"coverage", In("first.cov"), In("second.cov"), "--write", In("merged.cov")});
-  EXPECT_EQ(both.out, "A : 3/3 entr\xE9" "es (100 %)\nTotal : 3/3 entr\xE9" "es (100 %)\n");
+  EXPECT_EQ(both.out,
+            "A : 3/3 entr\xE9"
+            "es (100 %)\nTotal : 3/3 entr\xE9"
+            "es (100 %)\n");
   EXPECT_NE(Slurp(In("merged.cov")).find("2\tsi Clavier(97) ReDefVar(N=N+1)\n1\tsi Clavier(98)"), std::string::npos);
 
   Write("bad.cov", "pas une couverture\n");
@@ -146,8 +160,8 @@ TEST_F(AuthorToolsTest, RunCoverageCountsEntriesAndCoverageMergesRuns) {
   EXPECT_EQ(bad.code, 2);
   EXPECT_NE(bad.err.find("ce n'est pas un fichier de couverture"), std::string::npos) << bad.err;
   // --coverage belongs to the headless mode.
-  EXPECT_EQ(testing::RunProgram(testing::BuiltProgram("selvarune-run"), {"--arbo", arbo, "--coverage", In("x.cov")}).code,
-            2);
+  EXPECT_EQ(
+      testing::RunProgram(testing::BuiltProgram("selvarune-run"), {"--arbo", arbo, "--coverage", In("x.cov")}).code, 2);
 }
 
 }  // namespace

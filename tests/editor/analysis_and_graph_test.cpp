@@ -22,7 +22,9 @@ namespace {
 
 class BrokenRenderer : public GraphRenderer {
  public:
-  std::string Render(std::string_view, GraphFormat) override { throw ArboError("Graphviz n'a pas pu disposer le graphe"); }
+  std::string Render(std::string_view, GraphFormat) override {
+    throw ArboError("Graphviz n'a pas pu disposer le graphe");
+  }
 };
 
 class AnalysisAndGraphTest : public EditorTest {
@@ -92,7 +94,10 @@ TEST_F(AnalysisAndGraphTest, ADoubleClickedFindingSelectsItsSceneSurfaceAndEntry
   QTreeWidget* list = analysis.findingList_;
   const int unknown = RowOf(list, "SL501");
   ASSERT_GE(unknown, 0);
-  EXPECT_EQ(ToWindows1252(list->topLevelItem(unknown)->text(1)), "B - Surface N\xB0" "2, entr\xE9" "e 2");
+  EXPECT_EQ(ToWindows1252(list->topLevelItem(unknown)->text(1)),
+            "B - Surface N\xB0"
+            "2, entr\xE9"
+            "e 2");
   DoubleClick(unknown);
   EXPECT_EQ(form->SelectedScene, arbo.scenes[1].get());
   EXPECT_EQ(form->SelectedSurface, arbo.scenes[1]->surfaces[1].get());

@@ -10,11 +10,12 @@ namespace {
 
 TEST(SceneGraph, ReachesThroughGotoCallAndTheGlobalListAndKnowsCalledScenes) {
   Arbo arbo;
-  testing::ReadScriptText(arbo,
-                          "DefArbo(640,480,A,T,1)\nsi Clavier(27) Goto(G,)\n"
-                          "[A]\nSurface:\nDefSurface(0,0,9,9)\nsi ClicG Call(B,,0,0,9,9)\n"
-                          "[B]\nGlob:\nsi Clavier(13) Goto(C,)\n[C]\nGlob:\nsi Every(5) Return()\n"
-                          "[G]\nInit:\nNop()\n[D]\nGlob:\nsi Clavier(1) Goto(E,)\n[E]\nGlob:\nsi Clavier(1) Goto(D,)\n");
+  testing::ReadScriptText(
+      arbo,
+      "DefArbo(640,480,A,T,1)\nsi Clavier(27) Goto(G,)\n"
+      "[A]\nSurface:\nDefSurface(0,0,9,9)\nsi ClicG Call(B,,0,0,9,9)\n"
+      "[B]\nGlob:\nsi Clavier(13) Goto(C,)\n[C]\nGlob:\nsi Every(5) Return()\n"
+      "[G]\nInit:\nNop()\n[D]\nGlob:\nsi Clavier(1) Goto(E,)\n[E]\nGlob:\nsi Clavier(1) Goto(D,)\n");
   const SceneGraph graph = BuildSceneGraph(arbo);
   EXPECT_EQ(graph.reachable, (std::vector<bool>{true, true, true, true, false, false}));
   // The global list runs in a called scene too: G may be current before the Return.
@@ -55,7 +56,7 @@ TEST(Coverage, WrittenReadAndMergedByPlaceAndLine) {
   auto read = ReadCoverage(text, error);
   ASSERT_TRUE(read) << error;
   auto other = *read;
-  other.entries[1].count = 1;                    // A Init 1
+  other.entries[1].count = 1;                                        // A Init 1
   other.entries.push_back({"C", ListKind::Init, 0, 1, "Nop()", 2});  // a scene the first run did not have
   MergeCoverage(*read, other);
   EXPECT_EQ(read->entries[1].count, 1u);
@@ -76,7 +77,9 @@ TEST(Coverage, RefusesWhatIsNotACoverageFile) {
   EXPECT_EQ(error, "ligne 1 : ce n'est pas un fichier de couverture");
   EXPECT_FALSE(ReadCoverage("# selvarune coverage\n1\tNop()\n", error));
   EXPECT_FALSE(ReadCoverage("# selvarune coverage\n[A]\nInit:\nx\tNop()\n", error));
-  EXPECT_EQ(error, "ligne 4 : compte et ligne d'entr\xE9" "e attendus");
+  EXPECT_EQ(error,
+            "ligne 4 : compte et ligne d'entr\xE9"
+            "e attendus");
   EXPECT_FALSE(ReadCoverage("# selvarune coverage\n[A]\nSurface: deux\n", error));
   EXPECT_FALSE(ReadCoverage("", error));
 }

@@ -3,13 +3,14 @@
 // sleeps count as the replay's clock counts them, and answers come before the
 // event whose work asked them.
 
+#include "app/run/run_recorder.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "app/run/recording_window.h"
-#include "app/run/run_recorder.h"
 #include "platform/headless/virtual_clock.h"
 #include "support/fake_platform.h"
 
@@ -65,7 +66,7 @@ TEST_F(RunRecorderTest, WaitsPutEachEventBetweenTheSameTicksAsTheRun) {
   manual.Advance(5000);  // the real clock does not start at zero
   run.next = [&] {
     clock.SleepUntil(manual.Milliseconds() + 200);  // an effect of the start scene
-    recorder.TimerStarted(1000);                     // the replay's first tick: at 1200
+    recorder.TimerStarted(1000);                    // the replay's first tick: at 1200
   };
   recorder.Activated();
   manual.Advance(300);

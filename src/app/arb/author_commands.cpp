@@ -66,9 +66,12 @@ int Lint(ArbContext& context, const std::vector<std::string>& arguments) {
   std::vector<std::string> files;
   bool json = false;
   for (const std::string& word : arguments) {
-    if (word == "--json") json = true;
-    else if (word.rfind("--", 0) == 0) throw UsageError("unknown option " + word);
-    else files.push_back(word);
+    if (word == "--json")
+      json = true;
+    else if (word.rfind("--", 0) == 0)
+      throw UsageError("unknown option " + word);
+    else
+      files.push_back(word);
   }
   RequireArguments(files, 1);
   Arbo arbo;
@@ -161,11 +164,17 @@ int CoverageCommand(ArbContext& context, const std::vector<std::string>& argumen
   std::size_t entries = 0;
   for (const CoverageShare& share : CoverageShares(total)) {
     context.out << (share.scene.empty() ? std::string("(actions globales)") : share.scene) << " : " << share.reached
-                << "/" << share.total << " entr\xE9" "es (" << Percent(share.reached, share.total) << ")\n";
+                << "/" << share.total
+                << " entr\xE9"
+                   "es ("
+                << Percent(share.reached, share.total) << ")\n";
     reached += share.reached;
     entries += share.total;
   }
-  context.out << "Total : " << reached << "/" << entries << " entr\xE9" "es (" << Percent(reached, entries) << ")\n";
+  context.out << "Total : " << reached << "/" << entries
+              << " entr\xE9"
+                 "es ("
+              << Percent(reached, entries) << ")\n";
   if (!merged.empty()) WriteOutput(context, merged, WriteCoverage(total));
   return 0;
 }

@@ -13,9 +13,12 @@ constexpr std::uint64_t kTickMargin = 50;
 
 const char* ButtonWord(MouseButton button) noexcept {
   switch (button) {
-    case MouseButton::Left: return "left";
-    case MouseButton::Middle: return "middle";
-    case MouseButton::Right: return "right";
+    case MouseButton::Left:
+      return "left";
+    case MouseButton::Middle:
+      return "middle";
+    case MouseButton::Right:
+      return "right";
   }
   return "left";
 }
@@ -27,13 +30,20 @@ RunRecorder::RunRecorder(MessageBoxes& boxes, const SleepCountingClock& clock, s
 
 const char* RunRecorder::AnswerWord(BoxAnswer answer) noexcept {
   switch (answer) {
-    case BoxAnswer::Ok: return "ok";
-    case BoxAnswer::Cancel: return "cancel";
-    case BoxAnswer::Yes: return "yes";
-    case BoxAnswer::No: return "no";
-    case BoxAnswer::Abort: return "abort";
-    case BoxAnswer::Retry: return "retry";
-    case BoxAnswer::Ignore: return "ignore";
+    case BoxAnswer::Ok:
+      return "ok";
+    case BoxAnswer::Cancel:
+      return "cancel";
+    case BoxAnswer::Yes:
+      return "yes";
+    case BoxAnswer::No:
+      return "no";
+    case BoxAnswer::Abort:
+      return "abort";
+    case BoxAnswer::Retry:
+      return "retry";
+    case BoxAnswer::Ignore:
+      return "ignore";
   }
   return "ok";
 }
@@ -72,15 +82,18 @@ std::string RunRecorder::WaitBefore(bool tick) {
   }
   const std::uint64_t now = clock_.Milliseconds();
   std::uint64_t wait = now > lastDone_ ? now - lastDone_ : 0;
-  if (ticking_) wait = std::min(wait, nextTick_ > replayClock_ + kTickMargin ? nextTick_ - replayClock_ - kTickMargin : 0);
+  if (ticking_)
+    wait = std::min(wait, nextTick_ > replayClock_ + kTickMargin ? nextTick_ - replayClock_ - kTickMargin : 0);
   replayClock_ += wait;
   if (wait == 0) return {};
   return "wait " + std::to_string(wait);
 }
 
 void RunRecorder::Emit(std::string text) {
-  if (!frames_.empty()) frames_.back().after.push_back(std::move(text));
-  else lines_.push_back(std::move(text));
+  if (!frames_.empty())
+    frames_.back().after.push_back(std::move(text));
+  else
+    lines_.push_back(std::move(text));
 }
 
 template <class Work>
@@ -161,8 +174,10 @@ BoxAnswer RunRecorder::Show(std::string_view text, std::string_view caption, Box
   transcript_ << "MESSAGE: " << PrintingMessageBoxes::Escape(text) << '\n' << std::flush;
   const BoxAnswer answer = boxes_.Show(text, caption, buttons, icon);
   std::string line = std::string("answer ") + AnswerWord(answer);
-  if (!frames_.empty()) frames_.back().answers.push_back(std::move(line));
-  else lines_.push_back(std::move(line));
+  if (!frames_.empty())
+    frames_.back().answers.push_back(std::move(line));
+  else
+    lines_.push_back(std::move(line));
   return answer;
 }
 
@@ -170,8 +185,10 @@ void RunRecorder::ShowError(std::string_view text) {
   transcript_ << "MESSAGE: " << PrintingMessageBoxes::Escape(text) << '\n' << std::flush;
   boxes_.ShowError(text);
   // The headless boxes take an answer for error boxes too.
-  if (!frames_.empty()) frames_.back().answers.push_back("answer ok");
-  else lines_.push_back("answer ok");
+  if (!frames_.empty())
+    frames_.back().answers.push_back("answer ok");
+  else
+    lines_.push_back("answer ok");
 }
 
 }  // namespace selvarune

@@ -86,10 +86,10 @@ class RunRecorder : public RunEvents, public MessageBoxes {
   std::vector<std::string> lines_;
   std::uint64_t replayClock_ = 0;  // the replay's virtual clock, as far as written
   std::uint64_t sleptSeen_ = 0;
-  std::uint64_t lastDone_ = 0;     // real time the last event's work ended
+  std::uint64_t lastDone_ = 0;  // real time the last event's work ended
   bool ticking_ = false;
   std::uint64_t interval_ = 0;
-  std::uint64_t nextTick_ = 0;     // on the replay's clock
+  std::uint64_t nextTick_ = 0;  // on the replay's clock
   bool started_ = false;
 };
 

@@ -62,7 +62,8 @@ std::string GvcGraphRenderer::Render(std::string_view dot, GraphFormat format) {
   if (!layered) {
     agattr(graph, AGRAPH, const_cast<char*>("overlap"), const_cast<char*>("prism"));
   }
-  if (gvLayout(context_->gvc, graph, layered ? "dot" : "sfdp") != 0) throw ArboError("Graphviz n'a pas pu disposer le graphe : " + messages);
+  if (gvLayout(context_->gvc, graph, layered ? "dot" : "sfdp") != 0)
+    throw ArboError("Graphviz n'a pas pu disposer le graphe : " + messages);
   close.laidOut = true;
   char* data = nullptr;
   unsigned int length = 0;
