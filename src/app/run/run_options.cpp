@@ -20,7 +20,7 @@ std::string Lower(std::string text) {
 std::string RunUsage() {
   return "Usage: selvarune-run [--arbo FILE] [--record EVENTS] [PARAM1 [PARAM2]]\n"
          "       selvarune-run --headless --arbo FILE [--events FILE] [--coverage FILE] [--screen WxH]\n"
-         "                     [--depth BITS] [PARAM1 [PARAM2]]\n"
+         "                     [--depth BITS] [--allow-exec] [--allow-install] [PARAM1 [PARAM2]]\n"
          "Plays an arbo from its start scene. Without --arbo, plays the .arb file beside\n"
          "the program that has the program's name.\n"
          "  --headless      no window and no sound; a virtual clock; runs the event lines\n"
@@ -30,6 +30,8 @@ std::string RunUsage() {
          "  --record EVENTS window: writes what you do as event lines that --events replays\n"
          "  --screen WxH    the screen of the headless mode (default 1024x768)\n"
          "  --depth BITS    its bits per pixel (default 24)\n"
+         "  --allow-exec    headless: Exec starts the programs (by default it only tells them)\n"
+         "  --allow-install headless: AutoInstall writes the menu entries (by default it only tells them)\n"
          "  --help, --version\n";
 }
 
@@ -48,6 +50,10 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
       options.version = true;
     } else if (argument == "--headless") {
       options.headless = true;
+    } else if (argument == "--allow-exec") {
+      options.allowExec = true;
+    } else if (argument == "--allow-install") {
+      options.allowInstall = true;
     } else if (argument == "--arbo" || argument == "--events" || argument == "--screen" || argument == "--depth" ||
                argument == "--coverage" || argument == "--record") {
       const auto text = value();
@@ -84,6 +90,8 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
     return fail("--events needs --headless");
   if (!options.headless && !options.coverage.empty()) return fail("--coverage needs --headless");
   if (options.headless && !options.record.empty()) return fail("--record records a run in a window, not --headless");
+  if (!options.headless && (options.allowExec || options.allowInstall))
+    return fail("--allow-exec and --allow-install need --headless");
   return {options, {}};
 }
 
