@@ -101,6 +101,7 @@ SceneGraphWindow::SceneGraphWindow(GraphRenderer& renderer, MessageBoxes& boxes,
   scroller_ = new QScrollArea(this);
   canvas_ = new SceneGraphCanvas;
   scroller_->setWidget(canvas_);
+  scroller_->setAlignment(Qt::AlignCenter);
   scroller_->setToolTip(Q("Cliquez une scène pour la sélectionner ; Ctrl et la molette zooment"));
   layout->addLayout(buttons);
   layout->addWidget(scroller_);
@@ -128,6 +129,7 @@ void SceneGraphWindow::ShowGraph(const Arbo& arbo) {
     return;
   }
   show();
+  layout()->activate();  // the scroll area's room is known only once laid out
   Fit();
   raise();
   activateWindow();
