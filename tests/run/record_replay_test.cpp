@@ -145,6 +145,41 @@ TEST_F(RecordReplayTest, TheRecordedRunReplaysHeadlessWithTheSameTranscript) {
   EXPECT_EQ(Told(headlessOut.str()), told) << headlessOut.str() << "\n--- events\n" << events;
 }
 
+// The timer's ticks of the window run come back in the replay between the
+// same events, whatever the machine's timing was: the recorder writes the
+// waits from what happened.
+TEST_F(RecordReplayTest, TicksOfTheWindowRunFallBetweenTheSameEventsInTheReplay) {
+  WriteArboFile(folder / "ticks.arb", {"DefArbo(640,480,A,Essai,1)", "DefVar(T=0)", "DefVar(SEEN=0)", "[A]", "Glob:",
+                                       "si Every(1) ReDefVar(T=T+1)", "si Clavier(107) ReDefVar(SEEN=T*10+SEEN)"});
+  QTimer::singleShot(50, [] {
+    QWidget* window = ShownRunWindow();
+    ASSERT_NE(window, nullptr);
+    Type(window, Qt::Key_K, "k");  // before the first tick
+    QTest::qWait(1300);
+    Type(window, Qt::Key_K, "k");  // after it
+    window->close();
+  });
+  RunOptions options;
+  options.arbo = (folder / "ticks.arb").string();
+  options.record = (folder / "ticks.txt").string();
+  std::ostringstream windowOut, windowErr;
+  EXPECT_EQ(RunInWindow(options, "selvarune-run", windowOut, windowErr), 0) << windowErr.str();
+  const std::vector<std::string> told = Told(windowOut.str());
+  ASSERT_EQ(told.size(), 3u) << windowOut.str();
+  EXPECT_NE(told[1], "VAR: T=0");
+
+  RunOptions replay;
+  replay.headless = true;
+  replay.arbo = options.arbo;
+  replay.events = options.record;
+  std::ostringstream headlessOut, headlessErr;
+  EXPECT_EQ(RunHeadless(replay, "selvarune-run", headlessOut, headlessErr), 0) << headlessErr.str();
+  std::ifstream recorded(options.record);
+  std::stringstream events;
+  events << recorded.rdbuf();
+  EXPECT_EQ(Told(headlessOut.str()), told) << headlessOut.str() << "\n--- events\n" << events.str();
+}
+
 TEST_F(RecordReplayTest, AnUnwritableRecordFileIsToldAndTheRunStillPlays) {
   QTimer::singleShot(50, [] {
     if (QWidget* window = ShownRunWindow()) window->close();
