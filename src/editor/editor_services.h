@@ -21,6 +21,8 @@ class ZonePicker;
 class RunSettingsDialog;
 class ProgressBox;
 class AboutBox;
+class AnalysisWindow;
+class SceneGraphWindow;
 
 struct EditorServices {
   MessageBoxes& messageBoxes;
@@ -46,6 +48,8 @@ struct EditorWindows {
   RunSettingsDialog* run_settings_dialog = nullptr;  // run settings
   ProgressBox* progress_box = nullptr;  // progress box
   AboutBox* about_box = nullptr;  // about box
+  AnalysisWindow* analysis_window = nullptr;  // "Analyse"
+  SceneGraphWindow* scene_graph_window = nullptr;  // "Graphe des scènes"
   // Plays the arbo in the player window, modally; returns when the run ends.
   std::function<void()> runArbo;
   // Shows the CD-preparation dialog.

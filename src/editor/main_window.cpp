@@ -190,6 +190,8 @@ void MainWindow::ConnectControls() {
   on(quitItem_, &QAction::triggered, &MainWindow::Quit);
   on(verifyItem_, &QAction::triggered, &MainWindow::VerifyArbo);
   on(launchItem_, &QAction::triggered, &MainWindow::RunArbo);
+  on(analyseItem_, &QAction::triggered, &MainWindow::AnalyseArbo);
+  on(sceneGraphItem_, &QAction::triggered, &MainWindow::ShowSceneGraph);
   on(runSettingsItem_, &QAction::triggered, &MainWindow::EditRunSettings);
   on(prepareCdItem_, &QAction::triggered, &MainWindow::PrepareCd);
   on(tipsItem_, &QAction::triggered, &MainWindow::ShowTip);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/analysis_window.h"
 #include "editor/editor_services.h"
 #include "editor/script_editor.h"
 #include "model/arbo.h"
@@ -98,6 +99,12 @@ class MainWindow : public QMainWindow {
   void Quit();
   void VerifyArbo();
   void RunArbo();
+  void AnalyseArbo();
+  void ShowSceneGraph();
+  // Selects a finding's scene, surface and entry (an analysis window's double-click).
+  void SelectPlace(const ChosenPlace& place);
+  // Selects the scene at this index of the arbo when it still has that name.
+  bool SelectSceneAt(int index, const std::string& name);
   void EditRunSettings();
   void PrepareCd();
   void ShowTip();
@@ -197,6 +204,8 @@ class MainWindow : public QMainWindow {
   QMenu* runMenu_;
   QAction* verifyItem_;
   QAction* launchItem_;
+  QAction* analyseItem_;
+  QAction* sceneGraphItem_;
   QMenu* optionsMenu_;
   QAction* runSettingsItem_;
   QAction* prepareCdItem_;

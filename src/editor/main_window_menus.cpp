@@ -16,6 +16,7 @@
 #include "editor/gathered_reports.h"
 #include "editor/undo_history.h"
 #include "editor/run_settings_dialog.h"
+#include "editor/scene_graph_window.h"
 #include "editor/script_editor.h"
 #include "editor/window_look.h"
 #include "model/arbo_file.h"
@@ -311,6 +312,24 @@ void MainWindow::RunArbo() {
     services_.messageBoxes.Show(W("Le lecteur n'est pas encore disponible dans cette version."), "",
                                 BoxButtons::Ok, BoxIcon::Information);
   }
+}
+
+void MainWindow::AnalyseArbo() {
+  if (ScriptPageShown()) {
+    SelectTab(0);
+    return;
+  }
+  if (windows_.analysis_window == nullptr) return;
+  windows_.analysis_window->Analyse(arbo_);
+}
+
+void MainWindow::ShowSceneGraph() {
+  if (ScriptPageShown()) {
+    SelectTab(0);
+    return;
+  }
+  if (windows_.scene_graph_window == nullptr) return;
+  windows_.scene_graph_window->ShowGraph(arbo_);
 }
 
 void MainWindow::EditRunSettings() {

@@ -201,6 +201,46 @@ void MainWindow::GoToCallee() {
   SelectScene();
 }
 
+bool MainWindow::SelectSceneAt(int index, const std::string& name) {
+  if (index < 0 || static_cast<std::size_t>(index) >= arbo_.scenes.size()) return false;
+  if (arbo_.scenes[static_cast<std::size_t>(index)]->name.View() != name) return false;
+  if (ScriptPageShown()) SelectTab(0);
+  {
+    const QSignalBlocker blocker(sceneList_);
+    sceneList_->setCurrentRow(index);
+  }
+  SelectScene();
+  return SelectedScene != nullptr;
+}
+
+void MainWindow::SelectPlace(const ChosenPlace& place) {
+  QListWidget* list = nullptr;
+  if (place.scene < 0) {
+    if (ScriptPageShown()) SelectTab(0);
+    if (place.entry > 0) list = arboActionList_;
+  } else {
+    if (!SelectSceneAt(place.scene, place.sceneName)) return;
+    switch (place.list) {
+      case ListKind::Init: list = initList_; break;
+      case ListKind::Term: list = finalList_; break;
+      case ListKind::Glob: list = sceneActionList_; break;
+      case ListKind::Surface:
+        if (place.surface >= 1 && static_cast<std::size_t>(place.surface) <= SelectedScene->surfaces.size()) {
+          SetSurfaceScroller(static_cast<int>(SelectedScene->surfaces.size()), place.surface);
+          SelectSurface();
+          list = surfaceActionList_;
+        }
+        break;
+      case ListKind::Global: list = arboActionList_; break;
+    }
+  }
+  if (list == nullptr || place.entry < 1 || place.entry > list->count()) return;
+  list->setCurrentRow(place.entry - 1);
+  list->scrollToItem(list->currentItem());
+  list->setFocus();
+  activateWindow();
+}
+
 void MainWindow::ShowHint(const QString& hint) { helpLine_->setText(hint); }
 
 void MainWindow::ShowMemoryFigures() {

@@ -17,6 +17,8 @@
 #include "editor/editor_services.h"
 #include "editor/main_window.h"
 #include "editor/about_box.h"
+#include "editor/analysis_window.h"
+#include "editor/scene_graph_window.h"
 #include "editor/run_settings_dialog.h"
 #include "editor/cd_preparation_dialog.h"
 #include "editor/progress_box.h"
@@ -30,6 +32,7 @@
 #include "platform/desktop/desktop_shell.h"
 #include "platform/platform.h"
 #include "platform/errors.h"
+#include "platform/graphviz/gvc_graph_renderer.h"
 #include "platform/windows1252.h"
 #include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
@@ -118,6 +121,14 @@ int main(int argc, char** argv) {
   windows.prepareCd = [&] { cd_preparation_dialog.PrepareCd(arbo, system.ProgramPath(), {paths, messageBoxes}, progress_box); };
   AboutBox about_box(&main_window);
   windows.about_box = &about_box;
+  // The analysis looks files up in the arbo's folder, as a run would.
+  AnalysisWindow analysis_window(paths, fonts, &main_window);
+  analysis_window.onChosen = [&](const ChosenPlace& place) { main_window.SelectPlace(place); };
+  windows.analysis_window = &analysis_window;
+  GvcGraphRenderer graphRenderer;
+  SceneGraphWindow scene_graph_window(graphRenderer, messageBoxes, &main_window);
+  scene_graph_window.onChosen = [&](int scene, const std::string& name) { main_window.SelectSceneAt(scene, name); };
+  windows.scene_graph_window = &scene_graph_window;
 
   main_window.show();
   CentreOnScreen(main_window);
