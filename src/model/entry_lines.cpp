@@ -128,6 +128,14 @@ ShortString ActionText(const ActionEntry& entry) {
   return ShortString(line);
 }
 
+ShortString ConditionText(const Condition& condition) {
+  std::string part;
+  AppendConditionPart(part, condition);
+  if (part.rfind("si ", 0) == 0) part.erase(0, 3);
+  while (!part.empty() && part.back() == ' ') part.pop_back();
+  return ShortString(part);
+}
+
 std::vector<ShortString> EntryLines(const ActionList& list) {
   std::vector<ShortString> lines;
   lines.reserve(list.size());

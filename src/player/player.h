@@ -91,6 +91,8 @@ class Player : public RunEvents {
   // Told the scene entered first and every other scene that Goto, Call or
   // Return make current.
   void SetSceneObserver(std::function<void(const Scene&)> observer) { sceneObserver_ = std::move(observer); }
+  // Told every entry whose action is carried out (its test held), before the action.
+  void SetEntryObserver(std::function<void(const ActionEntry&)> observer) { entryObserver_ = std::move(observer); }
 
  private:
   void RunEvent(const std::function<void()>& work);
@@ -155,6 +157,7 @@ class Player : public RunEvents {
   std::unordered_set<std::uint64_t> nestingStates_;  // the state each of them began in
   std::uint64_t framesReturnedTo_ = 0;               // call frames taken off so far
   std::function<void(const Scene&)> sceneObserver_;
+  std::function<void(const ActionEntry&)> entryObserver_;
 };
 
 }  // namespace selvarune

@@ -61,5 +61,34 @@ TEST(Demo, PlaysThroughGotoCallReturnZonesKeysAndTheTimer) {
             "END: 0\n");
 }
 
+// The run recorded in a window (examples/demo/demo-run.txt, see the README)
+// replays to what that run showed, and its coverage is the README's figure.
+TEST(Demo, TheRecordedRunReplaysAndItsCoverageIsTheReadmesFigure) {
+  const fs::path coverage = fs::path(::testing::TempDir()) / ("demo_coverage_" + std::to_string(::getpid()) + ".txt");
+  const testing::ProgramOutcome run =
+      testing::RunProgram(testing::BuiltProgram("selvarune-run"),
+                          {"--headless", "--arbo", Demo("demo.arb").string(), "--events", Demo("demo-run.txt").string(),
+                           "--coverage", coverage.string()});
+  EXPECT_EQ(run.code, 0) << run.err;
+  std::string told;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("SCENE: ", 0) == 0 || line.rfind("VAR: ", 0) == 0) told += line + "\n";
+  }
+  EXPECT_EQ(told,
+            "SCENE: ACCUEIL\nSCENE: MENU\nSCENE: ACCUEIL\nSCENE: AIDE\nSCENE: ACCUEIL\n"
+            "VAR: T=18\nVAR: VISITES=1\nVAR: SCORE=2\n");
+  const testing::ProgramOutcome shares =
+      testing::RunProgram(testing::BuiltProgram("selvarune-arb"), {"coverage", coverage.string()});
+  fs::remove(coverage);
+  EXPECT_EQ(shares.code, 0) << shares.err;
+  EXPECT_EQ(shares.out,
+            "(actions globales) : 1/1 entr\xC3\xA9" "es (100 %)\n"
+            "ACCUEIL : 21/27 entr\xC3\xA9" "es (78 %)\n"
+            "MENU : 19/23 entr\xC3\xA9" "es (83 %)\n"
+            "AIDE : 8/9 entr\xC3\xA9" "es (89 %)\n"
+            "Total : 49/60 entr\xC3\xA9" "es (82 %)\n");
+}
+
 }  // namespace
 }  // namespace selvarune

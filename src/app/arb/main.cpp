@@ -22,7 +22,7 @@ constexpr int kBadCommandLine = 2;
 
 std::vector<ArbCommand> AllCommands() {
   std::vector<ArbCommand> commands = FileCommands();
-  for (auto group : {FormulaCommands(), GatherCommands()}) {
+  for (auto group : {FormulaCommands(), GatherCommands(), AuthorCommands()}) {
     for (auto& command : group) commands.push_back(std::move(command));
   }
   return commands;
@@ -35,7 +35,7 @@ void PrintHelp(std::ostream& out, const std::vector<ArbCommand>& commands) {
          "take --utf8 for script text in UTF-8); everything else is UTF-8: arguments,\n"
          "results, errors, and every message box, printed on standard output as one line\n"
          "\"MESSAGE: \" + its text (\\n, \\r, \\t, \\\\ escaped).\n"
-         "Exit code: 0 done, 1 check found something, 2 bad command line or file error.\n\n"
+         "Exit code: 0 done, 1 check or lint found something, 2 bad command line or file error.\n\n"
          "Commands:\n";
   for (const auto& command : commands) {
     out << "  " << command.name << ' ' << command.usage << "\n      " << command.summary << '\n';

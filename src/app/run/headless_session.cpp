@@ -2,6 +2,7 @@
 // standard output one line per fact.
 #include <array>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -13,9 +14,12 @@
 #include "app/run/outside_world.h"
 #include "app/run/playable_arbo.h"
 #include "app/run/sessions.h"
+#include "lint/coverage.h"
+#include "model/arbo_file.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/errors.h"
+#include "platform/windows1252.h"
 #include "platform/headless/headless_cursors.h"
 #include "platform/headless/headless_display.h"
 #include "platform/headless/headless_run_window.h"
@@ -66,10 +70,27 @@ class HeadlessRun {
         [this](const Scene& scene) { out_ << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n'; });
   }
 
+  // Counts every entry whose action is carried out.
+  void CountEntries() {
+    player_.SetEntryObserver([this](const ActionEntry& entry) { ++counts_[&entry]; });
+  }
+
+  // The counts as script lines; an ArboError when the file cannot be written.
+  bool Played() const noexcept { return played_; }
+
+  void WriteCoverageFile(const std::string& file) const {
+    const Coverage coverage = CoverageOf(arbo_, [this](const ActionEntry& entry) {
+      const auto found = counts_.find(&entry);
+      return found == counts_.end() ? std::uint64_t{0} : found->second;
+    });
+    ReplaceWholeFile(file, WriteCoverage(coverage));
+  }
+
   int Run(const std::string& arboFile, const std::vector<EventLine>& lines, std::ostream& err) {
     if (!LoadPlayableArbo(arbo_, arboFile, ModelServices{boxes_, application_, fonts_, 96}, paths_, err)) {
       return kCannotPlay;
     }
+    played_ = true;
 
     // Answers before the first event serve the boxes of the start.
     std::size_t next = 0;
@@ -246,6 +267,8 @@ class HeadlessRun {
   std::optional<std::pair<int, int>> pointer_;  // client coordinates of the last move
   std::array<bool, 3> pressedOnPicture_{true, true, true};
   std::array<bool, 3> held_{};  // buttons down, wherever they went down
+  std::map<const ActionEntry*, std::uint64_t> counts_;
+  bool played_ = false;
 };
 
 }  // namespace
@@ -267,7 +290,17 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
     lines = std::move(parsed.lines);
   }
   HeadlessRun run(options, programPath, out);
-  return run.Run(options.arbo, lines, err);
+  if (!options.coverage.empty()) run.CountEntries();
+  const int code = run.Run(options.arbo, lines, err);
+  if (!options.coverage.empty() && run.Played()) {
+    try {
+      run.WriteCoverageFile(options.coverage);
+    } catch (const ArboError& error) {
+      err << "selvarune-run: " << Windows1252ToUtf8(error.Text()) << '\n';
+      return kCannotPlay;
+    }
+  }
+  return code;
 }
 
 }  // namespace selvarune
