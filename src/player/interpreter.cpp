@@ -6,10 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/entry_lines.h"
-
 #include "expr/formulas_in_text.h"
 #include "expr/variables.h"
+#include "model/entry_lines.h"
 #include "platform/application.h"
 #include "platform/display_facts.h"
 #include "platform/errors.h"
@@ -28,7 +27,6 @@ constexpr const char* kEndlessNestingText =
     "D\xE9" "bordement de pile : Goto, Call ou Return sans fin dans les listes Init ou Term";
 
 }  // namespace
-
 
 void Player::RunList(const ActionList& list) {
   if (listDepth_ >= kMaxListNesting) throw ArboError(kEndlessNestingText);

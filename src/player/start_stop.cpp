@@ -3,11 +3,10 @@
 #include <new>
 #include <string>
 
-#include "platform/errors.h"
-
 #include "platform/application.h"
 #include "platform/cursors.h"
 #include "platform/display_facts.h"
+#include "platform/errors.h"
 #include "platform/media.h"
 #include "platform/message_boxes.h"
 #include "platform/run_window.h"

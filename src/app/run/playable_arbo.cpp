@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/run/sessions.h"
 #include "model/arbo_file.h"
 #include "platform/errors.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
-#include "app/run/sessions.h"
 #include "platform/windows1252.h"
 #include "player/player.h"
 
