@@ -189,6 +189,14 @@ void QtRunWindow::paintEvent(QPaintEvent* event) {
                      surface_.Width() * 4, QImage::Format_RGB32);
   painter.drawImage(area, image, area);
   for (const QRect& outside : QRegion(area).subtracted(QRegion(image.rect()))) painter.fillRect(outside, Qt::black);
+  int x = 0;
+  int y = 0;
+  const std::shared_ptr<const Bitmap> frame = overlay_ != nullptr ? overlay_->FrameNow(x, y) : nullptr;
+  if (frame && !frame->Empty()) {
+    const QImage picture(reinterpret_cast<const uchar*>(frame->Data()), frame->Width(), frame->Height(),
+                         frame->Width() * 4, QImage::Format_RGB32);
+    painter.drawImage(QPoint(x, y), picture);
+  }
 }
 
 bool QtRunWindow::OnPicture(const QPoint& position) const {

@@ -42,6 +42,7 @@ class QtRunWindow : public QWidget, public RunWindow {
   void RequestClose() override;
   void ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) override;
   void HideMemo() override;
+  void SetVideoOverlay(VideoOverlay* overlay) override { overlay_ = overlay; }
 
   // The Windows virtual key of a Qt key, 0 for keys without one.
   static int VirtualKey(int qtKey) noexcept;
@@ -69,6 +70,7 @@ class QtRunWindow : public QWidget, public RunWindow {
   QTimer timer_;
   QEventLoop* loop_ = nullptr;
   QPlainTextEdit* memo_ = nullptr;
+  VideoOverlay* overlay_ = nullptr;
   int depth_ = 0;
   int result_ = 0;
   bool closeRequested_ = false;
