@@ -31,7 +31,9 @@ class MediaDevice {
   virtual void Open(const std::string& file) = 0;  // closes first; not for CD audio, which ignores the name
   virtual void Close() = 0;
   virtual void Play(bool wait, bool report) = 0;
-  virtual void Stop() = 0;
+  // With report, the Stop itself reports its completion once done (after the
+  // stopped play's own report, if that play had one).
+  virtual void Stop(bool report) = 0;
   virtual void Rewind() = 0;
   virtual void NextTrack() = 0;
   virtual MediaMode Mode() const = 0;

@@ -32,7 +32,7 @@ void Player::PlayMedia(const ActionEntry& entry) {
     if (entry.text.Empty()) {
       if (device.Mode() == MediaMode::Playing) {
         state.reportsOn = false;
-        device.Stop();
+        device.Stop(false);
       }
       return;
     }
@@ -63,7 +63,8 @@ void Player::PlayCD(const ActionEntry& entry) {
   MediaDeviceState& state = MediaStateOf(MediaDeviceId::Cd);
   try {
     if (entry.number1 <= 0) {
-      if (device.Mode() == MediaMode::Playing) device.Stop();
+      // A CD action that left reports on has the Stop report its own completion.
+      if (device.Mode() == MediaMode::Playing) device.Stop(state.reportsOn);
       return;
     }
     state.reportsOn = false;

@@ -60,6 +60,18 @@ TEST_F(ActionRoutingTest, VideoPlacedAtTheOriginAndCdTracks) {
   EXPECT_EQ(media.log, (Strings{"CD Open ", "CD Rewind", "CD Play 0 1", "CD NextTrack", "CD NextTrack"}));
 }
 
+TEST_F(ActionRoutingTest, CdStopReportsItselfOnlyAfterABouclantCd) {
+  Start();
+  Run("CD(1,0)");
+  media.Fake(MediaDeviceId::Cd).mode = MediaMode::Playing;
+  Run("CD(0,0)");
+  EXPECT_EQ(media.log, (Strings{"CD Stop"}));
+  Run("CD(2,1)");
+  media.Fake(MediaDeviceId::Cd).mode = MediaMode::Playing;
+  Run("CD(0,0)");
+  EXPECT_EQ(media.log, (Strings{"CD Stop report"}));
+}
+
 TEST_F(ActionRoutingTest, MediaFailureIsShownAndTheListGoesOn) {
   application.title = "Demo";
   media.Fake(MediaDeviceId::Wav).failOpen = true;

@@ -24,8 +24,8 @@ void FakeMediaDevice::Play(bool wait, bool report) {
   log.push_back(name + " Play " + std::to_string(wait) + " " + std::to_string(report));
   mode = MediaMode::Playing;
 }
-void FakeMediaDevice::Stop() {
-  log.push_back(name + " Stop");
+void FakeMediaDevice::Stop(bool report) {
+  log.push_back(name + (report ? " Stop report" : " Stop"));
   mode = MediaMode::Stopped;
 }
 void FakeMediaDevice::Rewind() { log.push_back(name + " Rewind"); }

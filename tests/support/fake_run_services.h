@@ -51,7 +51,7 @@ class FakeMediaDevice : public MediaDevice {
   void Open(const std::string& file) override;
   void Close() override;
   void Play(bool wait, bool report) override;
-  void Stop() override;
+  void Stop(bool report) override;
   void Rewind() override;
   void NextTrack() override;
   MediaMode Mode() const override { return mode; }

@@ -16,7 +16,7 @@ class UnavailableMediaDevice : public MediaDevice {
   void Open(const std::string& file) override;
   void Close() override {}
   void Play(bool wait, bool report) override;
-  void Stop() override {}
+  void Stop(bool report) override { (void)report; }
   void Rewind() override {}
   void NextTrack() override {}
   MediaMode Mode() const override { return MediaMode::NotReady; }

@@ -1,0 +1,74 @@
+#include "platform/media/audio_resampler.h"
+
+extern "C" {
+#include <libavutil/channel_layout.h>
+#include <libavutil/frame.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+}
+
+#include "platform/media/media_errors.h"
+
+namespace selvarune {
+
+AudioResampler::AudioResampler(AudioFormat output) : output_(output) {}
+
+AudioResampler::~AudioResampler() { swr_free(&swr_); }
+
+void AudioResampler::Configure(const AVFrame& frame) {
+  AVChannelLayout inLayout{};
+  if (frame.ch_layout.nb_channels > 0 && frame.ch_layout.order != AV_CHANNEL_ORDER_UNSPEC) {
+    av_channel_layout_copy(&inLayout, &frame.ch_layout);
+  } else {
+    av_channel_layout_default(&inLayout, frame.ch_layout.nb_channels > 0 ? frame.ch_layout.nb_channels : 1);
+  }
+  const std::uint64_t layoutKey = inLayout.order == AV_CHANNEL_ORDER_NATIVE ? inLayout.u.mask : 0;
+  if (swr_ != nullptr && frame.sample_rate == inRate_ && frame.format == inFormat_ &&
+      inLayout.nb_channels == inChannels_ && layoutKey == inLayoutKey_) {
+    av_channel_layout_uninit(&inLayout);
+    return;
+  }
+  swr_free(&swr_);
+  AVChannelLayout outLayout{};
+  av_channel_layout_default(&outLayout, output_.channels);
+  const int status = swr_alloc_set_opts2(&swr_, &outLayout, AV_SAMPLE_FMT_FLT, output_.sampleRate, &inLayout,
+                                         static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
+  av_channel_layout_uninit(&outLayout);
+  inChannels_ = inLayout.nb_channels;
+  av_channel_layout_uninit(&inLayout);
+  if (status < 0 || swr_ == nullptr || swr_init(swr_) < 0) {
+    swr_free(&swr_);
+    throw MediaError(kErrorUnreadableFormat, "Format audio non converti");
+  }
+  inRate_ = frame.sample_rate;
+  inFormat_ = frame.format;
+  inLayoutKey_ = layoutKey;
+}
+
+void AudioResampler::Convert(const AVFrame& frame, std::vector<float>& out) {
+  if (frame.nb_samples <= 0 || frame.sample_rate <= 0) return;
+  Configure(frame);
+  const int room = swr_get_out_samples(swr_, frame.nb_samples);
+  if (room <= 0) return;
+  const std::size_t before = out.size();
+  out.resize(before + static_cast<std::size_t>(room) * static_cast<std::size_t>(output_.channels));
+  auto* target = reinterpret_cast<std::uint8_t*>(out.data() + before);
+  const int made = swr_convert(swr_, &target, room, const_cast<const std::uint8_t**>(frame.extended_data),
+                               frame.nb_samples);
+  out.resize(before + static_cast<std::size_t>(made > 0 ? made : 0) * static_cast<std::size_t>(output_.channels));
+}
+
+void AudioResampler::Flush(std::vector<float>& out) {
+  if (swr_ == nullptr) return;
+  const int room = swr_get_out_samples(swr_, 0);
+  if (room <= 0) return;
+  const std::size_t before = out.size();
+  out.resize(before + static_cast<std::size_t>(room) * static_cast<std::size_t>(output_.channels));
+  auto* target = reinterpret_cast<std::uint8_t*>(out.data() + before);
+  const int made = swr_convert(swr_, &target, room, nullptr, 0);
+  out.resize(before + static_cast<std::size_t>(made > 0 ? made : 0) * static_cast<std::size_t>(output_.channels));
+}
+
+void AudioResampler::Reset() { swr_free(&swr_); }
+
+}  // namespace selvarune

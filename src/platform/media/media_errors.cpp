@@ -1,0 +1,57 @@
+#include "platform/media/media_errors.h"
+
+#include "platform/windows1252.h"
+
+namespace selvarune {
+namespace {
+
+std::string Shown(const std::string& utf8) { return Utf8ToWindows1252(utf8); }
+
+std::string WithDetail(std::string text, const std::string& detail) {
+  if (!detail.empty()) text += " (" + Shown(detail) + ")";
+  return text;
+}
+
+}  // namespace
+
+MediaError FileNotFound(const std::string& file) {
+  return MediaError(kErrorFileNotFound, "Fichier introuvable : " + Shown(file));
+}
+
+MediaError UnreadableFormat(const std::string& file, const std::string& detail) {
+  return MediaError(kErrorUnreadableFormat,
+                    WithDetail("Format de fichier illisible ou non pris en charge : " + Shown(file), detail));
+}
+
+MediaError NoSound(const std::string& file) {
+  return MediaError(kErrorNoSound, "Le fichier ne contient rien qui puisse \xEAtre jou\xE9 : " + Shown(file));
+}
+
+MediaError NoAudioOutput(const std::string& detail) {
+  return MediaError(kErrorNoAudioOutput, WithDetail("Aucune sortie audio n'a pu \xEAtre ouverte", detail));
+}
+
+MediaError NoSoundfont() {
+  return MediaError(kErrorNoSoundfont,
+                    "Aucune banque de sons General MIDI (SoundFont) n'est install\xE9" "e : la musique MIDI ne peut "
+                    "pas \xEAtre jou\xE9" "e");
+}
+
+MediaError NoCdDrive(const std::string& detail) {
+  return MediaError(kErrorNoCdDrive, WithDetail("Aucun lecteur de CD n'a \xE9t\xE9 trouv\xE9", detail));
+}
+
+MediaError NoDisc(const std::string& source) {
+  return MediaError(kErrorNoDisc, WithDetail("Aucun disque audio n'est pr\xEAt", source));
+}
+
+MediaError TrackOutOfRange(int track, int tracks) {
+  return MediaError(kErrorTrackOutOfRange, "Piste " + std::to_string(track) + " hors limites : le disque a " +
+                                               std::to_string(tracks) + " piste" + (tracks > 1 ? "s" : ""));
+}
+
+MediaError DeviceBusy(const std::string& detail) {
+  return MediaError(kErrorDeviceBusy, WithDetail("P\xE9riph\xE9rique multim\xE9" "dia occup\xE9", detail));
+}
+
+}  // namespace selvarune

@@ -1,0 +1,33 @@
+#pragma once
+// The media devices' own error numbers and French texts (windows-1252), as the
+// player shows them after "Code erreur: ".
+
+#include <cstdint>
+#include <string>
+
+#include "platform/media.h"
+
+namespace selvarune {
+
+constexpr std::uint32_t kErrorFileNotFound = 301;
+constexpr std::uint32_t kErrorUnreadableFormat = 302;
+constexpr std::uint32_t kErrorNoSound = 303;
+constexpr std::uint32_t kErrorNoAudioOutput = 304;
+constexpr std::uint32_t kErrorNoSoundfont = 305;
+constexpr std::uint32_t kErrorNoCdDrive = 306;
+constexpr std::uint32_t kErrorNoDisc = 307;
+constexpr std::uint32_t kErrorTrackOutOfRange = 308;
+constexpr std::uint32_t kErrorDeviceBusy = 309;
+
+// `file` is a name on disk (UTF-8); `detail` what the library said (ASCII or UTF-8).
+MediaError FileNotFound(const std::string& file);
+MediaError UnreadableFormat(const std::string& file, const std::string& detail);
+MediaError NoSound(const std::string& file);
+MediaError NoAudioOutput(const std::string& detail);
+MediaError NoSoundfont();
+MediaError NoCdDrive(const std::string& detail);
+MediaError NoDisc(const std::string& source);
+MediaError TrackOutOfRange(int track, int tracks);
+MediaError DeviceBusy(const std::string& detail);
+
+}  // namespace selvarune
