@@ -88,10 +88,9 @@ struct VideoDecoder::Impl {
         draining = true;
         return;
       }
-      // A packet cut short by the end of the file, and the empty chunks that
-      // repeat the previous picture, are not decoded.
-      const bool usable = packet->stream_index == stream && packet->size > 0 &&
-                          (packet->flags & AV_PKT_FLAG_CORRUPT) == 0;
+      // The empty chunks that repeat the previous picture are not decoded; a
+      // packet cut short by the end of the file is, as other players do.
+      const bool usable = packet->stream_index == stream && packet->size > 0;
       const int sent = usable ? avcodec_send_packet(codec.get(), packet.get()) : 0;
       av_packet_unref(packet.get());
       if (!usable) continue;
@@ -194,7 +193,7 @@ std::int64_t VideoDecoder::Length() {
   if (!packet) return length_;
   std::int64_t end = 0;
   while (av_read_frame(format.get(), packet.get()) >= 0) {
-    if (packet->stream_index == impl_->stream && (packet->flags & AV_PKT_FLAG_CORRUPT) == 0) {
+    if (packet->stream_index == impl_->stream) {
       const std::int64_t pts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
       if (pts != AV_NOPTS_VALUE) {
         const std::int64_t start = impl_->Milliseconds(pts);
