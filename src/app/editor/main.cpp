@@ -24,12 +24,12 @@
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/desktop/steady_clock.h"
-#include "platform/headless/unavailable_media.h"
 #include "platform/headless/unavailable_services.h"
 #include "platform/platform.h"
 #include "platform/errors.h"
 #include "platform/windows1252.h"
 #include "platform/media/media_capabilities.h"
+#include "platform/media/media_device_set.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_cursors.h"
 #include "platform/qt/qt_display_facts.h"
@@ -41,6 +41,7 @@
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_text_painter.h"
+#include "platform/qt/qt_ui_queue.h"
 
 int main(int argc, char** argv) {
   using namespace selvarune;
@@ -65,8 +66,9 @@ int main(int argc, char** argv) {
   CursorTable cursorTable;
   SteadyClock clock;
   QtTextPainter painter;
-  // Until the media layer lands its devices, plays report that they cannot be made.
-  UnavailableMediaDevices media;
+  // The devices live as long as the editor: every run (F9) plays on them.
+  const auto mediaDevices = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
+  MediaDevices& media = *mediaDevices;
   UnavailableShell shell(std::cerr);
   UnavailableProgramManager programManager;
   UnavailablePrinter printer;

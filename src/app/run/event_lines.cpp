@@ -89,6 +89,14 @@ std::string ReadLine(const std::string& line, EventLine& event) {
     }
     return {};
   }
+  if (verb == "wait") {
+    event.verb = EventVerb::Wait;
+    if (auto bad = want(1); !bad.empty()) return bad;
+    const auto ms = WholeNumber(w[1], 0, 1000000000);
+    if (!ms) return "wait wants a number of milliseconds";
+    event.x = *ms;
+    return {};
+  }
   if (verb == "mediaend") {
     event.verb = EventVerb::MediaEnd;
     if (auto bad = want(2); !bad.empty()) return bad;

@@ -11,13 +11,13 @@
 
 namespace selvarune {
 
-enum class EventVerb { Move, Down, Up, Click, DblClick, ClickAt, Key, KeyDown, Tick, MediaEnd, Close, Answer,
+enum class EventVerb { Move, Down, Up, Click, DblClick, ClickAt, Key, KeyDown, Tick, Wait, MediaEnd, Close, Answer,
                        Screenshot, Picture, Vars };
 
 struct EventLine {
   EventVerb verb = EventVerb::Click;
   int lineNumber = 0;
-  int x = 0;  // move, clickat: position; key: code; keydown: virtual key; tick: count
+  int x = 0;  // move, clickat: position; key: code; keydown: virtual key; tick: count; wait: ms
   int y = 0;
   MouseButton button = MouseButton::Left;
   KeyShifts shifts;

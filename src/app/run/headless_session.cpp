@@ -21,9 +21,10 @@
 #include "platform/headless/printing_message_boxes.h"
 #include "platform/headless/scripted_message_boxes.h"
 #include "platform/headless/static_application.h"
-#include "platform/headless/unavailable_media.h"
 #include "platform/headless/unavailable_services.h"
 #include "platform/headless/virtual_clock.h"
+#include "platform/headless/virtual_timeline.h"
+#include "platform/media/media_device_set.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_font_catalog.h"
 #include "platform/qt/qt_image_files.h"
@@ -50,10 +51,12 @@ class HeadlessRun {
         system_(options.parameters, {}, CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
                 programPath),
         cursors_(out),
+        timeline_(clock_),
+        media_(MakeHeadlessMediaDevices(timeline_, clock_, out)),
         shell_(std::cerr),
-        window_(out, &painter_),
+        window_(out, &painter_, &clock_),
         platform_{application_, boxes_, clock_, display_, system_, fonts_, painter_, images_, paths_,
-                  cursors_,     media_, shell_, programManager_, printer_},
+                  cursors_,     *media_, shell_, programManager_, printer_},
         player_(arbo_, platform_, window_) {
     player_.SetSceneObserver(
         [this](const Scene& scene) { out_ << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n'; });
@@ -67,7 +70,9 @@ class HeadlessRun {
     // Answers before the first event serve the boxes of the start.
     std::size_t next = 0;
     for (; next < lines.size() && lines[next].verb == EventVerb::Answer; ++next) boxes_.QueueAnswer(lines[next].answer);
+    media_->SetEndReport([this](MediaDeviceId device, MediaOutcome outcome) { player_.MediaReported(device, outcome); });
     player_.Activated();
+    DeliverDue();
     if (Ended()) Finish();
     for (; next < lines.size(); ++next) {
       if (!Ended()) {
@@ -86,6 +91,7 @@ class HeadlessRun {
   int Finish() {
     if (!finished_) {
       player_.Closed();
+      media_->SetEndReport(nullptr);  // what the devices report from now on reaches no run
       finished_ = true;
       code_ = ExitCodeOf(player_);
       out_ << "END: " << code_ << '\n' << std::flush;
@@ -138,15 +144,52 @@ class HeadlessRun {
       case EventVerb::Tick:
         for (int i = 0; i < line.x && window_.TimerRunning() && !Ended(); ++i) {
           clock_.Advance(1000);
-          player_.TimerTicked();
+          DeliverDue();
+          if (!Ended()) player_.TimerTicked();
         }
         break;
+      case EventVerb::Wait: Wait(static_cast<std::uint64_t>(line.x)); break;
       case EventVerb::MediaEnd: player_.MediaReported(line.device, line.outcome); break;
       case EventVerb::Close: window_.RequestClose(); break;
       case EventVerb::Answer: boxes_.QueueAnswer(line.answer); break;
       default: Inspect(line); break;
     }
+    DeliverDue();
     if (Ended()) Finish();
+  }
+
+  // End reports are events of their own: they run after the work that posted
+  // them, in the order they fell due.
+  void DeliverDue() {
+    while (!Ended() && timeline_.RunOneDue()) {
+    }
+  }
+
+  // The clock moves on by `milliseconds`; the timer's ticks and the end reports
+  // that fall due meanwhile run in time order.
+  void Wait(std::uint64_t milliseconds) {
+    const std::uint64_t until = clock_.Milliseconds() + milliseconds;
+    while (!Ended()) {
+      if (window_.TimerStarts() != timerStarts_) {
+        timerStarts_ = window_.TimerStarts();
+        nextTick_ = window_.TimerStartedAt() + static_cast<std::uint64_t>(window_.TimerInterval());
+      }
+      const bool ticking = window_.TimerRunning();
+      const auto media = timeline_.NextDue();
+      if (media && *media <= clock_.Milliseconds()) {
+        DeliverDue();
+        continue;
+      }
+      const std::uint64_t next = std::min(ticking ? nextTick_ : until + 1, media ? *media : until + 1);
+      if (next > until) break;
+      clock_.SleepUntil(next);
+      if (media && *media == next) continue;  // at equal times the end report goes first
+      // Ticks missed while an event held the thread come as one, as the window system gives them.
+      nextTick_ = std::max(next, clock_.Milliseconds()) + static_cast<std::uint64_t>(window_.TimerInterval());
+      player_.TimerTicked();
+      DeliverDue();
+    }
+    clock_.SleepUntil(until);
   }
 
   void Inspect(const EventLine& line) {
@@ -178,7 +221,8 @@ class HeadlessRun {
   QtImageFiles images_;
   DesktopPaths paths_;
   HeadlessCursors cursors_;
-  UnavailableMediaDevices media_;
+  VirtualTimeline timeline_;
+  std::unique_ptr<MediaDevices> media_;
   UnavailableShell shell_;
   UnavailableProgramManager programManager_;
   UnavailablePrinter printer_;
@@ -188,6 +232,8 @@ class HeadlessRun {
   Player player_;
   bool finished_ = false;
   int code_ = 0;
+  std::uint64_t timerStarts_ = 0;  // the window's timer starts seen
+  std::uint64_t nextTick_ = 0;
   std::optional<std::pair<int, int>> pointer_;  // client coordinates of the last move
   std::array<bool, 3> pressedOnPicture_{true, true, true};
 };

@@ -5,8 +5,8 @@
 #include "app/run/sessions.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
-#include "platform/headless/unavailable_media.h"
 #include "platform/headless/unavailable_services.h"
+#include "platform/media/media_device_set.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_cursors.h"
@@ -16,6 +16,7 @@
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_text_painter.h"
+#include "platform/qt/qt_ui_queue.h"
 #include "platform/desktop/steady_clock.h"
 #include "player/player.h"
 
@@ -33,8 +34,8 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   QtImageFiles images;
   DesktopPaths paths;
   QtCursors cursors;
-  // Until the media layer lands its devices, plays report that they cannot be made.
-  UnavailableMediaDevices media;
+  const auto mediaDevices = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
+  MediaDevices& media = *mediaDevices;
   UnavailableShell shell(err);
   UnavailableProgramManager programManager;
   UnavailablePrinter printer;

@@ -3,9 +3,11 @@
 // told as "CAPTION: " lines; the timer and a close request are flags that the
 // driver of the run looks at.
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/run_window.h"
 
 namespace selvarune {
@@ -15,7 +17,9 @@ class TextPainter;
 class HeadlessRunWindow : public RunWindow {
  public:
   // With a painter, screenshots show the memo box's lines too.
-  explicit HeadlessRunWindow(std::ostream& out, TextPainter* painter = nullptr) : out_(out), painter_(painter) {}
+  // With a clock, the timer's start is dated so that its ticks can fall due on it.
+  explicit HeadlessRunWindow(std::ostream& out, TextPainter* painter = nullptr, const Clock* clock = nullptr)
+      : out_(out), painter_(painter), clock_(clock) {}
 
   void SetCaption(std::string_view caption) override;
   void SetFrame(bool fullScreen, const Rect& outer) override {
@@ -24,7 +28,11 @@ class HeadlessRunWindow : public RunWindow {
   }
   Bitmap& Surface() override { return surface_; }
   void Present(const Rect& area) override { (void)area; }
-  void StartTimer(int intervalMilliseconds) override { timerInterval_ = intervalMilliseconds; }
+  void StartTimer(int intervalMilliseconds) override {
+    timerInterval_ = intervalMilliseconds;
+    timerStartedAt_ = clock_ != nullptr ? clock_->Milliseconds() : 0;
+    ++timerStarts_;
+  }
   void StopTimer() override { timerInterval_ = 0; }
   void RequestClose() override { closeRequested_ = true; }
   void ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) override;
@@ -32,6 +40,10 @@ class HeadlessRunWindow : public RunWindow {
   void SetVideoOverlay(VideoOverlay* overlay) override { overlay_ = overlay; }
 
   bool TimerRunning() const noexcept { return timerInterval_ > 0; }
+  int TimerInterval() const noexcept { return timerInterval_; }
+  std::uint64_t TimerStartedAt() const noexcept { return timerStartedAt_; }
+  // Counts the starts, so that a restarted timer is seen.
+  std::uint64_t TimerStarts() const noexcept { return timerStarts_; }
   bool CloseRequested() const noexcept { return closeRequested_; }
   const std::string& Caption() const noexcept { return caption_; }
   bool FullScreen() const noexcept { return fullScreen_; }
@@ -42,6 +54,9 @@ class HeadlessRunWindow : public RunWindow {
  private:
   std::ostream& out_;
   TextPainter* painter_;
+  const Clock* clock_;
+  std::uint64_t timerStartedAt_ = 0;
+  std::uint64_t timerStarts_ = 0;
   std::string caption_ = "Run-Only Selvarune";
   bool fullScreen_ = false;
   Rect outer_;

@@ -54,4 +54,8 @@ MediaError DeviceBusy(const std::string& detail) {
   return MediaError(kErrorDeviceBusy, WithDetail("P\xE9riph\xE9rique multim\xE9" "dia occup\xE9", detail));
 }
 
+MediaError NotOpen() { return MediaError(kErrorNotOpen, "Aucun m\xE9" "dia n'est ouvert sur ce p\xE9riph\xE9rique"); }
+
+const char* const kUnknownErrorText = "Code d'erreur inconnu";
+
 }  // namespace selvarune

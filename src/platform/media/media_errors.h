@@ -18,6 +18,7 @@ constexpr std::uint32_t kErrorNoCdDrive = 306;
 constexpr std::uint32_t kErrorNoDisc = 307;
 constexpr std::uint32_t kErrorTrackOutOfRange = 308;
 constexpr std::uint32_t kErrorDeviceBusy = 309;
+constexpr std::uint32_t kErrorNotOpen = 310;
 
 // `file` is a name on disk (UTF-8); `detail` what the library said (ASCII or UTF-8).
 MediaError FileNotFound(const std::string& file);
@@ -29,5 +30,8 @@ MediaError NoCdDrive(const std::string& detail);
 MediaError NoDisc(const std::string& source);
 MediaError TrackOutOfRange(int track, int tracks);
 MediaError DeviceBusy(const std::string& detail);
+MediaError NotOpen();
+// For an error number the devices do not know.
+extern const char* const kUnknownErrorText;
 
 }  // namespace selvarune

@@ -1,0 +1,154 @@
+#include "platform/media/audio_device.h"
+
+#include <algorithm>
+
+#include "platform/media/media_errors.h"
+
+namespace selvarune {
+
+AudioDevice::AudioDevice(MediaDeviceId id, Opener opener, std::unique_ptr<PlayEngine> engine, EndReports& reports,
+                         const MediaTranscript& transcript, std::function<int()> sampleRate)
+    : id_(id),
+      opener_(std::move(opener)),
+      engine_(std::move(engine)),
+      reports_(reports),
+      transcript_(transcript),
+      sampleRate_(std::move(sampleRate)) {}
+
+AudioDevice::~AudioDevice() {
+  if (playing_) engine_->Halt();
+}
+
+void AudioDevice::Tell(const std::string& text) const {
+  transcript_.Line(MediaDeviceName(static_cast<int>(id_)), text);
+}
+
+void AudioDevice::Fail(const MediaError& error) {
+  lastError_ = error;
+  throw error;
+}
+
+void AudioDevice::Open(const std::string& file) {
+  Close();
+  std::string shown = file;
+  try {
+    source_ = opener_(file, shown);
+  } catch (const MediaError& error) {
+    Tell("open " + shown + " error=" + std::to_string(error.Number()));
+    Fail(error);
+  }
+  position_ = 0;
+  const std::uint64_t ms = source_->Length() * 1000 / static_cast<std::uint64_t>(sampleRate_());
+  Tell("open " + shown + " length=" + std::to_string(ms));
+}
+
+void AudioDevice::Close() {
+  if (source_ == nullptr) return;
+  Tell("close");
+  EndPlay(MediaOutcome::Aborted);
+  source_.reset();
+  position_ = 0;
+}
+
+void AudioDevice::EndPlay(MediaOutcome outcome) {
+  if (!playing_) return;
+  position_ = engine_->Halt();
+  playing_ = false;
+  ++play_;
+  if (reportPending_) {
+    reportPending_ = false;
+    reports_.Post(id_, outcome);
+  }
+}
+
+void AudioDevice::StartPlay(bool report) {
+  if (position_ >= source_->Length()) position_ = 0;
+  const std::uint64_t play = ++play_;
+  try {
+    engine_->Start(*source_, position_,
+                   [this, alive = std::weak_ptr<bool>(alive_), play](bool failed) {
+                     if (!alive.expired()) Finished(play, failed);
+                   });
+  } catch (const MediaError& error) {
+    Fail(error);
+  }
+  playing_ = true;
+  reportPending_ = report;
+}
+
+void AudioDevice::Finished(std::uint64_t play, bool failed) {
+  if (!playing_ || play != play_) return;
+  position_ = failed ? engine_->Halt() : source_->Length();
+  playing_ = false;
+  ++play_;
+  if (reportPending_) {
+    reportPending_ = false;
+    reports_.Post(id_, failed ? MediaOutcome::Failed : MediaOutcome::Completed);
+  }
+}
+
+void AudioDevice::Play(bool wait, bool report) {
+  Tell(std::string("play ") + (wait ? "wait" : "nowait") + (report ? " report" : " noreport"));
+  if (source_ == nullptr) Fail(lastError_ ? *lastError_ : NotOpen());
+  // A new play replaces the one running: that one ends superseded.
+  EndPlay(MediaOutcome::Superseded);
+  StartPlay(report);
+  if (wait) {
+    const std::uint64_t play = play_;
+    const bool failed = engine_->WaitUntilEnded();
+    Finished(play, failed);
+  }
+}
+
+void AudioDevice::Stop(bool report) {
+  if (source_ == nullptr) return;
+  Tell("stop");
+  // A Stop that reports itself replaces the stopped play's report; one that
+  // does not aborts it.
+  EndPlay(report ? MediaOutcome::Superseded : MediaOutcome::Aborted);
+  if (report) reports_.Post(id_, MediaOutcome::Completed);
+}
+
+void AudioDevice::Rewind() {
+  if (source_ == nullptr) return;
+  Tell("rewind");
+  EndPlay(MediaOutcome::Aborted);
+  position_ = 0;
+}
+
+void AudioDevice::NextTrack() {
+  if (source_ == nullptr) return;
+  Tell("next");
+  const std::vector<std::uint64_t> starts = source_->TrackStarts();
+  const std::uint64_t at = playing_ ? engine_->Position() : position_;
+  const auto after = std::upper_bound(starts.begin(), starts.end(), at);
+  const auto current = static_cast<std::size_t>(after - starts.begin());  // 1-based track playing now
+  if (current >= starts.size()) Fail(TrackOutOfRange(static_cast<int>(current) + 1, static_cast<int>(starts.size())));
+  const bool wasPlaying = playing_;
+  EndPlay(MediaOutcome::Superseded);
+  position_ = starts[current];
+  if (wasPlaying) StartPlay(true);
+}
+
+MediaMode AudioDevice::Mode() const {
+  if (source_ == nullptr) return MediaMode::NotReady;
+  return playing_ ? MediaMode::Playing : MediaMode::Stopped;
+}
+
+void AudioDevice::ShowVideo(int x, int y) {
+  (void)x;
+  (void)y;
+}
+
+std::uint32_t AudioDevice::ErrorNumber() const { return lastError_ ? lastError_->Number() : 0; }
+
+std::string AudioDevice::ErrorText() const { return lastError_ ? lastError_->Text() : kUnknownErrorText; }
+
+void AudioDevice::SetControlBar(const Rect& bounds, bool visible) {
+  (void)bounds;
+  (void)visible;
+}
+
+std::uint64_t AudioDevice::Position() const { return playing_ ? engine_->Position() : position_; }
+
+}  // namespace selvarune

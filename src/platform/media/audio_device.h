@@ -1,0 +1,67 @@
+#pragma once
+// A media device that plays sound (WavPlayer, MidPlayer, CDPlayer): the state
+// of its medium and play, the end reports each operation makes, and the
+// transcript lines. Opening goes to the device's opener; playing to its engine.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/media.h"
+#include "platform/media/audio_source.h"
+#include "platform/media/end_reports.h"
+#include "platform/media/media_transcript.h"
+#include "platform/media/play_engine.h"
+
+namespace selvarune {
+
+class AudioDevice : public MediaDevice {
+ public:
+  // Opens a medium (for CD audio the name is ignored and the opener says which
+  // disc it found in `shownName`). Throws MediaError.
+  using Opener = std::function<std::unique_ptr<AudioSource>(const std::string& file, std::string& shownName)>;
+
+  AudioDevice(MediaDeviceId id, Opener opener, std::unique_ptr<PlayEngine> engine, EndReports& reports,
+              const MediaTranscript& transcript, std::function<int()> sampleRate);
+  ~AudioDevice() override;
+
+  void Open(const std::string& file) override;
+  void Close() override;
+  void Play(bool wait, bool report) override;
+  void Stop(bool report) override;
+  void Rewind() override;
+  void NextTrack() override;
+  MediaMode Mode() const override;
+  void ShowVideo(int x, int y) override;
+  std::uint32_t ErrorNumber() const override;
+  std::string ErrorText() const override;
+  void SetControlBar(const Rect& bounds, bool visible) override;
+
+  // The frame reached (for tests and the control bar).
+  std::uint64_t Position() const;
+
+ private:
+  void StartPlay(bool report);
+  // Ends the play running now, reporting `outcome` when it was to report.
+  void EndPlay(MediaOutcome outcome);
+  void Finished(std::uint64_t play, bool failed);
+  [[noreturn]] void Fail(const MediaError& error);
+  void Tell(const std::string& text) const;
+
+  MediaDeviceId id_;
+  Opener opener_;
+  std::unique_ptr<PlayEngine> engine_;
+  EndReports& reports_;
+  const MediaTranscript& transcript_;
+  std::function<int()> sampleRate_;  // of the output, once open
+  std::unique_ptr<AudioSource> source_;
+  std::uint64_t position_ = 0;
+  bool playing_ = false;
+  bool reportPending_ = false;
+  std::uint64_t play_ = 0;
+  std::optional<MediaError> lastError_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace selvarune

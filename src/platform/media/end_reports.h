@@ -1,0 +1,34 @@
+#pragma once
+// The devices' end reports on their way to the run: posted to the UI thread,
+// told in the transcript and handed to the receiver there. A report posted
+// before the receiver last changed (the run that made it has stopped) is dropped.
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/media.h"
+#include "platform/media/media_transcript.h"
+
+namespace selvarune {
+
+class UiQueue;
+
+class EndReports {
+ public:
+  EndReports(UiQueue& queue, const MediaTranscript& transcript) : queue_(queue), transcript_(transcript) {}
+
+  void SetReceiver(MediaDevices::EndReport receiver);
+  // UI thread.
+  void Post(MediaDeviceId device, MediaOutcome outcome);
+
+ private:
+  UiQueue& queue_;
+  const MediaTranscript& transcript_;
+  MediaDevices::EndReport receiver_;
+  std::uint64_t epoch_ = 0;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+const char* OutcomeName(MediaOutcome outcome) noexcept;
+
+}  // namespace selvarune

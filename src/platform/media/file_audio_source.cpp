@@ -1,0 +1,215 @@
+#include "platform/media/file_audio_source.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+#include <libavutil/log.h>
+}
+
+#include "platform/media/audio_resampler.h"
+#include "platform/media/media_errors.h"
+
+namespace selvarune {
+
+std::string FfmpegErrorText(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  return text;
+}
+
+namespace {
+
+void QuietFfmpeg() {
+  static std::once_flag once;
+  std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+}
+
+// One pass over the file: demuxer and decoder of its sound stream.
+class Decoder {
+ public:
+  Decoder(const std::string& file) : file_(file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) throw FileNotFound(file);
+    int status = avformat_open_input(&format_, file.c_str(), nullptr, nullptr);
+    if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
+    status = avformat_find_stream_info(format_, nullptr);
+    if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
+    stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (stream_ < 0) throw UnreadableFormat(file, "aucune piste sonore");
+    const AVCodecParameters* parameters = format_->streams[stream_]->codecpar;
+    const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+    if (codec == nullptr) {
+      throw UnreadableFormat(file, std::string("codec ") + avcodec_get_name(parameters->codec_id) +
+                                       " non pris en charge");
+    }
+    codecContext_ = avcodec_alloc_context3(codec);
+    packet_ = av_packet_alloc();
+    frame_ = av_frame_alloc();
+    if (codecContext_ == nullptr || packet_ == nullptr || frame_ == nullptr) throw DeviceBusy("m\xE9moire");
+    status = avcodec_parameters_to_context(codecContext_, parameters);
+    if (status >= 0) status = avcodec_open2(codecContext_, codec, nullptr);
+    if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
+  }
+  ~Decoder() {
+    av_frame_free(&frame_);
+    av_packet_free(&packet_);
+    avcodec_free_context(&codecContext_);
+    avformat_close_input(&format_);
+  }
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+
+  const AVStream& Stream() const { return *format_->streams[stream_]; }
+  const AVCodecContext& Codec() const { return *codecContext_; }
+
+  // The next decoded frame, or null at the end of what the file holds. A packet
+  // the decoder refuses is skipped; damaged data at the end ends the stream, as
+  // players do. Throws MediaError when the file cannot be read any more.
+  const AVFrame* Next() {
+    for (;;) {
+      const int received = avcodec_receive_frame(codecContext_, frame_);
+      if (received >= 0) return frame_;
+      if (received == AVERROR_EOF) return nullptr;
+      if (draining_) return nullptr;
+      const int read = av_read_frame(format_, packet_);
+      if (read < 0) {
+        if (read == AVERROR(EIO)) throw UnreadableFormat(file_, FfmpegErrorText(read));
+        draining_ = true;
+        avcodec_send_packet(codecContext_, nullptr);
+        continue;
+      }
+      if (packet_->stream_index == stream_) avcodec_send_packet(codecContext_, packet_);
+      av_packet_unref(packet_);
+    }
+  }
+
+ private:
+  std::string file_;
+  AVFormatContext* format_ = nullptr;
+  AVCodecContext* codecContext_ = nullptr;
+  AVPacket* packet_ = nullptr;
+  AVFrame* frame_ = nullptr;
+  int stream_ = -1;
+  bool draining_ = false;
+};
+
+std::uint64_t ToOutputFrames(std::uint64_t frames, int fromRate, int toRate) {
+  return frames * static_cast<std::uint64_t>(toRate) / static_cast<std::uint64_t>(fromRate);
+}
+
+class FileAudioSource : public AudioSource {
+ public:
+  FileAudioSource(std::string file, AudioFormat output, LengthFrom lengthFrom)
+      : file_(std::move(file)), output_(output), resampler_(output) {
+    decoder_ = std::make_unique<Decoder>(file_);
+    length_ = lengthFrom == LengthFrom::Container ? ContainerLength() : 0;
+    if (length_ == 0) {
+      length_ = DecodedLength();
+      decoder_ = std::make_unique<Decoder>(file_);
+    }
+    if (length_ == 0) throw NoSound(file_);
+  }
+
+  std::uint64_t Length() const override { return length_; }
+
+  void Seek(std::uint64_t frame) override {
+    frame = std::min(frame, length_);
+    if (frame == position_ && decoder_ != nullptr) return;
+    if (frame < position_ || decoder_ == nullptr) Restart();
+    // Decoding up to the place is exact whatever the file's index says.
+    std::vector<float> discard(4096 * 2);
+    while (position_ < frame) {
+      const std::size_t n = Read(discard.data(), std::min<std::uint64_t>(4096, frame - position_));
+      if (n == 0) break;
+    }
+  }
+
+  std::size_t Read(float* out, std::size_t frames) override {
+    frames = static_cast<std::size_t>(std::min<std::uint64_t>(frames, length_ - position_));
+    std::size_t done = 0;
+    while (done < frames) {
+      if (offset_ == pending_.size()) {
+        pending_.clear();
+        offset_ = 0;
+        if (!Refill()) break;
+        continue;
+      }
+      const std::size_t n = std::min(frames - done, (pending_.size() - offset_) / 2);
+      std::copy_n(pending_.data() + offset_, n * 2, out + done * 2);
+      offset_ += n * 2;
+      done += n;
+    }
+    // The stream gave less than it did when counted: silence keeps the length.
+    if (done < frames) {
+      std::fill(out + done * 2, out + frames * 2, 0.0f);
+      done = frames;
+    }
+    position_ += done;
+    return done;
+  }
+
+ private:
+  std::uint64_t ContainerLength() const {
+    const AVStream& stream = decoder_->Stream();
+    const int rate = decoder_->Codec().sample_rate;
+    if (stream.duration == AV_NOPTS_VALUE || stream.duration <= 0 || rate <= 0) return 0;
+    const std::int64_t frames = av_rescale_q(stream.duration, stream.time_base, AVRational{1, rate});
+    return ToOutputFrames(static_cast<std::uint64_t>(frames), rate, output_.sampleRate);
+  }
+
+  std::uint64_t DecodedLength() {
+    std::uint64_t frames = 0;
+    while (const AVFrame* frame = decoder_->Next()) {
+      if (frame->sample_rate > 0 && frame->nb_samples > 0)
+        frames += ToOutputFrames(static_cast<std::uint64_t>(frame->nb_samples), frame->sample_rate, output_.sampleRate);
+    }
+    return frames;
+  }
+
+  void Restart() {
+    decoder_.reset();
+    decoder_ = std::make_unique<Decoder>(file_);
+    resampler_.Reset();
+    pending_.clear();
+    offset_ = 0;
+    position_ = 0;
+    flushed_ = false;
+  }
+
+  bool Refill() {
+    if (flushed_) return false;
+    if (const AVFrame* frame = decoder_->Next()) {
+      resampler_.Convert(*frame, pending_);
+      return true;
+    }
+    resampler_.Flush(pending_);
+    flushed_ = true;
+    return !pending_.empty();
+  }
+
+  std::string file_;
+  AudioFormat output_;
+  AudioResampler resampler_;
+  std::unique_ptr<Decoder> decoder_;
+  std::uint64_t length_ = 0;
+  std::uint64_t position_ = 0;
+  std::vector<float> pending_;
+  std::size_t offset_ = 0;
+  bool flushed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioSource> OpenSoundFile(const std::string& file, AudioFormat output, LengthFrom lengthFrom) {
+  QuietFfmpeg();
+  return std::make_unique<FileAudioSource>(file, output, lengthFrom);
+}
+
+}  // namespace selvarune

@@ -1,0 +1,26 @@
+#pragma once
+// Sound files read by FFmpeg, whatever their name says: WAV in PCM, ADPCM,
+// mu-law or A-law, and anything else FFmpeg decodes. The length is what a full
+// decode gives, so headers that lie about their sizes do not matter.
+
+#include <memory>
+#include <string>
+
+#include "platform/media/audio_output.h"
+#include "platform/media/audio_source.h"
+
+namespace selvarune {
+
+enum class LengthFrom {
+  Decoding,   // decode the whole stream once
+  Container,  // trust the container's duration when it gives one (FLAC, Ogg)
+};
+
+// Throws MediaError: file not found, unreadable format (with FFmpeg's words), no sound.
+std::unique_ptr<AudioSource> OpenSoundFile(const std::string& file, AudioFormat output,
+                                           LengthFrom lengthFrom = LengthFrom::Decoding);
+
+// FFmpeg's words for an error code.
+std::string FfmpegErrorText(int code);
+
+}  // namespace selvarune

@@ -1,0 +1,38 @@
+#pragma once
+// How a device's play is carried out: streamed to its voice of the audio output
+// by a decoder thread, or on the virtual clock in the headless mode.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/media/audio_source.h"
+
+namespace selvarune {
+
+class AudioVoice;
+class Clock;
+class UiQueue;
+class VirtualTimeline;
+
+class PlayEngine {
+ public:
+  virtual ~PlayEngine() = default;
+  // Plays `source` from `frame`. Once the play has reached the end of the medium
+  // (or failed reading it), `finished(failed)` runs on the UI thread, unless Halt
+  // or WaitUntilEnded came first. Throws MediaError when the play cannot start.
+  virtual void Start(AudioSource& source, std::uint64_t frame, std::function<void(bool failed)> finished) = 0;
+  // Stops the play and returns the frame reached.
+  virtual std::uint64_t Halt() = 0;
+  // Holds the calling thread until the play has ended; true when it failed.
+  virtual bool WaitUntilEnded() = 0;
+  // The frame playing now.
+  virtual std::uint64_t Position() const = 0;
+};
+
+// `voice` is asked for at the first play.
+std::unique_ptr<PlayEngine> MakeStreamingEngine(std::function<AudioVoice&()> voice, UiQueue& queue);
+// Plays take their length on the virtual clock: ends fall due on the timeline.
+std::unique_ptr<PlayEngine> MakeVirtualEngine(VirtualTimeline& timeline, Clock& clock, int sampleRate);
+
+}  // namespace selvarune
