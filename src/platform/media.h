@@ -9,6 +9,8 @@
 
 namespace selvarune {
 
+class RunWindow;
+
 enum class MediaDeviceId { Wav, Mid, Avi, Cd };
 enum class MediaMode { NotReady, Stopped, Playing, Recording, Seeking, Paused, Open };
 enum class MediaOutcome { Completed, Superseded, Aborted, Failed };
@@ -41,6 +43,9 @@ class MediaDevice {
   virtual std::uint32_t ErrorNumber() const = 0;
   virtual std::string ErrorText() const = 0;
   virtual void SetControlBar(const Rect& bounds, bool visible) = 0;
+  // The run window that ShowVideo places the pictures in, while a run shows
+  // one; null when none. Devices without pictures ignore it.
+  virtual void SetVideoWindow(RunWindow* window) { (void)window; }
 };
 
 class MediaDevices {

@@ -84,6 +84,7 @@ int QtRunWindow::RunModal(RunEvents& events) {
   media_.SetEndReport([this](MediaDeviceId device, MediaOutcome outcome) {
     Deliver([this, device, outcome] { events_->MediaReported(device, outcome); });
   });
+  media_.Device(MediaDeviceId::Avi).SetVideoWindow(this);
   show();
   raise();
   activateWindow();
@@ -97,6 +98,7 @@ int QtRunWindow::RunModal(RunEvents& events) {
   timer_.stop();
   events_->Closed();
   media_.SetEndReport(nullptr);
+  media_.Device(MediaDeviceId::Avi).SetVideoWindow(nullptr);
   hide();
   events_ = nullptr;
   return result_;
