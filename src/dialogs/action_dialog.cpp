@@ -132,14 +132,14 @@ ActionDialog::ActionDialog(ActionDialogServices services, QWidget* parent)
   setFixedSize(kWidth, 224);
   ApplyDialogLook(*this);
 
-  Notebook1 = new QStackedWidget(this);
-  Notebook1->setGeometry(0, 0, kWidth, kPageHeight);
-  TabSet1 = new TabRow(this);
-  TabSet1->setShape(QTabBar::RoundedSouth);
-  TabSet1->setUsesScrollButtons(true);
-  TabSet1->setExpanding(false);
-  TabSet1->setDrawBase(false);
-  TabSet1->setGeometry(0, kPageHeight, kWidth, 22);
+  pages_ = new QStackedWidget(this);
+  pages_->setGeometry(0, 0, kWidth, kPageHeight);
+  pageTabs_ = new TabRow(this);
+  pageTabs_->setShape(QTabBar::RoundedSouth);
+  pageTabs_->setUsesScrollButtons(true);
+  pageTabs_->setExpanding(false);
+  pageTabs_->setDrawBase(false);
+  pageTabs_->setGeometry(0, kPageHeight, kWidth, 22);
 
   BuildEndToCall();
   BuildCurseurToBmp();
@@ -153,27 +153,27 @@ ActionDialog::ActionDialog(ActionDialogServices services, QWidget* parent)
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Raised);
   panel->setGeometry(0, 184, kWidth, 40);
-  PanelCaption = Text(panel, "Sélectionez un onglet d'action.", 8, 4, 250, 32);
-  BitBtn1 = MakeOkButton(panel);
-  BitBtn1->setGeometry(296, 4, 88, 32);
-  BitBtn2 = MakeCancelButton(panel);
-  BitBtn2->setGeometry(388, 4, 88, 32);
-  connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  promptLabel_ = Text(panel, "Sélectionez un onglet d'action.", 8, 4, 250, 32);
+  okButton_ = MakeOkButton(panel);
+  okButton_->setGeometry(296, 4, 88, 32);
+  cancelButton_ = MakeCancelButton(panel);
+  cancelButton_->setGeometry(388, 4, 88, 32);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
   // The first use shows the Routine page.
-  Notebook1->setCurrentIndex(static_cast<int>(ActionKind::Routine));
-  TabSet1->setCurrentIndex(static_cast<int>(ActionKind::Routine));
-  connect(TabSet1, &QTabBar::currentChanged, this, [this](int index) { Notebook1->setCurrentIndex(index); });
+  pages_->setCurrentIndex(static_cast<int>(ActionKind::Routine));
+  pageTabs_->setCurrentIndex(static_cast<int>(ActionKind::Routine));
+  connect(pageTabs_, &QTabBar::currentChanged, this, [this](int index) { pages_->setCurrentIndex(index); });
   building_ = false;
 }
 
 ActionDialog::~ActionDialog() = default;
 
 QWidget* ActionDialog::NewPage(const char* caption) {
-  auto* page = new QWidget(Notebook1);
-  Notebook1->addWidget(page);
-  TabSet1->addTab(U(caption));
+  auto* page = new QWidget(pages_);
+  pages_->addWidget(page);
+  pageTabs_->addTab(U(caption));
   return page;
 }
 
@@ -182,28 +182,28 @@ void ActionDialog::BuildEndToCall() {
 
   QWidget* end = NewPage(kPageCaptions[1]);
   Explanation(end, "Choisir cette action permet de mettre fin à l'exécution de l'application.");
-  Edit7 = NumberEdit(end, "Code de retour :", "0", 150, 60, 100, 60);
+  exitCodeField_ = NumberEdit(end, "Code de retour :", "0", 150, 60, 100, 60);
 
   QWidget* go = NewPage(kPageCaptions[2]);
   Explanation(go, "Cette action permet d'enchaîner sur une nouvelle scène.");
   Text(go, "Sélection de la scène enchaînée:", 20, 26, 220, 16);
-  ListBox1 = List(go, 20, 44, 200, 112);
-  CheckBox6 = Check(go, "Reset Timer", 250, 60);
+  gotoSceneList_ = List(go, 20, 44, 200, 112);
+  gotoResetTimerBox_ = Check(go, "Reset Timer", 250, 60);
 
   QWidget* call = NewPage(kPageCaptions[3]);
   Explanation(call, "Cette action enchaîne sur une nouvelle scène en mémorisant la scène d'appel. Utilisable avec Return.",
               2, 30);
   Text(call, "Sélection de la scène enchaînée:", 8, 34, 220, 16);
-  ListBox2 = List(call, 8, 52, 180, 104);
-  CheckBox7 = Check(call, "Reset Timer", 200, 52);
+  callSceneList_ = List(call, 8, 52, 180, 104);
+  callResetTimerBox_ = Check(call, "Reset Timer", 200, 52);
   Text(call, "Sauvegarde du fond :", 200, 78, 160, 16);
-  Edit17 = NumberEdit(call, "X1=", "0", 200, 96, 24);
-  Edit18 = NumberEdit(call, "Y1=", "0", 280, 96, 24);
-  Edit19 = NumberEdit(call, "X2=", "0", 200, 124, 24);
-  Edit20 = NumberEdit(call, "Y2=", "0", 280, 124, 24);
-  SpeedButton6 = Glyph(call, ZoneGlyph(), "Cliquez ici pour définir les dimensions du fond", 370, 104, 36);
-  connect(SpeedButton6, &QToolButton::clicked, this,
-          [this] { Guarded([this] { PickArea(Edit17, Edit18, Edit19, Edit20, false); }); });
+  callX1Field_ = NumberEdit(call, "X1=", "0", 200, 96, 24);
+  callY1Field_ = NumberEdit(call, "Y1=", "0", 280, 96, 24);
+  callX2Field_ = NumberEdit(call, "X2=", "0", 200, 124, 24);
+  callY2Field_ = NumberEdit(call, "Y2=", "0", 280, 124, 24);
+  pickBackgroundButton_ = Glyph(call, ZoneGlyph(), "Cliquez ici pour définir les dimensions du fond", 370, 104, 36);
+  connect(pickBackgroundButton_, &QToolButton::clicked, this,
+          [this] { Guarded([this] { PickArea(callX1Field_, callY1Field_, callX2Field_, callY2Field_, false); }); });
 
   Explanation(NewPage(kPageCaptions[4]), "Dépile la scène qui a fait appel au dernier Call. Restaure également le fond",
               60);
@@ -213,7 +213,7 @@ void ActionDialog::BuildCurseurToBmp() {
   cursorPage_ = NewPage(kPageCaptions[5]);
   Explanation(cursorPage_, "Modifie l'allure du curseur souris.");
   Text(cursorPage_, "Sélection du curseur:", 20, 26, 200, 16);
-  ListBox3 = List(cursorPage_, 20, 44, 200, 112);
+  cursorList_ = List(cursorPage_, 20, 44, 200, 112);
   // Sorted as the author reads them: letter case and accents aside, "_Standard" first.
   QStringList names;
   for (int number = 0; number < CursorTable::kCount; ++number) names.push_back(QStringFrom1252(CursorTable::Name(number)));
@@ -221,44 +221,44 @@ void ActionDialog::BuildCurseurToBmp() {
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   std::stable_sort(names.begin(), names.end(),
                    [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
-  ListBox3->addItems(names);
-  ListBox3->setCurrentRow(0);
+  cursorList_->addItems(names);
+  cursorList_->setCurrentRow(0);
   cursorPage_->setMouseTracking(true);
   cursorPage_->installEventFilter(this);
-  ListBox3->setMouseTracking(true);
-  ListBox3->viewport()->setMouseTracking(true);
-  ListBox3->viewport()->installEventFilter(this);
+  cursorList_->setMouseTracking(true);
+  cursorList_->viewport()->setMouseTracking(true);
+  cursorList_->viewport()->installEventFilter(this);
 
   QWidget* variable = NewPage(kPageCaptions[6]);
   Explanation(variable, "Assignation d'une nouvelle valeur à une variable");
   Text(variable, "Entrez la commande :", 20, 44, 200, 16);
-  Edit14 = Edit(variable, "", 20, 62, 440);
+  assignmentField_ = Edit(variable, "", 20, 62, 440);
   Text(variable, "Ex: x=3 ou  toto$=bonjour ou k=x*y+16/2-3", 20, 92, 440, 16);
 
   QWidget* bmp = NewPage(kPageCaptions[7]);
   Explanation(bmp, "Chargement d'un fichier bitmap", 2);
   Text(bmp, "Fichier:", 4, 20, 44, 22);
-  Edit10 = Edit(bmp, "", 48, 20, 272);
-  SpeedButton1 = Glyph(bmp, OpenGlyph(), nullptr, 322, 19);
-  connect(SpeedButton1, &QToolButton::clicked, this,
-          [this] { Guarded([this] { Browse("Image Windows|*.BMP", Edit10); }); });
-  Edit8 = NumberEdit(bmp, "X=", "0", 352, 20, 18, 46);
-  Edit9 = NumberEdit(bmp, "Y=", "0", 418, 20, 18, 46);
+  bmpFileField_ = Edit(bmp, "", 48, 20, 272);
+  browseBmpButton_ = Glyph(bmp, OpenGlyph(), nullptr, 322, 19);
+  connect(browseBmpButton_, &QToolButton::clicked, this,
+          [this] { Guarded([this] { Browse("Image Windows|*.BMP", bmpFileField_); }); });
+  bmpXField_ = NumberEdit(bmp, "X=", "0", 352, 20, 18, 46);
+  bmpYField_ = NumberEdit(bmp, "Y=", "0", 418, 20, 18, 46);
   Text(bmp, "Effet d'apparition", 4, 44, 190, 16);
-  ListBox4 = List(bmp, 4, 60, 190, 98);
-  for (const char* name : kAppearanceEffects) ListBox4->addItem(U(name));
-  ListBox4->setCurrentRow(0);
+  appearanceList_ = List(bmp, 4, 60, 190, 98);
+  for (const char* name : kAppearanceEffects) appearanceList_->addItem(U(name));
+  appearanceList_->setCurrentRow(0);
   Text(bmp, "Effet de disparition", 200, 44, 160, 16);
-  ListBox5 = List(bmp, 200, 60, 160, 98);
-  for (const char* name : kDisappearanceEffects) ListBox5->addItem(U(name));
-  ListBox5->setCurrentRow(0);
-  CheckBox12 = Check(bmp, "Rafraîchir", 370, 60);
-  CheckBox12->setToolTip(U("Affiche l'image avant de rendre la main"));
-  CheckBox12->setChecked(true);
-  CheckBox11 = Check(bmp, "Ignore palette", 370, 82);
-  CheckBox11->setToolTip(U("Charge l'image sans sa palette"));
-  SpeedButton7 = Glyph(bmp, PlaceGlyph(), nullptr, 370, 110, 36);
-  connect(SpeedButton7, &QToolButton::clicked, this, [this] { Guarded([this] { PlacePicture(); }); });
+  disappearanceList_ = List(bmp, 200, 60, 160, 98);
+  for (const char* name : kDisappearanceEffects) disappearanceList_->addItem(U(name));
+  disappearanceList_->setCurrentRow(0);
+  refreshBox_ = Check(bmp, "Rafraîchir", 370, 60);
+  refreshBox_->setToolTip(U("Affiche l'image avant de rendre la main"));
+  refreshBox_->setChecked(true);
+  ignorePaletteBox_ = Check(bmp, "Ignore palette", 370, 82);
+  ignorePaletteBox_->setToolTip(U("Charge l'image sans sa palette"));
+  placePictureButton_ = Glyph(bmp, PlaceGlyph(), nullptr, 370, 110, 36);
+  connect(placePictureButton_, &QToolButton::clicked, this, [this] { Guarded([this] { PlacePicture(); }); });
 }
 
 void ActionDialog::BuildMediaPages() {
@@ -274,15 +274,15 @@ void ActionDialog::BuildMediaPages() {
     QCheckBox** looping;
   };
   const MediaPage pages[] = {
-      {kPageCaptions[8], "Lecture d'un échantillon sonore", "Fichier (rien pour stopper):",
-       "N.B: bloquant et bouclant ne bloque que sur le premier passage", "Echantillon|*.WAV", &Edit3, &SpeedButton2,
-       &CheckBox1, &CheckBox9},
+      {kPageCaptions[8], "Lecture d'un échantillon sonore",
+       "Fichier (rien pour stopper):", "N.B: bloquant et bouclant ne bloque que sur le premier passage",
+       "Echantillon|*.WAV", &wavFileField_, &browseWavButton_, &wavBlockingBox_, &wavLoopingBox_},
       {kPageCaptions[9], "Lecture d'une musique MIDI", "Fichier : (rien pour stopper)",
-       "N.B: Bloquant et bouclant ne bloque que sur le premier passage", "Séquence MIDI|*.MID", &Edit4, &SpeedButton3,
-       &CheckBox2, &CheckBox8},
+       "N.B: Bloquant et bouclant ne bloque que sur le premier passage", "Séquence MIDI|*.MID", &midFileField_,
+       &browseMidButton_, &midBlockingBox_, &midLoopingBox_},
       {kPageCaptions[10], "Chargement d'un fichier avi", "Fichier (rien pour stopper):", nullptr,
-       "Toutes Video|*.AVI;*.MOV|Video for Windows|*.AVI|QuickTime|*.MOV", &Edit15, &SpeedButton4, &CheckBox3,
-       &CheckBox10},
+       "Toutes Video|*.AVI;*.MOV|Video for Windows|*.AVI|QuickTime|*.MOV", &animFileField_, &browseAnimButton_,
+       &animBlockingBox_, &animLoopingBox_},
   };
   for (const MediaPage& media : pages) {
     QWidget* page = NewPage(media.caption);
@@ -296,8 +296,8 @@ void ActionDialog::BuildMediaPages() {
             [this, target, filter] { Guarded([this, target, filter] { Browse(filter.c_str(), target); }); });
     const bool video = media.note == nullptr;
     if (video) {
-      Edit11 = NumberEdit(page, "X=", "0", 20, 84);
-      Edit12 = NumberEdit(page, "Y=", "0", 100, 84);
+      animXField_ = NumberEdit(page, "X=", "0", 20, 84);
+      animYField_ = NumberEdit(page, "Y=", "0", 100, 84);
     }
     *media.blocking = Check(page, "Bloquant", video ? 200 : 20, 84);
     *media.looping = Check(page, "Bouclant", video ? 310 : 130, 84);
@@ -311,97 +311,100 @@ void ActionDialog::BuildExecAndText() {
   Explanation(exec, "Pour une session DOS, taper juste COMMAND", 16, 14);
   Explanation(exec, "Pour une application Dos/Windows, rentrer l'accès au .EXE", 30, 14);
   Text(exec, "ligne de commande:", 8, 47, 120, 22);
-  Edit1 = Edit(exec, "write.exe", 128, 47, 316);
-  SpeedButton11 = Glyph(exec, OpenGlyph(), nullptr, 448, 46);
-  connect(SpeedButton11, &QToolButton::clicked, this, [this] {
-    Guarded([this] { Browse("Fichiers ex\xE9" "cutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*", Edit1); });
+  commandLineField_ = Edit(exec, "write.exe", 128, 47, 316);
+  browseProgramButton_ = Glyph(exec, OpenGlyph(), nullptr, 448, 46);
+  connect(browseProgramButton_, &QToolButton::clicked, this, [this] {
+    Guarded([this] {
+      Browse("Fichiers ex\xE9" "cutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*", commandLineField_);
+    });
   });
-  RadioGroup3 = new RadioGroup(U("Mode d'affichage"),
-                               {U("Normal"), U("Minimisé"), U("Maximisé"), U("Inactif devant"), U("Inactif arrière")},
-                               3, exec);
-  RadioGroup3->setGeometry(8, 72, 467, 56);
-  RadioGroup3->SetItemIndex(0);
+  showModeGroup_ =
+      new RadioGroup(U("Mode d'affichage"),
+                     {U("Normal"), U("Minimisé"), U("Maximisé"), U("Inactif devant"), U("Inactif arrière")}, 3, exec);
+  showModeGroup_->setGeometry(8, 72, 467, 56);
+  showModeGroup_->SetItemIndex(0);
   Explanation(exec, "Attention ! Pour une utilisation sur CD, pensez à recopier l'exécutable dans un chemin identique",
               130, 30);
 
   QWidget* text = NewPage(kPageCaptions[12]);
   Explanation(text, "Placement d'un texte à l'écran");
-  Edit5 = NumberEdit(text, "X=", "40", 20, 36);
-  Edit6 = NumberEdit(text, "Y=", "50", 100, 36);
-  SpeedButton5 = Glyph(text, FontGlyph(), nullptr, 190, 31, 32);
-  connect(SpeedButton5, &QToolButton::clicked, this, [this] { Guarded([this] { ChooseFont(); }); });
-  SpeedButton8 = Glyph(text, PlaceGlyph(), nullptr, 228, 31, 32);
-  connect(SpeedButton8, &QToolButton::clicked, this, [this] { Guarded([this] { PlaceText(); }); });
+  textXField_ = NumberEdit(text, "X=", "40", 20, 36);
+  textYField_ = NumberEdit(text, "Y=", "50", 100, 36);
+  chooseFontButton_ = Glyph(text, FontGlyph(), nullptr, 190, 31, 32);
+  connect(chooseFontButton_, &QToolButton::clicked, this, [this] { Guarded([this] { ChooseFont(); }); });
+  placeTextButton_ = Glyph(text, PlaceGlyph(), nullptr, 228, 31, 32);
+  connect(placeTextButton_, &QToolButton::clicked, this, [this] { Guarded([this] { PlaceText(); }); });
   Text(text, "Contenu du message :", 20, 72, 200, 16);
-  Edit16 = Edit(text, "Selvarune", 20, 90, 440);
+  messageField_ = Edit(text, "Selvarune", 20, 90, 440);
 }
 
 void ActionDialog::BuildRoutine() {
   QWidget* page = NewPage(kPageCaptions[13]);
   Explanation(page, "Exécution d'une routine interne.", 2);
   Text(page, "Commande:", 4, 20, 64, 22);
-  Edit2 = Edit(page, "Flush", 70, 20, 250);
-  RadioGroup1 = new RadioGroup(U("Choix de la routine"),
-                               {U("Rafraîchir l'écran"), U("Afficher barre multimédia"), U("Cacher Barre multimédia"),
-                                U("Afficher texte fenêtré"), U("Cacher texte fenêtré"), U("AutoInstall")},
-                               1, page);
-  RadioGroup1->setGeometry(4, 44, 180, 114);
-  RadioGroup1->SetItemIndex(0);
-  RadioGroup2 =
-      new RadioGroup(U("Type"), {U("Sons Wav"), U("Zik Midi"), U("Animation"), U("CD Audio")}, 1, page);
-  RadioGroup2->setGeometry(190, 44, 130, 90);
-  RadioGroup2->SetItemIndex(0);
-  GroupBox1 = new QGroupBox(U("Coordonnées"), page);
-  GroupBox1->setGeometry(326, 16, 152, 118);
-  Edit21 = NumberEdit(GroupBox1, "X=", "0", 6, 18, 20, 44);
-  Edit22 = NumberEdit(GroupBox1, "Y=", "0", 78, 18, 20, 44);
-  Edit23 = NumberEdit(GroupBox1, "L=", "250", 6, 46, 20, 44);
-  Edit24 = NumberEdit(GroupBox1, "H=", "30", 78, 46, 20, 44);
-  SpeedButton9 = Glyph(GroupBox1, ZoneGlyph(), "Saisie interactive des coordonnées", 58, 76, 34);
-  SpeedButton10 = new QPushButton(U("Nom de fichier"), page);
-  SpeedButton10->setGeometry(190, 44, 130, 26);
-  Label54 = Text(page, "c:\\config.sys", 190, 74, 134, 16);
-  GroupLabel = Text(page, "Nom du groupe :", 190, 44, 130, 16);
-  Edit25 = Edit(page, "Selvarune", 190, 62, 130);
-  for (QWidget* control : std::initializer_list<QWidget*>{RadioGroup2, GroupBox1, SpeedButton10, Label54, GroupLabel,
-                                                          Edit25}) {
+  routineCommandField_ = Edit(page, "Flush", 70, 20, 250);
+  routineGroup_ = new RadioGroup(U("Choix de la routine"),
+                                 {U("Rafraîchir l'écran"), U("Afficher barre multimédia"), U("Cacher Barre multimédia"),
+                                  U("Afficher texte fenêtré"), U("Cacher texte fenêtré"), U("AutoInstall")},
+                                 1, page);
+  routineGroup_->setGeometry(4, 44, 180, 114);
+  routineGroup_->SetItemIndex(0);
+  mediaTypeGroup_ = new RadioGroup(U("Type"), {U("Sons Wav"), U("Zik Midi"), U("Animation"), U("CD Audio")}, 1, page);
+  mediaTypeGroup_->setGeometry(190, 44, 130, 90);
+  mediaTypeGroup_->SetItemIndex(0);
+  coordinatesBox_ = new QGroupBox(U("Coordonnées"), page);
+  coordinatesBox_->setGeometry(326, 16, 152, 118);
+  routineXField_ = NumberEdit(coordinatesBox_, "X=", "0", 6, 18, 20, 44);
+  routineYField_ = NumberEdit(coordinatesBox_, "Y=", "0", 78, 18, 20, 44);
+  routineWidthField_ = NumberEdit(coordinatesBox_, "L=", "250", 6, 46, 20, 44);
+  routineHeightField_ = NumberEdit(coordinatesBox_, "H=", "30", 78, 46, 20, 44);
+  pickCoordinatesButton_ = Glyph(coordinatesBox_, ZoneGlyph(), "Saisie interactive des coordonnées", 58, 76, 34);
+  memoFileButton_ = new QPushButton(U("Nom de fichier"), page);
+  memoFileButton_->setGeometry(190, 44, 130, 26);
+  memoFileLabel_ = Text(page, "c:\\config.sys", 190, 74, 134, 16);
+  groupNameLabel_ = Text(page, "Nom du groupe :", 190, 44, 130, 16);
+  groupNameField_ = Edit(page, "Selvarune", 190, 62, 130);
+  for (QWidget* control : std::initializer_list<QWidget*>{mediaTypeGroup_, coordinatesBox_, memoFileButton_,
+                                                          memoFileLabel_, groupNameLabel_, groupNameField_}) {
     control->hide();
   }
 
-  RadioGroup1->onClick = [this](int item) { RoutineChoice(item); };
-  RadioGroup2->onClick = [this](int) { RoutineTypeChange(); };
-  for (QLineEdit* coordinate : {Edit21, Edit22, Edit23, Edit24}) {
+  routineGroup_->onClick = [this](int item) { RoutineChoice(item); };
+  mediaTypeGroup_->onClick = [this](int) { RoutineTypeChange(); };
+  for (QLineEdit* coordinate : {routineXField_, routineYField_, routineWidthField_, routineHeightField_}) {
     connect(coordinate, &QLineEdit::textChanged, this, [this] { RoutineCoordinatesChange(); });
   }
-  connect(Edit25, &QLineEdit::textChanged, this, [this] {
-    if (!building_) Edit2->setText(QStringLiteral("AutoInstall(") + Edit25->text() + QStringLiteral(")"));
+  connect(groupNameField_, &QLineEdit::textChanged, this, [this] {
+    if (building_) return;
+    routineCommandField_->setText(QStringLiteral("AutoInstall(") + groupNameField_->text() + QStringLiteral(")"));
   });
-  connect(SpeedButton10, &QPushButton::clicked, this, [this] { Guarded([this] { RoutineFileName(); }); });
-  connect(SpeedButton9, &QToolButton::clicked, this,
-          [this] { Guarded([this] { PickArea(Edit21, Edit22, Edit23, Edit24, true); }); });
+  connect(memoFileButton_, &QPushButton::clicked, this, [this] { Guarded([this] { RoutineFileName(); }); });
+  connect(pickCoordinatesButton_, &QToolButton::clicked, this, [this] {
+    Guarded([this] { PickArea(routineXField_, routineYField_, routineWidthField_, routineHeightField_, true); });
+  });
 }
 
 void ActionDialog::BuildCdAndPrint() {
   QWidget* cd = NewPage(kPageCaptions[14]);
   Explanation(cd, "Joue une piste CD-Audio");
-  Edit13 = NumberEdit(cd, "N° de la piste (0 pour arrêter) :", "1", 100, 56, 180, 50);
-  CheckBox14 = Check(cd, "Bouclant", 100, 90);
+  trackField_ = NumberEdit(cd, "N° de la piste (0 pour arrêter) :", "1", 100, 56, 180, 50);
+  cdLoopingBox_ = Check(cd, "Bouclant", 100, 90);
 
   QWidget* print = NewPage(kPageCaptions[15]);
   Explanation(print, "Imprime la page graphique actuelle");
-  RadioButton1 = new QRadioButton(U("Portrait"), print);
-  RadioButton1->setGeometry(100, 50, 110, 20);
-  RadioButton1->setChecked(true);
-  RadioButton2 = new QRadioButton(U("Paysage"), print);
-  RadioButton2->setGeometry(100, 74, 110, 20);
-  CheckBox13 = Check(print, "Pleine Page", 250, 62);
+  portraitButton_ = new QRadioButton(U("Portrait"), print);
+  portraitButton_->setGeometry(100, 50, 110, 20);
+  portraitButton_->setChecked(true);
+  landscapeButton_ = new QRadioButton(U("Paysage"), print);
+  landscapeButton_->setGeometry(100, 74, 110, 20);
+  fullPageBox_ = Check(print, "Pleine Page", 250, 62);
 }
 
 void ActionDialog::ShowPage(int index) {
-  TabSet1->setCurrentIndex(index);
-  Notebook1->setCurrentIndex(index);
+  pageTabs_->setCurrentIndex(index);
+  pages_->setCurrentIndex(index);
 }
 
-int ActionDialog::PageIndex() const { return Notebook1->currentIndex(); }
+int ActionDialog::PageIndex() const { return pages_->currentIndex(); }
 
 }  // namespace selvarune

@@ -65,87 +65,87 @@ class ActionDialog : public QDialog {
   // The font dialog's current font, copied into every Text entry.
   const Font& FontDialogFont() const { return fontDialogFont_; }
 
-  // The window's parts, by their names in its layout.
-  QStackedWidget* Notebook1;
-  TabRow* TabSet1;
-  QLabel* PanelCaption;
-  QPushButton* BitBtn1;  // OK
-  QPushButton* BitBtn2;  // Cancel
+  // The controls, named for what they hold or do (public for the tests).
+  QStackedWidget* pages_;
+  TabRow* pageTabs_;
+  QLabel* promptLabel_;
+  QPushButton* okButton_;      // OK
+  QPushButton* cancelButton_;  // Cancel
   // End
-  QLineEdit* Edit7;
+  QLineEdit* exitCodeField_;
   // Goto
-  QListWidget* ListBox1;
-  QCheckBox* CheckBox6;
+  QListWidget* gotoSceneList_;
+  QCheckBox* gotoResetTimerBox_;
   // Call
-  QListWidget* ListBox2;
-  QCheckBox* CheckBox7;
-  QLineEdit* Edit17;
-  QLineEdit* Edit18;
-  QLineEdit* Edit19;
-  QLineEdit* Edit20;
-  QToolButton* SpeedButton6;
+  QListWidget* callSceneList_;
+  QCheckBox* callResetTimerBox_;
+  QLineEdit* callX1Field_;
+  QLineEdit* callY1Field_;
+  QLineEdit* callX2Field_;
+  QLineEdit* callY2Field_;
+  QToolButton* pickBackgroundButton_;
   // Curseur
-  QListWidget* ListBox3;
+  QListWidget* cursorList_;
   // Variable
-  QLineEdit* Edit14;
+  QLineEdit* assignmentField_;
   // BMP
-  QLineEdit* Edit10;
-  QToolButton* SpeedButton1;
-  QLineEdit* Edit8;
-  QLineEdit* Edit9;
-  QToolButton* SpeedButton7;
-  QListWidget* ListBox4;
-  QListWidget* ListBox5;
-  QCheckBox* CheckBox12;
-  QCheckBox* CheckBox11;
+  QLineEdit* bmpFileField_;
+  QToolButton* browseBmpButton_;
+  QLineEdit* bmpXField_;
+  QLineEdit* bmpYField_;
+  QToolButton* placePictureButton_;
+  QListWidget* appearanceList_;
+  QListWidget* disappearanceList_;
+  QCheckBox* refreshBox_;
+  QCheckBox* ignorePaletteBox_;
   // WAV
-  QLineEdit* Edit3;
-  QToolButton* SpeedButton2;
-  QCheckBox* CheckBox1;
-  QCheckBox* CheckBox9;
+  QLineEdit* wavFileField_;
+  QToolButton* browseWavButton_;
+  QCheckBox* wavBlockingBox_;
+  QCheckBox* wavLoopingBox_;
   // MID
-  QLineEdit* Edit4;
-  QToolButton* SpeedButton3;
-  QCheckBox* CheckBox2;
-  QCheckBox* CheckBox8;
+  QLineEdit* midFileField_;
+  QToolButton* browseMidButton_;
+  QCheckBox* midBlockingBox_;
+  QCheckBox* midLoopingBox_;
   // ANIM
-  QLineEdit* Edit15;
-  QToolButton* SpeedButton4;
-  QLineEdit* Edit11;
-  QLineEdit* Edit12;
-  QCheckBox* CheckBox3;
-  QCheckBox* CheckBox10;
+  QLineEdit* animFileField_;
+  QToolButton* browseAnimButton_;
+  QLineEdit* animXField_;
+  QLineEdit* animYField_;
+  QCheckBox* animBlockingBox_;
+  QCheckBox* animLoopingBox_;
   // Exec
-  QLineEdit* Edit1;
-  QToolButton* SpeedButton11;
-  RadioGroup* RadioGroup3;
+  QLineEdit* commandLineField_;
+  QToolButton* browseProgramButton_;
+  RadioGroup* showModeGroup_;
   // Text
-  QLineEdit* Edit5;
-  QLineEdit* Edit6;
-  QLineEdit* Edit16;
-  QToolButton* SpeedButton5;
-  QToolButton* SpeedButton8;
+  QLineEdit* textXField_;
+  QLineEdit* textYField_;
+  QLineEdit* messageField_;
+  QToolButton* chooseFontButton_;
+  QToolButton* placeTextButton_;
   // Routine
-  QLineEdit* Edit2;
-  RadioGroup* RadioGroup1;
-  RadioGroup* RadioGroup2;
-  QGroupBox* GroupBox1;
-  QLineEdit* Edit21;
-  QLineEdit* Edit22;
-  QLineEdit* Edit23;
-  QLineEdit* Edit24;
-  QToolButton* SpeedButton9;
-  QPushButton* SpeedButton10;
-  QLabel* Label54;
-  QLabel* GroupLabel;
-  QLineEdit* Edit25;
+  QLineEdit* routineCommandField_;
+  RadioGroup* routineGroup_;
+  RadioGroup* mediaTypeGroup_;
+  QGroupBox* coordinatesBox_;
+  QLineEdit* routineXField_;
+  QLineEdit* routineYField_;
+  QLineEdit* routineWidthField_;
+  QLineEdit* routineHeightField_;
+  QToolButton* pickCoordinatesButton_;
+  QPushButton* memoFileButton_;
+  QLabel* memoFileLabel_;
+  QLabel* groupNameLabel_;
+  QLineEdit* groupNameField_;
   // CD
-  QLineEdit* Edit13;
-  QCheckBox* CheckBox14;
+  QLineEdit* trackField_;
+  QCheckBox* cdLoopingBox_;
   // Print
-  QRadioButton* RadioButton1;
-  QRadioButton* RadioButton2;
-  QCheckBox* CheckBox13;
+  QRadioButton* portraitButton_;
+  QRadioButton* landscapeButton_;
+  QCheckBox* fullPageBox_;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -49,13 +49,13 @@ void ActionDialog::Guarded(const std::function<void()>& work) {
 }
 
 void ActionDialog::RefillSceneLists(const Arbo& arbo) {
-  ListBox1->clear();
-  for (const auto& scene : arbo.scenes) ListBox1->addItem(QStringFrom1252(scene->name.View()));
-  ListBox2->clear();
-  for (const auto& scene : arbo.scenes) ListBox2->addItem(QStringFrom1252(scene->name.View()));
+  gotoSceneList_->clear();
+  for (const auto& scene : arbo.scenes) gotoSceneList_->addItem(QStringFrom1252(scene->name.View()));
+  callSceneList_->clear();
+  for (const auto& scene : arbo.scenes) callSceneList_->addItem(QStringFrom1252(scene->name.View()));
   if (!arbo.scenes.empty()) {
-    ListBox1->setCurrentRow(0);
-    ListBox2->setCurrentRow(0);
+    gotoSceneList_->setCurrentRow(0);
+    callSceneList_->setCurrentRow(0);
   }
 }
 
@@ -92,20 +92,21 @@ std::unique_ptr<ActionEntry> ActionDialog::BuildEntry() {
     case ActionKind::Return:
       break;
     case ActionKind::End:
-      e.number1 = Number(Edit7);
+      e.number1 = Number(exitCodeField_);
       break;
     case ActionKind::Goto:
-      jump(ListBox1, CheckBox6);
+      jump(gotoSceneList_, gotoResetTimerBox_);
       break;
     case ActionKind::Call:
-      e.number1 = Number(Edit17);
-      e.number2 = Number(Edit18);
-      e.number3 = Number(Edit19);
-      e.number4 = Number(Edit20);
-      jump(ListBox2, CheckBox7);
+      e.number1 = Number(callX1Field_);
+      e.number2 = Number(callY1Field_);
+      e.number3 = Number(callX2Field_);
+      e.number4 = Number(callY2Field_);
+      jump(callSceneList_, callResetTimerBox_);
       break;
     case ActionKind::Curseur: {
-      const ShortString name = ToWindows1252(ListBox3->currentItem() ? ListBox3->currentItem()->text() : QString());
+      const ShortString name =
+          ToWindows1252(cursorList_->currentItem() ? cursorList_->currentItem()->text() : QString());
       for (int number = 0; number < CursorTable::kCount; ++number) {
         if (CursorTable::Name(number) == name.View()) {
           e.number1 = static_cast<std::int16_t>(number);
@@ -115,51 +116,52 @@ std::unique_ptr<ActionEntry> ActionDialog::BuildEntry() {
       break;
     }
     case ActionKind::ReDefVar:
-      e.text = Bytes(Edit14);
+      e.text = Bytes(assignmentField_);
       break;
     case ActionKind::BMP: {
-      e.text = Bytes(Edit10);
-      e.number1 = Number(Edit8);
-      e.number2 = Number(Edit9);
-      std::uint16_t flags = static_cast<std::uint16_t>(SelectedRow(ListBox5) * 256 + SelectedRow(ListBox4));
-      if (CheckBox12->isChecked()) flags = static_cast<std::uint16_t>(flags + 16384);
-      if (CheckBox11->isChecked()) flags |= 0x8000u;
+      e.text = Bytes(bmpFileField_);
+      e.number1 = Number(bmpXField_);
+      e.number2 = Number(bmpYField_);
+      std::uint16_t flags =
+          static_cast<std::uint16_t>(SelectedRow(disappearanceList_) * 256 + SelectedRow(appearanceList_));
+      if (refreshBox_->isChecked()) flags = static_cast<std::uint16_t>(flags + 16384);
+      if (ignorePaletteBox_->isChecked()) flags |= 0x8000u;
       e.number3 = static_cast<std::int16_t>(flags);
       break;
     }
     case ActionKind::WAV:
-      e.text = Bytes(Edit3);
-      e.number1 = static_cast<std::int16_t>(Flag(CheckBox1, 1) + Flag(CheckBox9, 2));
+      e.text = Bytes(wavFileField_);
+      e.number1 = static_cast<std::int16_t>(Flag(wavBlockingBox_, 1) + Flag(wavLoopingBox_, 2));
       break;
     case ActionKind::MID:
-      e.text = Bytes(Edit4);
-      e.number1 = static_cast<std::int16_t>(Flag(CheckBox2, 1) + Flag(CheckBox8, 2));
+      e.text = Bytes(midFileField_);
+      e.number1 = static_cast<std::int16_t>(Flag(midBlockingBox_, 1) + Flag(midLoopingBox_, 2));
       break;
     case ActionKind::ANIM:
-      e.text = Bytes(Edit15);
-      e.number2 = Number(Edit11);
-      e.number3 = Number(Edit12);
-      e.number1 = static_cast<std::int16_t>(Flag(CheckBox3, 1) + Flag(CheckBox10, 2));
+      e.text = Bytes(animFileField_);
+      e.number2 = Number(animXField_);
+      e.number3 = Number(animYField_);
+      e.number1 = static_cast<std::int16_t>(Flag(animBlockingBox_, 1) + Flag(animLoopingBox_, 2));
       break;
     case ActionKind::Exec:
-      e.text = Bytes(Edit1);
-      e.number1 = static_cast<std::int16_t>(std::max(0, RadioGroup3->ItemIndex()));
+      e.text = Bytes(commandLineField_);
+      e.number1 = static_cast<std::int16_t>(std::max(0, showModeGroup_->ItemIndex()));
       break;
     case ActionKind::Text:
-      e.number1 = Number(Edit5);
-      e.number2 = Number(Edit6);
-      e.text = Bytes(Edit16);
+      e.number1 = Number(textXField_);
+      e.number2 = Number(textYField_);
+      e.text = Bytes(messageField_);
       e.font = std::make_unique<Font>(fontDialogFont_);
       break;
     case ActionKind::Routine:
-      e.text = Bytes(Edit2);
+      e.text = Bytes(routineCommandField_);
       break;
     case ActionKind::CD:
-      e.number1 = Number(Edit13);
-      e.number2 = Flag(CheckBox14, 1);
+      e.number1 = Number(trackField_);
+      e.number2 = Flag(cdLoopingBox_, 1);
       break;
     case ActionKind::Print:
-      e.number1 = static_cast<std::int16_t>((RadioButton2->isChecked() ? 1 : 0) + Flag(CheckBox13, 2));
+      e.number1 = static_cast<std::int16_t>((landscapeButton_->isChecked() ? 1 : 0) + Flag(fullPageBox_, 2));
       break;
   }
   return entry;
@@ -180,52 +182,52 @@ void ActionDialog::Browse(const char* filter, QLineEdit* target) {
 
 QString ActionDialog::MediaBarWord() const {
   static const char* const kWords[] = {"Wav", "Midi", "Anim", "CD"};
-  return QString::fromLatin1(kWords[std::clamp(RadioGroup2->ItemIndex(), 0, 3)]);
+  return QString::fromLatin1(kWords[std::clamp(mediaTypeGroup_->ItemIndex(), 0, 3)]);
 }
 
 QString ActionDialog::ShowMediaBarCommand() const {
   return QStringLiteral("ShowMediaBar(%1,%2,%3,%4,%5)")
       .arg(MediaBarWord())
-      .arg(Number(Edit21))
-      .arg(Number(Edit22))
-      .arg(Number(Edit23))
-      .arg(Number(Edit24));
+      .arg(Number(routineXField_))
+      .arg(Number(routineYField_))
+      .arg(Number(routineWidthField_))
+      .arg(Number(routineHeightField_));
 }
 
 QString ActionDialog::ShowMemoCommand() const {
   return QStringLiteral("ShowMemo(%1,%2,%3,%4,%5)")
-      .arg(Number(Edit21))
-      .arg(Number(Edit22))
-      .arg(Number(Edit23))
-      .arg(Number(Edit24))
-      .arg(Label54->text());
+      .arg(Number(routineXField_))
+      .arg(Number(routineYField_))
+      .arg(Number(routineWidthField_))
+      .arg(Number(routineHeightField_))
+      .arg(memoFileLabel_->text());
 }
 
 void ActionDialog::RoutineChoice(int item) {
-  RadioGroup2->setVisible(item == 1 || item == 2);
-  GroupBox1->setVisible(item == 1 || item == 3);
-  SpeedButton10->setVisible(item == 3);
-  Label54->setVisible(item == 3);
-  GroupLabel->setVisible(item == 5);
-  Edit25->setVisible(item == 5);
+  mediaTypeGroup_->setVisible(item == 1 || item == 2);
+  coordinatesBox_->setVisible(item == 1 || item == 3);
+  memoFileButton_->setVisible(item == 3);
+  memoFileLabel_->setVisible(item == 3);
+  groupNameLabel_->setVisible(item == 5);
+  groupNameField_->setVisible(item == 5);
   switch (item) {
     case 0:
-      Edit2->setText(QStringLiteral("Flush"));
+      routineCommandField_->setText(QStringLiteral("Flush"));
       break;
     case 1:
-      Edit2->setText(ShowMediaBarCommand());
+      routineCommandField_->setText(ShowMediaBarCommand());
       break;
     case 2:
-      Edit2->setText(QStringLiteral("HideMediaBar(%1)").arg(MediaBarWord()));
+      routineCommandField_->setText(QStringLiteral("HideMediaBar(%1)").arg(MediaBarWord()));
       break;
     case 3:
-      Edit2->setText(ShowMemoCommand());
+      routineCommandField_->setText(ShowMemoCommand());
       break;
     case 4:
-      Edit2->setText(QStringLiteral("HideMemo"));
+      routineCommandField_->setText(QStringLiteral("HideMemo"));
       break;
     case 5:
-      Edit2->setText(QStringLiteral("AutoInstall(%1)").arg(Edit25->text()));
+      routineCommandField_->setText(QStringLiteral("AutoInstall(%1)").arg(groupNameField_->text()));
       break;
     default:
       break;
@@ -233,13 +235,13 @@ void ActionDialog::RoutineChoice(int item) {
 }
 
 void ActionDialog::RoutineTypeChange() {
-  Edit2->setText(RadioGroup1->ItemIndex() == 1 ? ShowMediaBarCommand()
-                                               : QStringLiteral("HideMediaBar(%1)").arg(MediaBarWord()));
+  routineCommandField_->setText(
+      routineGroup_->ItemIndex() == 1 ? ShowMediaBarCommand() : QStringLiteral("HideMediaBar(%1)").arg(MediaBarWord()));
 }
 
 void ActionDialog::RoutineCoordinatesChange() {
   if (building_) return;
-  Edit2->setText(RadioGroup1->ItemIndex() == 1 ? ShowMediaBarCommand() : ShowMemoCommand());
+  routineCommandField_->setText(routineGroup_->ItemIndex() == 1 ? ShowMediaBarCommand() : ShowMemoCommand());
 }
 
 void ActionDialog::RoutineFileName() {
@@ -249,9 +251,9 @@ void ActionDialog::RoutineFileName() {
   request.initialPath = openDialogFileName_;
   if (const auto file = services_.fileDialogs.Open(request)) {
     openDialogFileName_ = *file;
-    Label54->setText(QStringFrom1252(*file));
+    memoFileLabel_->setText(QStringFrom1252(*file));
   }
-  Edit2->setText(ShowMemoCommand());
+  routineCommandField_->setText(ShowMemoCommand());
 }
 
 // The pickers.
@@ -264,9 +266,9 @@ void ActionDialog::PickArea(QLineEdit* x1, QLineEdit* y1, QLineEdit* x2, QLineEd
   const int right = sizes ? left + Number(x2) : Number(x2);
   const int bottom = sizes ? top + Number(y2) : Number(y2);
   picker.DrawFocusFrame(left, top, right, bottom);
-  picker.Bouton1->setVisible(false);
+  picker.buttonItem_->setVisible(false);
   const bool picked = picker.PickZone(ModeRectangle);
-  picker.Bouton1->setVisible(true);
+  picker.buttonItem_->setVisible(true);
   picker.DrawFocusFrame(left, top, right, bottom);
   if (!picked) return;
   const int px1 = picker.x1;
@@ -280,7 +282,7 @@ void ActionDialog::PickArea(QLineEdit* x1, QLineEdit* y1, QLineEdit* x2, QLineEd
 }
 
 void ActionDialog::PlacePicture() {
-  const ShortString name = Bytes(Edit10);
+  const ShortString name = Bytes(bmpFileField_);
   const auto file = services_.paths.Resolve(name.View());
   if (!file) {
     services_.messageBoxes.Show("Fichier introuvable\n" + name.Str(), "Information", BoxButtons::Ok,
@@ -290,28 +292,28 @@ void ActionDialog::PlacePicture() {
   if (services_.picker == nullptr) return;
   ZonePicker& picker = *services_.picker;
   picker.SetPiecePicture(services_.images.Load(*file));
-  picker.Bouton1->setVisible(false);
+  picker.buttonItem_->setVisible(false);
   const bool placed = picker.PickZone(ModePicture);
-  picker.Bouton1->setVisible(true);
+  picker.buttonItem_->setVisible(true);
   if (!placed) return;
   const int x = picker.x1;
   const int y = picker.y1;
-  SetNumber(Edit8, x);
-  SetNumber(Edit9, y);
+  SetNumber(bmpXField_, x);
+  SetNumber(bmpYField_, y);
 }
 
 void ActionDialog::PlaceText() {
   if (services_.picker == nullptr) return;
   ZonePicker& picker = *services_.picker;
-  picker.SetPieceText(Bytes(Edit16).View(), fontDialogFont_);
-  picker.Bouton1->setVisible(false);
+  picker.SetPieceText(Bytes(messageField_).View(), fontDialogFont_);
+  picker.buttonItem_->setVisible(false);
   const bool placed = picker.PickZone(ModeText);
-  picker.Bouton1->setVisible(true);
+  picker.buttonItem_->setVisible(true);
   if (!placed) return;
   const int x = picker.x1;
   const int y = picker.y1;
-  SetNumber(Edit5, x);
-  SetNumber(Edit6, y);
+  SetNumber(textXField_, x);
+  SetNumber(textYField_, y);
 }
 
 void ActionDialog::ChooseFont() {
@@ -324,8 +326,9 @@ void ActionDialog::PreviewCursor(int number) { services_.cursorTable.SelectCurso
 
 bool ActionDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
-    if (watched == ListBox3->viewport()) {
-      const ShortString name = ToWindows1252(ListBox3->currentItem() ? ListBox3->currentItem()->text() : QString());
+    if (watched == cursorList_->viewport()) {
+      const ShortString name =
+          ToWindows1252(cursorList_->currentItem() ? cursorList_->currentItem()->text() : QString());
       for (int number = 0; number < CursorTable::kCount; ++number) {
         if (CursorTable::Name(number) == name.View()) {
           PreviewCursor(number);

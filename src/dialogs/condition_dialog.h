@@ -32,37 +32,37 @@ class ConditionDialog : public QDialog {
   // none otherwise. The edit fields keep their texts from one call to the next.
   std::unique_ptr<Condition> ChooseCondition(int mask);
 
-  // The controls, by their names in the window's layout.
-  QRadioButton* RBEvery;
-  QLineEdit* Edit1;
-  QRadioButton* RBKey;
-  QLineEdit* Edit2;
-  QRadioButton* RBClicGD;
-  QRadioButton* RBClicG;
-  QRadioButton* RBClicGU;
-  QRadioButton* RBClicCD;
-  QRadioButton* RBClicCU;
-  QRadioButton* RBClicDD;
-  QRadioButton* RBClicDU;
-  QRadioButton* RB2Clic;
-  QRadioButton* RBMove;
-  QRadioButton* RBMoveIn;
-  QRadioButton* RBMoveOut;
-  QRadioButton* RBAlways;
-  QRadioButton* RBEndWav;
-  QRadioButton* RBEndMid;
-  QRadioButton* RBEndAnim;
-  QPushButton* BitBtn2;
-  QPushButton* BitBtn1;
-  QGroupBox* GroupBox4;
-  QLineEdit* Edit3;
-  QLabel* Label2;
-  QLabel* Label1;
+  // The controls, named for what they hold or do (public for the tests).
+  QRadioButton* everyChoice_;
+  QLineEdit* parameterField_;
+  QRadioButton* clavierChoice_;
+  QLineEdit* keyField_;
+  QRadioButton* clicGDownChoice_;
+  QRadioButton* clicGChoice_;
+  QRadioButton* clicGUpChoice_;
+  QRadioButton* clicCDownChoice_;
+  QRadioButton* clicCUpChoice_;
+  QRadioButton* clicDDownChoice_;
+  QRadioButton* clicDUpChoice_;
+  QRadioButton* dblClicChoice_;
+  QRadioButton* moveChoice_;
+  QRadioButton* moveInChoice_;
+  QRadioButton* moveOutChoice_;
+  QRadioButton* alwaysChoice_;
+  QRadioButton* finWavChoice_;
+  QRadioButton* finMidChoice_;
+  QRadioButton* finAnimChoice_;
+  QPushButton* cancelButton_;
+  QPushButton* okButton_;
+  QGroupBox* variableConditionBox_;
+  QLineEdit* variableConditionField_;
+  QLabel* emptyMeansNoneLabel_;
+  QLabel* examplesLabel_;
 
  private:
   void ShowChoices(int mask);
   ConditionKind SelectedKind() const;
-  void Edit2Change();
+  void KeepLastKey();
 
   QButtonGroup* group_;
 };

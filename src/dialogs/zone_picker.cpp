@@ -70,21 +70,21 @@ ZonePicker::ZonePicker(PickerServices services, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  MainMenu1 = new QMenuBar(this);
-  Retour1 = MainMenu1->addAction(QStringLiteral("&Retour"));
-  Fond1 = MainMenu1->addAction(QStringLiteral("&Fond"));
-  Bouton1 = MainMenu1->addAction(QStringLiteral("&Bouton"));
-  layout->setMenuBar(MainMenu1);
-  connect(Retour1, &QAction::triggered, this, &QDialog::reject);
-  connect(Fond1, &QAction::triggered, this, [this] { FondClick(); });
-  connect(Bouton1, &QAction::triggered, this, [this] { BoutonClick(); });
+  menuBar_ = new QMenuBar(this);
+  backItem_ = menuBar_->addAction(QStringLiteral("&Retour"));
+  backgroundItem_ = menuBar_->addAction(QStringLiteral("&Fond"));
+  buttonItem_ = menuBar_->addAction(QStringLiteral("&Bouton"));
+  layout->setMenuBar(menuBar_);
+  connect(backItem_, &QAction::triggered, this, &QDialog::reject);
+  connect(backgroundItem_, &QAction::triggered, this, [this] { ChooseBackground(); });
+  connect(buttonItem_, &QAction::triggered, this, [this] { ChooseButtonPictures(); });
 
   scrollArea_ = new QScrollArea(this);
   scrollArea_->setFrameShape(QFrame::NoFrame);
   scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   scrollArea_->setFocusPolicy(Qt::NoFocus);
   layout->addWidget(scrollArea_);
-  Image1 = new PickerCanvas(
+  canvas_ = new PickerCanvas(
       [this] {
         if (!dragging_) return ToQImage(background_);
         Bitmap framed = background_;
@@ -92,28 +92,28 @@ ZonePicker::ZonePicker(PickerServices services, QWidget* parent)
         return ToQImage(framed);
       },
       scrollArea_);
-  scrollArea_->setWidget(Image1);
-  Image1->installEventFilter(this);
+  scrollArea_->setWidget(canvas_);
+  canvas_->installEventFilter(this);
 
-  Image2 = new QLabel(Image1);
-  Image2->setMouseTracking(true);
-  Image2->hide();
-  Image2->installEventFilter(this);
-  Label1 = new QLabel(Image1);
-  Label1->setMouseTracking(true);
-  Label1->setAttribute(Qt::WA_TranslucentBackground);
-  Label1->hide();
-  Label1->installEventFilter(this);
+  picturePiece_ = new QLabel(canvas_);
+  picturePiece_->setMouseTracking(true);
+  picturePiece_->hide();
+  picturePiece_->installEventFilter(this);
+  textPiece_ = new QLabel(canvas_);
+  textPiece_->setMouseTracking(true);
+  textPiece_->setAttribute(Qt::WA_TranslucentBackground);
+  textPiece_->hide();
+  textPiece_->installEventFilter(this);
   ShowCanvas();
 }
 
 void ZonePicker::ShowCanvas() {
   if (background_.Empty()) {
-    Image1->setFixedSize(kEmptyWidth, kEmptyHeight);
+    canvas_->setFixedSize(kEmptyWidth, kEmptyHeight);
   } else {
-    Image1->setFixedSize(background_.Width(), background_.Height());
+    canvas_->setFixedSize(background_.Width(), background_.Height());
   }
-  Image1->update();
+  canvas_->update();
 }
 
 void ZonePicker::SetBackground(Bitmap picture) {
@@ -135,21 +135,21 @@ void ZonePicker::DrawFocusFrame(int left, int top, int right, int bottom) {
     framesInForce_.push_back(frame);
   }
   selvarune::DrawFocusFrame(background_, left, top, right, bottom);
-  Image1->update();
+  canvas_->update();
 }
 
 void ZonePicker::SetPiecePicture(const Bitmap& picture) {
-  Image2->setPixmap(QPixmap::fromImage(ToQImage(picture)));
-  Image2->resize(picture.Width(), picture.Height());
+  picturePiece_->setPixmap(QPixmap::fromImage(ToQImage(picture)));
+  picturePiece_->resize(picture.Width(), picture.Height());
 }
 
 void ZonePicker::SetPieceText(std::string_view text, const Font& font) {
-  Label1->setFont(ToQFont(font));
-  QPalette palette = Label1->palette();
+  textPiece_->setFont(ToQFont(font));
+  QPalette palette = textPiece_->palette();
   palette.setColor(QPalette::WindowText, ToQColor(font.colour));
-  Label1->setPalette(palette);
-  Label1->setText(QStringFrom1252(text));
-  Label1->adjustSize();
+  textPiece_->setPalette(palette);
+  textPiece_->setText(QStringFrom1252(text));
+  textPiece_->adjustSize();
 }
 
 void ZonePicker::LoadPickerBackground(const ActionList& list) {
@@ -178,11 +178,11 @@ void ZonePicker::Opening() {
   y2 = 10;
   RaisedPicture = ShortString();
   PressedPicture = ShortString();
-  Image2->hide();
-  Label1->hide();
-  if (mode == ModePicture) Image2->show();
-  if (mode == ModeText) Label1->show();
-  Image1->update();
+  picturePiece_->hide();
+  textPiece_->hide();
+  if (mode == ModePicture) picturePiece_->show();
+  if (mode == ModeText) textPiece_->show();
+  canvas_->update();
 }
 
 bool ZonePicker::PickZone(int pickMode) {
@@ -191,21 +191,21 @@ bool ZonePicker::PickZone(int pickMode) {
   const bool picked = exec() == QDialog::Accepted;
   if (dragging_) {
     dragging_ = false;
-    Image1->update();
+    canvas_->update();
   }
   mode = ModeRectangle;
-  Image2->hide();
-  Label1->hide();
+  picturePiece_->hide();
+  textPiece_->hide();
   return picked;
 }
 
 QLabel* ZonePicker::VisiblePiece() const {
-  if (!Image2->isHidden()) return Image2;
-  if (!Label1->isHidden()) return Label1;
+  if (!picturePiece_->isHidden()) return picturePiece_;
+  if (!textPiece_->isHidden()) return textPiece_;
   return nullptr;
 }
 
-void ZonePicker::Image1MouseDown(QPoint at) {
+void ZonePicker::DropPieceOrStartZone(QPoint at) {
   if (QLabel* piece = VisiblePiece()) {
     x1 = Low16(at.x());
     y1 = Low16(at.y());
@@ -219,7 +219,7 @@ void ZonePicker::Image1MouseDown(QPoint at) {
   y1 = y2 = Low16(at.y());
 }
 
-void ZonePicker::Image1MouseMove(QPoint at) {
+void ZonePicker::MovePieceOrDragZone(QPoint at) {
   if (QLabel* piece = VisiblePiece()) {
     piece->move(at);
     setWindowTitle(QString::asprintf("M1(%d, %d) M2(%d, %d)", piece->x(), piece->y(), piece->x() + piece->width(),
@@ -232,24 +232,24 @@ void ZonePicker::Image1MouseMove(QPoint at) {
   }
   x2 = Low16(at.x());
   y2 = Low16(at.y());
-  Image1->update();  // the frame follows the new corner
+  canvas_->update();  // the frame follows the new corner
   setWindowTitle(QString::asprintf("M1(%d, %d) M2(%d, %d) (L=%d, H=%d)", x1, y1, x2, y2, x2 - x1, y2 - y1));
 }
 
-void ZonePicker::Image1MouseUp() {
+void ZonePicker::FinishZone() {
   if (!dragging_) return;
   dragging_ = false;
-  Image1->update();
+  canvas_->update();
   accept();
 }
 
-void ZonePicker::PieceMouseMove(QLabel& piece, QPoint offset) {
+void ZonePicker::DragPiece(QLabel& piece, QPoint offset) {
   piece.move(piece.pos() + offset);
   setWindowTitle(QString::asprintf("M1(%d,%d) M2(%d,%d)", piece.x(), piece.y(), piece.x() + piece.width(),
                                    piece.y() + piece.height()));
 }
 
-void ZonePicker::PieceMouseDown(QLabel& piece) {
+void ZonePicker::DropPiece(QLabel& piece) {
   x1 = Low16(piece.x());
   y1 = Low16(piece.y());
   x2 = Low16(piece.x() + piece.width());
@@ -264,16 +264,16 @@ bool ZonePicker::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
   }
   const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-  if (watched == Image1) {
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) Image1MouseDown(at);
-    if (type == QEvent::MouseMove) Image1MouseMove(at);
-    if (type == QEvent::MouseButtonRelease) Image1MouseUp();
+  if (watched == canvas_) {
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) DropPieceOrStartZone(at);
+    if (type == QEvent::MouseMove) MovePieceOrDragZone(at);
+    if (type == QEvent::MouseButtonRelease) FinishZone();
     return true;
   }
-  if (watched == Image2 || watched == Label1) {
+  if (watched == picturePiece_ || watched == textPiece_) {
     auto& piece = *static_cast<QLabel*>(watched);
-    if (type == QEvent::MouseMove) PieceMouseMove(piece, at);
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) PieceMouseDown(piece);
+    if (type == QEvent::MouseMove) DragPiece(piece, at);
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) DropPiece(piece);
     return true;
   }
   return QDialog::eventFilter(watched, event);
@@ -289,7 +289,7 @@ std::optional<std::string> ZonePicker::ChooseBitmapFile() {
   return file;
 }
 
-void ZonePicker::FondClick() {
+void ZonePicker::ChooseBackground() {
   try {
     const auto file = ChooseBitmapFile();
     if (file) SetBackground(LoadPicture(*file));
@@ -298,7 +298,7 @@ void ZonePicker::FondClick() {
   }
 }
 
-void ZonePicker::BoutonClick() {
+void ZonePicker::ChooseButtonPictures() {
   try {
     auto& boxes = services_.messageBoxes;
     if (boxes.Show("Cliquez sur Ok pour choisir\nle dessin du bouton lev\xE9", "Confirmation", BoxButtons::OkCancel,
@@ -316,8 +316,8 @@ void ZonePicker::BoutonClick() {
     if (!pressed) return;
     PressedPicture = *pressed;
     SetPiecePicture(LoadPicture(RaisedPicture.View()));
-    Label1->hide();
-    Image2->show();
+    textPiece_->hide();
+    picturePiece_->show();
     mode = ModePicture;
   } catch (const ArboError& error) {
     services_.messageBoxes.ShowError(error.Text());

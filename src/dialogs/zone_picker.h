@@ -69,14 +69,14 @@ class ZonePicker : public QDialog {
   ShortString RaisedPicture;
   ShortString PressedPicture;
 
-  // The window's parts, by their names in its layout.
-  QMenuBar* MainMenu1;
-  QAction* Retour1;
-  QAction* Fond1;
-  QAction* Bouton1;
-  QWidget* Image1;
-  QLabel* Image2;
-  QLabel* Label1;
+  // The controls, named for what they hold or do (public for the tests).
+  QMenuBar* menuBar_;
+  QAction* backItem_;
+  QAction* backgroundItem_;
+  QAction* buttonItem_;
+  QWidget* canvas_;
+  QLabel* picturePiece_;
+  QLabel* textPiece_;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,14 +84,14 @@ class ZonePicker : public QDialog {
  private:
   void Opening();
   Bitmap LoadPicture(std::string_view name);
-  void FondClick();
-  void BoutonClick();
+  void ChooseBackground();
+  void ChooseButtonPictures();
   std::optional<std::string> ChooseBitmapFile();
-  void Image1MouseDown(QPoint at);
-  void Image1MouseMove(QPoint at);
-  void Image1MouseUp();
-  void PieceMouseMove(QLabel& piece, QPoint offset);
-  void PieceMouseDown(QLabel& piece);
+  void DropPieceOrStartZone(QPoint at);
+  void MovePieceOrDragZone(QPoint at);
+  void FinishZone();
+  void DragPiece(QLabel& piece, QPoint offset);
+  void DropPiece(QLabel& piece);
   QLabel* VisiblePiece() const;
   void ShowCanvas();
 

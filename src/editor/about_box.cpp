@@ -21,7 +21,7 @@ void CopyColumn(const QImage& from, int sourceColumn, QImage& to, int targetColu
 }  // namespace
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Form10"));
+  setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(Q("A propos ..."));
   // A caption bar without any button.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -33,17 +33,17 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   }
   canvas_ = QImage(picture_.size(), QImage::Format_RGB32);
   canvas_.fill(palette().color(QPalette::Window));
-  Image1 = new QLabel(this);
-  Image1->setPixmap(QPixmap::fromImage(picture_));
-  Image1->setGeometry(0, 0, picture_.width(), picture_.height());
-  Image1->installEventFilter(this);
+  pictureLabel_ = new QLabel(this);
+  pictureLabel_->setPixmap(QPixmap::fromImage(picture_));
+  pictureLabel_->setGeometry(0, 0, picture_.width(), picture_.height());
+  pictureLabel_->installEventFilter(this);
   setFixedSize(picture_.size());
 }
 
 void AboutBox::Activated() {
   if (unfolding_) return;
   unfolding_ = true;
-  Image1->hide();
+  pictureLabel_->hide();
   const int w = picture_.width();
   canvas_.fill(palette().color(QPalette::Window));
   int i = 0;
@@ -56,11 +56,11 @@ void AboutBox::Activated() {
     ++step;
     if (onStep) onStep(step);
   } while (i < w);
-  Image1->show();
+  pictureLabel_->show();
   unfolding_ = false;
 }
 
-void AboutBox::Image1Click() {
+void AboutBox::CloseOnClick() {
   closing_ = true;
   accept();
   closing_ = false;
@@ -76,8 +76,8 @@ bool AboutBox::event(QEvent* event) {
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
-    Image1Click();
+  if (watched == pictureLabel_ && event->type() == QEvent::MouseButtonRelease) {
+    CloseOnClick();
     return true;
   }
   return QDialog::eventFilter(watched, event);

@@ -16,16 +16,16 @@ class AboutBox : public QDialog {
 
   // The unfolding effect, W steps for a picture W columns wide.
   void Activated();
-  void Image1Click();
+  void CloseOnClick();
 
   // The about picture: 320 x 240, 16 colours.
   const QImage& Picture() const { return picture_; }
-  // What the window shows while Image1 is hidden.
+  // What the window shows while pictureLabel_ is hidden.
   const QImage& Canvas() const { return canvas_; }
   // Called after each step of the effect (tests look at the canvas there).
   std::function<void(int step)> onStep;
 
-  QLabel* Image1;
+  QLabel* pictureLabel_;
 
   void reject() override;  // Escape and the window system's close do nothing
 

@@ -18,87 +18,95 @@ constexpr int kEveryKeyMediaAndMouse = AllowEvery | AllowKeyAndMediaEnd | AllowM
 
 // The "+" routines: the list, its box and the triggers it allows.
 
-void MainWindow::Button17Click() {
+void MainWindow::AddArboAction() {
   if (windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
-  AddEntry(arbo_.globalActions, *ListBox7, kEveryKeyMediaAndMouse, *windows_.condition_dialog, *windows_.action_dialog, arbo_);
+  AddEntry(arbo_.globalActions, *arboActionList_, kEveryKeyMediaAndMouse, *windows_.condition_dialog,
+           *windows_.action_dialog, arbo_);
 }
 
-void MainWindow::Button7Click() {
+void MainWindow::AddInitAction() {
   if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
-  const bool added = AddEntry(SelectedScene->init, *ListBox4, AllowAlways, *windows_.condition_dialog, *windows_.action_dialog, arbo_);
+  const bool added = AddEntry(SelectedScene->init, *initList_, AllowAlways, *windows_.condition_dialog,
+                              *windows_.action_dialog, arbo_);
   if (added) RefreshJumps();
 }
 
-void MainWindow::Button13Click() {
+void MainWindow::AddFinalAction() {
   if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
-  const bool added = AddEntry(SelectedScene->term, *ListBox5, AllowAlways, *windows_.condition_dialog, *windows_.action_dialog, arbo_);
+  const bool added = AddEntry(SelectedScene->term, *finalList_, AllowAlways, *windows_.condition_dialog,
+                              *windows_.action_dialog, arbo_);
   if (added) RefreshJumps();
 }
 
-void MainWindow::Button15Click() {
+void MainWindow::AddSceneAction() {
   if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
-  const bool added =
-      AddEntry(SelectedScene->glob, *ListBox3, kEveryKeyMediaAndMouse, *windows_.condition_dialog, *windows_.action_dialog, arbo_);
+  const bool added = AddEntry(SelectedScene->glob, *sceneActionList_, kEveryKeyMediaAndMouse,
+                              *windows_.condition_dialog, *windows_.action_dialog, arbo_);
   if (added) RefreshJumps();
 }
 
-void MainWindow::Button9Click() {
+void MainWindow::AddSurfaceAction() {
   if (SelectedSurface == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
-  const bool added =
-      AddEntry(SelectedSurface->actions, *ListBox6, AllowMouse, *windows_.condition_dialog, *windows_.action_dialog, arbo_);
+  const bool added = AddEntry(SelectedSurface->actions, *surfaceActionList_, AllowMouse, *windows_.condition_dialog,
+                              *windows_.action_dialog, arbo_);
   if (added) RefreshJumps();
 }
 
 // The "-" routines.
 
-void MainWindow::Button18Click() {
-  RemoveSelectedEntry(arbo_.globalActions, *ListBox7, services_.messageBoxes,
-                      "Aucune action (globale \xE0 l'application) \xE0 enlever n'est s\xE9lectionn\xE9" "e");
+void MainWindow::RemoveArboAction() {
+  RemoveSelectedEntry(arbo_.globalActions, *arboActionList_, services_.messageBoxes,
+                      "Aucune action (globale \xE0 l'application) \xE0 enlever n'est s\xE9lectionn\xE9"
+                      "e");
 }
 
-void MainWindow::Button8Click() {
+void MainWindow::RemoveInitAction() {
   if (SelectedScene == nullptr) return;
-  RemoveSelectedEntry(SelectedScene->init, *ListBox4, services_.messageBoxes,
-                      "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9" "e");
+  RemoveSelectedEntry(SelectedScene->init, *initList_, services_.messageBoxes,
+                      "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9"
+                      "e");
   RefreshJumps();
 }
 
-void MainWindow::Button14Click() {
+void MainWindow::RemoveFinalAction() {
   if (SelectedScene == nullptr) return;
-  RemoveSelectedEntry(SelectedScene->term, *ListBox5, services_.messageBoxes,
-                      "Aucune action terminale \xE0 enlever n'est s\xE9lectionn\xE9" "e");
+  RemoveSelectedEntry(SelectedScene->term, *finalList_, services_.messageBoxes,
+                      "Aucune action terminale \xE0 enlever n'est s\xE9lectionn\xE9"
+                      "e");
   RefreshJumps();
 }
 
-void MainWindow::Button16Click() {
+void MainWindow::RemoveSceneAction() {
   if (SelectedScene == nullptr) return;
-  RemoveSelectedEntry(SelectedScene->glob, *ListBox3, services_.messageBoxes,
-                      "Aucune action \xE0 enlever, globale \xE0 la sc\xE8ne, n'est s\xE9lectionn\xE9" "e");
+  RemoveSelectedEntry(SelectedScene->glob, *sceneActionList_, services_.messageBoxes,
+                      "Aucune action \xE0 enlever, globale \xE0 la sc\xE8ne, n'est s\xE9lectionn\xE9"
+                      "e");
   RefreshJumps();
 }
 
-void MainWindow::Button10Click() {
+void MainWindow::RemoveSurfaceAction() {
   if (SelectedSurface == nullptr) return;
-  RemoveSelectedEntry(SelectedSurface->actions, *ListBox6, services_.messageBoxes,
-                      "Aucune action \xE0 enlever n'est s\xE9lectionn\xE9" "e");
+  RemoveSelectedEntry(SelectedSurface->actions, *surfaceActionList_, services_.messageBoxes,
+                      "Aucune action \xE0 enlever n'est s\xE9lectionn\xE9"
+                      "e");
   RefreshJumps();
 }
 
 // The Init list's own commands.
 
-void MainWindow::ListBox4KeyDown(int key, bool& handled) {
-  handled = SelectedScene != nullptr && MoveSelectedEntry(SelectedScene->init, *ListBox4, key);
+void MainWindow::MoveInitEntry(int key, bool& handled) {
+  handled = SelectedScene != nullptr && MoveSelectedEntry(SelectedScene->init, *initList_, key);
 }
 
-void MainWindow::ListBox4DblClick() {
+void MainWindow::RewriteInitEntry() {
   if (SelectedScene == nullptr) return;
-  RewriteSelectedEntry(SelectedScene->init, *ListBox4, services_.inputQuery, Model());
+  RewriteSelectedEntry(SelectedScene->init, *initList_, services_.inputQuery, Model());
   RefreshJumps();
 }
 
 // The surface's rectangle picked on the scene's picture, and the picture button.
 
-void MainWindow::SpeedButton7Click() {
+void MainWindow::PickZoneOrPlacePicture() {
   ZonePicker* picker = windows_.zone_picker;
   if (picker == nullptr || SelectedScene == nullptr || SelectedSurface == nullptr) return;
   picker->LoadPickerBackground(SelectedScene->init);
@@ -113,14 +121,14 @@ void MainWindow::SpeedButton7Click() {
   picker->DrawFocusFrame(x1, y1, x2, y2);
   if (!picked) return;
   // Through their change routines these become the surface's corners, as picked.
-  Edit3->setText(QString::number(picker->x1));
-  Edit4->setText(QString::number(picker->x2));
-  Edit5->setText(QString::number(picker->y1));
-  Edit6->setText(QString::number(picker->y2));
+  x1Field_->setText(QString::number(picker->x1));
+  x2Field_->setText(QString::number(picker->x2));
+  y1Field_->setText(QString::number(picker->y1));
+  y2Field_->setText(QString::number(picker->y2));
   if (picker->PressedPicture.Empty()) return;
   PlacePictureButton(*SelectedScene, surface, *picker);
-  FillList(ListBox6, surface.actions);
-  FillList(ListBox4, SelectedScene->init);
+  FillList(surfaceActionList_, surface.actions);
+  FillList(initList_, SelectedScene->init);
 }
 
 }  // namespace selvarune

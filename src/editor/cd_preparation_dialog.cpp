@@ -74,35 +74,35 @@ CdPreparationDialog::CdPreparationDialog(QWidget* parent, QStringList drives) : 
     Hint(made, hint);
     return made;
   };
-  Label2 = label("Répertoire des images", 8, 0);
-  BMPDirListBox = list(8, 16, "Accès au répertoire qui contiendra les images");
-  Label1 = label("Répertoire des vidéos", 168, 0);
-  AnimDirListBox = list(168, 16, "Accès au répertoire qui recevra les animations");
-  Label3 = label("Répertoires des sons", 8, 120);
-  WavDirListBox = list(8, 136, "Accès au répertoire qui contiendra les échantillons sonores");
-  Label4 = label("Répertoire musiques", 168, 120);
-  MidDirListBox = list(168, 136, "Définition du répertoire où seront copiés les fichiers Midi");
-  Label6 = label("Répertoire de l'exécutable", 0, 240);
-  ExeDirListBox = list(8, 256, "Répertoire dans lequel seront générés le script et le Run-Time");
-  Label5 = label("Unité disque dur :", 192, 240);
-  DriveComboBox1 = new QComboBox(this);
-  DriveComboBox1->setGeometry(168, 256, 145, 22);
-  Hint(DriveComboBox1, "Cette unité contiendra l'image des répertoires du CD");
+  imagesLabel_ = label("Répertoire des images", 8, 0);
+  imagesFolderList_ = list(8, 16, "Accès au répertoire qui contiendra les images");
+  videosLabel_ = label("Répertoire des vidéos", 168, 0);
+  videosFolderList_ = list(168, 16, "Accès au répertoire qui recevra les animations");
+  soundsLabel_ = label("Répertoires des sons", 8, 120);
+  soundsFolderList_ = list(8, 136, "Accès au répertoire qui contiendra les échantillons sonores");
+  musicLabel_ = label("Répertoire musiques", 168, 120);
+  musicFolderList_ = list(168, 136, "Définition du répertoire où seront copiés les fichiers Midi");
+  executableFolderLabel_ = label("Répertoire de l'exécutable", 0, 240);
+  executableFolderList_ = list(8, 256, "Répertoire dans lequel seront générés le script et le Run-Time");
+  driveLabel_ = label("Unité disque dur :", 192, 240);
+  driveSelector_ = new QComboBox(this);
+  driveSelector_->setGeometry(168, 256, 145, 22);
+  Hint(driveSelector_, "Cette unité contiendra l'image des répertoires du CD");
 
-  BitBtn1 = MakeOkButton(this);
-  BitBtn1->setText(QString::fromUtf8("&Générer"));
-  BitBtn1->setGeometry(152, 280, 81, 33);
-  Hint(BitBtn1, "Lance la recopie des fichiers utilisés vers les répertoires adéquats");
-  BitBtn2 = MakeCancelButton(this);
-  BitBtn2->setGeometry(240, 280, 81, 33);
-  Hint(BitBtn2, "Retourne sous Selvarune");
-  connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  generateButton_ = MakeOkButton(this);
+  generateButton_->setText(QString::fromUtf8("&Générer"));
+  generateButton_->setGeometry(152, 280, 81, 33);
+  Hint(generateButton_, "Lance la recopie des fichiers utilisés vers les répertoires adéquats");
+  cancelButton_ = MakeCancelButton(this);
+  cancelButton_->setGeometry(240, 280, 81, 33);
+  Hint(cancelButton_, "Retourne sous Selvarune");
+  connect(generateButton_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
-  Label7 = label("Nom de l'exécutable", 168, 320);
-  Edit1 = new QLineEdit(QStringLiteral("Go.Exe"), this);
-  Edit1->setGeometry(168, 336, 129, 24);
-  Hint(Edit1, "Nom du fichier généré : 8 caractères maxi suivis de .EXE");
+  executableNameLabel_ = label("Nom de l'exécutable", 168, 320);
+  executableNameField_ = new QLineEdit(QStringLiteral("Go.Exe"), this);
+  executableNameField_->setGeometry(168, 336, 129, 24);
+  Hint(executableNameField_, "Nom du fichier généré : 8 caractères maxi suivis de .EXE");
 
   auto option = [this](const char* caption, int top, const char* hint) {
     auto* box = new QCheckBox(QString::fromUtf8(caption), this);
@@ -111,35 +111,38 @@ CdPreparationDialog::CdPreparationDialog(QWidget* parent, QStringList drives) : 
     Hint(box, hint);
     return box;
   };
-  CheckBox1 = option("Effacer le contenu des répertoires destination", 360,
-                     "Vide le contenu des répertoires précités avant de lancer la recopie");
-  CheckBox2 = option("Déplacer les données copiées (dangereux)", 376,
-                     "Supprime du répertoire source les fichiers qui sont copiés");
-  CheckBox3 = option("Générer un CD-Rom autoexécutable => Win95", 392,
-                     "Crée un fichier spécial pour CD se lançant automatiquement");
+  clearTargetsBox_ = option("Effacer le contenu des répertoires destination", 360,
+                            "Vide le contenu des répertoires précités avant de lancer la recopie");
+  moveDataBox_ = option("Déplacer les données copiées (dangereux)", 376,
+                        "Supprime du répertoire source les fichiers qui sont copiés");
+  autorunBox_ = option("Générer un CD-Rom autoexécutable => Win95", 392,
+                       "Crée un fichier spécial pour CD se lançant automatiquement");
 
   // The lists start at the current folder, on its drive.
-  DriveComboBox1->addItems(drives.isEmpty() ? MountedVolumeRoots() : drives);
+  driveSelector_->addItems(drives.isEmpty() ? MountedVolumeRoots() : drives);
   const QString start = QDir::currentPath();
   const QString startDrive = DriveOf(start);
-  DriveComboBox1->setCurrentIndex(std::max(0, DriveComboBox1->findText(startDrive)));
-  const QString drive = DriveComboBox1->currentText();
+  driveSelector_->setCurrentIndex(std::max(0, driveSelector_->findText(startDrive)));
+  const QString drive = driveSelector_->currentText();
   const QString folder = drive == startDrive ? start : drive;
-  for (DirectoryList* each : {BMPDirListBox, AnimDirListBox, WavDirListBox, MidDirListBox, ExeDirListBox}) {
+  for (DirectoryList* each :
+       {imagesFolderList_, videosFolderList_, soundsFolderList_, musicFolderList_, executableFolderList_}) {
     each->ShowFolder(drive, folder);
   }
-  connect(DriveComboBox1, &QComboBox::currentIndexChanged, this, [this] { DriveComboBox1Change(); });
+  connect(driveSelector_, &QComboBox::currentIndexChanged, this, [this] { MoveListsToDrive(); });
 }
 
 CdPreparationDialog::~CdPreparationDialog() {
   // The lists go before the folder model they show.
-  for (DirectoryList* each : {BMPDirListBox, AnimDirListBox, WavDirListBox, MidDirListBox, ExeDirListBox}) delete each;
+  for (DirectoryList* each :
+       {imagesFolderList_, videosFolderList_, soundsFolderList_, musicFolderList_, executableFolderList_})
+    delete each;
 }
 
 QString CdPreparationDialog::DriveOf(const QString& folder) const {
   QString best;
-  for (int i = 0; i < DriveComboBox1->count(); ++i) {
-    const QString root = DriveComboBox1->itemText(i);
+  for (int i = 0; i < driveSelector_->count(); ++i) {
+    const QString root = driveSelector_->itemText(i);
     if (LiesIn(folder, root) && root.size() > best.size()) best = root;
   }
   return best;
@@ -152,9 +155,10 @@ QString CdPreparationDialog::CurrentFolderOf(const QString& driveRoot) const {
   return DriveOf(current) == driveRoot ? current : driveRoot;
 }
 
-void CdPreparationDialog::DriveComboBox1Change() {
-  const QString drive = DriveComboBox1->currentText();
-  for (DirectoryList* each : {BMPDirListBox, AnimDirListBox, WavDirListBox, MidDirListBox, ExeDirListBox}) {
+void CdPreparationDialog::MoveListsToDrive() {
+  const QString drive = driveSelector_->currentText();
+  for (DirectoryList* each :
+       {imagesFolderList_, videosFolderList_, soundsFolderList_, musicFolderList_, executableFolderList_}) {
     const QString from = DriveOf(each->Directory());
     if (from == drive) continue;
     if (!from.isEmpty()) driveFolders_[from] = each->Directory();
@@ -164,15 +168,15 @@ void CdPreparationDialog::DriveComboBox1Change() {
 
 GatherRequest CdPreparationDialog::Request() const {
   GatherRequest request;
-  request.executableName = Edit1->text().toStdString();
-  request.folders.images = ToPath(BMPDirListBox->Directory());
-  request.folders.videos = ToPath(AnimDirListBox->Directory());
-  request.folders.sounds = ToPath(WavDirListBox->Directory());
-  request.folders.music = ToPath(MidDirListBox->Directory());
-  request.folders.executable = ToPath(ExeDirListBox->Directory());
-  request.options.clearTargets = CheckBox1->isChecked();
-  request.options.moveSources = CheckBox2->isChecked();
-  request.options.autorun = CheckBox3->isChecked();
+  request.executableName = executableNameField_->text().toStdString();
+  request.folders.images = ToPath(imagesFolderList_->Directory());
+  request.folders.videos = ToPath(videosFolderList_->Directory());
+  request.folders.sounds = ToPath(soundsFolderList_->Directory());
+  request.folders.music = ToPath(musicFolderList_->Directory());
+  request.folders.executable = ToPath(executableFolderList_->Directory());
+  request.options.clearTargets = clearTargetsBox_->isChecked();
+  request.options.moveSources = moveDataBox_->isChecked();
+  request.options.autorun = autorunBox_->isChecked();
   return request;
 }
 
@@ -203,8 +207,8 @@ bool CdPreparationDialog::PrepareCd(const Arbo& arbo, const std::string& program
       progressBox.show();
       CentreOnScreen(progressBox);
     }
-    progressBox.Label1->setText(QString::fromStdString(Windows1252ToUtf8(step.currentFile)));
-    progressBox.Label2->setText(QStringLiteral("%1 / %2").arg(step.done + 1).arg(step.total));
+    progressBox.firstLine_->setText(QString::fromStdString(Windows1252ToUtf8(step.currentFile)));
+    progressBox.secondLine_->setText(QStringLiteral("%1 / %2").arg(step.done + 1).arg(step.total));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   });
 }

@@ -48,7 +48,7 @@ class CdPreparationDialog : public QDialog {
 
   // Moves the five directory lists, in order, to the drive now selected; a
   // list already on that drive is left alone.
-  void DriveComboBox1Change();
+  void MoveListsToDrive();
 
   // The gathering the controls ask for (the arbo's places and the player left empty).
   GatherRequest Request() const;
@@ -56,25 +56,25 @@ class CdPreparationDialog : public QDialog {
   // The drive (one of the offered roots) that holds `folder`: the longest root it lies in.
   QString DriveOf(const QString& folder) const;
 
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label6;
-  QLabel* Label7;
-  DirectoryList* BMPDirListBox;
-  DirectoryList* AnimDirListBox;
-  DirectoryList* WavDirListBox;
-  DirectoryList* MidDirListBox;
-  DirectoryList* ExeDirListBox;
-  QComboBox* DriveComboBox1;
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn2;
-  QLineEdit* Edit1;
-  QCheckBox* CheckBox1;
-  QCheckBox* CheckBox2;
-  QCheckBox* CheckBox3;
+  QLabel* videosLabel_;
+  QLabel* imagesLabel_;
+  QLabel* soundsLabel_;
+  QLabel* musicLabel_;
+  QLabel* driveLabel_;
+  QLabel* executableFolderLabel_;
+  QLabel* executableNameLabel_;
+  DirectoryList* imagesFolderList_;
+  DirectoryList* videosFolderList_;
+  DirectoryList* soundsFolderList_;
+  DirectoryList* musicFolderList_;
+  DirectoryList* executableFolderList_;
+  QComboBox* driveSelector_;
+  QPushButton* generateButton_;
+  QPushButton* cancelButton_;
+  QLineEdit* executableNameField_;
+  QCheckBox* clearTargetsBox_;
+  QCheckBox* moveDataBox_;
+  QCheckBox* autorunBox_;
 
  private:
   QString CurrentFolderOf(const QString& driveRoot) const;

@@ -47,68 +47,68 @@ void AtEventBoundary(MessageBoxes& boxes, Work work) {
 
 MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windows)
     : arbo_(arbo), services_(services), windows_(windows) {
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(Q("Générateur d'arbo multimédia."));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   ApplyEditorLook(*this);
-  hints_ = new HintRouter([this](const QString& hint) { HintToPanel(hint); }, this);
+  hints_ = new HintRouter([this](const QString& hint) { ShowHint(hint); }, this);
 
   auto* client = new QWidget(this);
   client->setFixedSize(635, 403);
-  Notebook1 = new QStackedWidget(client);
-  Notebook1->setGeometry(0, 0, 635, 367);
+  pages_ = new QStackedWidget(client);
+  pages_->setGeometry(0, 0, 635, 367);
   auto* arboPage = new QWidget;
   BuildArboPage(arboPage);
-  Notebook1->addWidget(arboPage);
+  pages_->addWidget(arboPage);
   auto* scriptPage = new QWidget;
-  Memo1 = new QPlainTextEdit(scriptPage);
-  Memo1->setGeometry(0, 0, 635, 367);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Notebook1->addWidget(scriptPage);
+  scriptMemo_ = new QPlainTextEdit(scriptPage);
+  scriptMemo_->setGeometry(0, 0, 635, 367);
+  scriptMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  scriptMemo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  scriptMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  pages_->addWidget(scriptPage);
 
-  TabSet1 = new QTabBar(client);
-  TabSet1->setShape(QTabBar::RoundedSouth);
-  TabSet1->setGeometry(0, 367, 635, 19);
-  TabSet1->setDrawBase(false);
-  HintRouter::SetHint(TabSet1, Q("Choisit entre construction évènementielle ou par script"));
+  pageTabs_ = new QTabBar(client);
+  pageTabs_->setShape(QTabBar::RoundedSouth);
+  pageTabs_->setGeometry(0, 367, 635, 19);
+  pageTabs_->setDrawBase(false);
+  HintRouter::SetHint(pageTabs_, Q("Choisit entre construction évènementielle ou par script"));
 
-  Panel1 = new QLabel(client);
-  Panel1->setGeometry(0, 386, 635, 17);
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Panel1->setMouseTracking(true);
+  helpLine_ = new QLabel(client);
+  helpLine_->setGeometry(0, 386, 635, 17);
+  helpLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  helpLine_->setMouseTracking(true);
   {
-    QPalette palette = Panel1->palette();
+    QPalette palette = helpLine_->palette();
     palette.setColor(QPalette::WindowText, kNavy);
-    Panel1->setPalette(palette);
+    helpLine_->setPalette(palette);
   }
-  Panel1->installEventFilter(this);
+  helpLine_->installEventFilter(this);
   setCentralWidget(client);
-  GroupBox1->installEventFilter(this);
-  GroupBox2->installEventFilter(this);
+  sceneBox_->installEventFilter(this);
+  surfaceBox_->installEventFilter(this);
 
   BuildMenu();
   ConnectControls();
-  FormCreate();
+  StartUp();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::FormCreate() {
+void MainWindow::StartUp() {
   {
-    const QSignalBlocker blocker(TabSet1);
-    while (TabSet1->count() > 0) TabSet1->removeTab(0);
-    TabSet1->addTab(Q("Arbo"));
-    TabSet1->addTab(Q("Script"));
-    TabSet1->setCurrentIndex(0);
+    const QSignalBlocker blocker(pageTabs_);
+    while (pageTabs_->count() > 0) pageTabs_->removeTab(0);
+    pageTabs_->addTab(Q("Arbo"));
+    pageTabs_->addTab(Q("Script"));
+    pageTabs_->setCurrentIndex(0);
   }
-  Notebook1->setCurrentIndex(0);
+  pages_->setCurrentIndex(0);
   arbo_.NewArbo("Untitled.Arb", 640, 480, nullptr, {}, {}, "Selvarune", 5);
   RefreshEditor();
-  Panel1->setText(Q("Aide en ligne"));
+  helpLine_->setText(Q("Aide en ligne"));
   NoteSaved();
 }
 
@@ -117,58 +117,58 @@ void MainWindow::ConnectControls() {
   auto on = [this, &boxes](auto* sender, auto signal, void (MainWindow::*routine)()) {
     connect(sender, signal, this, [this, &boxes, routine] { AtEventBoundary(boxes, [this, routine] { (this->*routine)(); }); });
   };
-  on(Button2, &QPushButton::clicked, &MainWindow::Button2Click);
-  on(Button1, &QPushButton::clicked, &MainWindow::Button2Click);
-  on(Button3, &QPushButton::clicked, &MainWindow::Button3Click);
-  on(Button4, &QPushButton::clicked, &MainWindow::Button4Click);
-  on(Button6, &QPushButton::clicked, &MainWindow::Button4Click);
-  on(Button5, &QPushButton::clicked, &MainWindow::Button5Click);
-  on(Button11, &QPushButton::clicked, &MainWindow::Button11Click);
-  on(Button12, &QPushButton::clicked, &MainWindow::Button12Click);
-  on(Button17, &QPushButton::clicked, &MainWindow::Button17Click);
-  on(Button18, &QPushButton::clicked, &MainWindow::Button18Click);
-  on(Button7, &QPushButton::clicked, &MainWindow::Button7Click);
-  on(Button8, &QPushButton::clicked, &MainWindow::Button8Click);
-  on(Button13, &QPushButton::clicked, &MainWindow::Button13Click);
-  on(Button14, &QPushButton::clicked, &MainWindow::Button14Click);
-  on(Button15, &QPushButton::clicked, &MainWindow::Button15Click);
-  on(Button16, &QPushButton::clicked, &MainWindow::Button16Click);
-  on(Button9, &QPushButton::clicked, &MainWindow::Button9Click);
-  on(Button10, &QPushButton::clicked, &MainWindow::Button10Click);
-  on(SpeedButton7, &QToolButton::clicked, &MainWindow::SpeedButton7Click);
-  on(ScrollBar1, &QScrollBar::valueChanged, &MainWindow::ScrollBar1Change);
-  on(ComboBox1, &QComboBox::activated, &MainWindow::ComboBox1Click);
-  on(ListBox2, &QListWidget::currentRowChanged, &MainWindow::ListBox2Click);
+  on(firstSceneButton_, &QPushButton::clicked, &MainWindow::AddScene);
+  on(addSceneButton_, &QPushButton::clicked, &MainWindow::AddScene);
+  on(removeSceneButton_, &QPushButton::clicked, &MainWindow::RemoveScene);
+  on(firstSurfaceButton_, &QPushButton::clicked, &MainWindow::AddSurface);
+  on(addSurfaceButton_, &QPushButton::clicked, &MainWindow::AddSurface);
+  on(removeSurfaceButton_, &QPushButton::clicked, &MainWindow::RemoveSurface);
+  on(addVariableButton_, &QPushButton::clicked, &MainWindow::AddVariable);
+  on(removeVariableButton_, &QPushButton::clicked, &MainWindow::RemoveVariable);
+  on(addArboActionButton_, &QPushButton::clicked, &MainWindow::AddArboAction);
+  on(removeArboActionButton_, &QPushButton::clicked, &MainWindow::RemoveArboAction);
+  on(addInitButton_, &QPushButton::clicked, &MainWindow::AddInitAction);
+  on(removeInitButton_, &QPushButton::clicked, &MainWindow::RemoveInitAction);
+  on(addFinalButton_, &QPushButton::clicked, &MainWindow::AddFinalAction);
+  on(removeFinalButton_, &QPushButton::clicked, &MainWindow::RemoveFinalAction);
+  on(addSceneActionButton_, &QPushButton::clicked, &MainWindow::AddSceneAction);
+  on(removeSceneActionButton_, &QPushButton::clicked, &MainWindow::RemoveSceneAction);
+  on(addSurfaceActionButton_, &QPushButton::clicked, &MainWindow::AddSurfaceAction);
+  on(removeSurfaceActionButton_, &QPushButton::clicked, &MainWindow::RemoveSurfaceAction);
+  on(pickZoneButton_, &QToolButton::clicked, &MainWindow::PickZoneOrPlacePicture);
+  on(surfaceScroller_, &QScrollBar::valueChanged, &MainWindow::SelectSurface);
+  on(startSceneSelector_, &QComboBox::activated, &MainWindow::SetStartScene);
+  on(sceneList_, &QListWidget::currentRowChanged, &MainWindow::SelectScene);
   // The lists these show are rebuilt by the routines: run them once the click is over.
   auto later = [this, &boxes](QListWidget* list, void (MainWindow::*routine)()) {
     connect(list, &QListWidget::itemClicked, this, [this, &boxes, routine] {
       QTimer::singleShot(0, this, [this, &boxes, routine] { AtEventBoundary(boxes, [this, routine] { (this->*routine)(); }); });
     });
   };
-  later(ListBox8, &MainWindow::ListBox8Click);
-  later(ListBox9, &MainWindow::ListBox9Click);
-  connect(ListBox4, &QListWidget::itemDoubleClicked, this, [this, &boxes] {
-    QTimer::singleShot(0, this, [this, &boxes] { AtEventBoundary(boxes, [this] { ListBox4DblClick(); }); });
+  later(callerList_, &MainWindow::GoToCaller);
+  later(calleeList_, &MainWindow::GoToCallee);
+  connect(initList_, &QListWidget::itemDoubleClicked, this, [this, &boxes] {
+    QTimer::singleShot(0, this, [this, &boxes] { AtEventBoundary(boxes, [this] { RewriteInitEntry(); }); });
   });
-  ListBox4->installEventFilter(this);
+  initList_->installEventFilter(this);
 
-  MakeNumberField(Edit3, [this](std::int16_t value) { Edit3Change(value); });
-  MakeNumberField(Edit4, [this](std::int16_t value) { Edit4Change(value); });
-  MakeNumberField(Edit5, [this](std::int16_t value) { Edit5Change(value); });
-  MakeNumberField(Edit6, [this](std::int16_t value) { Edit6Change(value); });
+  MakeNumberField(x1Field_, [this](std::int16_t value) { SetX1(value); });
+  MakeNumberField(x2Field_, [this](std::int16_t value) { SetX2(value); });
+  MakeNumberField(y1Field_, [this](std::int16_t value) { SetY1(value); });
+  MakeNumberField(y2Field_, [this](std::int16_t value) { SetY2(value); });
 
-  connect(TabSet1, &QTabBar::currentChanged, this,
-          [this, &boxes](int tab) { AtEventBoundary(boxes, [this, tab] { TabSet1Click(tab); }); });
-  on(Nouveau1, &QAction::triggered, &MainWindow::Nouveau1Click);
-  on(Charger1, &QAction::triggered, &MainWindow::Charger1Click);
-  on(Sauver1, &QAction::triggered, &MainWindow::Sauver1Click);
-  on(Quitter1, &QAction::triggered, &MainWindow::Quitter1Click);
-  on(Vrifier1, &QAction::triggered, &MainWindow::Vrifier1Click);
-  on(Lancer1, &QAction::triggered, &MainWindow::Lancer1Click);
-  on(Paramtresdarbo1, &QAction::triggered, &MainWindow::Paramtresdarbo1Click);
-  on(GnrerCD1, &QAction::triggered, &MainWindow::GnrerCD1Click);
-  on(TrucsAstuces1, &QAction::triggered, &MainWindow::TrucsAstuces1Click);
-  on(Apropos1, &QAction::triggered, &MainWindow::Apropos1Click);
+  connect(pageTabs_, &QTabBar::currentChanged, this,
+          [this, &boxes](int tab) { AtEventBoundary(boxes, [this, tab] { SwitchPage(tab); }); });
+  on(newItem_, &QAction::triggered, &MainWindow::NewArbo);
+  on(openItem_, &QAction::triggered, &MainWindow::OpenArbo);
+  on(saveItem_, &QAction::triggered, &MainWindow::SaveCurrentArbo);
+  on(quitItem_, &QAction::triggered, &MainWindow::Quit);
+  on(verifyItem_, &QAction::triggered, &MainWindow::VerifyArbo);
+  on(launchItem_, &QAction::triggered, &MainWindow::RunArbo);
+  on(runSettingsItem_, &QAction::triggered, &MainWindow::EditRunSettings);
+  on(prepareCdItem_, &QAction::triggered, &MainWindow::PrepareCd);
+  on(tipsItem_, &QAction::triggered, &MainWindow::ShowTip);
+  on(aboutItem_, &QAction::triggered, &MainWindow::ShowAbout);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -181,16 +181,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const bool shown = event->type() == QEvent::ShowToParent;
-  if ((watched == GroupBox1 || watched == GroupBox2) && (shown || event->type() == QEvent::HideToParent)) {
+  if ((watched == sceneBox_ || watched == surfaceBox_) && (shown || event->type() == QEvent::HideToParent)) {
     // A box covers its "Ajout" button: the Tab key must not reach it under the box.
-    QPushButton* covered = watched == GroupBox1 ? Button2 : Button4;
+    QPushButton* covered = watched == sceneBox_ ? firstSceneButton_ : firstSurfaceButton_;
     covered->setFocusPolicy(shown ? Qt::NoFocus : Qt::TabFocus);
-  } else if (watched == Panel1 && event->type() == QEvent::MouseMove) {
-    Panel1Move();
-  } else if (watched == ListBox4 && event->type() == QEvent::KeyPress) {
+  } else if (watched == helpLine_ && event->type() == QEvent::MouseMove) {
+    ShowMemoryFigures();
+  } else if (watched == initList_ && event->type() == QEvent::KeyPress) {
     bool handled = false;
     const int key = static_cast<QKeyEvent*>(event)->key();
-    AtEventBoundary(services_.messageBoxes, [&] { ListBox4KeyDown(key, handled); });
+    AtEventBoundary(services_.messageBoxes, [&] { MoveInitEntry(key, handled); });
     if (handled) return true;
   }
   return QMainWindow::eventFilter(watched, event);
@@ -208,31 +208,31 @@ void MainWindow::FillList(QListWidget* list, const ActionList& entries) {
   list->setCurrentRow(-1);
 }
 
-void MainWindow::SetScrollBar(int maximum, int position) {
-  const QSignalBlocker blocker(ScrollBar1);
-  ScrollBar1->setRange(1, maximum);
-  ScrollBar1->setValue(position);
+void MainWindow::SetSurfaceScroller(int maximum, int position) {
+  const QSignalBlocker blocker(surfaceScroller_);
+  surfaceScroller_->setRange(1, maximum);
+  surfaceScroller_->setValue(position);
 }
 
-void MainWindow::Edit3Change(std::int16_t value) {
+void MainWindow::SetX1(std::int16_t value) {
   if (SelectedSurface != nullptr) SelectedSurface->x1 = value;
 }
-void MainWindow::Edit4Change(std::int16_t value) {
+void MainWindow::SetX2(std::int16_t value) {
   if (SelectedSurface != nullptr) SelectedSurface->x2 = value;
 }
-void MainWindow::Edit5Change(std::int16_t value) {
+void MainWindow::SetY1(std::int16_t value) {
   if (SelectedSurface != nullptr) SelectedSurface->y1 = value;
 }
-void MainWindow::Edit6Change(std::int16_t value) {
+void MainWindow::SetY2(std::int16_t value) {
   if (SelectedSurface != nullptr) SelectedSurface->y2 = value;
 }
 
-void MainWindow::NoteSaved() { savedScript_ = ScriptPageShown() ? MemoLines() : WriteScript(arbo_); }
+void MainWindow::NoteSaved() { savedScript_ = ScriptPageShown() ? ScriptLines() : WriteScript(arbo_); }
 
 bool MainWindow::HasUnsavedChanges() const {
-  return (ScriptPageShown() ? MemoLines() : WriteScript(arbo_)) != savedScript_;
+  return (ScriptPageShown() ? ScriptLines() : WriteScript(arbo_)) != savedScript_;
 }
 
-bool MainWindow::ScriptPageShown() const { return Notebook1->currentIndex() == 1; }
+bool MainWindow::ScriptPageShown() const { return pages_->currentIndex() == 1; }
 
 }  // namespace selvarune

@@ -36,59 +36,58 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   // --- Program start and the lists (main_window_refresh.cpp) ---
-  void FormCreate();
+  void StartUp();
   void RefreshEditor();
   void RefreshVariables();
-  void ListBox2Click();
-  void ScrollBar1Change();
-  // The coordinate fields: the numeric-entry rule (MakeNumberField, the
-  // program's SaisieNum) keeps each text a canonical 16-bit integer, then these
-  // store it in the selected surface.
-  void Edit3Change(std::int16_t value);
-  void Edit4Change(std::int16_t value);
-  void Edit5Change(std::int16_t value);
-  void Edit6Change(std::int16_t value);
-  void ComboBox1Click();
-  void ListBox8Click();
-  void ListBox9Click();
-  void HintToPanel(const QString& hint);
-  void Panel1Move();
+  void SelectScene();
+  void SelectSurface();
+  // The coordinate fields: the numeric-entry rule (MakeNumberField) keeps each
+  // text a canonical 16-bit integer, then these store it in the selected surface.
+  void SetX1(std::int16_t value);
+  void SetX2(std::int16_t value);
+  void SetY1(std::int16_t value);
+  void SetY2(std::int16_t value);
+  void SetStartScene();
+  void GoToCaller();
+  void GoToCallee();
+  void ShowHint(const QString& hint);
+  void ShowMemoryFigures();
 
   // --- Scenes, surfaces, variables (main_window_editing.cpp) ---
-  void Button2Click();
-  void Button3Click();
-  void Button4Click();
-  void Button5Click();
-  void Button11Click();
-  void Button12Click();
+  void AddScene();
+  void RemoveScene();
+  void AddSurface();
+  void RemoveSurface();
+  void AddVariable();
+  void RemoveVariable();
 
   // --- Action lists and the zone picker (action_list_editing.cpp) ---
-  void Button17Click();
-  void Button18Click();
-  void Button7Click();
-  void Button8Click();
-  void Button13Click();
-  void Button14Click();
-  void Button15Click();
-  void Button16Click();
-  void Button9Click();
-  void Button10Click();
-  void ListBox4KeyDown(int key, bool& handled);
-  void ListBox4DblClick();
-  void SpeedButton7Click();
+  void AddArboAction();
+  void RemoveArboAction();
+  void AddInitAction();
+  void RemoveInitAction();
+  void AddFinalAction();
+  void RemoveFinalAction();
+  void AddSceneAction();
+  void RemoveSceneAction();
+  void AddSurfaceAction();
+  void RemoveSurfaceAction();
+  void MoveInitEntry(int key, bool& handled);
+  void RewriteInitEntry();
+  void PickZoneOrPlacePicture();
 
   // --- Menus and pages (main_window_menus.cpp) ---
-  void TabSet1Click(int newTab);
-  void Nouveau1Click();
-  void Charger1Click();
-  void Sauver1Click();
-  void Quitter1Click();
-  void Vrifier1Click();
-  void Lancer1Click();
-  void Paramtresdarbo1Click();
-  void GnrerCD1Click();
-  void TrucsAstuces1Click();
-  void Apropos1Click();
+  void SwitchPage(int newTab);
+  void NewArbo();
+  void OpenArbo();
+  void SaveCurrentArbo();
+  void Quit();
+  void VerifyArbo();
+  void RunArbo();
+  void EditRunSettings();
+  void PrepareCd();
+  void ShowTip();
+  void ShowAbout();
 
   // Opens the file at start (the program's argument), as "Ouvrir" would.
   void OpenAtStart(const std::string& path);
@@ -100,75 +99,75 @@ class MainWindow : public QMainWindow {
   Scene* SelectedScene = nullptr;
   Surface* SelectedSurface = nullptr;
 
-  // The controls, by their names in the window's layout.
-  QStackedWidget* Notebook1;
-  QTabBar* TabSet1;
-  QLabel* Panel1;
-  QPlainTextEdit* Memo1;
-  QLabel* Label3;
-  QComboBox* ComboBox1;
-  QPushButton* Button2;
-  QLabel* Label1;
-  QListWidget* ListBox1;
-  QPushButton* Button11;
-  QPushButton* Button12;
-  QLabel* Label15;
-  QListWidget* ListBox7;
-  QPushButton* Button17;
-  QPushButton* Button18;
-  QGroupBox* GroupBox1;
-  QListWidget* ListBox2;
-  QPushButton* Button1;
-  QPushButton* Button3;
-  QLabel* Label14;
-  QListWidget* ListBox8;
-  QLabel* Label16;
-  QListWidget* ListBox9;
-  QLabel* Label9;
-  QListWidget* ListBox4;
-  QPushButton* Button7;
-  QPushButton* Button8;
-  QLabel* Label10;
-  QListWidget* ListBox5;
-  QPushButton* Button13;
-  QPushButton* Button14;
-  QLabel* Label8;
-  QListWidget* ListBox3;
-  QPushButton* Button15;
-  QPushButton* Button16;
-  QPushButton* Button4;
-  QGroupBox* GroupBox2;
-  QLabel* Label13;
-  QPushButton* Button6;
-  QPushButton* Button5;
-  QScrollBar* ScrollBar1;
-  QLabel* Label4;
-  QLineEdit* Edit3;
-  QLabel* Label5;
-  QLineEdit* Edit4;
-  QLineEdit* Edit5;
-  QLabel* Label6;
-  QLineEdit* Edit6;
-  QLabel* Label7;
-  QToolButton* SpeedButton7;
-  QLabel* Label12;
-  QListWidget* ListBox6;
-  QPushButton* Button9;
-  QPushButton* Button10;
+  // The controls, named for what they hold or do (public for the tests).
+  QStackedWidget* pages_;
+  QTabBar* pageTabs_;
+  QLabel* helpLine_;
+  QPlainTextEdit* scriptMemo_;
+  QLabel* startSceneLabel_;
+  QComboBox* startSceneSelector_;
+  QPushButton* firstSceneButton_;
+  QLabel* variablesHeader_;
+  QListWidget* variableList_;
+  QPushButton* addVariableButton_;
+  QPushButton* removeVariableButton_;
+  QLabel* arboActionsHeader_;
+  QListWidget* arboActionList_;
+  QPushButton* addArboActionButton_;
+  QPushButton* removeArboActionButton_;
+  QGroupBox* sceneBox_;
+  QListWidget* sceneList_;
+  QPushButton* addSceneButton_;
+  QPushButton* removeSceneButton_;
+  QLabel* callersLabel_;
+  QListWidget* callerList_;
+  QLabel* calleesLabel_;
+  QListWidget* calleeList_;
+  QLabel* initHeader_;
+  QListWidget* initList_;
+  QPushButton* addInitButton_;
+  QPushButton* removeInitButton_;
+  QLabel* finalHeader_;
+  QListWidget* finalList_;
+  QPushButton* addFinalButton_;
+  QPushButton* removeFinalButton_;
+  QLabel* sceneActionsHeader_;
+  QListWidget* sceneActionList_;
+  QPushButton* addSceneActionButton_;
+  QPushButton* removeSceneActionButton_;
+  QPushButton* firstSurfaceButton_;
+  QGroupBox* surfaceBox_;
+  QLabel* surfaceNumberLabel_;
+  QPushButton* addSurfaceButton_;
+  QPushButton* removeSurfaceButton_;
+  QScrollBar* surfaceScroller_;
+  QLabel* x1Label_;
+  QLineEdit* x1Field_;
+  QLabel* x2Label_;
+  QLineEdit* x2Field_;
+  QLineEdit* y1Field_;
+  QLabel* y1Label_;
+  QLineEdit* y2Field_;
+  QLabel* y2Label_;
+  QToolButton* pickZoneButton_;
+  QLabel* surfaceActionsHeader_;
+  QListWidget* surfaceActionList_;
+  QPushButton* addSurfaceActionButton_;
+  QPushButton* removeSurfaceActionButton_;
 
-  QMenu* Fichier1;
-  QAction* Nouveau1;
-  QAction* Charger1;
-  QAction* Sauver1;
-  QAction* Quitter1;
-  QMenu* Excution1;
-  QAction* Vrifier1;
-  QAction* Lancer1;
-  QMenu* Options1;
-  QAction* Paramtresdarbo1;
-  QAction* GnrerCD1;
-  QAction* TrucsAstuces1;
-  QAction* Apropos1;
+  QMenu* fileMenu_;
+  QAction* newItem_;
+  QAction* openItem_;
+  QAction* saveItem_;
+  QAction* quitItem_;
+  QMenu* runMenu_;
+  QAction* verifyItem_;
+  QAction* launchItem_;
+  QMenu* optionsMenu_;
+  QAction* runSettingsItem_;
+  QAction* prepareCdItem_;
+  QAction* tipsItem_;
+  QAction* aboutItem_;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -181,10 +180,10 @@ class MainWindow : public QMainWindow {
   void FillList(QListWidget* list, const ActionList& entries);
   // "Appelantes" and "Appelées" of the selected scene, rebuilt from the arbo.
   void RefreshJumps();
-  void SetScrollBar(int maximum, int position);
+  void SetSurfaceScroller(int maximum, int position);
   void SelectTab(int tab);
-  std::vector<ShortString> MemoLines() const;
-  void SetMemoLines(const std::vector<ShortString>& lines);
+  std::vector<ShortString> ScriptLines() const;
+  void SetScriptLines(const std::vector<ShortString>& lines);
   void ReadLinesIntoArbo(const std::vector<ShortString>& lines);
   // The unsaved-changes question; true when the command may go on.
   bool MayDiscardChanges();

@@ -33,7 +33,7 @@ std::string CleanName(std::string_view text, Keep keep) {
 
 }  // namespace
 
-void MainWindow::Button2Click() {
+void MainWindow::AddScene() {
   ShortString proposed = "SCENE" + std::to_string(arbo_.scenes.size() + 1);
   std::string caption = W("Ajout d'une scène");
   std::string name;
@@ -48,44 +48,44 @@ void MainWindow::Button2Click() {
     caption = W("Nom incorrect ou déjà existant");
   }
 
-  const bool firstScene = GroupBox1->isHidden();
-  const bool hadStartScene = ComboBox1->currentIndex() >= 0;
+  const bool firstScene = sceneBox_->isHidden();
+  const bool hadStartScene = startSceneSelector_->currentIndex() >= 0;
   Scene& scene = arbo_.AppendScene(std::make_unique<Scene>(name));
   {
-    const QSignalBlocker comboBlocker(ComboBox1);
-    const QSignalBlocker listBlocker(ListBox2);
-    const int comboIndex = ComboBox1->currentIndex();
-    const int listRow = ListBox2->currentRow();
-    ComboBox1->addItem(QStringFrom1252(name));
-    ListBox2->addItem(QStringFrom1252(name));
+    const QSignalBlocker comboBlocker(startSceneSelector_);
+    const QSignalBlocker listBlocker(sceneList_);
+    const int comboIndex = startSceneSelector_->currentIndex();
+    const int listRow = sceneList_->currentRow();
+    startSceneSelector_->addItem(QStringFrom1252(name));
+    sceneList_->addItem(QStringFrom1252(name));
     // Adding an item must not select it.
-    ComboBox1->setCurrentIndex(comboIndex);
-    ListBox2->setCurrentRow(listRow);
+    startSceneSelector_->setCurrentIndex(comboIndex);
+    sceneList_->setCurrentRow(listRow);
   }
   if (firstScene) {
-    GroupBox2->hide();
+    surfaceBox_->hide();
     SelectedSurface = nullptr;
-    for (QListWidget* list : {ListBox3, ListBox4, ListBox5, ListBox8, ListBox9}) {
+    for (QListWidget* list : {sceneActionList_, initList_, finalList_, callerList_, calleeList_}) {
       const QSignalBlocker blocker(list);
       list->clear();
     }
   }
-  GroupBox1->show();
+  sceneBox_->show();
   if (!hadStartScene) {
     arbo_.startScene = &scene;
     SelectedScene = &scene;
     const int last = static_cast<int>(arbo_.scenes.size()) - 1;
     {
-      const QSignalBlocker comboBlocker(ComboBox1);
-      const QSignalBlocker listBlocker(ListBox2);
-      ComboBox1->setCurrentIndex(last);
-      ListBox2->setCurrentRow(last);
+      const QSignalBlocker comboBlocker(startSceneSelector_);
+      const QSignalBlocker listBlocker(sceneList_);
+      startSceneSelector_->setCurrentIndex(last);
+      sceneList_->setCurrentRow(last);
     }
-    ListBox2Click();
+    SelectScene();
   }
 }
 
-void MainWindow::Button3Click() {
+void MainWindow::RemoveScene() {
   if (SelectedScene == nullptr) return;
   if (services_.messageBoxes.Show(W("Suppression d'une scène ?"), "", BoxButtons::OkCancel, BoxIcon::Question) !=
       BoxAnswer::Ok) {
@@ -96,57 +96,57 @@ void MainWindow::Button3Click() {
   SelectedSurface = nullptr;
   arbo_.RemoveScene(doomed);
 
-  int i = ListBox2->currentRow();
+  int i = sceneList_->currentRow();
   {
-    const QSignalBlocker comboBlocker(ComboBox1);
-    const QSignalBlocker listBlocker(ListBox2);
-    const int start = ComboBox1->currentIndex();
-    ComboBox1->removeItem(i);
-    ComboBox1->setCurrentIndex(start < 0 || start == i ? -1 : (start > i ? start - 1 : start));
-    delete ListBox2->takeItem(i);
-    if (ListBox2->count() == i) --i;
-    ListBox2->setCurrentRow(i);
+    const QSignalBlocker comboBlocker(startSceneSelector_);
+    const QSignalBlocker listBlocker(sceneList_);
+    const int start = startSceneSelector_->currentIndex();
+    startSceneSelector_->removeItem(i);
+    startSceneSelector_->setCurrentIndex(start < 0 || start == i ? -1 : (start > i ? start - 1 : start));
+    delete sceneList_->takeItem(i);
+    if (sceneList_->count() == i) --i;
+    sceneList_->setCurrentRow(i);
   }
   if (arbo_.scenes.empty()) {
     arbo_.startScene = nullptr;
-    GroupBox1->hide();
+    sceneBox_->hide();
     return;
   }
-  if (ComboBox1->currentIndex() < 0) {
-    const QSignalBlocker blocker(ComboBox1);
-    ComboBox1->setCurrentIndex(0);
+  if (startSceneSelector_->currentIndex() < 0) {
+    const QSignalBlocker blocker(startSceneSelector_);
+    startSceneSelector_->setCurrentIndex(0);
     arbo_.startScene = arbo_.scenes.front().get();
   }
-  ListBox2Click();
+  SelectScene();
 }
 
-void MainWindow::Button4Click() {
+void MainWindow::AddSurface() {
   if (SelectedScene == nullptr) return;
   auto surface = arbo_.NewSurface();
   const int n = static_cast<int>(SelectedScene->surfaces.size()) + 1;
-  if (n == 1) GroupBox2->show();
+  if (n == 1) surfaceBox_->show();
   arbo_.AppendSurface(*SelectedScene, std::move(surface));
-  SetScrollBar(n, n);
-  ScrollBar1Change();
+  SetSurfaceScroller(n, n);
+  SelectSurface();
 }
 
-void MainWindow::Button5Click() {
+void MainWindow::RemoveSurface() {
   if (SelectedScene == nullptr || SelectedSurface == nullptr) return;
   Surface* doomed = SelectedSurface;
   SelectedSurface = nullptr;
   arbo_.RemoveSurface(*SelectedScene, doomed);
   RefreshJumps();  // its jumps went with it
   if (SelectedScene->surfaces.empty()) {
-    GroupBox2->hide();
+    surfaceBox_->hide();
     return;
   }
-  int p = ScrollBar1->value() - 1;
+  int p = surfaceScroller_->value() - 1;
   if (p == 0) p = 1;
-  SetScrollBar(ScrollBar1->maximum() - 1, p);
-  ScrollBar1Change();
+  SetSurfaceScroller(surfaceScroller_->maximum() - 1, p);
+  SelectSurface();
 }
 
-void MainWindow::Button11Click() {
+void MainWindow::AddVariable() {
   const auto text = services_.inputQuery.Ask(W("Ajout d'une variable"),
                                              W("Définissez le nouvelle variable\n\rex:x=3 ou chaine$=bonjour"), "");
   if (!text || text->empty()) return;
@@ -174,8 +174,8 @@ void MainWindow::Button11Click() {
   RefreshVariables();
 }
 
-void MainWindow::Button12Click() {
-  const int row = ListBox1->currentRow();
+void MainWindow::RemoveVariable() {
+  const int row = variableList_->currentRow();
   if (row < 0 || row >= static_cast<int>(arbo_.variables.size())) return;
   const Variable& variable = *arbo_.variables[static_cast<std::size_t>(row)];
   const std::string item = variable.name.Str() + "=" + variable.initialValue.Str();

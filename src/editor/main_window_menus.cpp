@@ -57,8 +57,8 @@ FileDialogRequest ArboFileRequest(const Arbo& arbo, const char* extension) {
 
 }  // namespace
 
-std::vector<ShortString> MainWindow::MemoLines() const {
-  const QString text = Memo1->toPlainText();
+std::vector<ShortString> MainWindow::ScriptLines() const {
+  const QString text = scriptMemo_->toPlainText();
   std::vector<ShortString> lines;
   if (text.isEmpty()) return lines;
   QStringList parts = text.split(QChar(u'\n'));
@@ -67,27 +67,27 @@ std::vector<ShortString> MainWindow::MemoLines() const {
   return lines;
 }
 
-void MainWindow::SetMemoLines(const std::vector<ShortString>& lines) {
+void MainWindow::SetScriptLines(const std::vector<ShortString>& lines) {
   QStringList parts;
   for (const ShortString& line : lines) parts << QStringFrom1252(line);
-  Memo1->setPlainText(parts.join(QChar(u'\n')));
+  scriptMemo_->setPlainText(parts.join(QChar(u'\n')));
 }
 
-void MainWindow::SelectTab(int tab) { TabSet1->setCurrentIndex(tab); }
+void MainWindow::SelectTab(int tab) { pageTabs_->setCurrentIndex(tab); }
 
-void MainWindow::TabSet1Click(int newTab) {
+void MainWindow::SwitchPage(int newTab) {
   if (newTab == 1 && !ScriptPageShown()) {
-    SetMemoLines(WriteScript(arbo_));
+    SetScriptLines(WriteScript(arbo_));
   } else if (ScriptPageShown() && newTab != 1) {
-    const std::vector<ShortString> lines = MemoLines();
+    const std::vector<ShortString> lines = ScriptLines();
     const bool unchanged = lines == savedScript_;
     ReadScript(arbo_, lines, Model());
-    Notebook1->setCurrentIndex(newTab);
+    pages_->setCurrentIndex(newTab);
     RefreshEditor();
     // The text as opened or saved, read back, is still what is on disk.
     if (unchanged) NoteSaved();
   }
-  Notebook1->setCurrentIndex(newTab);
+  pages_->setCurrentIndex(newTab);
 }
 
 void MainWindow::NoteArboFolder(const std::string& path) {
@@ -122,7 +122,7 @@ bool MainWindow::MayDiscardChanges() {
   return SaveThroughDialog();
 }
 
-void MainWindow::Nouveau1Click() {
+void MainWindow::NewArbo() {
   if (services_.messageBoxes.Show(W("Créer une nouvelle arbo efface l'arbo courante.\nVoulez-vous effacer?"), "",
                                   BoxButtons::YesNo, BoxIcon::Question) != BoxAnswer::Yes) {
     return;
@@ -130,14 +130,14 @@ void MainWindow::Nouveau1Click() {
   if (!MayDiscardChanges()) return;
   arbo_.ClearArbo();
   if (ScriptPageShown()) {
-    Memo1->clear();
+    scriptMemo_->clear();
   } else {
     RefreshEditor();
   }
   NoteSaved();
 }
 
-void MainWindow::Charger1Click() {
+void MainWindow::OpenArbo() {
   if (!MayDiscardChanges()) return;
   const auto path = services_.fileDialogs.Open(ArboFileRequest(arbo_, ""));
   if (!path) return;
@@ -145,7 +145,7 @@ void MainWindow::Charger1Click() {
   const std::vector<ShortString> lines = ReadArboFile(FilePath(*path));
   NoteArboFolder(*path);
   if (ScriptPageShown()) {
-    SetMemoLines(lines);
+    SetScriptLines(lines);
   } else {
     ReadScript(arbo_, lines, Model());
     RefreshEditor();
@@ -161,7 +161,7 @@ void MainWindow::OpenAtStart(const std::string& path) {
   NoteSaved();
 }
 
-void MainWindow::Sauver1Click() {
+void MainWindow::SaveCurrentArbo() {
   if (ScriptPageShown()) {
     SelectTab(0);
     return;
@@ -169,7 +169,7 @@ void MainWindow::Sauver1Click() {
   SaveThroughDialog();
 }
 
-void MainWindow::Quitter1Click() {
+void MainWindow::Quit() {
   if (services_.messageBoxes.Show(W("Voulez-vous quitter Selvarune ?"), "", BoxButtons::YesNo, BoxIcon::Question) !=
       BoxAnswer::Yes) {
     return;
@@ -180,18 +180,18 @@ void MainWindow::Quitter1Click() {
   close();
 }
 
-void MainWindow::Vrifier1Click() {
+void MainWindow::VerifyArbo() {
   if (ScriptPageShown()) {
     SelectTab(0);
     return;
   }
-  Panel1->setText(Q("Vérification de l'intégrité en cours..."));
-  Panel1->repaint();
+  helpLine_->setText(Q("Vérification de l'intégrité en cours..."));
+  helpLine_->repaint();
   CheckIntegrity(arbo_, services_.messageBoxes, services_.application);
-  Panel1->setText(Q("Vérification de l'intégrité terminée"));
+  helpLine_->setText(Q("Vérification de l'intégrité terminée"));
 }
 
-void MainWindow::Lancer1Click() {
+void MainWindow::RunArbo() {
   if (ScriptPageShown()) {
     SelectTab(0);
     return;
@@ -205,11 +205,11 @@ void MainWindow::Lancer1Click() {
   }
 }
 
-void MainWindow::Paramtresdarbo1Click() {
+void MainWindow::EditRunSettings() {
   if (windows_.run_settings_dialog != nullptr) windows_.run_settings_dialog->Edit(arbo_);
 }
 
-void MainWindow::GnrerCD1Click() {
+void MainWindow::PrepareCd() {
   if (windows_.prepareCd) {
     windows_.prepareCd();
   } else {
@@ -218,13 +218,13 @@ void MainWindow::GnrerCD1Click() {
   }
 }
 
-void MainWindow::TrucsAstuces1Click() {
+void MainWindow::ShowTip() {
   ++tipCounter_;
   services_.messageBoxes.Show(W(kTips[static_cast<std::size_t>(tipCounter_ % 7)]), "", BoxButtons::Ok,
                               BoxIcon::Information);
 }
 
-void MainWindow::Apropos1Click() {
+void MainWindow::ShowAbout() {
   if (windows_.about_box == nullptr) return;
   CentreOnScreen(*windows_.about_box);
   windows_.about_box->exec();

@@ -57,66 +57,66 @@ int RowOf(const QListWidget* list, const QString& text) {
 }  // namespace
 
 void MainWindow::RefreshVariables() {
-  const QSignalBlocker blocker(ListBox1);
-  ListBox1->clear();
+  const QSignalBlocker blocker(variableList_);
+  variableList_->clear();
   for (const auto& variable : arbo_.variables) {
-    ListBox1->addItem(QStringFrom1252((variable->name + "=") + variable->initialValue.View()));
+    variableList_->addItem(QStringFrom1252((variable->name + "=") + variable->initialValue.View()));
   }
 }
 
 void MainWindow::RefreshEditor() {
   RefreshVariables();
-  FillList(ListBox7, arbo_.globalActions);
+  FillList(arboActionList_, arbo_.globalActions);
   {
-    const QSignalBlocker comboBlocker(ComboBox1);
-    const QSignalBlocker listBlocker(ListBox2);
-    ComboBox1->clear();
-    ListBox2->clear();
+    const QSignalBlocker comboBlocker(startSceneSelector_);
+    const QSignalBlocker listBlocker(sceneList_);
+    startSceneSelector_->clear();
+    sceneList_->clear();
     for (const auto& scene : arbo_.scenes) {
-      ComboBox1->addItem(QStringFrom1252(scene->name));
-      ListBox2->addItem(QStringFrom1252(scene->name));
+      startSceneSelector_->addItem(QStringFrom1252(scene->name));
+      sceneList_->addItem(QStringFrom1252(scene->name));
     }
-    ComboBox1->setCurrentIndex(-1);
+    startSceneSelector_->setCurrentIndex(-1);
   }
   if (arbo_.scenes.empty()) {
-    GroupBox1->hide();
+    sceneBox_->hide();
     SelectedScene = nullptr;
     SelectedSurface = nullptr;
     return;
   }
-  GroupBox1->show();
+  sceneBox_->show();
   {
-    const QSignalBlocker blocker(ListBox2);
-    ListBox2->setCurrentRow(0);
+    const QSignalBlocker blocker(sceneList_);
+    sceneList_->setCurrentRow(0);
   }
-  ListBox2Click();
+  SelectScene();
   int start = -1;
   for (std::size_t i = 0; i < arbo_.scenes.size(); ++i) {
     if (arbo_.scenes[i].get() == arbo_.startScene) start = static_cast<int>(i);
   }
-  const QSignalBlocker blocker(ComboBox1);
-  ComboBox1->setCurrentIndex(start);
+  const QSignalBlocker blocker(startSceneSelector_);
+  startSceneSelector_->setCurrentIndex(start);
 }
 
-void MainWindow::ListBox2Click() {
-  const QListWidgetItem* item = ListBox2->currentItem();
+void MainWindow::SelectScene() {
+  const QListWidgetItem* item = sceneList_->currentItem();
   if (item == nullptr) return;
   // By the item's name: of two scenes of the same name, the first is shown.
   SelectedScene = arbo_.FindScene(ToWindows1252(item->text()));
   if (SelectedScene == nullptr) return;
 
   if (!SelectedScene->surfaces.empty()) {
-    GroupBox2->show();
-    SetScrollBar(static_cast<int>(SelectedScene->surfaces.size()), 1);
+    surfaceBox_->show();
+    SetSurfaceScroller(static_cast<int>(SelectedScene->surfaces.size()), 1);
     SelectedSurface = SelectedScene->surfaces.front().get();
-    ScrollBar1Change();
+    SelectSurface();
   } else {
-    GroupBox2->hide();
+    surfaceBox_->hide();
     SelectedSurface = nullptr;
   }
-  FillList(ListBox3, SelectedScene->glob);
-  FillList(ListBox4, SelectedScene->init);
-  FillList(ListBox5, SelectedScene->term);
+  FillList(sceneActionList_, SelectedScene->glob);
+  FillList(initList_, SelectedScene->init);
+  FillList(finalList_, SelectedScene->term);
   RefreshJumps();
 }
 
@@ -128,72 +128,72 @@ void MainWindow::RefreshJumps() {
       if (IsJump(entry) && entry.sceneName == SelectedScene->name) callers.push_back(scene->name);
     });
   }
-  FillSortedOnce(ListBox8, callers);
+  FillSortedOnce(callerList_, callers);
 
   std::vector<ShortString> callees;
   ForEachEntry(*SelectedScene, [&](const ActionEntry& entry) {
     if (IsJump(entry)) callees.push_back(entry.sceneName);
   });
-  FillSortedOnce(ListBox9, callees);
+  FillSortedOnce(calleeList_, callees);
 }
 
-void MainWindow::ScrollBar1Change() {
+void MainWindow::SelectSurface() {
   if (SelectedScene == nullptr) return;
-  const int p = ScrollBar1->value();
-  const int n = ScrollBar1->maximum();
+  const int p = surfaceScroller_->value();
+  const int n = surfaceScroller_->maximum();
   if (p < 1 || p > static_cast<int>(SelectedScene->surfaces.size())) return;
   SelectedSurface = SelectedScene->surfaces[static_cast<std::size_t>(p - 1)].get();
-  Label13->setText(QString::number(p) + QChar(u'/') + QString::number(n));
-  Label13->adjustSize();
+  surfaceNumberLabel_->setText(QString::number(p) + QChar(u'/') + QString::number(n));
+  surfaceNumberLabel_->adjustSize();
   // Each field stores back what it shows.
   Surface* shown = SelectedSurface;
-  Edit3->setText(QString::number(shown->x1));
-  Edit4->setText(QString::number(shown->x2));
-  Edit5->setText(QString::number(shown->y1));
-  Edit6->setText(QString::number(shown->y2));
-  FillList(ListBox6, shown->actions);
+  x1Field_->setText(QString::number(shown->x1));
+  x2Field_->setText(QString::number(shown->x2));
+  y1Field_->setText(QString::number(shown->y1));
+  y2Field_->setText(QString::number(shown->y2));
+  FillList(surfaceActionList_, shown->actions);
 }
 
-void MainWindow::ComboBox1Click() {
-  if (ComboBox1->currentIndex() < 0) return;
-  Scene* picked = arbo_.FindScene(ToWindows1252(ComboBox1->currentText()));
+void MainWindow::SetStartScene() {
+  if (startSceneSelector_->currentIndex() < 0) return;
+  Scene* picked = arbo_.FindScene(ToWindows1252(startSceneSelector_->currentText()));
   if (picked != nullptr) arbo_.startScene = picked;
 }
 
-void MainWindow::ListBox8Click() {
-  const QListWidgetItem* item = ListBox8->currentItem();
+void MainWindow::GoToCaller() {
+  const QListWidgetItem* item = callerList_->currentItem();
   if (item == nullptr) return;
-  const int row = RowOf(ListBox2, item->text());
+  const int row = RowOf(sceneList_, item->text());
   if (row < 0) return;
   {
-    const QSignalBlocker blocker(ListBox2);
-    ListBox2->setCurrentRow(row);
+    const QSignalBlocker blocker(sceneList_);
+    sceneList_->setCurrentRow(row);
   }
-  ListBox2Click();
+  SelectScene();
 }
 
-void MainWindow::ListBox9Click() {
-  const QListWidgetItem* item = ListBox9->currentItem();
+void MainWindow::GoToCallee() {
+  const QListWidgetItem* item = calleeList_->currentItem();
   if (item == nullptr) return;
   const QString name = item->text();
-  const int row = RowOf(ListBox2, name);
+  const int row = RowOf(sceneList_, name);
   if (row < 0) {
     services_.messageBoxes.Show(W("Scène inexistante:") + ToWindows1252(name), "", BoxButtons::Ok, BoxIcon::None);
     return;
   }
   {
-    const QSignalBlocker blocker(ListBox2);
-    ListBox2->setCurrentRow(row);
+    const QSignalBlocker blocker(sceneList_);
+    sceneList_->setCurrentRow(row);
   }
-  ListBox2Click();
+  SelectScene();
 }
 
-void MainWindow::HintToPanel(const QString& hint) { Panel1->setText(hint); }
+void MainWindow::ShowHint(const QString& hint) { helpLine_->setText(hint); }
 
-void MainWindow::Panel1Move() {
+void MainWindow::ShowMemoryFigures() {
   const MemoryFigures memory = services_.system.Memory();
-  Panel1->setText(QStringLiteral("MemAvail=") + QString::number(memory.freeBytes) + QStringLiteral(" octets") +
-                  QStringLiteral(" MaxAvail=") + QString::number(memory.largestBlock) + QStringLiteral(" octets"));
+  helpLine_->setText(QStringLiteral("MemAvail=") + QString::number(memory.freeBytes) + QStringLiteral(" octets") +
+                     QStringLiteral(" MaxAvail=") + QString::number(memory.largestBlock) + QStringLiteral(" octets"));
 }
 
 }  // namespace selvarune

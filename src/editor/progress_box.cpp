@@ -9,16 +9,16 @@
 namespace selvarune {
 
 ProgressBox::ProgressBox(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Form9"));
+  setObjectName(QStringLiteral("ProgressBox"));
   setWindowTitle(Q("Traitement en cours ..."));
   setWindowFlags(FixedDialogFlags() | Qt::WindowStaysOnTopHint);
   ApplyEditorLook(*this);
   setFixedSize(318, 38);
-  Label1 = new QLabel(QStringLiteral("Label1"), this);
-  Label1->setGeometry(0, 2, 318, 16);
-  Label2 = new QLabel(QStringLiteral("Label2"), this);
-  Label2->setGeometry(0, 20, 318, 16);
-  for (QLabel* label : {Label1, Label2}) label->setAlignment(Qt::AlignCenter);
+  firstLine_ = new QLabel(QStringLiteral("Label1"), this);
+  firstLine_->setGeometry(0, 2, 318, 16);
+  secondLine_ = new QLabel(QStringLiteral("Label2"), this);
+  secondLine_->setGeometry(0, 20, 318, 16);
+  for (QLabel* label : {firstLine_, secondLine_}) label->setAlignment(Qt::AlignCenter);
 }
 
 }  // namespace selvarune

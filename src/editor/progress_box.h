@@ -11,8 +11,8 @@ namespace selvarune {
 class ProgressBox : public QDialog {
  public:
   explicit ProgressBox(QWidget* parent = nullptr);
-  QLabel* Label1;
-  QLabel* Label2;
+  QLabel* firstLine_;
+  QLabel* secondLine_;
 };
 
 }  // namespace selvarune

@@ -25,19 +25,19 @@ class RunSettingsDialog : public QDialog {
   void Apply(Arbo& arbo) const;
   void Fill(const Arbo& arbo);
 
-  QRadioButton* RadioButton1;
-  QRadioButton* RadioButton2;
-  QRadioButton* RadioButton3;
-  QRadioButton* RadioButton4;
-  QLabel* Label1;
-  QLineEdit* Edit1;
-  QLabel* Label2;
-  QLineEdit* Edit2;
-  QCheckBox* CheckBox1;
-  QLabel* Label3;
-  QLineEdit* Edit3;
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn2;
+  QRadioButton* colours16Button_;
+  QRadioButton* colours256Button_;
+  QRadioButton* colours65535Button_;
+  QRadioButton* trueColourButton_;
+  QLabel* widthLabel_;
+  QLineEdit* widthField_;
+  QLabel* heightLabel_;
+  QLineEdit* heightField_;
+  QCheckBox* fullScreenBox_;
+  QLabel* titleLabel_;
+  QLineEdit* titleField_;
+  QPushButton* okButton_;
+  QPushButton* cancelButton_;
 };
 
 }  // namespace selvarune

@@ -12,8 +12,8 @@ class Shell {
   virtual ~Shell() = default;
   // Starts the program (arguments split, never interpreted by a shell) or opens
   // the document with its associated program. Returns more than 32 on success,
-  // otherwise the original failure codes: 2 file not found, 3 path not found,
-  // 31 no association, 0 out of memory or damaged program, and so on.
+  // otherwise a Windows-style result code: 2 file not found,
+  // 3 path not found, 31 no association, 0 out of memory or damaged program, ...
   virtual int Execute(const std::string& file, const std::string& parameters, const std::string& directory,
                       ShowMode mode) = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The pacing of the slow transition effects: the original read the time-of-day
-// clock, which moves in steps of 65536 / 1193182 seconds (about 55 ms, 18.2 per
-// second), and drew one step per change of its value. We count the same steps
+// The pacing of the slow transition effects: one step per tick of a
+// time-of-day clock that moves in steps of 65536 / 1193182 seconds (about
+// 55 ms, 18.2 per second), the speed arbos are timed for. The ticks are counted
 // on the platform clock, so a virtual clock makes the waits take no time.
 
 #include <cstdint>

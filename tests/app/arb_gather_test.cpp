@@ -121,9 +121,9 @@ TEST_F(ArbGatherTest, TheGatheredCopyPlaysWithoutTheOriginals) {
   // The author's arbo, its files gone, cannot show its picture: the test above is not empty.
   fs::rename(root / "gone", root / "work");
   fs::rename(root / "work" / "Arbo" / "Images", root / "work" / "Arbo" / "Hidden");
-  const Outcome original = Run(tools / "selvarune-run", {"--headless", "--arbo", arbo.string(), "--events",
-                                                         (root / "events.txt").string()});
-  EXPECT_NE((original.out + original.err).find("fond"), std::string::npos) << original.out << original.err;
+  const Outcome authors = Run(tools / "selvarune-run", {"--headless", "--arbo", arbo.string(), "--events",
+                                                        (root / "events.txt").string()});
+  EXPECT_NE((authors.out + authors.err).find("fond"), std::string::npos) << authors.out << authors.err;
 }
 
 TEST_F(ArbGatherTest, StartedWithoutArgumentsThePlayerPlaysTheArboBesideIt) {

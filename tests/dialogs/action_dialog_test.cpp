@@ -62,13 +62,13 @@ class ActionDialogTest : public ::testing::Test, public testing::WithApplication
   std::unique_ptr<ActionEntry> Choose(int page, std::function<void()> step = {}, const Arbo* from = nullptr) {
     WhenShown([this, page, step] {
       if (page >= 0) {
-        form.TabSet1->setCurrentIndex(page);  // scrolls the tab row to it
-        QTest::mouseClick(form.TabSet1, Qt::LeftButton, {}, form.TabSet1->tabRect(page).center());
+        form.pageTabs_->setCurrentIndex(page);  // scrolls the tab row to it
+        QTest::mouseClick(form.pageTabs_, Qt::LeftButton, {}, form.pageTabs_->tabRect(page).center());
         EXPECT_EQ(form.PageIndex(), page);
-        EXPECT_TRUE(form.TabSet1->Highlighted());
+        EXPECT_TRUE(form.pageTabs_->Highlighted());
       }
       if (step) step();
-      form.BitBtn1->click();
+      form.okButton_->click();
     });
     return form.ChooseAction(from != nullptr ? *from : arbo);
   }
@@ -91,20 +91,21 @@ class ActionDialogTest : public ::testing::Test, public testing::WithApplication
 // The Tab key goes from the tabs through the page's fields before OK and Annuler.
 TEST_F(ActionDialogTest, TheTabKeyReachesThePageBeforeTheButtons) {
   std::vector<QWidget*> chain;
-  for (QWidget* each = form.TabSet1->nextInFocusChain(); each != form.TabSet1; each = each->nextInFocusChain()) {
+  for (QWidget* each = form.pageTabs_->nextInFocusChain(); each != form.pageTabs_; each = each->nextInFocusChain()) {
     chain.push_back(each);
   }
   const auto at = [&chain](QWidget* widget) { return std::find(chain.begin(), chain.end(), widget) - chain.begin(); };
-  for (QWidget* field : std::initializer_list<QWidget*>{form.Edit7, form.Edit10, form.Edit16, form.Edit2, form.Edit13}) {
-    EXPECT_LT(at(field), at(form.BitBtn1)) << field->objectName().toStdString();
+  for (QWidget* field : std::initializer_list<QWidget*>{form.exitCodeField_, form.bmpFileField_, form.messageField_,
+                                                        form.routineCommandField_, form.trackField_}) {
+    EXPECT_LT(at(field), at(form.okButton_)) << field->objectName().toStdString();
   }
-  EXPECT_LT(at(form.BitBtn1), at(form.BitBtn2));
+  EXPECT_LT(at(form.okButton_), at(form.cancelButton_));
 }
 
 TEST_F(ActionDialogTest, FirstUseShowsTheRoutinePageAndGivesFlush) {
   auto entry = Choose(-1, [this] {
     EXPECT_EQ(form.PageIndex(), static_cast<int>(ActionKind::Routine));
-    EXPECT_FALSE(form.TabSet1->Highlighted());
+    EXPECT_FALSE(form.pageTabs_->Highlighted());
     testing::Screenshot(form, "action_first_use");
   });
   ASSERT_NE(entry, nullptr);
@@ -131,8 +132,8 @@ TEST_F(ActionDialogTest, EachPageWithItsInitialContents) {
       {ActionKind::Routine, "Routine(Flush)"},
       {ActionKind::CD, "CD(1,0)"},
       {ActionKind::Print, "Print(0)"}};
-  ASSERT_EQ(form.TabSet1->count(), 16);
-  EXPECT_EQ(form.TabSet1->tabText(6).toStdString(), "Variable");
+  ASSERT_EQ(form.pageTabs_->count(), 16);
+  EXPECT_EQ(form.pageTabs_->tabText(6).toStdString(), "Variable");
   for (const auto& [kind, line] : pages) {
     const int page = static_cast<int>(kind);
     auto entry = Choose(page, [&, page = page] { testing::Screenshot(form, "action_page_" + std::to_string(page)); });
@@ -151,81 +152,82 @@ TEST_F(ActionDialogTest, EachPageFillsItsFields) {
     const char* line;
   };
   const std::vector<Case> cases = {
-      {ActionKind::End, [](ActionDialog& f) { f.Edit7->setText("70000"); }, "End(4464)"},
+      {ActionKind::End, [](ActionDialog& f) { f.exitCodeField_->setText("70000"); }, "End(4464)"},
       {ActionKind::Goto,
        [](ActionDialog& f) {
-         SelectRow(f.ListBox1, "JEU");
-         f.CheckBox6->setChecked(true);
+         SelectRow(f.gotoSceneList_, "JEU");
+         f.gotoResetTimerBox_->setChecked(true);
        },
        "Goto(JEU,Reset)"},
       {ActionKind::Call,
        [](ActionDialog& f) {
-         SelectRow(f.ListBox2, "JEU");
-         f.Edit17->setText("1");
-         f.Edit18->setText("2");
-         f.Edit19->setText("-3");
-         f.Edit20->setText("abc");
+         SelectRow(f.callSceneList_, "JEU");
+         f.callX1Field_->setText("1");
+         f.callY1Field_->setText("2");
+         f.callX2Field_->setText("-3");
+         f.callY2Field_->setText("abc");
        },
        "Call(JEU,,1,2,-3,0)"},
-      {ActionKind::Curseur, [](ActionDialog& f) { SelectRow(f.ListBox3, "Argent"); }, "Curseur(47)"},
-      {ActionKind::Curseur, [](ActionDialog& f) { SelectRow(f.ListBox3, "Télé"); }, "Curseur(19)"},
-      {ActionKind::ReDefVar, [](ActionDialog& f) { f.Edit14->setText("toto$=bonjour"); }, "ReDefVar(toto$=bonjour)"},
+      {ActionKind::Curseur, [](ActionDialog& f) { SelectRow(f.cursorList_, "Argent"); }, "Curseur(47)"},
+      {ActionKind::Curseur, [](ActionDialog& f) { SelectRow(f.cursorList_, "Télé"); }, "Curseur(19)"},
+      {ActionKind::ReDefVar, [](ActionDialog& f) { f.assignmentField_->setText("toto$=bonjour"); },
+       "ReDefVar(toto$=bonjour)"},
       {ActionKind::BMP,
        [](ActionDialog& f) {
-         f.Edit10->setText("FOND.BMP");
-         f.Edit8->setText("10");
-         f.Edit9->setText("20");
-         f.ListBox4->setCurrentRow(4);
-         f.ListBox5->setCurrentRow(2);
-         f.CheckBox11->setChecked(true);
+         f.bmpFileField_->setText("FOND.BMP");
+         f.bmpXField_->setText("10");
+         f.bmpYField_->setText("20");
+         f.appearanceList_->setCurrentRow(4);
+         f.disappearanceList_->setCurrentRow(2);
+         f.ignorePaletteBox_->setChecked(true);
        },
        "BMP(10,20,FOND.BMP,-15868)"},
       {ActionKind::BMP,
        [](ActionDialog& f) {
-         f.ListBox4->setCurrentRow(15);
-         f.ListBox5->setCurrentRow(13);
-         f.CheckBox12->setChecked(false);
-         f.CheckBox11->setChecked(false);
+         f.appearanceList_->setCurrentRow(15);
+         f.disappearanceList_->setCurrentRow(13);
+         f.refreshBox_->setChecked(false);
+         f.ignorePaletteBox_->setChecked(false);
        },
        "BMP(10,20,FOND.BMP,3343)"},
       {ActionKind::WAV,
        [](ActionDialog& f) {
-         f.Edit3->setText("a.wav");
-         f.CheckBox1->setChecked(true);
-         f.CheckBox9->setChecked(true);
+         f.wavFileField_->setText("a.wav");
+         f.wavBlockingBox_->setChecked(true);
+         f.wavLoopingBox_->setChecked(true);
        },
        "WAV(a.wav,3)"},
       {ActionKind::MID,
        [](ActionDialog& f) {
-         f.Edit4->setText("m.mid");
-         f.CheckBox8->setChecked(true);
+         f.midFileField_->setText("m.mid");
+         f.midLoopingBox_->setChecked(true);
        },
        "MID(m.mid,2)"},
       {ActionKind::ANIM,
        [](ActionDialog& f) {
-         f.Edit15->setText("v.avi");
-         f.Edit11->setText("5");
-         f.Edit12->setText("6");
-         f.CheckBox3->setChecked(true);
+         f.animFileField_->setText("v.avi");
+         f.animXField_->setText("5");
+         f.animYField_->setText("6");
+         f.animBlockingBox_->setChecked(true);
        },
        "ANIM(5,6,1,v.avi)"},
-      {ActionKind::Exec, [](ActionDialog& f) { f.RadioGroup3->Item(4)->click(); }, "Exec(write.exe,4)"},
-      {ActionKind::Text, [](ActionDialog& f) { f.Edit16->setText(QString::fromUtf8("Été")); },
+      {ActionKind::Exec, [](ActionDialog& f) { f.showModeGroup_->Item(4)->click(); }, "Exec(write.exe,4)"},
+      {ActionKind::Text, [](ActionDialog& f) { f.messageField_->setText(QString::fromUtf8("Été")); },
        "Text(40,50,\xC9t\xE9,System,-13,10,0,0)"},
-      {ActionKind::Routine, [](ActionDialog& f) { f.Edit2->setText("HideMemo"); }, "Routine(HideMemo)"},
+      {ActionKind::Routine, [](ActionDialog& f) { f.routineCommandField_->setText("HideMemo"); }, "Routine(HideMemo)"},
       {ActionKind::CD,
        [](ActionDialog& f) {
-         f.Edit13->setText("3");
-         f.CheckBox14->setChecked(true);
+         f.trackField_->setText("3");
+         f.cdLoopingBox_->setChecked(true);
        },
        "CD(3,1)"},
       {ActionKind::Print,
        [](ActionDialog& f) {
-         f.RadioButton2->click();
-         f.CheckBox13->setChecked(true);
+         f.landscapeButton_->click();
+         f.fullPageBox_->setChecked(true);
        },
        "Print(3)"},
-      {ActionKind::Print, [](ActionDialog& f) { f.RadioButton1->click(); }, "Print(2)"},
+      {ActionKind::Print, [](ActionDialog& f) { f.portraitButton_->click(); }, "Print(2)"},
   };
   for (const Case& c : cases) {
     auto entry = Choose(static_cast<int>(c.kind), [&] { c.fill(form); });
@@ -237,7 +239,8 @@ TEST_F(ActionDialogTest, JumpWithoutScenesGivesANop) {
   Arbo empty;
   for (const ActionKind kind : {ActionKind::Goto, ActionKind::Call}) {
     boxes.shown.clear();
-    auto entry = Choose(static_cast<int>(kind), [this] { form.CheckBox6->setChecked(true); }, &empty);
+    auto entry = Choose(
+        static_cast<int>(kind), [this] { form.gotoResetTimerBox_->setChecked(true); }, &empty);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->kind, ActionKind::Nop);
     EXPECT_EQ(entry->text, kind == ActionKind::Goto ? "Reset" : "");
@@ -245,7 +248,7 @@ TEST_F(ActionDialogTest, JumpWithoutScenesGivesANop) {
     EXPECT_EQ(boxes.shown[0].icon, BoxIcon::Information);
   }
   // The lists are refilled at each showing, with the first name selected.
-  auto entry = Choose(static_cast<int>(ActionKind::Goto), [this] { EXPECT_EQ(form.ListBox1->count(), 2); });
+  auto entry = Choose(static_cast<int>(ActionKind::Goto), [this] { EXPECT_EQ(form.gotoSceneList_->count(), 2); });
   EXPECT_EQ(entry->sceneName, "MENU");
 }
 
@@ -256,40 +259,45 @@ TEST_F(ActionDialogTest, RoutineBuilderRewritesTheCommand) {
     bool type, coordinates, fileName, group;
   };
   const std::vector<Step> steps = {
-      {[](ActionDialog& f) { f.RadioGroup1->Item(1)->click(); }, "ShowMediaBar(Wav,0,0,250,30)", true, true, false, false},
-      {[](ActionDialog& f) { f.RadioGroup2->Item(3)->click(); }, "ShowMediaBar(CD,0,0,250,30)", true, true, false, false},
-      {[](ActionDialog& f) { f.Edit22->setText("12"); }, "ShowMediaBar(CD,0,12,250,30)", true, true, false, false},
-      {[](ActionDialog& f) { f.RadioGroup1->Item(2)->click(); }, "HideMediaBar(CD)", true, false, false, false},
-      {[](ActionDialog& f) { f.RadioGroup2->Item(1)->click(); }, "HideMediaBar(Midi)", true, false, false, false},
-      {[](ActionDialog& f) { f.RadioGroup1->Item(3)->click(); }, "ShowMemo(0,12,250,30,c:\\config.sys)", false, true, true,
+      {[](ActionDialog& f) { f.routineGroup_->Item(1)->click(); }, "ShowMediaBar(Wav,0,0,250,30)", true, true, false,
        false},
-      {[](ActionDialog& f) { f.Edit23->setText("x"); }, "ShowMemo(0,12,0,30,c:\\config.sys)", false, true, true, false},
-      {[](ActionDialog& f) { f.SpeedButton10->click(); }, "ShowMemo(0,12,0,30,/doc/LISEZMOI.TXT)", false, true, true, false},
-      {[](ActionDialog& f) { f.RadioGroup1->Item(4)->click(); }, "HideMemo", false, false, false, false},
-      {[](ActionDialog& f) { f.RadioGroup1->Item(5)->click(); }, "AutoInstall(Selvarune)", false, false, false, true},
-      {[](ActionDialog& f) { f.Edit25->setText("Jeux"); }, "AutoInstall(Jeux)", false, false, false, true},
-      {[](ActionDialog& f) { f.RadioGroup1->Item(0)->click(); }, "Flush", false, false, false, false},
+      {[](ActionDialog& f) { f.mediaTypeGroup_->Item(3)->click(); }, "ShowMediaBar(CD,0,0,250,30)", true, true, false,
+       false},
+      {[](ActionDialog& f) { f.routineYField_->setText("12"); }, "ShowMediaBar(CD,0,12,250,30)", true, true, false,
+       false},
+      {[](ActionDialog& f) { f.routineGroup_->Item(2)->click(); }, "HideMediaBar(CD)", true, false, false, false},
+      {[](ActionDialog& f) { f.mediaTypeGroup_->Item(1)->click(); }, "HideMediaBar(Midi)", true, false, false, false},
+      {[](ActionDialog& f) { f.routineGroup_->Item(3)->click(); }, "ShowMemo(0,12,250,30,c:\\config.sys)", false, true,
+       true, false},
+      {[](ActionDialog& f) { f.routineWidthField_->setText("x"); }, "ShowMemo(0,12,0,30,c:\\config.sys)", false, true,
+       true, false},
+      {[](ActionDialog& f) { f.memoFileButton_->click(); }, "ShowMemo(0,12,0,30,/doc/LISEZMOI.TXT)", false, true, true,
+       false},
+      {[](ActionDialog& f) { f.routineGroup_->Item(4)->click(); }, "HideMemo", false, false, false, false},
+      {[](ActionDialog& f) { f.routineGroup_->Item(5)->click(); }, "AutoInstall(Selvarune)", false, false, false, true},
+      {[](ActionDialog& f) { f.groupNameField_->setText("Jeux"); }, "AutoInstall(Jeux)", false, false, false, true},
+      {[](ActionDialog& f) { f.routineGroup_->Item(0)->click(); }, "Flush", false, false, false, false},
   };
   fileDialogs.answers = {"/doc/LISEZMOI.TXT"};
   auto entry = Choose(static_cast<int>(ActionKind::Routine), [&] {
     for (const Step& step : steps) {
       step.act(form);
-      EXPECT_EQ(form.Edit2->text().toStdString(), step.command);
-      EXPECT_EQ(form.RadioGroup2->isVisible(), step.type) << step.command;
-      EXPECT_EQ(form.GroupBox1->isVisible(), step.coordinates) << step.command;
-      EXPECT_EQ(form.SpeedButton10->isVisible(), step.fileName) << step.command;
-      EXPECT_EQ(form.Label54->isVisible(), step.fileName) << step.command;
-      EXPECT_EQ(form.Edit25->isVisible(), step.group) << step.command;
+      EXPECT_EQ(form.routineCommandField_->text().toStdString(), step.command);
+      EXPECT_EQ(form.mediaTypeGroup_->isVisible(), step.type) << step.command;
+      EXPECT_EQ(form.coordinatesBox_->isVisible(), step.coordinates) << step.command;
+      EXPECT_EQ(form.memoFileButton_->isVisible(), step.fileName) << step.command;
+      EXPECT_EQ(form.memoFileLabel_->isVisible(), step.fileName) << step.command;
+      EXPECT_EQ(form.groupNameField_->isVisible(), step.group) << step.command;
       if (step.fileName) testing::Screenshot(form, "action_routine_memo");
       if (step.type && step.coordinates) testing::Screenshot(form, "action_routine_mediabar");
       if (step.group) testing::Screenshot(form, "action_routine_autoinstall");
     }
     // A cancelled file choice rebuilds the command all the same.
-    form.RadioGroup1->Item(3)->click();
-    form.Edit2->setText("rien");
-    form.SpeedButton10->click();
-    EXPECT_EQ(form.Edit2->text().toStdString(), "ShowMemo(0,12,0,30,/doc/LISEZMOI.TXT)");
-    form.Edit2->setText("Flush");
+    form.routineGroup_->Item(3)->click();
+    form.routineCommandField_->setText("rien");
+    form.memoFileButton_->click();
+    EXPECT_EQ(form.routineCommandField_->text().toStdString(), "ShowMemo(0,12,0,30,/doc/LISEZMOI.TXT)");
+    form.routineCommandField_->setText("Flush");
   });
   EXPECT_EQ(Line(entry), "Routine(Flush)");
   ASSERT_EQ(fileDialogs.asked.size(), 2u);
@@ -304,13 +312,14 @@ TEST_F(ActionDialogTest, BrowseButtonsSetTheirFilterAndTarget) {
     const char* filter;
   };
   const std::vector<Case> cases = {
-      {ActionKind::BMP, &ActionDialog::SpeedButton1, &ActionDialog::Edit10, "Image Windows|*.BMP"},
-      {ActionKind::WAV, &ActionDialog::SpeedButton2, &ActionDialog::Edit3, "Echantillon|*.WAV"},
-      {ActionKind::MID, &ActionDialog::SpeedButton3, &ActionDialog::Edit4, "S\xE9quence MIDI|*.MID"},
-      {ActionKind::ANIM, &ActionDialog::SpeedButton4, &ActionDialog::Edit15,
+      {ActionKind::BMP, &ActionDialog::browseBmpButton_, &ActionDialog::bmpFileField_, "Image Windows|*.BMP"},
+      {ActionKind::WAV, &ActionDialog::browseWavButton_, &ActionDialog::wavFileField_, "Echantillon|*.WAV"},
+      {ActionKind::MID, &ActionDialog::browseMidButton_, &ActionDialog::midFileField_, "S\xE9quence MIDI|*.MID"},
+      {ActionKind::ANIM, &ActionDialog::browseAnimButton_, &ActionDialog::animFileField_,
        "Toutes Video|*.AVI;*.MOV|Video for Windows|*.AVI|QuickTime|*.MOV"},
-      {ActionKind::Exec, &ActionDialog::SpeedButton11, &ActionDialog::Edit1,
-       "Fichiers ex\xE9" "cutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*"},
+      {ActionKind::Exec, &ActionDialog::browseProgramButton_, &ActionDialog::commandLineField_,
+       "Fichiers ex\xE9"
+       "cutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*"},
   };
   for (const Case& c : cases) {
     fileDialogs.asked.clear();
@@ -330,30 +339,30 @@ TEST_F(ActionDialogTest, RectanglePickersWriteBackAndLeaveTheBackground) {
   bool boutonHidden = false;
   auto drag = [&](QPoint from, QPoint to) {
     WhenShown([&, from, to] {
-      boutonHidden = !picker.Bouton1->isVisible();
+      boutonHidden = !picker.buttonItem_->isVisible();
       EXPECT_NE(picker.Background(), before);  // the rectangle in force is framed
-      QTest::mousePress(picker.Image1, Qt::LeftButton, {}, from);
-      QTest::mouseMove(picker.Image1, to);
-      QTest::mouseRelease(picker.Image1, Qt::LeftButton, {}, to);
+      QTest::mousePress(picker.canvas_, Qt::LeftButton, {}, from);
+      QTest::mouseMove(picker.canvas_, to);
+      QTest::mouseRelease(picker.canvas_, Qt::LeftButton, {}, to);
     });
   };
   auto call = Choose(static_cast<int>(ActionKind::Call), [&] {
-    form.Edit17->setText("10");
-    form.Edit18->setText("10");
-    form.Edit19->setText("50");
-    form.Edit20->setText("40");
+    form.callX1Field_->setText("10");
+    form.callY1Field_->setText("10");
+    form.callX2Field_->setText("50");
+    form.callY2Field_->setText("40");
     drag({200, 150}, {120, 90});
-    form.SpeedButton6->click();
+    form.pickBackgroundButton_->click();
   });
   EXPECT_TRUE(boutonHidden);
-  EXPECT_TRUE(picker.Bouton1->isVisible());
+  EXPECT_TRUE(picker.buttonItem_->isVisible());
   EXPECT_EQ(picker.Background(), before);
   EXPECT_EQ(Line(call), "Call(MENU,,200,150,120,90)");
 
   auto routine = Choose(static_cast<int>(ActionKind::Routine), [&] {
-    form.RadioGroup1->Item(1)->click();
+    form.routineGroup_->Item(1)->click();
     drag({30, 40}, {130, 60});
-    form.SpeedButton9->click();
+    form.pickCoordinatesButton_->click();
   });
   EXPECT_EQ(Line(routine), "Routine(ShowMediaBar(Wav,30,40,100,20))");
   EXPECT_EQ(picker.Background(), before);
@@ -361,15 +370,15 @@ TEST_F(ActionDialogTest, RectanglePickersWriteBackAndLeaveTheBackground) {
   // Cancel in the picker changes nothing.
   auto kept = Choose(static_cast<int>(ActionKind::Routine), [&] {
     WhenShown([&] { QTest::keyClick(&picker, Qt::Key_Escape); });
-    form.SpeedButton9->click();
+    form.pickCoordinatesButton_->click();
   });
   EXPECT_EQ(Line(kept), "Routine(ShowMediaBar(Wav,30,40,100,20))");
 }
 
 TEST_F(ActionDialogTest, PlacingAPictureOrAText) {
   auto missing = Choose(static_cast<int>(ActionKind::BMP), [&] {
-    form.Edit10->setText("NOPE.BMP");
-    form.SpeedButton7->click();
+    form.bmpFileField_->setText("NOPE.BMP");
+    form.placePictureButton_->click();
   });
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Fichier introuvable\nNOPE.BMP"});
   EXPECT_EQ(Line(missing), "BMP(0,0,NOPE.BMP,16384)");
@@ -377,25 +386,25 @@ TEST_F(ActionDialogTest, PlacingAPictureOrAText) {
   paths.existing.insert("BOUTON.BMP");
   images.pictures["BOUTON.BMP"] = Bitmap(64, 32, 0xFFFF0000u);
   auto placed = Choose(static_cast<int>(ActionKind::BMP), [&] {
-    form.Edit10->setText("BOUTON.BMP");
+    form.bmpFileField_->setText("BOUTON.BMP");
     WhenShown([&] {
-      EXPECT_FALSE(picker.Bouton1->isVisible());
-      EXPECT_EQ(picker.Image2->size(), QSize(64, 32));
-      QTest::mousePress(picker.Image1, Qt::LeftButton, {}, QPoint(10, 20));
+      EXPECT_FALSE(picker.buttonItem_->isVisible());
+      EXPECT_EQ(picker.picturePiece_->size(), QSize(64, 32));
+      QTest::mousePress(picker.canvas_, Qt::LeftButton, {}, QPoint(10, 20));
     });
-    form.SpeedButton7->click();
+    form.placePictureButton_->click();
   });
   EXPECT_EQ(Line(placed), "BMP(10,20,BOUTON.BMP,16384)");
 
   fonts.answer = Font{.faceName = "Arial", .style = 3, .height = -16, .size = 12, .colour = 255};
   auto text = Choose(static_cast<int>(ActionKind::Text), [&] {
-    form.SpeedButton5->click();
+    form.chooseFontButton_->click();
     WhenShown([&] {
-      EXPECT_EQ(picker.Label1->text().toStdString(), "Selvarune");
-      EXPECT_EQ(picker.Label1->font().family().toStdString(), "Arial");
-      QTest::mousePress(picker.Image1, Qt::LeftButton, {}, QPoint(70, 80));
+      EXPECT_EQ(picker.textPiece_->text().toStdString(), "Selvarune");
+      EXPECT_EQ(picker.textPiece_->font().family().toStdString(), "Arial");
+      QTest::mousePress(picker.canvas_, Qt::LeftButton, {}, QPoint(70, 80));
     });
-    form.SpeedButton8->click();
+    form.placeTextButton_->click();
   });
   EXPECT_EQ(Line(text), "Text(70,80,Selvarune,Arial,-16,12,255,3)");
   ASSERT_EQ(fonts.offered.size(), 1u);
@@ -404,28 +413,28 @@ TEST_F(ActionDialogTest, PlacingAPictureOrAText) {
 
   // The font stays the dialog's current font; a cancelled font dialog keeps it.
   fonts.answer.reset();
-  auto again = Choose(static_cast<int>(ActionKind::Text), [&] { form.SpeedButton5->click(); });
+  auto again = Choose(static_cast<int>(ActionKind::Text), [&] { form.chooseFontButton_->click(); });
   EXPECT_EQ(Line(again), "Text(70,80,Selvarune,Arial,-16,12,255,3)");
 }
 
 TEST_F(ActionDialogTest, CursorListPreviewsAndStoresTheTableIndex) {
   auto entry = Choose(static_cast<int>(ActionKind::Curseur), [&] {
-    EXPECT_EQ(form.ListBox3->count(), CursorTable::kCount);
-    EXPECT_EQ(form.ListBox3->currentRow(), 0);
-    SelectRow(form.ListBox3, "Smiley");
-    QTest::mouseMove(form.ListBox3->viewport(), QPoint(20, 20));
+    EXPECT_EQ(form.cursorList_->count(), CursorTable::kCount);
+    EXPECT_EQ(form.cursorList_->currentRow(), 0);
+    SelectRow(form.cursorList_, "Smiley");
+    QTest::mouseMove(form.cursorList_->viewport(), QPoint(20, 20));
     ASSERT_FALSE(cursors.selected.empty());
     EXPECT_EQ(cursors.selected.back(), 48);
     EXPECT_TRUE(cursorTable.IsLoaded(48));
-    QTest::mouseMove(form.ListBox3->parentWidget(), QPoint(400, 100));
+    QTest::mouseMove(form.cursorList_->parentWidget(), QPoint(400, 100));
     EXPECT_EQ(cursors.selected.back(), 0);
-    QTest::mouseMove(form.ListBox3->viewport(), QPoint(20, 30));
+    QTest::mouseMove(form.cursorList_->viewport(), QPoint(20, 30));
   });
   EXPECT_EQ(Line(entry), "Curseur(48)");
   EXPECT_EQ(cursors.selected.back(), 0);  // the arrow is back once the dialog closes
   // Sorted regardless of letter case and accents, "_Standard" first.
   auto row = [this](const char* name) {
-    return form.ListBox3->row(form.ListBox3->findItems(QString::fromUtf8(name), Qt::MatchExactly).value(0));
+    return form.cursorList_->row(form.cursorList_->findItems(QString::fromUtf8(name), Qt::MatchExactly).value(0));
   };
   EXPECT_EQ(row("_Standard"), 0);
   EXPECT_EQ(row("Aide1"), 1);
@@ -438,8 +447,8 @@ TEST_F(ActionDialogTest, CursorListPreviewsAndStoresTheTableIndex) {
 TEST_F(ActionDialogTest, CancelGivesNoneAndControlsKeepTheirState) {
   WhenShown([this] {
     form.ShowPage(static_cast<int>(ActionKind::WAV));
-    form.Edit3->setText("son.wav");
-    form.BitBtn2->click();
+    form.wavFileField_->setText("son.wav");
+    form.cancelButton_->click();
   });
   EXPECT_EQ(form.ChooseAction(arbo), nullptr);
   WhenShown([this] { form.close(); });

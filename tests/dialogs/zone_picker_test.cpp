@@ -69,15 +69,15 @@ TEST_F(PickerTest, RectangleIsThePressAndReleasePointsInTheirOrder) {
     DrawFocusFrame(framed, c.press.x(), c.press.y(), c.release.x(), c.release.y());
     WhenShown([&] {
       const QPoint hover = c.press + QPoint(1, 2);
-      QTest::mouseMove(form.Image1, hover);
+      QTest::mouseMove(form.canvas_, hover);
       EXPECT_EQ(form.windowTitle(), QString::asprintf("(%d, %d)", hover.x(), hover.y()));
-      QTest::mousePress(form.Image1, Qt::LeftButton, {}, c.press);
-      QTest::mouseMove(form.Image1, c.release);
+      QTest::mousePress(form.canvas_, Qt::LeftButton, {}, c.press);
+      QTest::mouseMove(form.canvas_, c.release);
       EXPECT_EQ(form.windowTitle().toStdString(), c.caption);
       // The frame shows on the window while dragging, not in the picture.
-      EXPECT_EQ(form.Image1->grab().toImage().pixel(c.press.x(), c.press.y()),
+      EXPECT_EQ(form.canvas_->grab().toImage().pixel(c.press.x(), c.press.y()),
                 ToQImage(framed).pixel(c.press.x(), c.press.y()));
-      QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, c.release);
+      QTest::mouseRelease(form.canvas_, Qt::LeftButton, {}, c.release);
     });
     ASSERT_TRUE(form.PickZone(ModeRectangle));
     EXPECT_EQ(Picked(), c.picked);
@@ -88,11 +88,11 @@ TEST_F(PickerTest, RectangleIsThePressAndReleasePointsInTheirOrder) {
 TEST_F(PickerTest, PicturePieceDropsWithItsRectangle) {
   form.SetPiecePicture(Bitmap(64, 32, 0xFFFF0000u));
   WhenShown([this] {
-    EXPECT_TRUE(form.Image2->isVisible());
-    QTest::mouseMove(form.Image1, QPoint(150, 120));
-    EXPECT_EQ(form.Image2->pos(), QPoint(150, 120));
+    EXPECT_TRUE(form.picturePiece_->isVisible());
+    QTest::mouseMove(form.canvas_, QPoint(150, 120));
+    EXPECT_EQ(form.picturePiece_->pos(), QPoint(150, 120));
     EXPECT_EQ(form.windowTitle().toStdString(), "M1(150, 120) M2(214, 152)");
-    QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(10, 20));
+    QTest::mousePress(form.canvas_, Qt::LeftButton, {}, QPoint(10, 20));
   });
   ASSERT_TRUE(form.PickZone(ModePicture));
   EXPECT_EQ(Picked(), (Corners{10, 20, 74, 52}));
@@ -100,11 +100,11 @@ TEST_F(PickerTest, PicturePieceDropsWithItsRectangle) {
 
   // Over the piece itself the piece follows by the offset; a press drops it where it is.
   WhenShown([this] {
-    QTest::mouseMove(form.Image1, QPoint(100, 100));
-    QTest::mouseMove(form.Image2, QPoint(5, 6));
-    EXPECT_EQ(form.Image2->pos(), QPoint(105, 106));
+    QTest::mouseMove(form.canvas_, QPoint(100, 100));
+    QTest::mouseMove(form.picturePiece_, QPoint(5, 6));
+    EXPECT_EQ(form.picturePiece_->pos(), QPoint(105, 106));
     EXPECT_EQ(form.windowTitle().toStdString(), "M1(105,106) M2(169,138)");
-    QTest::mousePress(form.Image2, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mousePress(form.picturePiece_, Qt::LeftButton, {}, QPoint(1, 1));
   });
   ASSERT_TRUE(form.PickZone(ModePicture));
   EXPECT_EQ(Picked(), (Corners{105, 106, 169, 138}));
@@ -115,10 +115,10 @@ TEST_F(PickerTest, TextPieceDropsWithItsRectangle) {
   form.SetPieceText("Selvarune", font);
   QSize size;
   WhenShown([&] {
-    EXPECT_TRUE(form.Label1->isVisible());
-    EXPECT_FALSE(form.Image2->isVisible());
-    size = form.Label1->size();
-    QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(40, 50));
+    EXPECT_TRUE(form.textPiece_->isVisible());
+    EXPECT_FALSE(form.picturePiece_->isVisible());
+    size = form.textPiece_->size();
+    QTest::mousePress(form.canvas_, Qt::LeftButton, {}, QPoint(40, 50));
   });
   ASSERT_TRUE(form.PickZone(ModeText));
   EXPECT_GT(size.width(), 0);
@@ -129,12 +129,11 @@ TEST_F(PickerTest, EscapeRetourAndCloseCancel) {
   const std::vector<std::function<void()>> cancels = {
       [this] { QTest::keyClick(&form, Qt::Key_Escape); },
       [this] {
-        QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(30, 30));
-        QTest::mouseMove(form.Image1, QPoint(60, 60));
+        QTest::mousePress(form.canvas_, Qt::LeftButton, {}, QPoint(30, 30));
+        QTest::mouseMove(form.canvas_, QPoint(60, 60));
         QTest::keyClick(&form, Qt::Key_Escape);  // in the middle of a drag
       },
-      [this] { form.Retour1->trigger(); },
-      [this] { form.close(); }};
+      [this] { form.backItem_->trigger(); }, [this] { form.close(); }};
   const Bitmap before = form.Background();
   for (const auto& cancel : cancels) {
     WhenShown(cancel);
@@ -147,9 +146,9 @@ TEST_F(PickerTest, BoutonChoosesTwoPicturesThenPlacesTheRaisedOne) {
   images.pictures["/art/B1.BMP"] = Bitmap(40, 20, 0xFF00FF00u);
   fileDialogs.answers = {"/art/B1.BMP", "/art/B2.BMP"};
   WhenShown([this] {
-    form.Bouton1->trigger();
-    EXPECT_TRUE(form.Image2->isVisible());
-    QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(100, 50));
+    form.buttonItem_->trigger();
+    EXPECT_TRUE(form.picturePiece_->isVisible());
+    QTest::mousePress(form.canvas_, Qt::LeftButton, {}, QPoint(100, 50));
   });
   ASSERT_TRUE(form.PickZone(ModeRectangle));
   EXPECT_EQ(form.RaisedPicture, "/art/B1.BMP");
@@ -169,11 +168,11 @@ TEST_F(PickerTest, BoutonStoppedEarlyKeepsTheModeAndWhatWasChosen) {
   fileDialogs.answers = {"/art/B1.BMP"};
   boxes.answers = {BoxAnswer::Ok, BoxAnswer::Cancel};
   WhenShown([this] {
-    form.Bouton1->trigger();
-    EXPECT_FALSE(form.Image2->isVisible());
-    QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(5, 6));
-    QTest::mouseMove(form.Image1, QPoint(7, 8));
-    QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(7, 8));
+    form.buttonItem_->trigger();
+    EXPECT_FALSE(form.picturePiece_->isVisible());
+    QTest::mousePress(form.canvas_, Qt::LeftButton, {}, QPoint(5, 6));
+    QTest::mouseMove(form.canvas_, QPoint(7, 8));
+    QTest::mouseRelease(form.canvas_, Qt::LeftButton, {}, QPoint(7, 8));
   });
   ASSERT_TRUE(form.PickZone(ModeRectangle));
   EXPECT_EQ(form.RaisedPicture, "/art/B1.BMP");
@@ -183,9 +182,9 @@ TEST_F(PickerTest, BoutonStoppedEarlyKeepsTheModeAndWhatWasChosen) {
   // Cancel at the first confirmation: no file dialog; the names are reset on opening.
   boxes.answers = {BoxAnswer::Cancel};
   WhenShown([this] {
-    form.Bouton1->trigger();
+    form.buttonItem_->trigger();
     EXPECT_EQ(form.RaisedPicture, "");
-    form.Retour1->trigger();
+    form.backItem_->trigger();
   });
   EXPECT_FALSE(form.PickZone(ModeRectangle));
   EXPECT_EQ(fileDialogs.asked.size(), 1u);
@@ -195,10 +194,10 @@ TEST_F(PickerTest, FondLoadsTheChosenBitmapAndReportsUnreadableOnes) {
   images.pictures["/art/FOND.BMP"] = Bitmap(320, 240, 0xFF123456u);
   fileDialogs.answers = {"/art/FOND.BMP", "/art/BAD.BMP"};
   WhenShown([this] {
-    form.Fond1->trigger();
-    EXPECT_EQ(form.Image1->size(), QSize(320, 240));
-    form.Fond1->trigger();
-    form.Retour1->trigger();
+    form.backgroundItem_->trigger();
+    EXPECT_EQ(form.canvas_->size(), QSize(320, 240));
+    form.backgroundItem_->trigger();
+    form.backItem_->trigger();
   });
   form.PickZone(ModeRectangle);
   EXPECT_EQ(form.Background(), Bitmap(320, 240, 0xFF123456u));
@@ -214,11 +213,11 @@ TEST_F(PickerTest, AFrameInForceLeavesNoTraceOnABackgroundChosenMeanwhile) {
   fileDialogs.answers = {"/art/FOND.BMP"};
   form.DrawFocusFrame(20, 10, 120, 90);
   WhenShown([this, &chosen] {
-    form.Fond1->trigger();
+    form.backgroundItem_->trigger();
     Bitmap framed = chosen;
     DrawFocusFrame(framed, 20, 10, 120, 90);
     EXPECT_EQ(form.Background(), framed);  // the rectangle in force shows on it too
-    form.Retour1->trigger();
+    form.backItem_->trigger();
   });
   form.PickZone(ModeRectangle);
   form.DrawFocusFrame(20, 10, 120, 90);
@@ -272,9 +271,9 @@ TEST(FocusFrameTest, DottedOutlineThatASecondDrawingRemoves) {
 TEST_F(PickerTest, Screenshot) {
   form.SetPiecePicture(Bitmap(64, 32, 0xFFFF0000u));
   WhenShown([this] {
-    QTest::mouseMove(form.Image1, QPoint(50, 40));
+    QTest::mouseMove(form.canvas_, QPoint(50, 40));
     testing::Screenshot(form, "picker");
-    form.Retour1->trigger();
+    form.backItem_->trigger();
   });
   form.PickZone(ModePicture);
 }

@@ -96,29 +96,31 @@ TEST_F(ActionListCommandsTest, AddRunsBothDialogsAndAppendsTheLine) {
     const char* line;
   };
   const std::vector<Case> cases = {
-      {8, {},
+      {8,
+       {},
        [](ActionDialog& f) {
          f.ShowPage(static_cast<int>(ActionKind::BMP));
-         f.Edit10->setText("FOND.BMP");
+         f.bmpFileField_->setText("FOND.BMP");
        },
        "BMP(0,0,FOND.BMP,16384)"},
-      {8, [](ConditionDialog& f) { f.Edit3->setText("X>3"); }, [](ActionDialog& f) { f.ShowPage(0); }, "si  (X>3) Nop()"},
-      {4, [](ConditionDialog& f) { f.Edit3->clear(); }, [](ActionDialog& f) { f.ShowPage(static_cast<int>(ActionKind::Goto)); },
-       "si ClicG Goto(MENU,)"},
-      {7, [](ConditionDialog& f) { f.RBEvery->setChecked(true); }, [](ActionDialog& f) { f.ShowPage(static_cast<int>(ActionKind::End)); },
-       "si Every(64) End(0)"},
+      {8, [](ConditionDialog& f) { f.variableConditionField_->setText("X>3"); }, [](ActionDialog& f) { f.ShowPage(0); },
+       "si  (X>3) Nop()"},
+      {4, [](ConditionDialog& f) { f.variableConditionField_->clear(); },
+       [](ActionDialog& f) { f.ShowPage(static_cast<int>(ActionKind::Goto)); }, "si ClicG Goto(MENU,)"},
+      {7, [](ConditionDialog& f) { f.everyChoice_->setChecked(true); },
+       [](ActionDialog& f) { f.ShowPage(static_cast<int>(ActionKind::End)); }, "si Every(64) End(0)"},
   };
   std::vector<std::string> expected;
   for (const Case& c : cases) {
     Then([&] {
-      EXPECT_EQ(conditions.RBAlways->isVisible(), (c.mask & AllowAlways) != 0);
-      EXPECT_EQ(conditions.RBClicG->isVisible(), (c.mask & AllowMouse) != 0);
+      EXPECT_EQ(conditions.alwaysChoice_->isVisible(), (c.mask & AllowAlways) != 0);
+      EXPECT_EQ(conditions.clicGChoice_->isVisible(), (c.mask & AllowMouse) != 0);
       if (c.condition) c.condition(conditions);
       Then([&] {
         c.action(actions);
-        actions.BitBtn1->click();
+        actions.okButton_->click();
       });
-      conditions.BitBtn1->click();
+      conditions.okButton_->click();
     });
     ASSERT_TRUE(AddEntry(List(), box, c.mask, conditions, actions, arbo));
     expected.push_back(c.line);
@@ -130,11 +132,11 @@ TEST_F(ActionListCommandsTest, AddRunsBothDialogsAndAppendsTheLine) {
 }
 
 TEST_F(ActionListCommandsTest, CancelAtEitherStepAddsNothing) {
-  Then([&] { conditions.BitBtn2->click(); });
+  Then([&] { conditions.cancelButton_->click(); });
   EXPECT_FALSE(AddEntry(List(), box, 4, conditions, actions, arbo));
   Then([&] {
-    Then([&] { actions.BitBtn2->click(); });
-    conditions.BitBtn1->click();
+    Then([&] { actions.cancelButton_->click(); });
+    conditions.okButton_->click();
   });
   EXPECT_FALSE(AddEntry(List(), box, 4, conditions, actions, arbo));
   EXPECT_TRUE(List().empty());

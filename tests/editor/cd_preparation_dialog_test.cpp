@@ -53,8 +53,8 @@ class CdPreparationTest : public ::testing::Test {
   }
 
   std::vector<DirectoryList*> Lists() const {
-    return {form->BMPDirListBox, form->AnimDirListBox, form->WavDirListBox, form->MidDirListBox,
-            form->ExeDirListBox};
+    return {form->imagesFolderList_, form->videosFolderList_, form->soundsFolderList_, form->musicFolderList_,
+            form->executableFolderList_};
   }
 
   fs::path root;
@@ -65,27 +65,27 @@ TEST_F(CdPreparationTest, ControlsCaptionsAndHints) {
   EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Préparation pour CD"));
   EXPECT_EQ(form->size(), QSize(321, 408));
   EXPECT_EQ(form->toolTip(), QString::fromUtf8("Pensez à faire des backups! :=)"));
-  EXPECT_EQ(HintRouter::HintOf(form->Label2), QString::fromUtf8("Pensez à faire des backups! :=)"));
+  EXPECT_EQ(HintRouter::HintOf(form->imagesLabel_), QString::fromUtf8("Pensez à faire des backups! :=)"));
   const struct {
     QWidget* control;
     const char* caption;  // nullptr: none to check
     const char* hint;
     QRect geometry;
   } rows[] = {
-      {form->BMPDirListBox, nullptr, "Accès au répertoire qui contiendra les images", {8, 16, 145, 97}},
-      {form->AnimDirListBox, nullptr, "Accès au répertoire qui recevra les animations", {168, 16, 145, 97}},
-      {form->WavDirListBox, nullptr, "Accès au répertoire qui contiendra les échantillons sonores", {8, 136, 145, 97}},
-      {form->MidDirListBox, nullptr, "Définition du répertoire où seront copiés les fichiers Midi", {168, 136, 145, 97}},
-      {form->ExeDirListBox, nullptr, "Répertoire dans lequel seront générés le script et le Run-Time", {8, 256, 145, 97}},
-      {form->DriveComboBox1, nullptr, "Cette unité contiendra l'image des répertoires du CD", {168, 256, 145, 22}},
-      {form->BitBtn1, "&Générer", "Lance la recopie des fichiers utilisés vers les répertoires adéquats", {152, 280, 81, 33}},
-      {form->BitBtn2, nullptr, "Retourne sous Selvarune", {240, 280, 81, 33}},
-      {form->Edit1, nullptr, "Nom du fichier généré : 8 caractères maxi suivis de .EXE", {168, 336, 129, 24}},
-      {form->CheckBox1, "Effacer le contenu des répertoires destination",
+      {form->imagesFolderList_, nullptr, "Accès au répertoire qui contiendra les images", {8, 16, 145, 97}},
+      {form->videosFolderList_, nullptr, "Accès au répertoire qui recevra les animations", {168, 16, 145, 97}},
+      {form->soundsFolderList_, nullptr, "Accès au répertoire qui contiendra les échantillons sonores", {8, 136, 145, 97}},
+      {form->musicFolderList_, nullptr, "Définition du répertoire où seront copiés les fichiers Midi", {168, 136, 145, 97}},
+      {form->executableFolderList_, nullptr, "Répertoire dans lequel seront générés le script et le Run-Time", {8, 256, 145, 97}},
+      {form->driveSelector_, nullptr, "Cette unité contiendra l'image des répertoires du CD", {168, 256, 145, 22}},
+      {form->generateButton_, "&Générer", "Lance la recopie des fichiers utilisés vers les répertoires adéquats", {152, 280, 81, 33}},
+      {form->cancelButton_, nullptr, "Retourne sous Selvarune", {240, 280, 81, 33}},
+      {form->executableNameField_, nullptr, "Nom du fichier généré : 8 caractères maxi suivis de .EXE", {168, 336, 129, 24}},
+      {form->clearTargetsBox_, "Effacer le contenu des répertoires destination",
        "Vide le contenu des répertoires précités avant de lancer la recopie", {}},
-      {form->CheckBox2, "Déplacer les données copiées (dangereux)",
+      {form->moveDataBox_, "Déplacer les données copiées (dangereux)",
        "Supprime du répertoire source les fichiers qui sont copiés", {}},
-      {form->CheckBox3, "Générer un CD-Rom autoexécutable => Win95",
+      {form->autorunBox_, "Générer un CD-Rom autoexécutable => Win95",
        "Crée un fichier spécial pour CD se lançant automatiquement", {}},
   };
   for (const auto& row : rows) {
@@ -102,31 +102,31 @@ TEST_F(CdPreparationTest, ControlsCaptionsAndHints) {
     }
   }
   const std::pair<QLabel*, const char*> labels[] = {
-      {form->Label2, "Répertoire des images"},      {form->Label1, "Répertoire des vidéos"},
-      {form->Label3, "Répertoires des sons"},       {form->Label4, "Répertoire musiques"},
-      {form->Label6, "Répertoire de l'exécutable"}, {form->Label5, "Unité disque dur :"},
-      {form->Label7, "Nom de l'exécutable"},
+      {form->imagesLabel_, "Répertoire des images"},      {form->videosLabel_, "Répertoire des vidéos"},
+      {form->soundsLabel_, "Répertoires des sons"},       {form->musicLabel_, "Répertoire musiques"},
+      {form->executableFolderLabel_, "Répertoire de l'exécutable"}, {form->driveLabel_, "Unité disque dur :"},
+      {form->executableNameLabel_, "Nom de l'exécutable"},
   };
   for (const auto& [label, caption] : labels) EXPECT_EQ(label->text(), QString::fromUtf8(caption));
-  EXPECT_EQ(form->CheckBox2->pos(), QPoint(0, 376));
-  EXPECT_EQ(form->Edit1->text(), QStringLiteral("Go.Exe"));
-  for (QCheckBox* box : {form->CheckBox1, form->CheckBox2, form->CheckBox3}) EXPECT_FALSE(box->isChecked());
+  EXPECT_EQ(form->moveDataBox_->pos(), QPoint(0, 376));
+  EXPECT_EQ(form->executableNameField_->text(), QStringLiteral("Go.Exe"));
+  for (QCheckBox* box : {form->clearTargetsBox_, form->moveDataBox_, form->autorunBox_}) EXPECT_FALSE(box->isChecked());
   if (const char* folder = std::getenv("SELVARUNE_SCREENSHOTS")) form->grab().save(QString(folder) + "/cd_preparation_dialog.png");
 }
 
 TEST_F(CdPreparationTest, PickingADriveMovesTheListsNotOnIt) {
   for (DirectoryList* list : Lists()) EXPECT_EQ(list->Directory(), Q(root / "A"));
-  form->BMPDirListBox->ShowFolder(Q(root / "A"), Q(root / "A" / "sub"));
-  form->DriveComboBox1->setCurrentIndex(0);  // the drive they are on: nothing changes
-  form->DriveComboBox1Change();
-  EXPECT_EQ(form->BMPDirListBox->Directory(), Q(root / "A" / "sub"));
+  form->imagesFolderList_->ShowFolder(Q(root / "A"), Q(root / "A" / "sub"));
+  form->driveSelector_->setCurrentIndex(0);  // the drive they are on: nothing changes
+  form->MoveListsToDrive();
+  EXPECT_EQ(form->imagesFolderList_->Directory(), Q(root / "A" / "sub"));
   for (DirectoryList* list : Lists()) EXPECT_EQ(list->DriveRoot(), Q(root / "A"));
 
-  form->WavDirListBox->ShowFolder(Q(root / "B"), Q(root / "B" / "sons"));
+  form->soundsFolderList_->ShowFolder(Q(root / "B"), Q(root / "B" / "sons"));
 
-  form->DriveComboBox1->setCurrentIndex(1);  // signals DriveComboBox1Change
-  EXPECT_EQ(form->WavDirListBox->Directory(), Q(root / "B" / "sons"));  // already on B: left alone
-  for (DirectoryList* list : {form->BMPDirListBox, form->AnimDirListBox, form->MidDirListBox, form->ExeDirListBox}) {
+  form->driveSelector_->setCurrentIndex(1);  // signals MoveListsToDrive
+  EXPECT_EQ(form->soundsFolderList_->Directory(), Q(root / "B" / "sons"));  // already on B: left alone
+  for (DirectoryList* list : {form->imagesFolderList_, form->videosFolderList_, form->musicFolderList_, form->executableFolderList_}) {
     EXPECT_EQ(list->Directory(), Q(root / "B"));
     EXPECT_EQ(list->DriveRoot(), Q(root / "B"));
   }
@@ -136,18 +136,18 @@ TEST_F(CdPreparationTest, PickingADriveMovesTheListsNotOnIt) {
 
 TEST_F(CdPreparationTest, TheDriveListOffersTheMountedFoldersWithTheCurrentOnePicked) {
   CdPreparationDialog mounted;
-  ASSERT_GT(mounted.DriveComboBox1->count(), 0);
-  for (int i = 0; i < mounted.DriveComboBox1->count(); ++i) {
-    EXPECT_TRUE(QFileInfo(mounted.DriveComboBox1->itemText(i)).isDir()) << mounted.DriveComboBox1->itemText(i).toStdString();
+  ASSERT_GT(mounted.driveSelector_->count(), 0);
+  for (int i = 0; i < mounted.driveSelector_->count(); ++i) {
+    EXPECT_TRUE(QFileInfo(mounted.driveSelector_->itemText(i)).isDir()) << mounted.driveSelector_->itemText(i).toStdString();
   }
-  EXPECT_GE(mounted.DriveComboBox1->findText(QStringLiteral("/")), 0);
-  EXPECT_EQ(mounted.DriveComboBox1->currentText(), mounted.DriveOf(QDir::currentPath()));
-  EXPECT_EQ(mounted.ExeDirListBox->Directory(), QDir::currentPath());
+  EXPECT_GE(mounted.driveSelector_->findText(QStringLiteral("/")), 0);
+  EXPECT_EQ(mounted.driveSelector_->currentText(), mounted.DriveOf(QDir::currentPath()));
+  EXPECT_EQ(mounted.executableFolderList_->Directory(), QDir::currentPath());
 }
 
 TEST_F(CdPreparationTest, AListOpensTheWayToItsFolderAndSelectsIt) {
   fs::create_directories(root / "A" / "sub" / "deep");
-  DirectoryList& list = *form->MidDirListBox;
+  DirectoryList& list = *form->musicFolderList_;
   list.ShowFolder(Q(root / "A"), Q(root / "A" / "sub" / "deep"));
   const auto* model = static_cast<const QFileSystemModel*>(list.model());
   EXPECT_TRUE(QTest::qWaitFor([&] { return list.isExpanded(model->index(Q(root / "A" / "sub"))); }, 5000));
@@ -161,10 +161,10 @@ TEST_F(CdPreparationTest, ReopensAsItWasLeftAndCancelDoesNothing) {
   DesktopPaths paths;
   Arbo arbo;
   WhenShown([this] {
-    form->Edit1->setText(QStringLiteral("Jeu.exe"));
-    form->CheckBox2->setChecked(true);
-    form->ExeDirListBox->ShowFolder(Q(root / "B"), Q(root / "B" / "cd"));
-    form->BitBtn2->click();
+    form->executableNameField_->setText(QStringLiteral("Jeu.exe"));
+    form->moveDataBox_->setChecked(true);
+    form->executableFolderList_->ShowFolder(Q(root / "B"), Q(root / "B" / "cd"));
+    form->cancelButton_->click();
   });
   EXPECT_FALSE(form->PrepareCd(arbo, (root / "bin" / "selvarune").string(), {paths, boxes}, nullptr));
   GatherRequest seen;
@@ -195,11 +195,11 @@ TEST_F(CdPreparationTest, GenererGathersWithThePlayerBesideTheProgram) {
 
   auto generate = [&](testing::FakeMessageBoxes& boxes) {
     WhenShown([this] {
-      form->BMPDirListBox->ShowFolder(Q(root / "B"), Q(root / "B" / "cd" / "IMAGES"));
-      for (DirectoryList* list : {form->AnimDirListBox, form->WavDirListBox, form->MidDirListBox, form->ExeDirListBox}) {
+      form->imagesFolderList_->ShowFolder(Q(root / "B"), Q(root / "B" / "cd" / "IMAGES"));
+      for (DirectoryList* list : {form->videosFolderList_, form->soundsFolderList_, form->musicFolderList_, form->executableFolderList_}) {
         list->ShowFolder(Q(root / "B"), Q(root / "B" / "cd"));
       }
-      form->BitBtn1->click();
+      form->generateButton_->click();
     });
     return form->PrepareCd(arbo, (root / "bin" / "selvarune").string(), {paths, boxes},
                            [&](const GatherProgress& step) { steps.push_back(step); });
@@ -215,11 +215,11 @@ TEST_F(CdPreparationTest, GenererGathersWithThePlayerBesideTheProgram) {
   testing::FakeMessageBoxes boxes;
   EXPECT_TRUE(generate(boxes));
   ProgressBox progressBox;
-  WhenShown([this] { form->BitBtn1->click(); });  // again, with the progress box
+  WhenShown([this] { form->generateButton_->click(); });  // again, with the progress box
   EXPECT_TRUE(form->PrepareCd(arbo, (root / "bin" / "selvarune").string(), {paths, boxes}, progressBox));
   EXPECT_FALSE(progressBox.isVisible());
-  EXPECT_EQ(progressBox.Label1->text(), QStringLiteral("README.txt"));
-  EXPECT_EQ(progressBox.Label2->text(), QStringLiteral("4 / 4"));
+  EXPECT_EQ(progressBox.firstLine_->text(), QStringLiteral("README.txt"));
+  EXPECT_EQ(progressBox.secondLine_->text(), QStringLiteral("4 / 4"));
   EXPECT_TRUE(fs::exists(root / "B" / "cd" / "IMAGES" / "Fond.bmp"));
   EXPECT_TRUE(fs::exists(root / "B" / "cd" / "Go"));
   EXPECT_TRUE(fs::exists(root / "B" / "cd" / "Go.arb"));

@@ -52,10 +52,10 @@ class EditorTest : public ::testing::Test {
 
   void AddScene(const std::string& typed) {
     queries.answers.push_back(typed);
-    form->Button2Click();
+    form->AddScene();
   }
   void SelectScene(int row) {
-    form->ListBox2->setCurrentRow(row);  // runs ListBox2Click
+    form->sceneList_->setCurrentRow(row);  // runs SelectScene
   }
   ActionEntry& AddJump(ActionList& list, ActionKind kind, const char* target) {
     auto entry = std::make_unique<ActionEntry>();

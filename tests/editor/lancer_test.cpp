@@ -36,7 +36,7 @@ TEST_F(EditorTest, LancerPlaysTheArboFromItsStartSceneAndTheEditorCarriesOn) {
   arbo.AddVariable("N", "1");
   arbo.variables[0]->currentValue = "7";
   form->show();
-  form->Lancer1Click();
+  form->RunArbo();
   EXPECT_EQ(entered, (std::vector<std::string>{"DEBUT"}));
   EXPECT_FALSE(runWindow.isVisible());
   EXPECT_TRUE(form->isVisible());

@@ -41,7 +41,7 @@ class ActionListsTest : public EditorTest {
     action_dialog.SetPicker(zone_picker);
     EditorTest::SetUp();
     AddScene("MENU");
-    form->Button4Click();  // a surface
+    form->AddSurface();  // a surface
   }
   Scene& Menu() { return *arbo.scenes[0]; }
   Strings Lines(const ActionList& list) {
@@ -77,28 +77,29 @@ TEST_F(ActionListsTest, EachPlusButtonOffersItsTriggersAndAppendsItsLine) {
     const char* line;
   };
   const std::vector<Case> cases = {
-      {&MainWindow::Button17, [&]() -> ActionList& { return arbo.globalActions; }, &MainWindow::ListBox7, 7, ActionKind::End,
-       "si ClicG End(0)"},
-      {&MainWindow::Button7, [&]() -> ActionList& { return Menu().init; }, &MainWindow::ListBox4, 8, ActionKind::Return,
-       "Return()"},
-      {&MainWindow::Button13, [&]() -> ActionList& { return Menu().term; }, &MainWindow::ListBox5, 8, ActionKind::Nop, "Nop()"},
-      {&MainWindow::Button15, [&]() -> ActionList& { return Menu().glob; }, &MainWindow::ListBox3, 7, ActionKind::Goto,
-       "si ClicG Goto(MENU,)"},
-      {&MainWindow::Button9, [&]() -> ActionList& { return Menu().surfaces[0]->actions; }, &MainWindow::ListBox6, 4,
-       ActionKind::Print, "si ClicG Print(0)"},
+      {&MainWindow::addArboActionButton_, [&]() -> ActionList& { return arbo.globalActions; },
+       &MainWindow::arboActionList_, 7, ActionKind::End, "si ClicG End(0)"},
+      {&MainWindow::addInitButton_, [&]() -> ActionList& { return Menu().init; }, &MainWindow::initList_, 8,
+       ActionKind::Return, "Return()"},
+      {&MainWindow::addFinalButton_, [&]() -> ActionList& { return Menu().term; }, &MainWindow::finalList_, 8,
+       ActionKind::Nop, "Nop()"},
+      {&MainWindow::addSceneActionButton_, [&]() -> ActionList& { return Menu().glob; }, &MainWindow::sceneActionList_,
+       7, ActionKind::Goto, "si ClicG Goto(MENU,)"},
+      {&MainWindow::addSurfaceActionButton_, [&]() -> ActionList& { return Menu().surfaces[0]->actions; },
+       &MainWindow::surfaceActionList_, 4, ActionKind::Print, "si ClicG Print(0)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Then([&] {
-      EXPECT_EQ(condition_dialog.RBEvery->isVisible(), (c.mask & AllowEvery) != 0);
-      EXPECT_EQ(condition_dialog.RBKey->isVisible(), (c.mask & AllowKeyAndMediaEnd) != 0);
-      EXPECT_EQ(condition_dialog.RBClicG->isVisible(), (c.mask & AllowMouse) != 0);
-      EXPECT_EQ(condition_dialog.RBAlways->isVisible(), (c.mask & AllowAlways) != 0);
+      EXPECT_EQ(condition_dialog.everyChoice_->isVisible(), (c.mask & AllowEvery) != 0);
+      EXPECT_EQ(condition_dialog.clavierChoice_->isVisible(), (c.mask & AllowKeyAndMediaEnd) != 0);
+      EXPECT_EQ(condition_dialog.clicGChoice_->isVisible(), (c.mask & AllowMouse) != 0);
+      EXPECT_EQ(condition_dialog.alwaysChoice_->isVisible(), (c.mask & AllowAlways) != 0);
       Then([&] {
         action_dialog.ShowPage(static_cast<int>(c.page));
-        action_dialog.BitBtn1->click();
+        action_dialog.okButton_->click();
       });
-      condition_dialog.BitBtn1->click();
+      condition_dialog.okButton_->click();
     });
     (form.get()->*c.button)->click();
     EXPECT_EQ(Lines(c.list()), Strings{c.line});
@@ -108,24 +109,34 @@ TEST_F(ActionListsTest, EachPlusButtonOffersItsTriggersAndAppendsItsLine) {
 }
 
 TEST_F(ActionListsTest, CancellingEitherDialogAddsNothing) {
-  Then([&] { condition_dialog.BitBtn2->click(); });
-  form->Button7->click();
+  Then([&] { condition_dialog.cancelButton_->click(); });
+  form->addInitButton_->click();
   Then([&] {
-    Then([&] { action_dialog.BitBtn2->click(); });
-    condition_dialog.BitBtn1->click();
+    Then([&] { action_dialog.cancelButton_->click(); });
+    condition_dialog.okButton_->click();
   });
-  form->Button7->click();
+  form->addInitButton_->click();
   EXPECT_TRUE(Menu().init.empty());
-  EXPECT_EQ(form->ListBox4->count(), 0);
+  EXPECT_EQ(form->initList_->count(), 0);
 }
 
 TEST_F(ActionListsTest, MinusButtonsRemoveTheSelectedEntryOrSayWhichListHasNone) {
-  const std::vector<std::pair<QPushButton* MainWindow::*, const char*>> cases = {
-      {&MainWindow::Button18, "Aucune action (globale \xE0 l'application) \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
-      {&MainWindow::Button8, "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
-      {&MainWindow::Button14, "Aucune action terminale \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
-      {&MainWindow::Button16, "Aucune action \xE0 enlever, globale \xE0 la sc\xE8ne, n'est s\xE9lectionn\xE9" "e"},
-      {&MainWindow::Button10, "Aucune action \xE0 enlever n'est s\xE9lectionn\xE9" "e"},
+  const std::vector<std::pair<QPushButton * MainWindow::*, const char*>> cases = {
+      {&MainWindow::removeArboActionButton_,
+       "Aucune action (globale \xE0 l'application) \xE0 enlever n'est s\xE9lectionn\xE9"
+       "e"},
+      {&MainWindow::removeInitButton_,
+       "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9"
+       "e"},
+      {&MainWindow::removeFinalButton_,
+       "Aucune action terminale \xE0 enlever n'est s\xE9lectionn\xE9"
+       "e"},
+      {&MainWindow::removeSceneActionButton_,
+       "Aucune action \xE0 enlever, globale \xE0 la sc\xE8ne, n'est s\xE9lectionn\xE9"
+       "e"},
+      {&MainWindow::removeSurfaceActionButton_,
+       "Aucune action \xE0 enlever n'est s\xE9lectionn\xE9"
+       "e"},
   };
   for (const auto& [button, message] : cases) {
     boxes.shown.clear();
@@ -136,13 +147,13 @@ TEST_F(ActionListsTest, MinusButtonsRemoveTheSelectedEntryOrSayWhichListHasNone)
 
   // The only entry of a surface's list goes; the surface stays.
   Add(Menu().surfaces[0]->actions, ActionKind::Nop);
-  form->ListBox2Click();
-  form->ListBox6->setCurrentRow(0);
+  form->SelectScene();
+  form->surfaceActionList_->setCurrentRow(0);
   boxes.shown.clear();
-  form->Button10->click();
+  form->removeSurfaceActionButton_->click();
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_TRUE(Menu().surfaces[0]->actions.empty());
-  EXPECT_EQ(form->ListBox6->count(), 0);
+  EXPECT_EQ(form->surfaceActionList_->count(), 0);
   EXPECT_EQ(Menu().surfaces.size(), 1u);
 }
 
@@ -150,43 +161,43 @@ TEST_F(ActionListsTest, ArrowKeysMoveInitEntriesWithTheMovedOneSelected) {
   const ActionEntry* a = &Add(Menu().init, ActionKind::Nop);
   const ActionEntry* b = &Add(Menu().init, ActionKind::Return);
   const ActionEntry* c = &Add(Menu().init, ActionKind::Print);
-  form->ListBox2Click();
+  form->SelectScene();
   auto order = [&] {
     std::vector<const ActionEntry*> entries;
     for (const auto& entry : Menu().init) entries.push_back(entry.get());
     return entries;
   };
-  form->ListBox4->setFocus();
-  form->ListBox4->setCurrentRow(1);
-  QTest::keyClick(form->ListBox4, Qt::Key_Up, Qt::ShiftModifier);
+  form->initList_->setFocus();
+  form->initList_->setCurrentRow(1);
+  QTest::keyClick(form->initList_, Qt::Key_Up, Qt::ShiftModifier);
   EXPECT_EQ(order(), (std::vector<const ActionEntry*>{b, a, c}));
-  EXPECT_EQ(form->ListBox4->currentRow(), 0);
-  QTest::keyClick(form->ListBox4, Qt::Key_Down);
+  EXPECT_EQ(form->initList_->currentRow(), 0);
+  QTest::keyClick(form->initList_, Qt::Key_Down);
   EXPECT_EQ(order(), (std::vector<const ActionEntry*>{a, b, c}));
-  EXPECT_EQ(form->ListBox4->currentRow(), 1);
-  EXPECT_EQ(Items(form->ListBox4), (Strings{"Nop()", "Return()", "Print(0)"}));
-  form->ListBox4->setCurrentRow(2);
-  QTest::keyClick(form->ListBox4, Qt::Key_Down, Qt::ControlModifier);  // the last one: ordinary handling
+  EXPECT_EQ(form->initList_->currentRow(), 1);
+  EXPECT_EQ(Items(form->initList_), (Strings{"Nop()", "Return()", "Print(0)"}));
+  form->initList_->setCurrentRow(2);
+  QTest::keyClick(form->initList_, Qt::Key_Down, Qt::ControlModifier);  // the last one: ordinary handling
   EXPECT_EQ(order(), (std::vector<const ActionEntry*>{a, b, c}));
-  EXPECT_EQ(form->ListBox4->currentRow(), 2);
+  EXPECT_EQ(form->initList_->currentRow(), 2);
 }
 
 TEST_F(ActionListsTest, DoubleClickRewritesTheInitEntryInPlace) {
   Add(Menu().init, ActionKind::Nop);
   Add(Menu().init, ActionKind::Goto, "JEU");
-  form->ListBox2Click();
-  form->ListBox4->setCurrentRow(1);
+  form->SelectScene();
+  form->initList_->setCurrentRow(1);
   queries.asked.clear();
   queries.answers = {std::string("Goto(FIN,)")};
-  form->ListBox4DblClick();
+  form->RewriteInitEntry();
   ASSERT_EQ(queries.asked.size(), 1u);
   EXPECT_EQ(queries.asked[0].initial, "Goto(JEU,)");
   EXPECT_EQ(Lines(Menu().init), (Strings{"Nop()", "Goto(FIN,)"}));
-  EXPECT_EQ(Items(form->ListBox4), (Strings{"Nop()", "Goto(FIN,)"}));
-  EXPECT_EQ(form->ListBox4->currentRow(), 1);
+  EXPECT_EQ(Items(form->initList_), (Strings{"Nop()", "Goto(FIN,)"}));
+  EXPECT_EQ(form->initList_->currentRow(), 1);
 
   queries.answers = {std::string("si Clik Nop()")};
-  form->ListBox4DblClick();
+  form->RewriteInitEntry();
   EXPECT_EQ(boxes.Texts(), Strings{"Condition inconnue:CLIK"});
   EXPECT_EQ(Lines(Menu().init), (Strings{"Nop()", "Goto(FIN,)"}));
 }
@@ -196,64 +207,64 @@ TEST_F(ActionListsTest, DoubleClickRewritesTheInitEntryInPlace) {
 TEST_F(ActionListsTest, CallersAndCalleesFollowTheEditedLists) {
   Add(Menu().init, ActionKind::Nop);
   Add(Menu().surfaces[0]->actions, ActionKind::Call, "AIDE");
-  form->ListBox2Click();
-  ASSERT_EQ(Items(form->ListBox9), (Strings{"AIDE"}));
-  form->ListBox4->setCurrentRow(0);
+  form->SelectScene();
+  ASSERT_EQ(Items(form->calleeList_), (Strings{"AIDE"}));
+  form->initList_->setCurrentRow(0);
   queries.answers = {std::string("Goto(MENU,)")};
-  form->ListBox4DblClick();
-  EXPECT_EQ(Items(form->ListBox8), (Strings{"MENU"})) << "rewritten";
-  EXPECT_EQ(Items(form->ListBox9), (Strings{"AIDE", "MENU"})) << "rewritten";
-  form->ListBox4->setCurrentRow(0);
-  form->Button8Click();
-  EXPECT_EQ(Items(form->ListBox8), Strings{}) << "removed";
-  EXPECT_EQ(Items(form->ListBox9), (Strings{"AIDE"})) << "removed";
-  form->Button5Click();
-  EXPECT_EQ(Items(form->ListBox9), Strings{}) << "surface deleted";
+  form->RewriteInitEntry();
+  EXPECT_EQ(Items(form->callerList_), (Strings{"MENU"})) << "rewritten";
+  EXPECT_EQ(Items(form->calleeList_), (Strings{"AIDE", "MENU"})) << "rewritten";
+  form->initList_->setCurrentRow(0);
+  form->RemoveInitAction();
+  EXPECT_EQ(Items(form->callerList_), Strings{}) << "removed";
+  EXPECT_EQ(Items(form->calleeList_), (Strings{"AIDE"})) << "removed";
+  form->RemoveSurface();
+  EXPECT_EQ(Items(form->calleeList_), Strings{}) << "surface deleted";
 }
 
 TEST_F(ActionListsTest, PickerButtonSetsTheSurfaceAndPlacesAPictureButton) {
   images.pictures["FOND.BMP"] = Bitmap(400, 300, 0xFF202020u);
   paths.existing.insert("FOND.BMP");
   Add(Menu().init, ActionKind::BMP).text = "FOND.BMP";
-  form->ListBox2Click();
+  form->SelectScene();
   Surface& surface = *Menu().surfaces[0];
 
   // A drag up and to the left keeps its corners in that order.
   Then([&] {
     EXPECT_EQ(zone_picker.Background().Width(), 400);
     EXPECT_NE(zone_picker.Background(), images.pictures["FOND.BMP"]);  // the frame in force
-    QTest::mousePress(zone_picker.Image1, Qt::LeftButton, {}, QPoint(200, 150));
-    QTest::mouseMove(zone_picker.Image1, QPoint(120, 90));
-    QTest::mouseRelease(zone_picker.Image1, Qt::LeftButton, {}, QPoint(120, 90));
+    QTest::mousePress(zone_picker.canvas_, Qt::LeftButton, {}, QPoint(200, 150));
+    QTest::mouseMove(zone_picker.canvas_, QPoint(120, 90));
+    QTest::mouseRelease(zone_picker.canvas_, Qt::LeftButton, {}, QPoint(120, 90));
   });
-  form->SpeedButton7->click();
+  form->pickZoneButton_->click();
   EXPECT_EQ(zone_picker.Background(), images.pictures["FOND.BMP"]);
   EXPECT_EQ((std::array<int, 4>{surface.x1, surface.y1, surface.x2, surface.y2}),
             (std::array<int, 4>{200, 150, 120, 90}));
-  EXPECT_EQ(Text(form->Edit3), "200");
-  EXPECT_EQ(Text(form->Edit6), "90");
+  EXPECT_EQ(Text(form->x1Field_), "200");
+  EXPECT_EQ(Text(form->y2Field_), "90");
 
   // Escape changes nothing.
   Then([&] { QTest::keyClick(&zone_picker, Qt::Key_Escape); });
-  form->SpeedButton7->click();
+  form->pickZoneButton_->click();
   EXPECT_EQ(surface.x1, 200);
 
   // "Bouton": the raised and pressed pictures, dropped at (100, 50).
   images.pictures["B1.BMP"] = Bitmap(40, 20, 0xFF00FF00u);
   files.answers = {std::string("B1.BMP"), std::string("B2.BMP")};
   Then([&] {
-    zone_picker.Bouton1->trigger();
-    QTest::mousePress(zone_picker.Image1, Qt::LeftButton, {}, QPoint(100, 50));
+    zone_picker.buttonItem_->trigger();
+    QTest::mousePress(zone_picker.canvas_, Qt::LeftButton, {}, QPoint(100, 50));
   });
-  form->SpeedButton7->click();
+  form->pickZoneButton_->click();
   EXPECT_EQ((std::array<int, 4>{surface.x1, surface.y1, surface.x2, surface.y2}),
             (std::array<int, 4>{100, 50, 140, 70}));
   const Strings surfaceLines = {"si ClicGDown BMP(100,50,B2.BMP,-32768)", "si ClicGUp BMP(100,50,B1.BMP,-32768)"};
   EXPECT_EQ(Lines(surface.actions), surfaceLines);
-  EXPECT_EQ(Items(form->ListBox6), surfaceLines);
+  EXPECT_EQ(Items(form->surfaceActionList_), surfaceLines);
   const Strings initLines = {"BMP(0,0,FOND.BMP,0)", "BMP(100,50,B1.BMP,-32768)"};
   EXPECT_EQ(Lines(Menu().init), initLines);
-  EXPECT_EQ(Items(form->ListBox4), initLines);
+  EXPECT_EQ(Items(form->initList_), initLines);
 }
 
 }  // namespace

@@ -16,15 +16,15 @@ using Strings = std::vector<std::string>;
 
 TEST_F(EditorTest, StartsOnTheArboPageWithEmptyListsAndNoSceneBox) {
   EXPECT_EQ(ToWindows1252(form->windowTitle()), "G\xE9n\xE9rateur d'arbo multim\xE9" "dia.");
-  EXPECT_EQ(form->Notebook1->currentIndex(), 0);
-  EXPECT_EQ(form->TabSet1->count(), 2);
-  EXPECT_EQ(ToWindows1252(form->TabSet1->tabText(0)), "Arbo");
-  EXPECT_EQ(ToWindows1252(form->TabSet1->tabText(1)), "Script");
-  EXPECT_EQ(form->ListBox1->count(), 0);
-  EXPECT_EQ(form->ListBox7->count(), 0);
-  EXPECT_EQ(form->ComboBox1->count(), 0);
-  EXPECT_TRUE(form->GroupBox1->isHidden());
-  EXPECT_EQ(Text(form->Panel1), "Aide en ligne");
+  EXPECT_EQ(form->pages_->currentIndex(), 0);
+  EXPECT_EQ(form->pageTabs_->count(), 2);
+  EXPECT_EQ(ToWindows1252(form->pageTabs_->tabText(0)), "Arbo");
+  EXPECT_EQ(ToWindows1252(form->pageTabs_->tabText(1)), "Script");
+  EXPECT_EQ(form->variableList_->count(), 0);
+  EXPECT_EQ(form->arboActionList_->count(), 0);
+  EXPECT_EQ(form->startSceneSelector_->count(), 0);
+  EXPECT_TRUE(form->sceneBox_->isHidden());
+  EXPECT_EQ(Text(form->helpLine_), "Aide en ligne");
   EXPECT_EQ(arbo.fileName, "Untitled.Arb");
   EXPECT_EQ(arbo.width, 640);
   EXPECT_EQ(arbo.height, 480);
@@ -38,18 +38,18 @@ TEST_F(EditorTest, RefreshShowsScenesInOrderSelectsTheFirstAndTheStartScene) {
   arbo.startScene = arbo.scenes[1].get();
   arbo.AddVariable("X", "3");
   form->RefreshEditor();
-  EXPECT_EQ(Items(form->ComboBox1), (Strings{"MENU", "JEU", "FIN"}));
-  EXPECT_EQ(Items(form->ListBox2), (Strings{"MENU", "JEU", "FIN"}));
-  EXPECT_EQ(Items(form->ListBox1), (Strings{"X=3"}));
-  EXPECT_EQ(form->ListBox2->currentRow(), 0);
+  EXPECT_EQ(Items(form->startSceneSelector_), (Strings{"MENU", "JEU", "FIN"}));
+  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU", "JEU", "FIN"}));
+  EXPECT_EQ(Items(form->variableList_), (Strings{"X=3"}));
+  EXPECT_EQ(form->sceneList_->currentRow(), 0);
   EXPECT_EQ(form->SelectedScene, arbo.scenes[0].get());
-  EXPECT_EQ(form->ComboBox1->currentIndex(), 1);
-  EXPECT_FALSE(form->GroupBox1->isHidden());
-  EXPECT_TRUE(form->GroupBox2->isHidden());
+  EXPECT_EQ(form->startSceneSelector_->currentIndex(), 1);
+  EXPECT_FALSE(form->sceneBox_->isHidden());
+  EXPECT_TRUE(form->surfaceBox_->isHidden());
 
   arbo.startScene = nullptr;
   form->RefreshEditor();
-  EXPECT_EQ(form->ComboBox1->currentIndex(), -1);
+  EXPECT_EQ(form->startSceneSelector_->currentIndex(), -1);
 }
 
 TEST_F(EditorTest, OfTwoScenesOfOneNameTheFirstIsShownAndMadeStart) {
@@ -59,8 +59,8 @@ TEST_F(EditorTest, OfTwoScenesOfOneNameTheFirstIsShownAndMadeStart) {
   form->RefreshEditor();
   SelectScene(1);
   EXPECT_EQ(form->SelectedScene, arbo.scenes[0].get());
-  form->ComboBox1->setCurrentIndex(1);
-  form->ComboBox1Click();
+  form->startSceneSelector_->setCurrentIndex(1);
+  form->SetStartScene();
   EXPECT_EQ(arbo.startScene, arbo.scenes[0].get());
 }
 
@@ -72,16 +72,16 @@ TEST_F(EditorTest, SelectionsGoByTheNameOfTheItem) {
   form->RefreshEditor();
   SelectScene(2);
   boxes.answers = {BoxAnswer::Ok};
-  form->Button3Click();
-  ASSERT_EQ(Items(form->ListBox2), (std::vector<std::string>{"A", "B"}));
+  form->RemoveScene();
+  ASSERT_EQ(Items(form->sceneList_), (std::vector<std::string>{"A", "B"}));
   ASSERT_EQ(arbo.scenes[0]->name, "B");
   const Scene* b = arbo.scenes[0].get();
   SelectScene(1);
   EXPECT_EQ(form->SelectedScene, b);
   SelectScene(0);
   EXPECT_EQ(form->SelectedScene, second);
-  form->ComboBox1->setCurrentIndex(1);
-  form->ComboBox1Click();
+  form->startSceneSelector_->setCurrentIndex(1);
+  form->SetStartScene();
   EXPECT_EQ(arbo.startScene, b);
 }
 
@@ -99,29 +99,29 @@ TEST_F(EditorTest, CallersAndCalleesAreSortedAndListedOnce) {
   form->RefreshEditor();
 
   SelectScene(1);  // JEU
-  EXPECT_EQ(Items(form->ListBox8), (Strings{"FIN", "MENU"}));
-  EXPECT_EQ(form->ListBox9->count(), 0);
+  EXPECT_EQ(Items(form->callerList_), (Strings{"FIN", "MENU"}));
+  EXPECT_EQ(form->calleeList_->count(), 0);
   SelectScene(0);  // MENU
-  EXPECT_EQ(Items(form->ListBox9), (Strings{"ABSENT", "JEU"}));
+  EXPECT_EQ(Items(form->calleeList_), (Strings{"ABSENT", "JEU"}));
   SelectScene(2);  // FIN
-  EXPECT_EQ(Items(form->ListBox8), (Strings{"FIN"}));
-  EXPECT_EQ(Items(form->ListBox9), (Strings{"FIN", "JEU"}));
+  EXPECT_EQ(Items(form->callerList_), (Strings{"FIN"}));
+  EXPECT_EQ(Items(form->calleeList_), (Strings{"FIN", "JEU"}));
 
   // A callee is selected; one that does not exist is reported.
-  form->ListBox9->setCurrentRow(1);
-  form->ListBox9Click();
+  form->calleeList_->setCurrentRow(1);
+  form->GoToCallee();
   EXPECT_EQ(form->SelectedScene, arbo.scenes[1].get());
-  EXPECT_EQ(form->ListBox2->currentRow(), 1);
+  EXPECT_EQ(form->sceneList_->currentRow(), 1);
   SelectScene(0);
-  form->ListBox9->setCurrentRow(0);
-  form->ListBox9Click();
+  form->calleeList_->setCurrentRow(0);
+  form->GoToCallee();
   EXPECT_EQ(boxes.Texts(), (Strings{"Sc\xE8ne inexistante:ABSENT"}));
   EXPECT_EQ(boxes.shown.back().buttons, BoxButtons::Ok);
   EXPECT_EQ(form->SelectedScene, arbo.scenes[0].get());
   // A caller is selected.
   SelectScene(1);
-  form->ListBox8->setCurrentRow(0);
-  form->ListBox8Click();
+  form->callerList_->setCurrentRow(0);
+  form->GoToCaller();
   EXPECT_EQ(form->SelectedScene, arbo.scenes[2].get());
 }
 
@@ -133,17 +133,17 @@ TEST_F(EditorTest, TheScrollBarSelectsTheSurfaceAndTheFieldsShowIt) {
   }
   AddJump(scene.surfaces[2]->actions, ActionKind::Goto, "S");
   form->RefreshEditor();
-  EXPECT_FALSE(form->GroupBox2->isHidden());
-  EXPECT_EQ(Text(form->Label13), "1/3");
-  EXPECT_EQ(Text(form->Edit3), "0");
-  EXPECT_EQ(Text(form->Edit4), "426");
-  EXPECT_EQ(Text(form->Edit5), "160");
-  EXPECT_EQ(Text(form->Edit6), "320");
-  form->ScrollBar1->setValue(3);  // runs ScrollBar1Change
-  EXPECT_EQ(Text(form->Label13), "3/3");
+  EXPECT_FALSE(form->surfaceBox_->isHidden());
+  EXPECT_EQ(Text(form->surfaceNumberLabel_), "1/3");
+  EXPECT_EQ(Text(form->x1Field_), "0");
+  EXPECT_EQ(Text(form->x2Field_), "426");
+  EXPECT_EQ(Text(form->y1Field_), "160");
+  EXPECT_EQ(Text(form->y2Field_), "320");
+  form->surfaceScroller_->setValue(3);  // runs SelectSurface
+  EXPECT_EQ(Text(form->surfaceNumberLabel_), "3/3");
   EXPECT_EQ(form->SelectedSurface, scene.surfaces[2].get());
-  EXPECT_EQ(Text(form->Edit3), "20");
-  EXPECT_EQ(Items(form->ListBox6), (Strings{"Goto(S,)"}));
+  EXPECT_EQ(Text(form->x1Field_), "20");
+  EXPECT_EQ(Items(form->surfaceActionList_), (Strings{"Goto(S,)"}));
 }
 
 TEST_F(EditorTest, CoordinateFieldsKeepACanonicalSixteenBitNumberAndStoreIt) {
@@ -158,9 +158,12 @@ TEST_F(EditorTest, CoordinateFieldsKeepACanonicalSixteenBitNumberAndStoreIt) {
     std::int16_t stored;
   };
   const Case cases[] = {
-      {form->Edit3, "12a", "0", &Surface::x1, 0},        {form->Edit3, "70000", "4464", &Surface::x1, 4464},
-      {form->Edit4, "-5", "-5", &Surface::x2, -5},       {form->Edit5, "", "0", &Surface::y1, 0},
-      {form->Edit6, "32768", "-32768", &Surface::y2, -32768}, {form->Edit6, "077", "77", &Surface::y2, 77},
+      {form->x1Field_, "12a", "0", &Surface::x1, 0},
+      {form->x1Field_, "70000", "4464", &Surface::x1, 4464},
+      {form->x2Field_, "-5", "-5", &Surface::x2, -5},
+      {form->y1Field_, "", "0", &Surface::y1, 0},
+      {form->y2Field_, "32768", "-32768", &Surface::y2, -32768},
+      {form->y2Field_, "077", "77", &Surface::y2, 77},
   };
   for (const Case& c : cases) {
     c.edit->setText(QString::fromLatin1(c.typed));
@@ -170,24 +173,33 @@ TEST_F(EditorTest, CoordinateFieldsKeepACanonicalSixteenBitNumberAndStoreIt) {
 }
 
 TEST_F(EditorTest, HintsGoToTheHelpLineAndTheMemoryFiguresOnItsMouseMove) {
-  HintRouter router([this](const QString& hint) { form->HintToPanel(hint); });
-  router.Show(HintRouter::HintOf(form->ListBox4));
-  EXPECT_EQ(Text(form->Panel1), "Actions ex\xE9" "cut\xE9" "es d\xE8s le branchement sur cette sc\xE8ne");
-  EXPECT_EQ(ToWindows1252(form->ListBox4->toolTip()),
-            "fl\xE8" "ches du clavier d\xE9placent 1 action;double clic pour modifier");
-  EXPECT_TRUE(form->ListBox7->toolTip().isEmpty());
+  HintRouter router([this](const QString& hint) { form->ShowHint(hint); });
+  router.Show(HintRouter::HintOf(form->initList_));
+  EXPECT_EQ(Text(form->helpLine_),
+            "Actions ex\xE9"
+            "cut\xE9"
+            "es d\xE8s le branchement sur cette sc\xE8ne");
+  EXPECT_EQ(ToWindows1252(form->initList_->toolTip()),
+            "fl\xE8"
+            "ches du clavier d\xE9placent 1 action;double clic pour modifier");
+  EXPECT_TRUE(form->arboActionList_->toolTip().isEmpty());
   // A control without a hint of its own takes its enclosing control's.
-  EXPECT_EQ(HintRouter::HintOf(form->ListBox1->viewport()), HintRouter::HintOf(form->ListBox1));
-  EXPECT_EQ(ToWindows1252(HintRouter::HintOf(form->Lancer1)), "Ex\xE9" "cute l'arborescence");
+  EXPECT_EQ(HintRouter::HintOf(form->variableList_->viewport()), HintRouter::HintOf(form->variableList_));
+  EXPECT_EQ(ToWindows1252(HintRouter::HintOf(form->launchItem_)),
+            "Ex\xE9"
+            "cute l'arborescence");
 
   system.memory = {123456, 65536};
-  form->Panel1Move();
-  EXPECT_EQ(Text(form->Panel1), "MemAvail=123456 octets MaxAvail=65536 octets");
+  form->ShowMemoryFigures();
+  EXPECT_EQ(Text(form->helpLine_), "MemAvail=123456 octets MaxAvail=65536 octets");
   // The same hint again does not fire; another one does.
-  router.Show(HintRouter::HintOf(form->ListBox4));
-  EXPECT_EQ(Text(form->Panel1), "MemAvail=123456 octets MaxAvail=65536 octets");
-  router.Show(HintRouter::HintOf(form->ComboBox1));
-  EXPECT_EQ(Text(form->Panel1), "D\xE9" "finit la premi\xE8re sc\xE8ne appel\xE9" "e au lancement de l'application");
+  router.Show(HintRouter::HintOf(form->initList_));
+  EXPECT_EQ(Text(form->helpLine_), "MemAvail=123456 octets MaxAvail=65536 octets");
+  router.Show(HintRouter::HintOf(form->startSceneSelector_));
+  EXPECT_EQ(Text(form->helpLine_),
+            "D\xE9"
+            "finit la premi\xE8re sc\xE8ne appel\xE9"
+            "e au lancement de l'application");
 }
 
 TEST_F(EditorTest, TheControlUnderTheMouseAndTheHighlightedMenuItemFillTheHelpLine) {
@@ -195,34 +207,42 @@ TEST_F(EditorTest, TheControlUnderTheMouseAndTheHighlightedMenuItemFillTheHelpLi
     QEvent event(QEvent::Enter);
     QCoreApplication::sendEvent(widget, &event);
   };
-  enter(form->ListBox7->viewport());
-  EXPECT_EQ(Text(form->Panel1), "Liste des actions effectu\xE9" "es quelle que soit la sc\xE8ne active");
-  emit form->Fichier1->hovered(form->Nouveau1);
-  EXPECT_EQ(Text(form->Panel1), "Cr\xE9" "e une arbo vierge");
-  enter(run_settings_dialog.CheckBox1);  // the run-settings dialog's hints come here too
-  EXPECT_EQ(Text(form->Panel1), "Pourtour noir");
-  enter(form->Label3);  // no hint anywhere up to the window
-  EXPECT_EQ(Text(form->Panel1), "");
+  enter(form->arboActionList_->viewport());
+  EXPECT_EQ(Text(form->helpLine_),
+            "Liste des actions effectu\xE9"
+            "es quelle que soit la sc\xE8ne active");
+  emit form->fileMenu_->hovered(form->newItem_);
+  EXPECT_EQ(Text(form->helpLine_),
+            "Cr\xE9"
+            "e une arbo vierge");
+  enter(run_settings_dialog.fullScreenBox_);  // the run-settings dialog's hints come here too
+  EXPECT_EQ(Text(form->helpLine_), "Pourtour noir");
+  enter(form->startSceneLabel_);  // no hint anywhere up to the window
+  EXPECT_EQ(Text(form->helpLine_), "");
   // The action dialog's buttons carry their hints as pop-up tips.
   QWidget dialog;
   QWidget* tipped = new QWidget(&dialog);
   tipped->setToolTip(QString::fromUtf8("Saisie interactive des coordonnées"));
   enter(new QWidget(tipped));
-  EXPECT_EQ(Text(form->Panel1), "Saisie interactive des coordonn\xE9" "es");
+  EXPECT_EQ(Text(form->helpLine_),
+            "Saisie interactive des coordonn\xE9"
+            "es");
 }
 
 TEST_F(EditorTest, MenuHasItsCaptionsAndShortcuts) {
   const std::pair<QAction*, const char*> items[] = {
-      {form->Nouveau1, "Ctrl+N"}, {form->Charger1, "Ctrl+O"}, {form->Sauver1, "Ctrl+E"},
-      {form->Vrifier1, "Ctrl+F9"}, {form->Lancer1, "F9"},     {form->Paramtresdarbo1, "Ctrl+F2"},
-      {form->TrucsAstuces1, "F1"}, {form->Quitter1, ""},      {form->GnrerCD1, ""},
+      {form->newItem_, "Ctrl+N"},     {form->openItem_, "Ctrl+O"}, {form->saveItem_, "Ctrl+E"},
+      {form->verifyItem_, "Ctrl+F9"}, {form->launchItem_, "F9"},   {form->runSettingsItem_, "Ctrl+F2"},
+      {form->tipsItem_, "F1"},        {form->quitItem_, ""},       {form->prepareCdItem_, ""},
   };
   for (const auto& [item, shortcut] : items) {
     EXPECT_EQ(item->shortcut().toString().toStdString(), shortcut) << item->text().toStdString();
   }
-  EXPECT_EQ(ToWindows1252(form->TrucsAstuces1->text()), "&Trucs&&Astuces");
-  EXPECT_EQ(ToWindows1252(form->Excution1->title()), "&Ex\xE9" "cution");
-  EXPECT_EQ(ToWindows1252(form->Paramtresdarbo1->text()), "&Param\xE8tres d'arbo");
+  EXPECT_EQ(ToWindows1252(form->tipsItem_->text()), "&Trucs&&Astuces");
+  EXPECT_EQ(ToWindows1252(form->runMenu_->title()),
+            "&Ex\xE9"
+            "cution");
+  EXPECT_EQ(ToWindows1252(form->runSettingsItem_->text()), "&Param\xE8tres d'arbo");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class MenuTest : public EditorTest {
     SaveArbo(saved, path);
     return path;
   }
-  void ShowScriptPage() { form->TabSet1->setCurrentIndex(1); }
+  void ShowScriptPage() { form->pageTabs_->setCurrentIndex(1); }
   QTemporaryDir folder;
 };
 
@@ -45,34 +45,35 @@ TEST_F(MenuTest, ThePageRoundTripWritesAndReadsTheScript) {
   AddJump(arbo.scenes[0]->init, ActionKind::Goto, "JEU");
   AddJump(arbo.scenes[1]->init, ActionKind::Goto, "MENU");
   ShowScriptPage();
-  EXPECT_EQ(form->Notebook1->currentIndex(), 1);
+  EXPECT_EQ(form->pages_->currentIndex(), 1);
   QStringList written;
   for (const ShortString& line : WriteScript(arbo)) written << QStringFrom1252(line);
-  EXPECT_EQ(form->Memo1->toPlainText(), written.join(QChar(u'\n')));
+  EXPECT_EQ(form->scriptMemo_->toPlainText(), written.join(QChar(u'\n')));
   // A hand edit is read back when the page is left.
-  form->Memo1->setPlainText(form->Memo1->toPlainText().replace(QStringLiteral("JEU"), QStringLiteral("FIN")));
-  form->TabSet1->setCurrentIndex(0);
-  EXPECT_EQ(form->Notebook1->currentIndex(), 0);
-  EXPECT_EQ(Items(form->ListBox2), (Strings{"MENU", "FIN"}));
+  form->scriptMemo_->setPlainText(
+      form->scriptMemo_->toPlainText().replace(QStringLiteral("JEU"), QStringLiteral("FIN")));
+  form->pageTabs_->setCurrentIndex(0);
+  EXPECT_EQ(form->pages_->currentIndex(), 0);
+  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU", "FIN"}));
   EXPECT_EQ(arbo.FindScene("JEU"), nullptr);
 }
 
 TEST_F(MenuTest, AnUnknownConditionInTheScriptIsReportedAndItsLineDropped) {
   AddScene("MENU");
   ShowScriptPage();
-  form->Memo1->appendPlainText(QStringLiteral("si Clik Nop()"));
-  form->TabSet1->setCurrentIndex(0);
+  form->scriptMemo_->appendPlainText(QStringLiteral("si Clik Nop()"));
+  form->pageTabs_->setCurrentIndex(0);
   EXPECT_FALSE(boxes.shown.empty());
   EXPECT_EQ(boxes.shown.front().text.rfind("Condition inconnue:", 0), 0u);
-  EXPECT_EQ(form->Notebook1->currentIndex(), 0);
+  EXPECT_EQ(form->pages_->currentIndex(), 0);
 }
 
 TEST_F(MenuTest, SaveVerifyAndRunOnTheScriptPageOnlyReturnToTheArboPage) {
   AddScene("MENU");
-  for (void (MainWindow::*command)() : {&MainWindow::Sauver1Click, &MainWindow::Vrifier1Click, &MainWindow::Lancer1Click}) {
+  for (void (MainWindow::*command)() : {&MainWindow::SaveCurrentArbo, &MainWindow::VerifyArbo, &MainWindow::RunArbo}) {
     ShowScriptPage();
     (form.get()->*command)();
-    EXPECT_EQ(form->Notebook1->currentIndex(), 0);
+    EXPECT_EQ(form->pages_->currentIndex(), 0);
   }
   EXPECT_TRUE(files.asked.empty());
   EXPECT_EQ(runs, 0);
@@ -82,7 +83,7 @@ TEST_F(MenuTest, SaveVerifyAndRunOnTheScriptPageOnlyReturnToTheArboPage) {
 TEST_F(MenuTest, SaveWritesThroughTheDialogAndOpenReadsItBack) {
   AddScene("MENU");
   files.answers = {In("une.arb")};
-  form->Sauver1Click();
+  form->SaveCurrentArbo();
   ASSERT_EQ(files.asked.size(), 1u);
   EXPECT_EQ(files.asked[0].filter, "Script d'arbo|*.arb");
   EXPECT_EQ(files.asked[0].initialPath, "Untitled.Arb");
@@ -93,25 +94,25 @@ TEST_F(MenuTest, SaveWritesThroughTheDialogAndOpenReadsItBack) {
 
   const std::string other = SavedArbo("DEUX.ARB");
   files.answers = {other};
-  form->Charger1Click();
+  form->OpenArbo();
   EXPECT_EQ(files.asked[1].initialPath, In("une.arb"));
   EXPECT_EQ(arbo.fileName.Str(), other);
-  EXPECT_EQ(Items(form->ListBox2), (Strings{"MENU", "JEU"}));
-  EXPECT_EQ(Items(form->ListBox1), (Strings{"N=1"}));
-  EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
+  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU", "JEU"}));
+  EXPECT_EQ(Items(form->variableList_), (Strings{"N=1"}));
+  EXPECT_EQ(form->startSceneSelector_->currentIndex(), 0);
   EXPECT_FALSE(form->HasUnsavedChanges());
   EXPECT_TRUE(boxes.shown.empty());  // nothing was unsaved: no question
 
   // Cancel in the dialogs changes nothing.
-  form->Sauver1Click();
-  form->Charger1Click();
+  form->SaveCurrentArbo();
+  form->OpenArbo();
   EXPECT_EQ(arbo.fileName.Str(), other);
 }
 
 TEST_F(MenuTest, TheFileGivenAtStartIsOpened) {
   const std::string path = SavedArbo("depart.arb");
   form->OpenAtStart(path);
-  EXPECT_EQ(Items(form->ListBox2), (Strings{"MENU", "JEU"}));
+  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU", "JEU"}));
   EXPECT_EQ(arbo.fileName.Str(), path);
   EXPECT_FALSE(form->HasUnsavedChanges());
   EXPECT_THROW(form->OpenAtStart(In("absent.arb")), ArboError);
@@ -120,27 +121,27 @@ TEST_F(MenuTest, TheFileGivenAtStartIsOpened) {
 TEST_F(MenuTest, OpeningOnTheScriptPageFillsTheTextOnly) {
   AddScene("A");
   files.answers = {In("a.arb")};
-  form->Sauver1Click();
+  form->SaveCurrentArbo();
   ShowScriptPage();
   files.answers = {SavedArbo("b.arb")};
-  form->Charger1Click();
-  EXPECT_NE(form->Memo1->toPlainText().indexOf(QStringLiteral("JEU")), -1);
-  EXPECT_EQ(Items(form->ListBox2), (Strings{"A"}));
+  form->OpenArbo();
+  EXPECT_NE(form->scriptMemo_->toPlainText().indexOf(QStringLiteral("JEU")), -1);
+  EXPECT_EQ(Items(form->sceneList_), (Strings{"A"}));
   EXPECT_NE(arbo.FindScene("A"), nullptr);
   EXPECT_FALSE(form->HasUnsavedChanges());
-  form->TabSet1->setCurrentIndex(0);
-  EXPECT_EQ(Items(form->ListBox2), (Strings{"MENU", "JEU"}));
+  form->pageTabs_->setCurrentIndex(0);
+  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU", "JEU"}));
   EXPECT_FALSE(form->HasUnsavedChanges());
 }
 
 TEST_F(MenuTest, AFileThatCannotBeReadLeavesTheArbo) {
   AddScene("A");
   files.answers = {In("a.arb")};
-  form->Sauver1Click();
+  form->SaveCurrentArbo();
   std::filesystem::create_directory(In("dossier.arb"));
   files.answers = {In("dossier.arb")};
-  EXPECT_THROW(form->Charger1Click(), ArboError);  // shown at the event boundary
-  EXPECT_EQ(Items(form->ListBox2), (Strings{"A"}));
+  EXPECT_THROW(form->OpenArbo(), ArboError);  // shown at the event boundary
+  EXPECT_EQ(Items(form->sceneList_), (Strings{"A"}));
 }
 
 TEST_F(MenuTest, NewAsksThenEmptiesTheArboAndKeepsTheSettings) {
@@ -148,16 +149,16 @@ TEST_F(MenuTest, NewAsksThenEmptiesTheArboAndKeepsTheSettings) {
   arbo.width = 800;
   arbo.title = "Demo";
   files.answers = {In("a.arb")};
-  form->Sauver1Click();
+  form->SaveCurrentArbo();
   boxes.answers = {BoxAnswer::No};
-  form->Nouveau1Click();
+  form->NewArbo();
   EXPECT_EQ(arbo.scenes.size(), 1u);
   EXPECT_EQ(boxes.shown.back().text, kNewQuestion);
   EXPECT_EQ(boxes.shown.back().buttons, BoxButtons::YesNo);
   boxes.answers = {BoxAnswer::Yes};
-  form->Nouveau1Click();
+  form->NewArbo();
   EXPECT_TRUE(arbo.scenes.empty());
-  EXPECT_TRUE(form->GroupBox1->isHidden());
+  EXPECT_TRUE(form->sceneBox_->isHidden());
   EXPECT_EQ(arbo.width, 800);
   EXPECT_EQ(arbo.title, "Demo");
   EXPECT_EQ(arbo.fileName.Str(), In("a.arb"));
@@ -165,13 +166,13 @@ TEST_F(MenuTest, NewAsksThenEmptiesTheArboAndKeepsTheSettings) {
   // On the script page the text empties and leaving it gives an empty arbo.
   AddScene("B");
   files.answers = {In("b.arb")};
-  form->Sauver1Click();
+  form->SaveCurrentArbo();
   ShowScriptPage();
   boxes.answers = {BoxAnswer::Yes};
-  form->Nouveau1Click();
-  EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
-  EXPECT_EQ(form->Notebook1->currentIndex(), 1);
-  form->TabSet1->setCurrentIndex(0);
+  form->NewArbo();
+  EXPECT_TRUE(form->scriptMemo_->toPlainText().isEmpty());
+  EXPECT_EQ(form->pages_->currentIndex(), 1);
+  form->pageTabs_->setCurrentIndex(0);
   EXPECT_TRUE(arbo.scenes.empty());
 }
 
@@ -190,14 +191,14 @@ TEST_F(MenuTest, UnsavedWorkIsNotDroppedWithoutAsking) {
   };
   for (const Case& c : cases) {
     std::filesystem::remove(In("gardee.arb"));
-    form->FormCreate();
+    form->StartUp();
     AddScene("TRAVAIL");
     boxes.shown.clear();
     files.answers.clear();
     if (c.saveAs) files.answers.push_back(In(c.saveAs->c_str()));
     files.answers.push_back(SavedArbo("autre.arb"));
     boxes.answers = {c.answer};
-    form->Charger1Click();
+    form->OpenArbo();
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown[0].text, kUnsavedQuestion);
     EXPECT_EQ(boxes.shown[0].buttons, BoxButtons::YesNoCancel);
@@ -211,7 +212,7 @@ TEST_F(MenuTest, AFailedSaveIsReportedAndStopsTheQuit) {
   AddScene("A");
   files.answers = {In("absent/dossier/a.arb")};
   boxes.answers = {BoxAnswer::Yes, BoxAnswer::Yes};
-  form->Quitter1Click();
+  form->Quit();
   ASSERT_EQ(boxes.shown.size(), 3u);
   EXPECT_TRUE(boxes.shown[2].isErrorBox);
   EXPECT_TRUE(form->isVisible());
@@ -222,14 +223,14 @@ TEST_F(MenuTest, AFailedSaveIsReportedAndStopsTheQuit) {
 TEST_F(MenuTest, QuittingAsksOnceWhenSavedAndTwiceWhenNot) {
   form->show();
   boxes.answers = {BoxAnswer::No};
-  form->Quitter1Click();
+  form->Quit();
   EXPECT_EQ(boxes.Texts(), (Strings{"Voulez-vous quitter Selvarune ?"}));
   EXPECT_TRUE(form->isVisible());
 
   AddScene("A");
   boxes.shown.clear();
   boxes.answers = {BoxAnswer::Yes, BoxAnswer::Cancel};
-  form->Quitter1Click();
+  form->Quit();
   EXPECT_EQ(boxes.Texts(), (Strings{"Voulez-vous quitter Selvarune ?", kUnsavedQuestion}));
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(arbo.scenes.size(), 1u);
@@ -245,21 +246,23 @@ TEST_F(MenuTest, QuittingAsksOnceWhenSavedAndTwiceWhenNot) {
   form->show();
   boxes.shown.clear();
   boxes.answers = {BoxAnswer::Yes, BoxAnswer::No};
-  form->Quitter1Click();
+  form->Quit();
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(arbo.scenes.empty());
 }
 
 TEST_F(MenuTest, VerifyReportsThroughTheCheckAndRunNeedsAStartScene) {
-  form->Lancer1Click();
+  form->RunArbo();
   EXPECT_EQ(runs, 0);
   EXPECT_TRUE(boxes.shown.empty());
   AddScene("A");
   AddScene("B");
-  form->Vrifier1Click();
+  form->VerifyArbo();
   EXPECT_EQ(boxes.Texts(), (Strings{"B\nSc\xE8ne isol\xE9" "e (jamais solicit\xE9" "e)"}));
-  EXPECT_EQ(Text(form->Panel1), "V\xE9rification de l'int\xE9grit\xE9 termin\xE9" "e");
-  form->Lancer1Click();
+  EXPECT_EQ(Text(form->helpLine_),
+            "V\xE9rification de l'int\xE9grit\xE9 termin\xE9"
+            "e");
+  form->RunArbo();
   EXPECT_EQ(runs, 1);
 }
 
@@ -284,7 +287,7 @@ TEST_F(MenuTest, ShortcutsReachTheirCommands) {
 }
 
 TEST_F(MenuTest, TipsComeInTheirOrder) {
-  for (int k = 0; k < 8; ++k) form->TrucsAstuces1Click();
+  for (int k = 0; k < 8; ++k) form->ShowTip();
   ASSERT_EQ(boxes.shown.size(), 8u);
   const char* const starts[] = {"Les variables internes WAVDRV", "La variables interne WINVER", "COLORDEPTH est",
                                 "FIRSTPARAM et SECONDPARAM", "L'installation automatique", "Les variables ou formules",
@@ -303,10 +306,10 @@ TEST_F(MenuTest, SettingsChangedOnTheScriptPageGiveWayToItsDefArboLine) {
   AddScene("A");
   ShowScriptPage();
   run_settings_dialog.Fill(arbo);
-  run_settings_dialog.Edit1->setText(QStringLiteral("800"));
+  run_settings_dialog.widthField_->setText(QStringLiteral("800"));
   run_settings_dialog.Apply(arbo);
   EXPECT_EQ(arbo.width, 800);
-  form->TabSet1->setCurrentIndex(0);
+  form->pageTabs_->setCurrentIndex(0);
   EXPECT_EQ(arbo.width, 640);
 }
 

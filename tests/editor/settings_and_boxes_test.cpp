@@ -17,11 +17,11 @@ namespace {
 
 TEST_F(EditorTest, SettingsDialogShowsTheDefaultsAtStart) {
   run_settings_dialog.Fill(arbo);
-  EXPECT_EQ(Text(run_settings_dialog.Edit1), "640");
-  EXPECT_EQ(Text(run_settings_dialog.Edit2), "480");
-  EXPECT_TRUE(run_settings_dialog.RadioButton2->isChecked());
-  EXPECT_TRUE(run_settings_dialog.CheckBox1->isChecked());
-  EXPECT_EQ(Text(run_settings_dialog.Edit3), "Selvarune");
+  EXPECT_EQ(Text(run_settings_dialog.widthField_), "640");
+  EXPECT_EQ(Text(run_settings_dialog.heightField_), "480");
+  EXPECT_TRUE(run_settings_dialog.colours256Button_->isChecked());
+  EXPECT_TRUE(run_settings_dialog.fullScreenBox_->isChecked());
+  EXPECT_EQ(Text(run_settings_dialog.titleField_), "Selvarune");
   EXPECT_EQ(ToWindows1252(run_settings_dialog.windowTitle()), "Param\xE9trage d'ex\xE9" "cution de l'arborescence");
 }
 
@@ -43,11 +43,12 @@ TEST_F(EditorTest, SettingsFlagsAreComputedOnTheSixteenBitFlags) {
   for (const Case& c : cases) {
     arbo.flags = c.flags;
     run_settings_dialog.Fill(arbo);
-    QRadioButton* depths[] = {run_settings_dialog.RadioButton1, run_settings_dialog.RadioButton2, run_settings_dialog.RadioButton3, run_settings_dialog.RadioButton4};
+    QRadioButton* depths[] = {run_settings_dialog.colours16Button_, run_settings_dialog.colours256Button_,
+                              run_settings_dialog.colours65535Button_, run_settings_dialog.trueColourButton_};
     depths[c.depthButton]->setChecked(true);
-    run_settings_dialog.CheckBox1->setChecked(c.fullScreen);
-    run_settings_dialog.Edit1->setText(QString::fromLatin1(c.width));
-    run_settings_dialog.Edit3->setText(QString());
+    run_settings_dialog.fullScreenBox_->setChecked(c.fullScreen);
+    run_settings_dialog.widthField_->setText(QString::fromLatin1(c.width));
+    run_settings_dialog.titleField_->setText(QString());
     run_settings_dialog.Apply(arbo);
     EXPECT_EQ(arbo.flags, c.expectedFlags) << c.flags;
     EXPECT_EQ(arbo.width, c.expectedWidth) << c.width;
@@ -61,12 +62,12 @@ TEST_F(EditorTest, SettingsDialogAppliesOnOkOnlyThroughTheMenu) {
     answers.Then([ok](QWidget* modal) {
       auto* dialog = dynamic_cast<RunSettingsDialog*>(modal);
       ASSERT_NE(dialog, nullptr);
-      dialog->RadioButton4->setChecked(true);
-      dialog->CheckBox1->setChecked(false);
-      dialog->Edit1->setText(QStringLiteral("800"));
-      (ok ? dialog->BitBtn1 : dialog->BitBtn2)->click();
+      dialog->trueColourButton_->setChecked(true);
+      dialog->fullScreenBox_->setChecked(false);
+      dialog->widthField_->setText(QStringLiteral("800"));
+      (ok ? dialog->okButton_ : dialog->cancelButton_)->click();
     });
-    form->Paramtresdarbo1Click();
+    form->EditRunSettings();
     EXPECT_EQ(arbo.flags, ok ? 3 : 5);
     EXPECT_EQ(arbo.width, ok ? 800 : 640);
   }
@@ -99,7 +100,7 @@ TEST_F(EditorTest, AboutBoxUnfoldsColumnByColumnAndClosesOnlyOnAClick) {
   for (int x = 0; x < 320; x += 13) {
     EXPECT_EQ(about.Canvas().pixel(x, 120), picture.pixel(x, 120)) << x;
   }
-  EXPECT_FALSE(about.Image1->isHidden());
+  EXPECT_FALSE(about.pictureLabel_->isHidden());
 
   ModalAnswers answers;
   bool stayedOpen = false;
@@ -108,7 +109,7 @@ TEST_F(EditorTest, AboutBoxUnfoldsColumnByColumnAndClosesOnlyOnAClick) {
     box->reject();  // Escape
     box->close();   // the window system's close
     stayedOpen = box->isVisible();
-    box->Image1Click();
+    box->CloseOnClick();
   });
   about.onStep = nullptr;
   EXPECT_EQ(about.exec(), QDialog::Accepted);
@@ -119,8 +120,8 @@ TEST_F(EditorTest, AboutBoxUnfoldsColumnByColumnAndClosesOnlyOnAClick) {
 TEST_F(EditorTest, ProgressBoxHasItsTwoCentredLines) {
   ProgressBox progress;
   EXPECT_EQ(ToWindows1252(progress.windowTitle()), "Traitement en cours ...");
-  EXPECT_EQ(Text(progress.Label1), "Label1");
-  EXPECT_EQ(progress.Label2->width(), 318);
+  EXPECT_EQ(Text(progress.firstLine_), "Label1");
+  EXPECT_EQ(progress.secondLine_->width(), 318);
   EXPECT_TRUE(progress.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(progress.size(), QSize(318, 38));
 }
@@ -148,9 +149,9 @@ TEST_F(EditorTest, Screenshots) {
   form->RefreshEditor();
   EXPECT_EQ(form->centralWidget()->size(), QSize(635, 403));
   form->grab().save(folder + "/main_window_arbo.png");
-  form->TabSet1->setCurrentIndex(1);
+  form->pageTabs_->setCurrentIndex(1);
   form->grab().save(folder + "/main_window_script.png");
-  form->TabSet1->setCurrentIndex(0);
+  form->pageTabs_->setCurrentIndex(0);
   run_settings_dialog.Fill(arbo);
   run_settings_dialog.show();
   EXPECT_EQ(run_settings_dialog.size(), QSize(371, 106));

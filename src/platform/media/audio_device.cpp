@@ -38,7 +38,9 @@ void AudioDevice::Open(const std::string& file) {
     Fail(error);
   }
   position_ = 0;
-  const std::uint64_t ms = source_->Length() * 1000 / static_cast<std::uint64_t>(sampleRate_());
+  // Rounded up, as the play's end is timed: never told before the last frame.
+  const auto rate = static_cast<std::uint64_t>(sampleRate_());
+  const std::uint64_t ms = (source_->Length() * 1000 + rate - 1) / rate;
   Tell("open " + shown + " length=" + std::to_string(ms));
 }
 

@@ -1,0 +1,242 @@
+// The media devices end to end in the headless mode: real files decoded, plays
+// on the virtual clock, the MEDIA transcript and the Fin events they cause.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "model/arbo_file.h"
+#include "support/program_run.h"
+
+namespace selvarune {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Outcome = testing::ProgramOutcome;
+
+fs::path MediaFolder() { return fs::path(::testing::TempDir()) / ("media_run_" + std::to_string(getpid())); }
+
+void Make(const std::vector<std::string>& arguments) {
+  std::vector<std::string> all = {"-loglevel", "error", "-y"};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  const Outcome made = testing::RunProgram("ffmpeg", all);
+  ASSERT_EQ(made.code, 0) << made.err;
+}
+
+std::string Tone(int hertz, const std::string& seconds, int rate) {
+  return "sine=frequency=" + std::to_string(hertz) + ":sample_rate=" + std::to_string(rate) + ":duration=" + seconds;
+}
+
+class MediaRunTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    fs::create_directories(MediaFolder() / "pistes");
+    const std::string m = MediaFolder().string();
+    Make({"-f", "lavfi", "-i", Tone(440, "1", 22050), "-c:a", "pcm_s16le", m + "/son.wav"});
+    Make({"-f", "lavfi", "-i", Tone(660, "0.5", 11025), "-c:a", "pcm_u8", m + "/autre.wav"});
+    // A disc of four tracks of one second, 44.1 kHz stereo 16-bit sectors.
+    Make({"-f", "lavfi", "-i", Tone(300, "4", 44100), "-ac", "2", "-f", "s16le", m + "/disque.bin"});
+    std::ofstream(m + "/disque.cue") << "FILE \"DISQUE.BIN\" BINARY\n"
+                                        "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                        "  TRACK 02 AUDIO\n    INDEX 00 00:00:70\n    INDEX 01 00:01:00\n"
+                                        "  TRACK 03 AUDIO\n    INDEX 01 00:02:00\n"
+                                        "  TRACK 04 AUDIO\n    INDEX 01 00:03:00\n";
+    Make({"-f", "lavfi", "-i", Tone(300, "1", 44100), m + "/pistes/Track01.wav"});
+    Make({"-f", "lavfi", "-i", Tone(400, "2", 44100), m + "/pistes/track02.flac"});
+    Make({"-f", "lavfi", "-i", Tone(500, "1.5", 44100), "-c:a", "libvorbis", m + "/pistes/track03.ogg"});
+    std::ofstream(m + "/pistes/notes.txt") << "not a track";
+  }
+  static void TearDownTestSuite() { fs::remove_all(MediaFolder()); }
+
+  // Counts each Fin event in FW, FM, FA; `glob` adds the entries under test.
+  Outcome Play(const std::vector<std::string>& glob, const std::string& events,
+               const std::vector<std::string>& environment = {}) {
+    std::vector<ShortString> script = {"DefArbo(640,480,INTRO,Essai,0)", "DefVar(FW=0)", "DefVar(FM=0)",
+                                       "DefVar(FA=0)", "[INTRO]", "Glob:", "si FinWav ReDefVar(FW=FW+1)",
+                                       "si FinMid ReDefVar(FM=FM+1)", "si FinAnim ReDefVar(FA=FA+1)"};
+    for (const auto& entry : glob) script.emplace_back(entry);
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path arbo = MediaFolder() / (name + ".arb");
+    WriteArboFile(arbo, script);
+    const fs::path eventsFile = MediaFolder() / (name + ".txt");
+    std::ofstream(eventsFile) << events;
+    return testing::RunProgram(testing::BuiltProgram("selvarune-run"),
+                               {"--headless", "--arbo", arbo.string(), "--events", eventsFile.string()}, environment, 60);
+  }
+
+  // The MEDIA and VAR lines, in order.
+  static std::string Lines(const Outcome& outcome) {
+    std::string lines;
+    std::size_t at = 0;
+    while (at < outcome.out.size()) {
+      const std::size_t end = outcome.out.find('\n', at);
+      const std::string line = outcome.out.substr(at, end - at);
+      if (line.rfind("MEDIA: ", 0) == 0 || line.rfind("VAR: F", 0) == 0 || line.rfind("MESSAGE: ", 0) == 0)
+        lines += line.substr(line.find(' ') + 1) + "\n";
+      at = end == std::string::npos ? outcome.out.size() : end + 1;
+    }
+    return lines;
+  }
+
+  static std::string File(const std::string& name) { return (MediaFolder() / name).string(); }
+};
+
+TEST_F(MediaRunTest, APlayReportsItsEndOnceAndAReplayDoesNot) {
+  const Outcome outcome = Play({"si ClicG WAV(son.wav,0)"}, "click\nwait 999\nvars\nwait 1\nvars\nclick\nwait 2000\nvars\n");
+  EXPECT_EQ(Lines(outcome), "WAV open " + File("son.wav") +
+                                " length=1000\n"
+                                "WAV play nowait report\n"
+                                "FW=0\nFM=0\nFA=0\n"
+                                "WAV end completed at=1000\n"
+                                "FW=1\nFM=0\nFA=0\n"
+                                "WAV rewind\n"
+                                "WAV play nowait noreport\n"
+                                "FW=1\nFM=0\nFA=0\n"
+                                "WAV close\n");
+}
+
+TEST_F(MediaRunTest, LoopingRestartsAtEachEndAndBlockingHoldsOnlyTheFirstPass) {
+  const Outcome looping = Play({"si ClicG WAV(son.wav,2)"}, "click\nwait 3500\nvars\n");
+  EXPECT_EQ(Lines(looping), "WAV open " + File("son.wav") +
+                                " length=1000\n"
+                                "WAV play nowait report\n"
+                                "WAV end completed at=1000\nWAV play nowait report\n"
+                                "WAV end completed at=2000\nWAV play nowait report\n"
+                                "WAV end completed at=3000\nWAV play nowait report\n"
+                                "FW=3\nFM=0\nFA=0\n"
+                                "WAV close\n");
+  // The click's work holds the clock for the first pass: its end is due as soon as the work is done.
+  const Outcome both = Play({"si ClicG WAV(son.wav,3)"}, "click\nvars\nwait 1500\nvars\n");
+  EXPECT_EQ(Lines(both), "WAV open " + File("son.wav") +
+                             " length=1000\n"
+                             "WAV play wait report\n"
+                             "WAV end completed at=1000\nWAV play nowait report\n"
+                             "FW=1\nFM=0\nFA=0\n"
+                             "WAV end completed at=2000\nWAV play nowait report\n"
+                             "FW=2\nFM=0\nFA=0\n"
+                             "WAV close\n");
+  // Blocking only: one pass, its Fin, no restart.
+  const Outcome blocking = Play({"si ClicG WAV(son.wav,1)"}, "click\nwait 3000\nvars\n");
+  EXPECT_EQ(Lines(blocking), "WAV open " + File("son.wav") +
+                                 " length=1000\n"
+                                 "WAV play wait report\n"
+                                 "WAV end completed at=1000\n"
+                                 "FW=1\nFM=0\nFA=0\n"
+                                 "WAV close\n");
+}
+
+TEST_F(MediaRunTest, StoppingAbortsAndANewFileEndsTheLoopingOne) {
+  const Outcome stopped = Play({"si ClicG WAV(son.wav,2)", "si Clavier(115) WAV(,0)"}, "click\nwait 300\nkey 115\nwait 3000\nvars\n");
+  EXPECT_EQ(Lines(stopped), "WAV open " + File("son.wav") +
+                                " length=1000\n"
+                                "WAV play nowait report\n"
+                                "WAV stop\n"
+                                "WAV end aborted at=300\n"
+                                "FW=1\nFM=0\nFA=0\n"
+                                "WAV close\n");
+  const Outcome replaced = Play({"si ClicG WAV(son.wav,2)", "si Clavier(110) WAV(autre.wav,0)"},
+                                "click\nwait 1200\nkey 110\nwait 3000\nvars\n");
+  EXPECT_EQ(Lines(replaced), "WAV open " + File("son.wav") +
+                                 " length=1000\n"
+                                 "WAV play nowait report\n"
+                                 "WAV end completed at=1000\nWAV play nowait report\n"
+                                 "WAV close\n"
+                                 "WAV open " + File("autre.wav") +
+                                 " length=501\n"
+                                 "WAV play nowait report\n"
+                                 "WAV end aborted at=1200\n"
+                                 "WAV end completed at=1701\n"
+                                 "FW=3\nFM=0\nFA=0\n"
+                                 "WAV close\n");
+}
+
+TEST_F(MediaRunTest, TheSamePlayWhileItRunsSupersedesItsReport) {
+  const Outcome outcome = Play({"si ClicG WAV(son.wav,0)"}, "click\nwait 400\nclick\nwait 2000\nvars\n");
+  EXPECT_EQ(Lines(outcome), "WAV open " + File("son.wav") +
+                                " length=1000\n"
+                                "WAV play nowait report\n"
+                                "WAV play nowait noreport\n"
+                                "WAV end superseded at=400\n"
+                                "FW=1\nFM=0\nFA=0\n"
+                                "WAV close\n");
+}
+
+TEST_F(MediaRunTest, AMissingOrUnreadableFileIsToldAndTheRunGoesOn) {
+  std::ofstream(File("bruit.wav")) << "RIFF\x10\0\0\0WAVEfmt garbage that is no sound";
+  const Outcome outcome = Play({"si ClicG WAV(absent.wav,0)", "si ClicG ReDefVar(FM=5)",
+                                "si Clavier(98) WAV(bruit.wav,0)"},
+                               "click\nclick\nkey 98\nvars\n");
+  const std::string lines = Lines(outcome);
+  EXPECT_EQ(lines.substr(0, lines.find("FW=")),
+            "WAV open absent.wav error=301\n"
+            "Code erreur: 301\\r\\nFichier introuvable : absent.wav\n"
+            "WAV play nowait noreport\n"
+            "Code erreur: 301\\r\\nFichier introuvable : absent.wav\n"
+            "WAV open " + File("bruit.wav") + " error=302\n"
+            "Code erreur: 302\\r\\nFormat de fichier illisible ou non pris en charge : " + File("bruit.wav") +
+            lines.substr(lines.find(" ("), lines.find("FW=") - lines.find(" (")));
+  EXPECT_NE(lines.find("FW=0\nFM=5\n"), std::string::npos) << lines;
+}
+
+TEST_F(MediaRunTest, CdPlaysFromTheTrackAskedAndEachSkippedPlayReports) {
+  const std::vector<std::string> entries = {"si Clavier(51) CD(3,0)", "si Clavier(50) CD(2,1)", "si Clavier(48) CD(0,0)",
+                                            "si Clavier(57) CD(9,0)"};
+  const Outcome image = Play(entries, "key 51\nvars\nwait 2500\nvars\nkey 50\nwait 500\nkey 48\nvars\nkey 57\n",
+                             {"SELVARUNE_CD=" + File("disque.cue")});
+  const std::string open = "CD open " + File("disque.cue") + " length=4000\nCD rewind\nCD play nowait report\n";
+  EXPECT_EQ(Lines(image), open +
+                              "CD next\nCD next\n"
+                              "CD end superseded at=0\nCD end superseded at=0\n"
+                              "FW=0\nFM=0\nFA=2\n"
+                              "CD end completed at=2000\n"
+                              "FW=0\nFM=0\nFA=3\n"
+                              "CD close\n" + open +
+                              "CD next\n"
+                              "CD end superseded at=2500\n"
+                              "CD stop\n"
+                              "CD end superseded at=3000\nCD end completed at=3000\n"
+                              "FW=0\nFM=0\nFA=6\n"
+                              "CD close\n" + open +
+                              "CD next\nCD next\nCD next\nCD next\n"
+                              "Code erreur: 308\\r\\nPiste 5 hors limites : le disque a 4 pistes\n"
+                              "CD end superseded at=3000\nCD end superseded at=3000\nCD end superseded at=3000\n"
+                              "CD close\n");
+}
+
+TEST_F(MediaRunTest, CdFromAFolderOfRippedTracksAndWithoutADisc) {
+  const Outcome folder = Play({"si Clavier(50) CD(2,0)"}, "key 50\nwait 5000\nvars\n", {"SELVARUNE_CD=" + File("pistes")});
+  EXPECT_EQ(Lines(folder), "CD open " + File("pistes") +
+                               " length=4500\nCD rewind\nCD play nowait report\n"
+                               "CD next\nCD end superseded at=0\n"
+                               "CD end completed at=3500\n"
+                               "FW=0\nFM=0\nFA=2\n"
+                               "CD close\n");
+  const Outcome none = Play({"si Clavier(50) CD(2,0)"}, "key 50\n", {"SELVARUNE_CD=" + File("ailleurs.cue")});
+  EXPECT_NE(none.out.find("MESSAGE: Code erreur: 307\\r\\nAucun disque audio n'est pr\xEAt"), std::string::npos)
+      << none.out;
+}
+
+TEST_F(MediaRunTest, MidiPlaysToItsLastEvent) {
+  // Type 0, 96 ticks a quarter, 120 a minute: a note of two quarters (1 s), the
+  // note-off in running status after a meta event, the end of track 96 ticks later.
+  const std::string track = std::string("\x00\x90\x3C\x40", 4) + std::string("\x81\x40\xFF\x01\x02hi", 7) +
+                            std::string("\x00\x3C\x00", 3) + std::string("\x60\xFF\x2F\x00", 4);
+  std::string file = std::string("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14) + "MTrk" + std::string("\0\0\0", 3) +
+                     static_cast<char>(track.size()) + track;
+  std::ofstream(File("air.mid"), std::ios::binary) << file;
+  const Outcome outcome = Play({"si ClicG MID(air.mid,0)"}, "click\nwait 2000\nvars\n");
+  EXPECT_EQ(Lines(outcome), "MID open " + File("air.mid") +
+                                " length=1500\n"
+                                "MID play nowait report\n"
+                                "MID end completed at=1500\n"
+                                "FW=0\nFM=1\nFA=0\n"
+                                "MID close\n");
+}
+
+}  // namespace
+}  // namespace selvarune
