@@ -24,6 +24,7 @@
 #include "platform/headless/unavailable_services.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_timeline.h"
+#include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_font_catalog.h"
@@ -48,7 +49,7 @@ class HeadlessRun {
       : out_(out),
         boxes_(out),
         display_(options.screenWidth, options.screenHeight, options.depth),
-        system_(options.parameters, {}, CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
+        system_(options.parameters, ProbeMediaCapabilities(), CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
                 programPath),
         cursors_(out),
         timeline_(clock_),

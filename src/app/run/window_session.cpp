@@ -6,6 +6,7 @@
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/headless/unavailable_services.h"
+#include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_application.h"
@@ -27,7 +28,7 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   QtMessageBoxes boxes(application);
   SteadyClock clock;
   QtDisplayFacts display;
-  DesktopSystemFacts system(options.parameters, {}, CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
+  DesktopSystemFacts system(options.parameters, ProbeMediaCapabilities(), CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
                             programPath);
   QtFontCatalog fonts;
   QtTextPainter painter;
