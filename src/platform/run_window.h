@@ -12,6 +12,8 @@
 
 namespace selvarune {
 
+class MediaDevice;
+
 // A video shown over the surface, never drawn into it (the surface and the
 // run's picture under it stay as they are). The window asks for the picture
 // each time it paints, on its own thread.
@@ -51,6 +53,13 @@ class RunWindow {
   // Shows the overlay's picture over the surface, until set to null; the
   // owner presents the area whenever the picture changes or moves.
   virtual void SetVideoOverlay(VideoOverlay* overlay) { (void)overlay; }
+  // Shows or hides the control bar of `device` at `bounds` (client
+  // coordinates); its buttons operate that device. Windows without bars ignore it.
+  virtual void ShowControlBar(MediaDevice& device, const Rect& bounds, bool visible) {
+    (void)device;
+    (void)bounds;
+    (void)visible;
+  }
 };
 
 }  // namespace selvarune

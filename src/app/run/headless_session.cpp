@@ -72,7 +72,8 @@ class HeadlessRun {
     std::size_t next = 0;
     for (; next < lines.size() && lines[next].verb == EventVerb::Answer; ++next) boxes_.QueueAnswer(lines[next].answer);
     media_->SetEndReport([this](MediaDeviceId device, MediaOutcome outcome) { player_.MediaReported(device, outcome); });
-    media_->Device(MediaDeviceId::Avi).SetVideoWindow(&window_);
+    for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
+      media_->Device(id).SetRunWindow(&window_);
     player_.Activated();
     DeliverDue();
     if (Ended()) Finish();

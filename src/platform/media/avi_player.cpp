@@ -85,7 +85,7 @@ AviPlayer::~AviPlayer() {
   video_.reset();
 }
 
-void AviPlayer::SetVideoWindow(RunWindow* window) {
+void AviPlayer::SetRunWindow(RunWindow* window) {
   if (window_ != nullptr) window_->SetVideoOverlay(nullptr);
   window_ = window;
   if (window_ != nullptr && shown_ && video_) window_->SetVideoOverlay(this);
@@ -146,7 +146,14 @@ void AviPlayer::NextTrack() { sound_.NextTrack(); }
 MediaMode AviPlayer::Mode() const { return sound_.Mode(); }
 std::uint32_t AviPlayer::ErrorNumber() const { return sound_.ErrorNumber(); }
 std::string AviPlayer::ErrorText() const { return sound_.ErrorText(); }
-void AviPlayer::SetControlBar(const Rect& bounds, bool visible) { sound_.SetControlBar(bounds, visible); }
+void AviPlayer::SetControlBar(const Rect& bounds, bool visible) {
+  if (window_ != nullptr) window_->ShowControlBar(*this, bounds, visible);
+}
+
+void AviPlayer::Do(MediaButton button) {
+  sound_.Do(button);
+  Repaint(Area(), false);
+}
 
 void AviPlayer::ShowVideo(int x, int y) {
   transcript_.Line("ANIM", "show " + std::to_string(x) + " " + std::to_string(y));

@@ -46,7 +46,9 @@ class AviPlayer : public MediaDevice, private VideoOverlay {
   std::uint32_t ErrorNumber() const override;
   std::string ErrorText() const override;
   void SetControlBar(const Rect& bounds, bool visible) override;
-  void SetVideoWindow(RunWindow* window) override;
+  void SetRunWindow(RunWindow* window) override;
+  bool CanDo(MediaButton button) const override { return sound_.CanDo(button); }
+  void Do(MediaButton button) override;
 
   // Where the play is, in milliseconds of the video.
   std::int64_t PositionMilliseconds() const;

@@ -12,6 +12,7 @@
 
 #include "platform/media.h"
 #include "platform/qt/qt_display_facts.h"
+#include "platform/qt/qt_media_bar.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
 
@@ -28,6 +29,8 @@ std::optional<MouseButton> ButtonOf(Qt::MouseButton button) {
 }
 
 std::size_t Index(MouseButton button) { return static_cast<std::size_t>(button); }
+
+constexpr MediaDeviceId kAllDevices[] = {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd};
 
 }  // namespace
 
@@ -84,7 +87,7 @@ int QtRunWindow::RunModal(RunEvents& events) {
   media_.SetEndReport([this](MediaDeviceId device, MediaOutcome outcome) {
     Deliver([this, device, outcome] { events_->MediaReported(device, outcome); });
   });
-  media_.Device(MediaDeviceId::Avi).SetVideoWindow(this);
+  for (const MediaDeviceId id : kAllDevices) media_.Device(id).SetRunWindow(this);
   show();
   raise();
   activateWindow();
@@ -98,7 +101,8 @@ int QtRunWindow::RunModal(RunEvents& events) {
   timer_.stop();
   events_->Closed();
   media_.SetEndReport(nullptr);
-  media_.Device(MediaDeviceId::Avi).SetVideoWindow(nullptr);
+  for (const MediaDeviceId id : kAllDevices) media_.Device(id).SetRunWindow(nullptr);
+  for (auto& bar : bars_) bar.second->hide();
   hide();
   events_ = nullptr;
   return result_;
@@ -178,6 +182,23 @@ void QtRunWindow::ShowMemo(const Rect& bounds, const std::vector<std::string>& l
 }
 
 void QtRunWindow::HideMemo() { memo_->hide(); }
+
+void QtRunWindow::ShowControlBar(MediaDevice& device, const Rect& bounds, bool visible) {
+  QtMediaBar* bar = ControlBar(device);
+  if (bar == nullptr) {
+    if (!visible) return;
+    bar = new QtMediaBar(device, this);
+    bars_[&device] = bar;
+  }
+  bar->setGeometry(bounds.left, bounds.top, bounds.Width(), bounds.Height());
+  bar->setVisible(visible);
+  if (visible) bar->raise();
+}
+
+QtMediaBar* QtRunWindow::ControlBar(const MediaDevice& device) const {
+  const auto found = bars_.find(&device);
+  return found != bars_.end() ? found->second : nullptr;
+}
 
 void QtRunWindow::paintEvent(QPaintEvent* event) {
   pending_ -= event->region();

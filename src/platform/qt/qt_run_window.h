@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <map>
 
 #include "platform/run_events.h"
 #include "platform/run_window.h"
@@ -18,7 +19,9 @@ class QPlainTextEdit;
 
 namespace selvarune {
 
+class MediaDevice;
 class MediaDevices;
+class QtMediaBar;
 
 class QtRunWindow : public QWidget, public RunWindow {
  public:
@@ -43,6 +46,9 @@ class QtRunWindow : public QWidget, public RunWindow {
   void ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) override;
   void HideMemo() override;
   void SetVideoOverlay(VideoOverlay* overlay) override { overlay_ = overlay; }
+  void ShowControlBar(MediaDevice& device, const Rect& bounds, bool visible) override;
+  // The device's bar, once shown (for tests); null before.
+  QtMediaBar* ControlBar(const MediaDevice& device) const;
 
   // The Windows virtual key of a Qt key, 0 for keys without one.
   static int VirtualKey(int qtKey) noexcept;
@@ -71,6 +77,7 @@ class QtRunWindow : public QWidget, public RunWindow {
   QEventLoop* loop_ = nullptr;
   QPlainTextEdit* memo_ = nullptr;
   VideoOverlay* overlay_ = nullptr;
+  std::map<const MediaDevice*, QtMediaBar*> bars_;  // children of the window
   int depth_ = 0;
   int result_ = 0;
   bool closeRequested_ = false;
