@@ -1,5 +1,5 @@
 // The demo arbo: its .arb file is the scrambled form of its script, and it
-// plays through its scenes headless.
+// plays through its scenes headless, with its music, video and click sound.
 
 #include <gtest/gtest.h>
 
@@ -44,21 +44,40 @@ TEST(Demo, PlaysThroughGotoCallReturnZonesKeysAndTheTimer) {
   EXPECT_EQ(outcome.code, 0);
   const std::string& out = outcome.out;
   fs::remove(events);
+  const auto open = [](const char* device, const char* file, const char* length) {
+    return std::string("MEDIA: ") + device + " open " + Demo(file).string() + " length=" + length + "\n";
+  };
+  // The music and the video start on the home page, the click sound on each point scored; the second
+  // visit replays the open files without reports.
   EXPECT_EQ(out,
-            "SCENE: ACCUEIL\n"
-            "CAPTION: ACCUEIL - X=100 Y=410\n"
-            "CURSOR: 2\n"
-            "SCENE: MENU\n"
-            "CAPTION: MENU - X=100 Y=310\n"
-            "CURSOR: 33\n"
-            "VAR: T=2\nVAR: VISITES=1\nVAR: SCORE=2\n"
-            "CURSOR: 0\n"
-            "SCENE: ACCUEIL\n"
-            "SCENE: AIDE\n"
-            "CAPTION: AIDE - X=10 Y=10\n"
-            "SCENE: ACCUEIL\n"
-            "CURSOR: 0\n"
-            "END: 0\n");
+            "SCENE: ACCUEIL\n" + open("MID", "musique/theme.mid", "9600") +
+                "MEDIA: MID play nowait report\n" + open("ANIM", "videos/soleil.avi", "3000") +
+                "MEDIA: ANIM show 532 16\n"
+                "MEDIA: ANIM play nowait report\n"
+                "CAPTION: ACCUEIL - X=100 Y=410\n"
+                "CURSOR: 2\n"
+                "SCENE: MENU\n"
+                "MEDIA: ANIM end completed at=3681\n"
+                "CAPTION: MENU - X=100 Y=310\n"
+                "CURSOR: 33\n" +
+                open("WAV", "sons/bip.wav", "151") +
+                "MEDIA: WAV play nowait report\n"
+                "MEDIA: WAV play nowait noreport\n"
+                "MEDIA: WAV end superseded at=3681\n"
+                "VAR: T=2\nVAR: VISITES=1\nVAR: SCORE=2\n"
+                "CURSOR: 0\n"
+                "SCENE: ACCUEIL\n"
+                "MEDIA: MID play nowait noreport\n"
+                "MEDIA: ANIM rewind\n"
+                "MEDIA: ANIM show 532 16\n"
+                "MEDIA: ANIM play nowait noreport\n"
+                "MEDIA: MID end superseded at=3681\n"
+                "SCENE: AIDE\n"
+                "CAPTION: AIDE - X=10 Y=10\n"
+                "SCENE: ACCUEIL\n"
+                "CURSOR: 0\n"
+                "MEDIA: MID close\nMEDIA: WAV close\nMEDIA: ANIM close\n"
+                "END: 0\n");
 }
 
 }  // namespace
