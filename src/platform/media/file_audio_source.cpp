@@ -11,6 +11,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
 #include <libavutil/log.h>
+#include <libavutil/mem.h>
 }
 
 #include "platform/media/audio_resampler.h"
@@ -24,45 +25,31 @@ std::string FfmpegErrorText(int code) {
   return text;
 }
 
-namespace {
-
-void QuietFfmpeg() {
+void PrepareFfmpeg() {
   static std::once_flag once;
-  std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+  std::call_once(once, [] {
+    av_log_set_level(AV_LOG_QUIET);
+    // Some demuxers allocate what a header claims: a 1 KB WAV can ask for
+    // gigabytes. No medium of ours needs one block this large.
+    av_max_alloc(kLargestFfmpegBlock);
+  });
 }
+
+namespace {
 
 // One pass over the file: demuxer and decoder of its sound stream.
 class Decoder {
  public:
-  Decoder(const std::string& file) : file_(file) {
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) throw FileNotFound(file);
-    int status = avformat_open_input(&format_, file.c_str(), nullptr, nullptr);
-    if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
-    status = avformat_find_stream_info(format_, nullptr);
-    if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
-    stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-    if (stream_ < 0) throw UnreadableFormat(file, "aucune piste sonore");
-    const AVCodecParameters* parameters = format_->streams[stream_]->codecpar;
-    const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
-    if (codec == nullptr) {
-      throw UnreadableFormat(file, std::string("codec ") + avcodec_get_name(parameters->codec_id) +
-                                       " non pris en charge");
+  explicit Decoder(const std::string& file) : file_(file) {
+    // A constructor that throws runs no destructor: free what was made so far.
+    try {
+      Open();
+    } catch (...) {
+      Free();
+      throw;
     }
-    codecContext_ = avcodec_alloc_context3(codec);
-    packet_ = av_packet_alloc();
-    frame_ = av_frame_alloc();
-    if (codecContext_ == nullptr || packet_ == nullptr || frame_ == nullptr) throw DeviceBusy("m\xE9moire");
-    status = avcodec_parameters_to_context(codecContext_, parameters);
-    if (status >= 0) status = avcodec_open2(codecContext_, codec, nullptr);
-    if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
   }
-  ~Decoder() {
-    av_frame_free(&frame_);
-    av_packet_free(&packet_);
-    avcodec_free_context(&codecContext_);
-    avformat_close_input(&format_);
-  }
+  ~Decoder() { Free(); }
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
 
@@ -91,6 +78,37 @@ class Decoder {
   }
 
  private:
+  void Open() {
+    const std::string& file = file_;
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) throw FileNotFound(file);
+    int status = avformat_open_input(&format_, file.c_str(), nullptr, nullptr);
+    if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
+    status = avformat_find_stream_info(format_, nullptr);
+    if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
+    stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (stream_ < 0) throw UnreadableFormat(file, "aucune piste sonore");
+    const AVCodecParameters* parameters = format_->streams[stream_]->codecpar;
+    const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+    if (codec == nullptr) {
+      throw UnreadableFormat(file, std::string("codec ") + avcodec_get_name(parameters->codec_id) +
+                                       " non pris en charge");
+    }
+    codecContext_ = avcodec_alloc_context3(codec);
+    packet_ = av_packet_alloc();
+    frame_ = av_frame_alloc();
+    if (codecContext_ == nullptr || packet_ == nullptr || frame_ == nullptr) throw DeviceBusy("m\xE9moire");
+    status = avcodec_parameters_to_context(codecContext_, parameters);
+    if (status >= 0) status = avcodec_open2(codecContext_, codec, nullptr);
+    if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
+  }
+  void Free() {
+    av_frame_free(&frame_);
+    av_packet_free(&packet_);
+    avcodec_free_context(&codecContext_);
+    avformat_close_input(&format_);
+  }
+
   std::string file_;
   AVFormatContext* format_ = nullptr;
   AVCodecContext* codecContext_ = nullptr;
@@ -208,7 +226,7 @@ class FileAudioSource : public AudioSource {
 }  // namespace
 
 std::unique_ptr<AudioSource> OpenSoundFile(const std::string& file, AudioFormat output, LengthFrom lengthFrom) {
-  QuietFfmpeg();
+  PrepareFfmpeg();
   return std::make_unique<FileAudioSource>(file, output, lengthFrom);
 }
 

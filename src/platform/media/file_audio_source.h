@@ -3,6 +3,7 @@
 // mu-law or A-law, and anything else FFmpeg decodes. The length is what a full
 // decode gives, so headers that lie about their sizes do not matter.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,11 @@ enum class LengthFrom {
 // Throws MediaError: file not found, unreadable format (with FFmpeg's words), no sound.
 std::unique_ptr<AudioSource> OpenSoundFile(const std::string& file, AudioFormat output,
                                            LengthFrom lengthFrom = LengthFrom::Decoding);
+
+// FFmpeg set up for files of any origin: quiet, and refusing any single
+// allocation past kLargestFfmpegBlock. Once per process, before the first open.
+constexpr std::size_t kLargestFfmpegBlock = std::size_t{128} << 20;
+void PrepareFfmpeg();
 
 // FFmpeg's words for an error code.
 std::string FfmpegErrorText(int code);

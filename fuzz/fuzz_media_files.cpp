@@ -1,0 +1,89 @@
+// Arbitrary bytes as a sound file and as a MIDI file: opened, decoded for a
+// while and played to the end on the virtual clock by the headless devices.
+// A clear refusal or a play that ends; never a crash, a hang or memory
+// without bound.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/virtual_clock.h"
+#include "platform/headless/virtual_timeline.h"
+#include "platform/media.h"
+#include "platform/media/file_audio_source.h"
+#include "platform/media/media_capabilities.h"
+#include "platform/media/media_device_set.h"
+#include "platform/media/midi_source.h"
+
+namespace {
+
+using namespace selvarune;
+
+constexpr AudioFormat kOutput{44100, 2};
+// Decoding stops there: a valid file may well be hours long.
+constexpr std::size_t kMostFrames = 44100 * 4;
+
+const std::string& InputFile() {
+  static const std::string file = "/tmp/fuzz_media_files_" + std::to_string(getpid());
+  return file;
+}
+
+void ReadSome(AudioSource& source, std::size_t most) {
+  std::vector<float> buffer(1024 * 2);
+  std::size_t total = 0;
+  for (std::size_t n; total < most && (n = source.Read(buffer.data(), 1024)) > 0;) total += n;
+  source.Seek(source.Length() / 3);
+  source.Read(buffer.data(), 1024);
+}
+
+// Through the run's own devices: open, play blocking to the end, stop, close.
+void PlayOnTheVirtualClock(MediaDeviceId id) {
+  VirtualClock clock;
+  VirtualTimeline timeline(clock);
+  std::ostringstream transcript;
+  const auto devices = MakeHeadlessMediaDevices(timeline, clock, transcript);
+  devices->SetEndReport([](MediaDeviceId, MediaOutcome) {});
+  MediaDevice& device = devices->Device(id);
+  try {
+    device.Open(InputFile());
+    device.Play(false, true);
+    device.Play(true, true);
+    device.Stop(true);
+  } catch (const MediaError&) {
+  }
+  device.Close();
+  while (timeline.NextDue()) {
+    clock.SleepUntil(*timeline.NextDue());
+    timeline.RunOneDue();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  std::ofstream(InputFile(), std::ios::binary | std::ios::trunc) << bytes;
+
+  try {
+    const auto sound = OpenSoundFile(InputFile(), kOutput);
+    ReadSome(*sound, kMostFrames);
+  } catch (const MediaError&) {
+  }
+  PlayOnTheVirtualClock(MediaDeviceId::Wav);
+
+  static const auto soundfont = FindGeneralMidiSoundfont(GeneralMidiSoundfontCandidates());
+  if (soundfont) {
+    static const auto synth = MakeMidiSynth(*soundfont, kOutput);
+    try {
+      const auto midi = OpenMidiBytes(bytes, "fuzz.mid", synth);
+      ReadSome(*midi, kMostFrames / 8);
+    } catch (const MediaError&) {
+    }
+    PlayOnTheVirtualClock(MediaDeviceId::Mid);
+  }
+  return 0;
+}
