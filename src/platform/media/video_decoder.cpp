@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/media/packed_pictures.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -103,6 +105,7 @@ struct VideoDecoder::Impl {
   }
 
   void Convert(Bitmap& picture) {
+    if (decoded->width == width && decoded->height == height && ConvertPackedPicture(*decoded, picture)) return;
     const auto source = static_cast<AVPixelFormat>(decoded->format);
     scaler.reset(sws_getCachedContext(scaler.release(), decoded->width, decoded->height, source, width, height,
                                       AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr));
