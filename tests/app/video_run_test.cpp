@@ -80,6 +80,9 @@ class VideoRunTest : public ::testing::Test {
     testing::WriteTruncated(Folder() / "mire.avi", fs::file_size(Folder() / "mire.avi") * 6 / 10,
                             Folder() / "coupe.avi");
     std::ofstream(File("faux.avi")) << "RIFF\x10\0\0\0AVI LIST garbage that holds no picture";
+    // A playlist under a video's name: it must not lead to the file it names.
+    std::ofstream(File("liste.avi")) << "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\n" << File("film.avi")
+                                     << "\n#EXT-X-ENDLIST\n";
   }
   static void TearDownTestSuite() { fs::remove_all(Folder()); }
 
@@ -192,13 +195,15 @@ TEST_F(VideoRunTest, AScreenshotShowsThePictureDueAtThatTimeAtTheFullScreenCorne
 
 TEST_F(VideoRunTest, AMissingOrUnreadableVideoIsToldAndTheRunGoesOn) {
   const Outcome outcome = Play("bad", {"si ClicG ANIM(0,0,0,absent.avi)", "si Clavier(66) ANIM(0,0,0,faux.avi)",
-                                       "si Clavier(66) ReDefVar(D=7)"},
-                               "click\nkey 66\nvars\n");
+                                       "si Clavier(67) ANIM(0,0,0,liste.avi)", "si Clavier(67) ReDefVar(D=7)"},
+                               "click\nkey 66\nkey 67\nvars\n");
   const std::string lines = Lines(outcome);
   EXPECT_EQ(lines.rfind("ANIM open absent.avi error=301\nCode erreur: 301\\r\\nFichier introuvable : absent.avi\n", 0),
             0u)
       << lines;
   EXPECT_NE(lines.find("ANIM open " + File("faux.avi") + " error=302\nCode erreur: 302\\r\\n"), std::string::npos)
+      << lines;
+  EXPECT_NE(lines.find("ANIM open " + File("liste.avi") + " error=302\nCode erreur: 302\\r\\n"), std::string::npos)
       << lines;
   EXPECT_NE(lines.find("FA=0\nD=7\n"), std::string::npos) << lines;
 }

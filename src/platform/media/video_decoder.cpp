@@ -44,9 +44,15 @@ struct ScalerFreer {
 };
 using FormatPointer = std::unique_ptr<AVFormatContext, FormatCloser>;
 
+// Only AVI and QuickTime, from the file itself: a file that is really a
+// playlist or a list of other files must not make FFmpeg open anything else.
 FormatPointer OpenFormat(const std::string& path, int* error) {
   AVFormatContext* context = nullptr;
-  *error = avformat_open_input(&context, path.c_str(), nullptr, nullptr);
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "protocol_whitelist", "file", 0);
+  av_dict_set(&options, "format_whitelist", "avi,mov", 0);
+  *error = avformat_open_input(&context, path.c_str(), nullptr, &options);
+  av_dict_free(&options);
   if (*error < 0) return nullptr;
   return FormatPointer(context);
 }
