@@ -80,9 +80,9 @@ AviPlayer::AviPlayer(std::unique_ptr<PlayEngine> engine, EndReports& reports, co
 
 AviPlayer::~AviPlayer() {
   *alive_ = false;
-  // The sound device, destroyed after, halts its play with no pictures left to follow it.
+  // The sound device, destroyed first, halts its play with no window left to
+  // repaint (the window may be gone already: runs hand it back when they end).
   window_ = nullptr;
-  video_.reset();
 }
 
 void AviPlayer::SetRunWindow(RunWindow* window) {

@@ -75,7 +75,6 @@ class AviPlayer : public MediaDevice, private VideoOverlay {
   UiQueue& queue_;
   bool realTime_;
   FollowingEngine* engine_ = nullptr;  // owned by sound_
-  AudioDevice sound_;
   std::unique_ptr<VideoStream> opening_;  // made by OpenVideo, taken once the open succeeded
   std::unique_ptr<VideoStream> video_;
   RunWindow* window_ = nullptr;
@@ -84,6 +83,8 @@ class AviPlayer : public MediaDevice, private VideoOverlay {
   bool shown_ = false;
   std::int64_t asked_ = 0;  // the latest time a picture was asked for
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Last, so that it goes first: its play halts while the pictures it moves are still there.
+  AudioDevice sound_;
 };
 
 struct MediaContext;
