@@ -161,7 +161,7 @@ bool AudioDevice::CanDo(MediaButton button) const {
       const std::vector<std::uint64_t> starts = source_->TrackStarts();
       return starts.size() > 1 && Position() < starts.back();
     }
-    // No frame steps, recording or tray here.
+    // Sound has no pictures to step; nothing here records or has a tray.
     case MediaButton::Step:
     case MediaButton::Back:
     case MediaButton::Record:
@@ -192,5 +192,10 @@ void AudioDevice::Do(MediaButton button) {
 }
 
 std::uint64_t AudioDevice::Position() const { return playing_ ? engine_->Position() : position_; }
+
+void AudioDevice::MoveTo(std::uint64_t frame) {
+  if (source_ == nullptr || playing_) return;
+  position_ = std::min(frame, source_->Length());
+}
 
 }  // namespace selvarune

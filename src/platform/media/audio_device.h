@@ -44,6 +44,9 @@ class AudioDevice : public MediaDevice {
 
   // The frame reached (for tests and the control bar).
   std::uint64_t Position() const;
+  // Puts a stopped medium at `frame` (at most its end), where the next play
+  // starts; nothing while it plays.
+  void MoveTo(std::uint64_t frame);
 
  private:
   void StartPlay(bool report);

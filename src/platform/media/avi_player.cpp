@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 
@@ -109,6 +110,7 @@ std::unique_ptr<AudioSource> AviPlayer::OpenVideo(const std::string& file) {
     }
   }
   if (pictureFrames == 0 && (sound == nullptr || sound->Length() == 0)) throw NoSound(file);
+  opening_times_ = decoder->PictureTimes();
   opening_ = std::make_unique<VideoStream>(std::move(decoder));
   return PadWithSilence(std::move(sound), pictureFrames);
 }
@@ -118,6 +120,7 @@ void AviPlayer::DropVideo() {
   const Rect area = Area();
   if (window_ != nullptr) window_->SetVideoOverlay(nullptr);
   video_.reset();
+  times_.clear();
   shown_ = false;
   asked_ = 0;
   Repaint(area, false);
@@ -129,6 +132,7 @@ void AviPlayer::Open(const std::string& file) {
   opening_.reset();
   sound_.Open(file);
   video_ = std::move(opening_);
+  times_ = std::move(opening_times_);
 }
 
 void AviPlayer::Close() {
@@ -140,6 +144,7 @@ void AviPlayer::Play(bool wait, bool report) { sound_.Play(wait, report); }
 void AviPlayer::Stop(bool report) { sound_.Stop(report); }
 void AviPlayer::Rewind() {
   sound_.Rewind();
+  if (shown_ && video_ && sound_.Mode() == MediaMode::Stopped) FrameAt(0, true);
   Repaint(Area(), false);
 }
 void AviPlayer::NextTrack() { sound_.NextTrack(); }
@@ -150,8 +155,35 @@ void AviPlayer::SetControlBar(const Rect& bounds, bool visible) {
   if (window_ != nullptr) window_->ShowControlBar(*this, bounds, visible);
 }
 
+bool AviPlayer::CanDo(MediaButton button) const {
+  if (button == MediaButton::Step || button == MediaButton::Back)
+    return video_ && sound_.Mode() == MediaMode::Stopped && StepTarget(button == MediaButton::Step).has_value();
+  return sound_.CanDo(button);
+}
+
+std::optional<std::int64_t> AviPlayer::StepTarget(bool forward) const {
+  const std::int64_t now = PositionMilliseconds();
+  if (forward) {
+    const auto next = std::upper_bound(times_.begin(), times_.end(), now);
+    if (next == times_.end()) return std::nullopt;
+    return *next;
+  }
+  // The picture before the one shown now.
+  const auto after = std::upper_bound(times_.begin(), times_.end(), now);
+  if (after - times_.begin() < 2) return std::nullopt;
+  return *(after - 2);
+}
+
 void AviPlayer::Do(MediaButton button) {
-  sound_.Do(button);
+  if (button == MediaButton::Step || button == MediaButton::Back) {
+    if (!CanDo(button)) return;
+    const std::int64_t target = *StepTarget(button == MediaButton::Step);
+    // The first frame of sound at or after the picture's time, so that the picture shown is that one.
+    sound_.MoveTo((static_cast<std::uint64_t>(target) * Rate() + 999) / 1000);
+    if (shown_) FrameAt(target, true);
+  } else {
+    sound_.Do(button);
+  }
   Repaint(Area(), false);
 }
 
@@ -184,18 +216,18 @@ void AviPlayer::Repaint(const Rect& area, bool now) {
   }
 }
 
-std::shared_ptr<const Bitmap> AviPlayer::FrameAt(std::int64_t time) {
+std::shared_ptr<const Bitmap> AviPlayer::FrameAt(std::int64_t time, bool exact) {
   // A play that went back (a rewind, a loop) takes the pictures back with it.
   if (time < asked_) video_->Rewind();
   asked_ = time;
-  return video_->FrameAt(time, !realTime_);
+  return video_->FrameAt(time, exact);
 }
 
 std::shared_ptr<const Bitmap> AviPlayer::FrameNow(int& x, int& y) {
   if (!video_ || !shown_) return nullptr;
   x = x_;
   y = y_;
-  return FrameAt(PositionMilliseconds());
+  return FrameAt(PositionMilliseconds(), !realTime_);
 }
 
 void AviPlayer::Starting(std::uint64_t frame) {

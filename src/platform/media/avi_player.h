@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/media.h"
 #include "platform/media/audio_device.h"
@@ -47,7 +49,8 @@ class AviPlayer : public MediaDevice, private VideoOverlay {
   std::string ErrorText() const override;
   void SetControlBar(const Rect& bounds, bool visible) override;
   void SetRunWindow(RunWindow* window) override;
-  bool CanDo(MediaButton button) const override { return sound_.CanDo(button); }
+  // Besides the sound device's buttons, step and back move a stopped video by one picture.
+  bool CanDo(MediaButton button) const override;
   void Do(MediaButton button) override;
 
   // Where the play is, in milliseconds of the video.
@@ -58,10 +61,13 @@ class AviPlayer : public MediaDevice, private VideoOverlay {
 
   std::unique_ptr<AudioSource> OpenVideo(const std::string& file);
   std::shared_ptr<const Bitmap> FrameNow(int& x, int& y) override;
-  std::shared_ptr<const Bitmap> FrameAt(std::int64_t time);
+  // With `exact`, waits for the picture due at `time` to be decoded.
+  std::shared_ptr<const Bitmap> FrameAt(std::int64_t time, bool exact);
   Rect Area() const;
   void Repaint(const Rect& area, bool now);
   void DropVideo();
+  // The picture a step forward or back goes to, in milliseconds; none at either end.
+  std::optional<std::int64_t> StepTarget(bool forward) const;
   // The engine's moves, for the pictures to follow.
   void Starting(std::uint64_t frame);
   void Following(PlayEngine& inner);
@@ -77,6 +83,8 @@ class AviPlayer : public MediaDevice, private VideoOverlay {
   FollowingEngine* engine_ = nullptr;  // owned by sound_
   std::unique_ptr<VideoStream> opening_;  // made by OpenVideo, taken once the open succeeded
   std::unique_ptr<VideoStream> video_;
+  std::vector<std::int64_t> opening_times_;
+  std::vector<std::int64_t> times_;  // when each picture of video_ is due
   RunWindow* window_ = nullptr;
   int x_ = 0;
   int y_ = 0;

@@ -210,10 +210,13 @@ std::int64_t VideoDecoder::Length() {
             packet->duration > 0 ? av_rescale_q(packet->duration, impl_->timeBase, AVRational{1, 1000})
                                  : impl_->frameMilliseconds;
         end = std::max(end, start + duration);
+        times_.push_back(start);
       }
     }
     av_packet_unref(packet.get());
   }
+  std::sort(times_.begin(), times_.end());
+  times_.erase(std::unique(times_.begin(), times_.end()), times_.end());
   length_ = end;
   return length_;
 }

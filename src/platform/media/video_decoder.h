@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/bitmap.h"
 
@@ -40,6 +41,9 @@ class VideoDecoder {
   // from its packets (a header's claim is not trusted). Reads the whole file
   // once; the decoding position is not changed.
   std::int64_t Length();
+  // When each picture that stands in the file is due, in milliseconds, in
+  // order; known once Length has read the file.
+  const std::vector<std::int64_t>& PictureTimes() const noexcept { return times_; }
 
   // Decodes the next frame in showing order and tells when it is due; false
   // at the end (or past errors that end the track). Every frame is decoded,
@@ -57,6 +61,7 @@ class VideoDecoder {
   std::unique_ptr<Impl> impl_;
   bool hasSound_ = false;
   std::int64_t length_ = -1;
+  std::vector<std::int64_t> times_;
 };
 
 }  // namespace selvarune

@@ -1,7 +1,7 @@
 // The media devices in the Qt run window, on the offscreen platform with SDL's
 // dummy sound driver: a looping sound and a video play, really timed, and end
 // on time; a blocking video holds the caller for its length; the control bar's
-// buttons follow and operate their device.
+// buttons follow and operate their device, and step a stopped video.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -197,6 +197,37 @@ TEST_F(QtMediaWindowTest, TheControlBarsButtonsFollowTheirDeviceAndOperateIt) {
   EXPECT_EQ(window.RunModal(events), kModalOk);
   EXPECT_TRUE(reported);
   EXPECT_FALSE(window.ControlBar(video));
+}
+
+TEST_F(QtMediaWindowTest, TheVideoBarStepsAStoppedVideoPictureByPicture) {
+  QImage stepped;
+  QImage back;
+  events.onActivated = [&] {
+    video.Open(File("film.avi"));
+    video.ShowVideo(20, 10);
+    video.SetControlBar({0, 110, 200, 140}, true);
+    QtMediaBar* bar = window.ControlBar(video);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->Button(MediaButton::Step)->isEnabled());
+    EXPECT_FALSE(bar->Button(MediaButton::Back)->isEnabled());
+    // Five steps of a tenth of a second: the first blue picture.
+    for (int i = 0; i < 5; ++i) QTest::mouseClick(bar->Button(MediaButton::Step), Qt::LeftButton);
+    stepped = window.grab().toImage();
+    EXPECT_TRUE(bar->Button(MediaButton::Back)->isEnabled());
+    EXPECT_TRUE(bar->Button(MediaButton::Stop)->isEnabled());
+    QTest::mouseClick(bar->Button(MediaButton::Back), Qt::LeftButton);
+    back = window.grab().toImage();
+    // Stop goes back to the start: nothing before it.
+    QTest::mouseClick(bar->Button(MediaButton::Stop), Qt::LeftButton);
+    EXPECT_FALSE(bar->Button(MediaButton::Back)->isEnabled());
+    events.modal = kModalOk;
+  };
+  EXPECT_EQ(window.RunModal(events), kModalOk);
+  ASSERT_FALSE(stepped.isNull());
+  EXPECT_GT(qBlue(stepped.pixel(40, 26)), 150);
+  EXPECT_LT(qRed(stepped.pixel(40, 26)), 90);
+  EXPECT_GT(qRed(back.pixel(40, 26)), 150);
+  EXPECT_LT(qBlue(back.pixel(40, 26)), 90);
 }
 
 }  // namespace
