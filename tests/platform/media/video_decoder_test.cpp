@@ -6,9 +6,13 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -167,6 +171,43 @@ TEST_F(VideoDecoderTest, TheStreamHandsOutThePictureDueAtEachTime) {
   stream.Rewind();
   EXPECT_EQ(colourAt(500), blue);
   EXPECT_EQ(colourAt(1200), yellow);
+}
+
+// A play whose clock is already far ahead (a slow machine): the late pictures
+// are dropped as they are decoded, so the picture shown is the one due, not
+// the oldest of a queue that would grow behind the clock.
+TEST_F(VideoDecoderTest, PicturesTheClockHasPassedAreDroppedNotQueued) {
+  const fs::path file = folder_ / "late.avi";
+  std::vector<std::string> arguments = kTwoColours;
+  arguments.insert(arguments.end(), {"-c:v", "rawvideo", "-pix_fmt", "pal8"});
+  ASSERT_TRUE(EncodeWithFfmpeg(arguments, file));
+  const Pixel yellow = testing::FfmpegPicture(file, 10).at(10 * 64 + 10);
+  VideoStream stream(VideoDecoder::Open(file.string(), nullptr));
+  std::mutex mutex;
+  std::condition_variable due;
+  int calls = 0;
+  stream.Follow([] { return std::int64_t{1250}; },
+                [&] {
+                  std::lock_guard lock(mutex);
+                  ++calls;
+                  due.notify_all();
+                });
+  // Shown as a window would: a picture each time one falls due, until the one due now shows.
+  std::set<const Bitmap*> shown;
+  for (int seen = 0; shown.size() < 10;) {
+    {
+      std::unique_lock lock(mutex);
+      ASSERT_TRUE(due.wait_for(lock, std::chrono::seconds(10), [&] { return calls > seen; }));
+      seen = calls;
+    }
+    const auto picture = stream.FrameAt(1250, false);
+    ASSERT_TRUE(picture);
+    shown.insert(picture.get());
+    if (picture->At(10, 10) == yellow) break;
+  }
+  // The first picture, perhaps one kept among the late ones, then the one due.
+  EXPECT_LE(shown.size(), 3u);
+  stream.Follow({}, {});
 }
 
 }  // namespace
