@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegion>
+#include <QWindow>
 
 #include "platform/media.h"
 #include "platform/qt/qt_display_facts.h"
@@ -140,7 +141,7 @@ void QtRunWindow::Present(const Rect& area) {
     const QRegion region = pending_;
     pending_ = QRegion();
     sincePaint_.start();
-    repaint(region);
+    PaintNow(region);
   } else {
     update(pending_.boundingRect());
   }
@@ -153,6 +154,18 @@ void QtRunWindow::PresentNow(const Rect& area) {
   const QRegion region = pending_;
   pending_ = QRegion();
   sincePaint_.start();
+  PaintNow(region);
+}
+
+void QtRunWindow::PaintNow(const QRegion& region) {
+  constexpr qint64 kLongestExposeWait = 500;
+  QWindow* handle = windowHandle();
+  if (handle != nullptr && isVisible() && !handle->isExposed()) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!handle->isExposed() && waited.elapsed() < kLongestExposeWait)
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  }
   repaint(region);
 }
 

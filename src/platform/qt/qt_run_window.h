@@ -69,6 +69,10 @@ class QtRunWindow : public QWidget, public RunWindow {
   void Deliver(Work&& work);
   bool OnPicture(const QPoint& position) const;
   void EndIfAsked();
+  // Paints `region` at once, first waiting (briefly) for the window system to
+  // show a window just shown or re-framed: work that holds the thread, a
+  // blocking video or slow effects in the first scene, would paint nothing.
+  void PaintNow(const QRegion& region);
 
   MediaDevices& media_;
   RunEvents* events_ = nullptr;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QEvent>
 #include <QImage>
 #include <QTest>
 #include <QToolButton>
@@ -134,15 +135,30 @@ TEST_F(QtMediaWindowTest, ALoopingSoundAndAVideoPlayAndEndOnTime) {
   EXPECT_EQ(window.Surface().At(20 + 20, 10 + 16), 0xFF00FF00u);
 }
 
-TEST_F(QtMediaWindowTest, ABlockingVideoHoldsTheCallerForItsLength) {
+// Counts the paints the window gets.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+  int paints = 0;
+};
+
+TEST_F(QtMediaWindowTest, ABlockingVideoHoldsTheCallerForItsLengthWhileTheWindowShowsIt) {
   long long held = -1;
   bool reported = false;
+  PaintCounter counter;
   events.onActivated = [&] {
     video.Open(File("film.avi"));
     video.ShowVideo(0, 0);
+    window.installEventFilter(&counter);
     const Wall::time_point start = Wall::now();
     video.Play(true, true);
     held = MillisecondsSince(start);
+    window.removeEventFilter(&counter);
+    // Ten pictures in the second: the window painted them as they fell due, not only at the end.
+    EXPECT_GE(counter.paints, 5);
     EXPECT_EQ(video.Mode(), MediaMode::Stopped);
   };
   events.onReport = [&](MediaDeviceId device, MediaOutcome outcome) {
