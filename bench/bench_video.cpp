@@ -15,9 +15,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -52,16 +55,32 @@ fs::path Folder() {
   return folder;
 }
 
-// Runs a program with its arguments, no shell in between; its exit code.
-int Run(const std::vector<std::string>& arguments) {
+// Runs a program with its arguments, no shell in between, its error output
+// into `errors` when given; its exit code.
+int Run(const std::vector<std::string>& arguments, const fs::path& errors = {}) {
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!errors.empty()) posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t child = 0;
-  if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
   int status = 0;
   if (waitpid(child, &status, 0) != child) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The real time ffmpeg's -benchmark says its work took, without its start; 0 when it did not say.
+double FfmpegOwnSeconds(const fs::path& errors) {
+  std::ifstream in(errors);
+  for (std::string line; std::getline(in, line);) {
+    const auto at = line.find("rtime=");
+    if (line.rfind("bench: utime=", 0) == 0 && at != std::string::npos) return std::atof(line.c_str() + at + 6);
+  }
+  return 0;
 }
 
 // A Cinepak AVI of `seconds` at 15 pictures a second: one second of ffmpeg's
@@ -93,10 +112,13 @@ void BM_Cinepak640x480AgainstFfmpeg(benchmark::State& state) {
     return;
   }
   double ffmpeg = 1e9;
+  double ffmpegOwn = 1e9;
+  const fs::path errors = Folder() / "ffmpeg_errors.txt";
   for (int i = 0; i < 3; ++i) {
     const Wall::time_point start = Wall::now();
-    Run({"ffmpeg", "-v", "error", "-i", file.string(), "-f", "null", "-"});
+    Run({"ffmpeg", "-benchmark", "-i", file.string(), "-f", "null", "-"}, errors);
     ffmpeg = std::min(ffmpeg, SecondsSince(start));
+    ffmpegOwn = std::min(ffmpegOwn, FfmpegOwnSeconds(errors));
   }
   double ours = 1e9;
   std::int64_t pictures = 0;
@@ -124,8 +146,33 @@ void BM_Cinepak640x480AgainstFfmpeg(benchmark::State& state) {
   state.counters["ffmpeg_ms"] = ffmpeg * 1000;
   state.counters["ours_ms"] = ours * 1000;
   state.counters["ratio"] = ffmpeg / ours;
+  // Against ffmpeg's own figure for its decoding, its start left out: stricter.
+  state.counters["ffmpeg_own_ms"] = ffmpegOwn * 1000;
+  state.counters["ratio_own"] = ffmpegOwn / ours;
 }
 BENCHMARK(BM_Cinepak640x480AgainstFfmpeg)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same decoding on one thread, without the worker's queue: what the queue
+// costs; with argument 0 the pictures are not converted to our pixels, what
+// the colour conversion costs.
+void BM_Cinepak640x480DecoderAlone(benchmark::State& state) {
+  const fs::path file = Cinepak("640x480", 20, false);
+  const bool converted = state.range(0) != 0;
+  for (auto _ : state) {
+    auto decoder = VideoDecoder::Open(file.string(), nullptr);
+    if (!decoder) {
+      state.SkipWithError("the video does not open");
+      return;
+    }
+    Bitmap picture;
+    VideoFrame frame;
+    while (decoder->Next(frame)) {
+      if (converted) decoder->Picture(picture);
+    }
+    benchmark::DoNotOptimize(picture.Data());
+  }
+}
+BENCHMARK(BM_Cinepak640x480DecoderAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 #ifdef SELVARUNE_BENCH_QT
 // Plays the video to its end in a run window and reports the process's CPU over that time.

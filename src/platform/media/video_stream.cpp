@@ -1,6 +1,7 @@
 #include "platform/media/video_stream.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 namespace selvarune {
@@ -75,6 +76,22 @@ std::shared_ptr<const Bitmap> VideoStream::FrameAt(std::int64_t time, bool exact
   return picture;
 }
 
+std::shared_ptr<Bitmap> VideoStream::SparePicture() {
+  // The queue, the picture shown and the one a window paints now: a few more
+  // than the queue's depth are enough, past that a new one is made.
+  constexpr std::size_t kMostKept = kDepth + 4;
+  for (const std::shared_ptr<Bitmap>& picture : made_) {
+    if (picture.use_count() == 1) {
+      // Whoever let go of it last has finished reading it.
+      std::atomic_thread_fence(std::memory_order_acquire);
+      return picture;
+    }
+  }
+  auto picture = std::make_shared<Bitmap>();
+  if (made_.size() < kMostKept) made_.push_back(picture);
+  return picture;
+}
+
 void VideoStream::Work() {
   std::uint64_t decoding = 0;  // the generation the decoder's position belongs to
   int dropsInARow = 0;
@@ -105,7 +122,7 @@ void VideoStream::Work() {
       const bool decoded = decoder_->Next(frame);
       std::shared_ptr<Bitmap> picture;
       if (decoded && (frame.end > passed || keepAnyway)) {
-        picture = std::make_shared<Bitmap>();
+        picture = SparePicture();
         decoder_->Picture(*picture);
       }
       lock.lock();

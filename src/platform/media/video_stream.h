@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/media/video_decoder.h"
 
@@ -52,6 +53,8 @@ class VideoStream {
   static constexpr std::size_t kDepth = 3;
 
   void Work();
+  // A picture to decode into: one made before that nobody holds any more, or a new one.
+  std::shared_ptr<Bitmap> SparePicture();  // on the worker
   std::int64_t Passed() const;  // under the lock
   void Take(std::int64_t time);  // under the lock
 
@@ -70,6 +73,7 @@ class VideoStream {
   std::int64_t asked_ = 0;        // the latest time FrameAt was asked for
   Position position_;
   FrameDue frameDue_;
+  std::vector<std::shared_ptr<Bitmap>> made_;  // the worker's alone
   std::thread worker_;
 };
 
