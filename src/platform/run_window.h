@@ -60,6 +60,9 @@ class RunWindow {
     (void)bounds;
     (void)visible;
   }
+  // Brings the window back on top with the focus, after a program was started
+  // behind it. Windows that cannot ignore it.
+  virtual void BringToTop() {}
 };
 
 }  // namespace selvarune

@@ -40,7 +40,8 @@ TEST(Demo, PlaysThroughGotoCallReturnZonesKeysAndTheTimer) {
   std::ofstream(events) << "tick 2\nmove 100 410\nclickat 100 410\nclickat 100 310\nclickat 100 310\nvars\n"
                            "key 13\nkey 97\nclickat 10 10\nkey 102\n";
   const testing::ProgramOutcome outcome = testing::RunProgram(
-      testing::BuiltProgram("selvarune-run"), {"--headless", "--arbo", Demo("demo.arb").string(), "--events", events.string()});
+      testing::BuiltProgram("selvarune-run"),
+      {"--headless", "--arbo", Demo("demo.arb").string(), "--events", events.string()});
   EXPECT_EQ(outcome.code, 0);
   const std::string& out = outcome.out;
   fs::remove(events);

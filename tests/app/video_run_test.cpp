@@ -30,8 +30,9 @@ std::string File(const std::string& name) { return (Folder() / name).string(); }
 
 // Red for half a second, then blue for half a second, 10 pictures a second, 80 x 60.
 const std::vector<std::string> kRedThenBlue = {
-    "-f", "lavfi", "-i", "color=c=0xFF0000:size=80x60:rate=10:duration=0.5", "-f", "lavfi", "-i",
-    "color=c=0x0000FF:size=80x60:rate=10:duration=0.5", "-filter_complex", "[0:v][1:v]concat=n=2:v=1[v]", "-map", "[v]"};
+    "-f", "lavfi", "-i", "color=c=0xFF0000:size=80x60:rate=10:duration=0.5",
+    "-f", "lavfi", "-i", "color=c=0x0000FF:size=80x60:rate=10:duration=0.5",
+    "-filter_complex", "[0:v][1:v]concat=n=2:v=1[v]", "-map", "[v]"};
 
 void Encode(std::vector<std::string> arguments, const std::string& name) {
   ASSERT_TRUE(testing::EncodeWithFfmpeg(arguments, Folder() / name)) << name;
@@ -48,9 +49,11 @@ std::uint32_t PixelOf(const fs::path& png, int x, int y, int width = 1024) {
   EXPECT_TRUE(testing::EncodeWithFfmpeg({"-i", png.string(), "-f", "rawvideo", "-pix_fmt", "rgb24"}, raw));
   std::ifstream in(raw, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-  const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+  const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
   if (bytes.size() < at + 3) return 0xDEAD;
-  const auto byte = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + k])); };
+  const auto byte = [&](std::size_t k) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + k]));
+  };
   return byte(0) << 16 | byte(1) << 8 | byte(2);
 }
 
@@ -134,7 +137,8 @@ TEST_F(VideoRunTest, APlayShowsAtItsCornerReportsItsEndAndAReplayMovesIt) {
 
 TEST_F(VideoRunTest, BlockingLoopingStoppingAndTheDrivers) {
   const Outcome outcome =
-      Play("modes", {"si ClicG ANIM(0,0,3,film.avi)", "si ClicG ReDefVar(D=AVIDRV*10+MOVDRV)", "si Clavier(83) ANIM(0,0,0,)"},
+      Play("modes",
+           {"si ClicG ANIM(0,0,3,film.avi)", "si ClicG ReDefVar(D=AVIDRV*10+MOVDRV)", "si Clavier(83) ANIM(0,0,0,)"},
            "click\nvars\nwait 1500\nkey 83\nwait 1000\nvars\n");
   EXPECT_EQ(Lines(outcome), "ANIM open " + File("film.avi") +
                                 " length=1000\n"

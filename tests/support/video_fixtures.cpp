@@ -53,7 +53,9 @@ std::vector<std::uint32_t> FfmpegPicture(const std::filesystem::path& file, int 
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     pixels.resize(bytes.size() / 4);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-      const auto byte = [&bytes, i](int k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i * 4 + k])); };
+      const auto byte = [&bytes, i](int k) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i * 4 + k]));
+      };
       pixels[i] = byte(0) | byte(1) << 8 | byte(2) << 16 | 0xFF000000u;
     }
   }

@@ -154,7 +154,8 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, VideoO
   }
   AVStream* stream = format->streams[impl->stream];
   const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
-  if (decoder == nullptr) return fail(VideoOpenFailure::Kind::UnsupportedCodec, avcodec_get_name(stream->codecpar->codec_id));
+  if (decoder == nullptr)
+    return fail(VideoOpenFailure::Kind::UnsupportedCodec, avcodec_get_name(stream->codecpar->codec_id));
   const int width = stream->codecpar->width;
   const int height = stream->codecpar->height;
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
@@ -165,7 +166,8 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, VideoO
   avcodec_parameters_to_context(impl->codec.get(), stream->codecpar);
   impl->codec->thread_count = 1;
   error = avcodec_open2(impl->codec.get(), decoder, nullptr);
-  if (error < 0) return fail(VideoOpenFailure::Kind::UnsupportedCodec, std::string(decoder->name) + ": " + FfmpegText(error));
+  if (error < 0)
+    return fail(VideoOpenFailure::Kind::UnsupportedCodec, std::string(decoder->name) + ": " + FfmpegText(error));
   if (!impl->decoded || !impl->packet) return fail(VideoOpenFailure::Kind::Unreadable, FfmpegText(AVERROR(ENOMEM)));
 
   impl->width = width;

@@ -213,6 +213,18 @@ QtMediaBar* QtRunWindow::ControlBar(const MediaDevice& device) const {
   return found != bars_.end() ? found->second : nullptr;
 }
 
+void QtRunWindow::BringToTop() {
+  const auto raise = [this] {
+    if (!isVisible()) return;
+    QWidget::raise();
+    activateWindow();
+  };
+  raise();
+  // The started program maps its window a little later and may take the top:
+  // the window comes back over it then too, as far as the window manager lets it.
+  for (const int delay : {400, 1500}) QTimer::singleShot(delay, this, raise);
+}
+
 void QtRunWindow::paintEvent(QPaintEvent* event) {
   pending_ -= event->region();
   QPainter painter(this);

@@ -49,6 +49,7 @@ class QtRunWindow : public QWidget, public RunWindow {
   void ShowControlBar(MediaDevice& device, const Rect& bounds, bool visible) override;
   // The device's bar, once shown (for tests); null before.
   QtMediaBar* ControlBar(const MediaDevice& device) const;
+  void BringToTop() override;
 
   // The Windows virtual key of a Qt key, 0 for keys without one.
   static int VirtualKey(int qtKey) noexcept;
