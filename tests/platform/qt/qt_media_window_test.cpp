@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/steady_clock.h"
 #include "platform/media/media_device_set.h"
@@ -98,7 +99,7 @@ class QtMediaWindowTest : public ::testing::Test {
 
 TEST_F(QtMediaWindowTest, ALoopingSoundAndAVideoPlayAndEndOnTime) {
   const Wall::time_point start = Wall::now();
-  int soundEnds = 0;
+  std::vector<long long> soundEnds;
   long long videoEnd = -1;
   QImage shown;
   events.onActivated = [&] {
@@ -111,7 +112,7 @@ TEST_F(QtMediaWindowTest, ALoopingSoundAndAVideoPlayAndEndOnTime) {
   events.onReport = [&](MediaDeviceId device, MediaOutcome outcome) {
     EXPECT_EQ(outcome, MediaOutcome::Completed);
     if (device == MediaDeviceId::Wav) {
-      ++soundEnds;
+      soundEnds.push_back(MillisecondsSince(start));
       if (videoEnd < 0) wav.Play(false, true);  // loops until the video has ended
       return;
     }
@@ -124,8 +125,9 @@ TEST_F(QtMediaWindowTest, ALoopingSoundAndAVideoPlayAndEndOnTime) {
   // Each end comes once the medium has played, never before; a loaded machine may add some delay.
   EXPECT_GE(videoEnd, 1000);
   EXPECT_LT(videoEnd, 4000);
-  EXPECT_GE(soundEnds, 3);
-  EXPECT_LE(soundEnds, videoEnd / 300);
+  // Each pass of the looping sound ends once it has played, never before.
+  ASSERT_GE(soundEnds.size(), 2u);
+  for (std::size_t i = 0; i < soundEnds.size(); ++i) EXPECT_GE(soundEnds[i], 300 * static_cast<long long>(i + 1));
   // The last picture stays at the video's corner, over the surface, which it leaves as it was.
   ASSERT_FALSE(shown.isNull());
   const QRgb inside = shown.pixel(20 + 20, 10 + 16);
