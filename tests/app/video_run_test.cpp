@@ -82,6 +82,14 @@ class VideoRunTest : public ::testing::Test {
     Encode({"-f", "lavfi", "-i", "testsrc=size=80x60:rate=10:duration=1", "-c:v", "cinepak"}, "mire.avi");
     testing::WriteTruncated(Folder() / "mire.avi", fs::file_size(Folder() / "mire.avi") * 6 / 10,
                             Folder() / "coupe.avi");
+    // Headers that lie: a RIFF size past the end of the file and 5,000 pictures claimed for 10.
+    {
+      std::ifstream in(Folder() / "film.avi", std::ios::binary);
+      std::string bytes{std::istreambuf_iterator<char>(in), {}};
+      bytes.replace(4, 4, "\xF0\xFF\xFF\x7F", 4);
+      bytes.replace(48, 4, "\x88\x13\0\0", 4);
+      std::ofstream(File("menteur.avi"), std::ios::binary) << bytes;
+    }
     std::ofstream(File("faux.avi")) << "RIFF\x10\0\0\0AVI LIST garbage that holds no picture";
     // A playlist under a video's name: it must not lead to the file it names.
     std::ofstream(File("liste.avi")) << "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\n" << File("film.avi")
@@ -164,6 +172,7 @@ TEST_F(VideoRunTest, TheLengthIsWhatTheFileReallyHoldsWhateverItsNameOrCodec) {
       {"graphics.mov", -1},
       {"motion.avi", -1},
       {"coupe.avi", -1},  // cut short: what is left of it
+      {"menteur.avi", 1000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
