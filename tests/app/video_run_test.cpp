@@ -87,7 +87,8 @@ class VideoRunTest : public ::testing::Test {
       std::ifstream in(Folder() / "film.avi", std::ios::binary);
       std::string bytes{std::istreambuf_iterator<char>(in), {}};
       bytes.replace(4, 4, "\xF0\xFF\xFF\x7F", 4);
-      bytes.replace(48, 4, "\x88\x13\0\0", 4);
+      bytes.replace(48, 4, "\x88\x13\0\0", 4);                                  // the main header's count
+      bytes.replace(bytes.find("strh") + 8 + 32, 4, "\x88\x13\0\0", 4);  // the stream header's length
       std::ofstream(File("menteur.avi"), std::ios::binary) << bytes;
     }
     std::ofstream(File("faux.avi")) << "RIFF\x10\0\0\0AVI LIST garbage that holds no picture";
