@@ -69,6 +69,10 @@ TEST_F(VideoDecoderTest, OldCodecsDecodeToTheirColoursAndLength) {
       {"smc", "graphics.mov", {"-c:v", "smc", "-pix_fmt", "pal8"}},
       {"rawvideo pal8", "raw8.avi", {"-c:v", "rawvideo", "-pix_fmt", "pal8"}},
       {"mjpeg", "motion.avi", {"-c:v", "mjpeg", "-pix_fmt", "yuvj420p"}},
+      // What Indeo's decoders give (YUV 4:1:0), and the packed formats of RLE and raw files.
+      {"rawvideo yuv410p", "yuv9.avi", {"-c:v", "rawvideo", "-pix_fmt", "yuv410p"}},
+      {"rawvideo bgr24", "raw24.avi", {"-c:v", "rawvideo", "-pix_fmt", "bgr24"}},
+      {"qtrle rgb555", "animation16.mov", {"-c:v", "qtrle", "-pix_fmt", "rgb555be"}},
   };
   for (const Codec& codec : codecs) {
     SCOPED_TRACE(codec.name);
