@@ -3,6 +3,7 @@
 // open. Everything is handed in by the program's start-up; nothing is global.
 
 #include <functional>
+#include <string>
 
 namespace selvarune {
 
@@ -31,6 +32,9 @@ struct EditorServices {
   FileDialogs& fileDialogs;
   // Told the folder of the arbo opened or saved, where its files are looked up first.
   Paths* paths = nullptr;
+  // The file (a QSettings INI file) that keeps the recent files between runs;
+  // empty: kept for this run only.
+  std::string settingsFile;
 };
 
 // The program's other windows, created once each at start-up after the editor;

@@ -11,6 +11,7 @@
 
 #include "editor/editor_text.h"
 #include "editor/main_window.h"
+#include "model/line_room.h"
 #include "platform/message_boxes.h"
 #include "platform/system_facts.h"
 
@@ -157,7 +158,19 @@ void MainWindow::SelectSurface() {
 void MainWindow::SetStartScene() {
   if (startSceneSelector_->currentIndex() < 0) return;
   Scene* picked = arbo_.FindScene(ToWindows1252(startSceneSelector_->currentText()));
-  if (picked != nullptr) arbo_.startScene = picked;
+  if (picked == nullptr) return;
+  if (!SceneNameFits(arbo_, picked->name.View(), true)) {
+    // The settings' line holds the start scene's name and the title.
+    services_.messageBoxes.Show(TooLongText(W("Nom de scène de départ")), "", BoxButtons::Ok, BoxIcon::Error);
+    int start = -1;
+    for (std::size_t i = 0; i < arbo_.scenes.size(); ++i) {
+      if (arbo_.scenes[i].get() == arbo_.startScene) start = static_cast<int>(i);
+    }
+    const QSignalBlocker blocker(startSceneSelector_);
+    startSceneSelector_->setCurrentIndex(start);
+    return;
+  }
+  arbo_.startScene = picked;
 }
 
 void MainWindow::GoToCaller() {

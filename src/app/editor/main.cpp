@@ -3,6 +3,8 @@
 // runs the message loop until the editor closes.
 
 #include <QApplication>
+#include <QLocale>
+#include <QSettings>
 #include <QTranslator>
 #include <filesystem>
 #include <iostream>
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
   QApplication qtApplication(argc, argv);
   const std::unique_ptr<QTranslator> french = FrenchQtTexts();
   if (french != nullptr) QApplication::installTranslator(french.get());
+  // The descriptions of file types in the file dialogs come in the program's language.
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   QtApplication application;
   application.SetTitle("Selvarune");
   QGuiApplication::setDesktopFileName(QStringLiteral("selvarune"));
@@ -83,7 +87,14 @@ int main(int argc, char** argv) {
   QtPrinter printer;
   const Platform platform{application, messageBoxes, clock, display, system, fonts, painter, images, paths,
                           cursors,     media,        shell, *programManager, printer};
-  const EditorServices services{messageBoxes, application, fonts, display, system, inputQuery, fileDialogs, &paths};
+  // In the user's configuration folder (~/.config/Selvarune/editor.ini).
+  const std::string settingsFile =
+      QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Selvarune"), QStringLiteral("editor"))
+          .fileName()
+          .toStdString();
+  const EditorServices services{messageBoxes, application, fonts,         display,
+                                system,       inputQuery,  fileDialogs,   &paths,
+                                settingsFile};
 
   EditorWindows windows;
   MainWindow main_window(arbo, services, windows);
@@ -112,7 +123,7 @@ int main(int argc, char** argv) {
   CentreOnScreen(main_window);
   if (argc > 1) {
     try {
-      main_window.OpenAtStart(Utf8ToWindows1252(argv[1]));
+      main_window.OpenAtStart(argv[1]);
     } catch (const ArboError& error) {
       messageBoxes.ShowError(error.Text());
     }
