@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -236,6 +237,23 @@ TEST_F(MediaRunTest, MidiPlaysToItsLastEvent) {
                                 "MID end completed at=1500\n"
                                 "FW=0\nFM=1\nFA=0\n"
                                 "MID close\n");
+}
+
+TEST_F(MediaRunTest, InTheWindowALoopingSoundPlaysOnTheOutputAndEndsOnTime) {
+  // The real window (offscreen) and the SDL output on its dummy driver, which
+  // takes the sound at the pace of a sound card: three passes of half a second,
+  // then End(3) on the third FinWav.
+  const fs::path arbo = MediaFolder() / "fenetre.arb";
+  WriteArboFile(arbo, {"DefArbo(320,200,A,Essai,1)", "DefVar(FW=0)", "[A]", "Init:", "WAV(autre.wav,2)", "Glob:",
+                       "si FinWav ReDefVar(FW=FW+1)", "si FinWav et (FW>=3) End(3)"});
+  const auto start = std::chrono::steady_clock::now();
+  const Outcome outcome = testing::RunProgram(testing::BuiltProgram("selvarune-run"), {"--arbo", arbo.string()},
+                                              {"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=dummy"}, 60);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(outcome.code, 3) << outcome.err;
+  // Never before the three passes have played; a loaded machine may take longer.
+  EXPECT_GE(elapsed, std::chrono::milliseconds(1500));
+  EXPECT_LT(elapsed, std::chrono::seconds(30));
 }
 
 }  // namespace
