@@ -239,6 +239,28 @@ TEST_F(MediaRunTest, MidiPlaysToItsLastEvent) {
                                 "MID close\n");
 }
 
+TEST_F(MediaRunTest, WaitDeliversTicksAndEndsInTimeOrder) {
+  // The timer ticks each second from the start; the sound, clicked at 0, ends at
+  // 1000 with the first tick: the end report goes first (FM takes FA before it
+  // counts that tick). The other, keyed at 1200, ends at 1701, between ticks.
+  const Outcome outcome =
+      Play({"si Every(1) ReDefVar(FA=FA+1)", "si ClicG WAV(son.wav,0)", "si Clavier(97) WAV(autre.wav,0)",
+            "si FinWav ReDefVar(FM=FM*10+FA)"},
+           "click\nwait 1200\nkey 97\nwait 2300\nvars\ntick 2\nvars\n");
+  EXPECT_EQ(Lines(outcome), "WAV open " + File("son.wav") +
+                                " length=1000\n"
+                                "WAV play nowait report\n"
+                                "WAV end completed at=1000\n"
+                                "WAV close\n"
+                                "WAV open " + File("autre.wav") +
+                                " length=501\n"
+                                "WAV play nowait report\n"
+                                "WAV end completed at=1701\n"
+                                "FW=2\nFM=1\nFA=3\n"
+                                "FW=2\nFM=1\nFA=5\n"
+                                "WAV close\n");
+}
+
 TEST_F(MediaRunTest, InTheWindowALoopingSoundPlaysOnTheOutputAndEndsOnTime) {
   // The real window (offscreen) and the SDL output on its dummy driver, which
   // takes the sound at the pace of a sound card: three passes of half a second,
