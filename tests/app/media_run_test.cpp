@@ -268,14 +268,18 @@ TEST_F(MediaRunTest, InTheWindowALoopingSoundPlaysOnTheOutputAndEndsOnTime) {
   const fs::path arbo = MediaFolder() / "fenetre.arb";
   WriteArboFile(arbo, {"DefArbo(320,200,A,Essai,1)", "DefVar(FW=0)", "[A]", "Init:", "WAV(autre.wav,2)", "Glob:",
                        "si FinWav ReDefVar(FW=FW+1)", "si FinWav et (FW>=3) End(3)"});
-  const auto start = std::chrono::steady_clock::now();
-  const Outcome outcome = testing::RunProgram(testing::BuiltProgram("selvarune-run"), {"--arbo", arbo.string()},
-                                              {"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=dummy"}, 60);
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(outcome.code, 3) << outcome.err;
-  // Never before the three passes have played; a loaded machine may take longer.
-  EXPECT_GE(elapsed, std::chrono::milliseconds(1500));
-  EXPECT_LT(elapsed, std::chrono::seconds(30));
+  // A driver that does not open falls back to the dummy one: no sound card, the same run.
+  for (const char* driver : {"SDL_AUDIODRIVER=dummy", "SDL_AUDIODRIVER=absent"}) {
+    SCOPED_TRACE(driver);
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome outcome = testing::RunProgram(testing::BuiltProgram("selvarune-run"), {"--arbo", arbo.string()},
+                                                {"QT_QPA_PLATFORM=offscreen", driver}, 60);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(outcome.code, 3) << outcome.err;
+    // Never before the three passes have played; a loaded machine may take longer.
+    EXPECT_GE(elapsed, std::chrono::milliseconds(1500));
+    EXPECT_LT(elapsed, std::chrono::seconds(30));
+  }
 }
 
 }  // namespace
