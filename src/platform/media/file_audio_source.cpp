@@ -10,6 +10,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
+#include <libavutil/dict.h>
 #include <libavutil/log.h>
 #include <libavutil/mem.h>
 }
@@ -36,6 +37,9 @@ void PrepareFfmpeg() {
 }
 
 namespace {
+
+// FFmpeg's names of the containers sound files come in.
+constexpr const char* kSoundContainers = "wav,w64,aiff,au,voc,iff,caf,flac,ogg,mp3,sox";
 
 // One pass over the file: demuxer and decoder of its sound stream.
 class Decoder {
@@ -82,7 +86,13 @@ class Decoder {
     const std::string& file = file_;
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) throw FileNotFound(file);
-    int status = avformat_open_input(&format_, file.c_str(), nullptr, nullptr);
+    // The file itself and only sound containers: a playlist or a concat list
+    // named like a sound must not make FFmpeg open other files or the network.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "format_whitelist", kSoundContainers, 0);
+    int status = avformat_open_input(&format_, file.c_str(), nullptr, &options);
+    av_dict_free(&options);
     if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
     status = avformat_find_stream_info(format_, nullptr);
     if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));

@@ -133,6 +133,15 @@ TEST_F(SoundFilesTest, WhatHoldsNoSoundIsRefusedWithItsOwnError) {
   EXPECT_EQ(errorOf(Folder().string()), kErrorFileNotFound);
   WriteAll(Path("text.wav"), "Ceci n'est pas un son, juste du texte.\n");
   EXPECT_EQ(errorOf(Path("text.wav")), kErrorUnreadableFormat);
+  // A list that would have FFmpeg open another file, named like a sound.
+  ASSERT_EQ(testing::RunProgram("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=duration=0.2",
+                                           Path("vrai.wav")})
+                .code,
+            0);
+  WriteAll(Path("liste.wav"), "ffconcat version 1.0\nfile 'vrai.wav'\n");
+  EXPECT_EQ(errorOf(Path("liste.wav")), kErrorUnreadableFormat);
+  WriteAll(Path("liste.mp3"), "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nvrai.wav\n#EXT-X-ENDLIST\n");
+  EXPECT_EQ(errorOf(Path("liste.mp3")), kErrorUnreadableFormat);
   std::string header = std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xAC\0\0\x02\0\x10\0data\0\0\0\0", 44);
   WriteAll(Path("empty.wav"), header);
   const std::uint32_t empty = errorOf(Path("empty.wav"));
