@@ -246,7 +246,7 @@ TEST_F(MediaRunTest, WaitDeliversTicksAndEndsInTimeOrder) {
   const Outcome outcome =
       Play({"si Every(1) ReDefVar(FA=FA+1)", "si ClicG WAV(son.wav,0)", "si Clavier(97) WAV(autre.wav,0)",
             "si FinWav ReDefVar(FM=FM*10+FA)"},
-           "click\nwait 1200\nkey 97\nwait 2300\nvars\ntick 2\nvars\n");
+           "click\nwait 1200\nkey 97\nwait 2300\nvars\ntick 2\nvars\nwait 999\nvars\nwait 1\nvars\n");
   EXPECT_EQ(Lines(outcome), "WAV open " + File("son.wav") +
                                 " length=1000\n"
                                 "WAV play nowait report\n"
@@ -258,6 +258,9 @@ TEST_F(MediaRunTest, WaitDeliversTicksAndEndsInTimeOrder) {
                                 "WAV end completed at=1701\n"
                                 "FW=2\nFM=1\nFA=3\n"
                                 "FW=2\nFM=1\nFA=5\n"
+                                // The ticks of a tick line count: the next one a second later.
+                                "FW=2\nFM=1\nFA=5\n"
+                                "FW=2\nFM=1\nFA=6\n"
                                 "WAV close\n");
 }
 

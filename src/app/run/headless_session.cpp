@@ -147,6 +147,9 @@ class HeadlessRun {
           DeliverDue();
           if (!Ended()) player_.TimerTicked();
         }
+        // The ticks given count: a later wait ticks next one interval from now.
+        timerStarts_ = window_.TimerStarts();
+        nextTick_ = clock_.Milliseconds() + static_cast<std::uint64_t>(window_.TimerInterval());
         break;
       case EventVerb::Wait: Wait(static_cast<std::uint64_t>(line.x)); break;
       case EventVerb::MediaEnd: player_.MediaReported(line.device, line.outcome); break;
