@@ -6,15 +6,23 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <sstream>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/desktop/steady_clock.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_timeline.h"
 #include "platform/media/media_device_set.h"
+#include "platform/media/media_errors.h"
+#include "platform/media/ui_queue.h"
 #include "support/program_run.h"
 
 namespace selvarune {
@@ -77,6 +85,71 @@ TEST_F(AudioDeviceTest, PauseHoldsThePlaceAndPlayGoesOnFromThere) {
   device_->Stop(false);
   EXPECT_EQ(device_->Mode(), MediaMode::Stopped);
   EXPECT_NE(transcript_.str().find("MEDIA: WAV pause\n"), std::string::npos) << transcript_.str();
+}
+
+// A medium that cannot be read past its first second.
+class BreakingSource : public AudioSource {
+ public:
+  std::uint64_t Length() const override { return 10 * 44100; }
+  void Seek(std::uint64_t frame) override { at_ = frame; }
+  std::size_t Read(float* out, std::size_t frames) override {
+    if (at_ >= 44100) throw UnreadableFormat("casse.wav", "Invalid data found when processing input");
+    std::fill(out, out + frames * 2, 0.0f);
+    at_ += frames;
+    return frames;
+  }
+
+ private:
+  std::uint64_t at_ = 0;
+};
+
+class WaitingQueue : public UiQueue {
+ public:
+  void Post(std::function<void()> work) override {
+    std::lock_guard lock(mutex_);
+    work_.push_back(std::move(work));
+    posted_.notify_all();
+  }
+  // Runs the first work posted, waiting for it at most 20 s; false if none came.
+  bool RunOne() {
+    std::function<void()> work;
+    {
+      std::unique_lock lock(mutex_);
+      if (!posted_.wait_for(lock, std::chrono::seconds(20), [this] { return !work_.empty(); })) return false;
+      work = std::move(work_.front());
+      work_.erase(work_.begin());
+    }
+    work();
+    return true;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable posted_;
+  std::vector<std::function<void()>> work_;
+};
+
+TEST(StreamingAudioDeviceTest, AMediumThatBreaksMidwayEndsItsPlayFailed) {
+  SteadyClock clock;
+  // A silent output on the real clock: it takes the second of sound at once
+  // into its queue, and the decoder thread then meets the damage.
+  const auto output = MakeSilentAudioOutput(clock);
+  const auto voice = output->MakeVoice();
+  WaitingQueue queue;
+  const MediaTranscript transcript;
+  EndReports reports(queue, transcript);
+  std::vector<MediaOutcome> ends;
+  reports.SetReceiver([&ends](MediaDeviceId, MediaOutcome outcome) { ends.push_back(outcome); });
+  AudioDevice device(
+      MediaDeviceId::Wav, [](const std::string&, std::string&) { return std::make_unique<BreakingSource>(); },
+      MakeStreamingEngine([&voice]() -> AudioVoice& { return *voice; }, queue), reports, transcript,
+      [] { return 44100; });
+  device.Open("casse.wav");
+  device.Play(false, true);
+  ASSERT_TRUE(queue.RunOne());  // the engine tells the device
+  ASSERT_TRUE(queue.RunOne());  // the device's report reaches the run
+  EXPECT_EQ(ends, std::vector<MediaOutcome>{MediaOutcome::Failed});
+  EXPECT_EQ(device.Mode(), MediaMode::Stopped);
 }
 
 }  // namespace
