@@ -220,6 +220,10 @@ TEST_F(MediaRunTest, CdFromAFolderOfRippedTracksAndWithoutADisc) {
   const Outcome none = Play({"si Clavier(50) CD(2,0)"}, "key 50\n", {"SELVARUNE_CD=" + File("ailleurs.cue")});
   EXPECT_NE(none.out.find("MESSAGE: Code erreur: 307\\r\\nAucun disque audio n'est pr\xEAt"), std::string::npos)
       << none.out;
+  const Outcome noDrive = Play({"si Clavier(50) CD(2,0)"}, "key 50\n", {"SELVARUNE_CD=" + File("absent/sr0")});
+  EXPECT_NE(noDrive.out.find("MESSAGE: Code erreur: 306\\r\\nAucun lecteur de CD n'a \xE9t\xE9 trouv\xE9"),
+            std::string::npos)
+      << noDrive.out;
 }
 
 TEST_F(MediaRunTest, MidiPlaysToItsLastEvent) {
