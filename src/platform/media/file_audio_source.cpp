@@ -58,6 +58,17 @@ class Decoder {
   Decoder& operator=(const Decoder&) = delete;
 
   const AVStream& Stream() const { return *format_->streams[stream_]; }
+
+  // Back to the first packet for another pass; false when the file cannot seek
+  // there (open it again instead).
+  bool Rewind() {
+    const AVStream& stream = Stream();
+    const std::int64_t start = stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0;
+    if (avformat_seek_file(format_, stream_, INT64_MIN, start, start, 0) < 0) return false;
+    avcodec_flush_buffers(codecContext_);
+    draining_ = false;
+    return true;
+  }
   const AVCodecContext& Codec() const { return *codecContext_; }
 
   // The next decoded frame, or null at the end of what the file holds. A packet
@@ -140,7 +151,7 @@ class FileAudioSource : public AudioSource {
     length_ = lengthFrom == LengthFrom::Container ? ContainerLength() : 0;
     if (length_ == 0) {
       length_ = DecodedLength();
-      decoder_ = std::make_unique<Decoder>(file_);
+      if (!decoder_->Rewind()) decoder_ = std::make_unique<Decoder>(file_);
     }
     if (length_ == 0) throw NoSound(file_);
   }
@@ -202,8 +213,10 @@ class FileAudioSource : public AudioSource {
   }
 
   void Restart() {
-    decoder_.reset();
-    decoder_ = std::make_unique<Decoder>(file_);
+    if (decoder_ == nullptr || !decoder_->Rewind()) {
+      decoder_.reset();
+      decoder_ = std::make_unique<Decoder>(file_);
+    }
     resampler_.Reset();
     pending_.clear();
     offset_ = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -106,17 +107,26 @@ TEST_F(SoundFilesTest, LengthIsWhatAFullDecodeGives) {
     ASSERT_GT(expected, 0u);
     const auto source = OpenSoundFile(file, kOutput);
     EXPECT_NEAR(static_cast<double>(source->Length()), static_cast<double>(expected), kOneBuffer);
-    // Played to the end, it gives exactly that length, then nothing.
-    std::vector<float> buffer(4096 * 2);
-    std::uint64_t played = 0;
-    for (std::size_t n; (n = source->Read(buffer.data(), 4096)) > 0;) played += n;
-    EXPECT_EQ(played, source->Length());
-    // And again from the start after a seek back.
+    // Played to the end, it gives exactly that length, then nothing; and the
+    // same sound again from the start after a seek back.
+    const auto pass = [](AudioSource& from) {
+      std::vector<float> buffer(4096 * 2);
+      std::vector<float> all;
+      for (std::size_t n; (n = from.Read(buffer.data(), 4096)) > 0;)
+        all.insert(all.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n * 2));
+      return all;
+    };
+    const std::vector<float> first = pass(*source);
+    EXPECT_EQ(first.size(), source->Length() * 2);
     source->Seek(source->Length() / 2);
     source->Seek(0);
-    played = 0;
-    for (std::size_t n; (n = source->Read(buffer.data(), 4096)) > 0;) played += n;
-    EXPECT_EQ(played, source->Length());
+    EXPECT_TRUE(pass(*source) == first);
+    // What a first decode from the open file gives, where the container's
+    // length spares the counting pass.
+    const auto fresh = OpenSoundFile(file, kOutput, LengthFrom::Container);
+    const std::vector<float> reference = pass(*fresh);
+    const std::size_t common = std::min(reference.size(), first.size());
+    EXPECT_TRUE(std::equal(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(common), reference.begin()));
   }
 }
 
