@@ -19,6 +19,7 @@
 #include "platform/qt/qt_windows1252.h"
 #include "dialogs/action_dialog.h"
 #include "dialogs/zone_picker.h"
+#include "model/unwritable_texts.h"
 #include "platform/errors.h"
 #include "platform/file_dialogs.h"
 #include "platform/image_files.h"
@@ -61,14 +62,22 @@ void ActionDialog::RefillSceneLists(const Arbo& arbo) {
 
 std::unique_ptr<ActionEntry> ActionDialog::ChooseAction(const Arbo& arbo) {
   RefillSceneLists(arbo);
-  const bool chosen = exec() == QDialog::Accepted;
+  std::unique_ptr<ActionEntry> entry;
+  while (exec() == QDialog::Accepted) {
+    entry = BuildEntry();
+    // A text the script cannot carry would come back changed: the author
+    // mends it in the dialog, which shows again as it was left.
+    const std::vector<std::string> problems = UnwritableTexts(*entry);
+    if (problems.empty()) break;
+    services_.messageBoxes.ShowError(problems.front());
+    entry.reset();
+  }
   if (cursorPreviewed_) {
     // The preview must not outlive the dialog: the editor gets its arrow back.
     PreviewCursor(0);
     cursorPreviewed_ = false;
   }
-  if (!chosen) return nullptr;
-  return BuildEntry();
+  return entry;
 }
 
 std::unique_ptr<ActionEntry> ActionDialog::BuildEntry() {

@@ -8,10 +8,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "dialogs/dialog_look.h"
 #include "dialogs/number_field.h"
+#include "model/unwritable_texts.h"
+#include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
 
 namespace selvarune {
@@ -35,7 +39,8 @@ class KeyField : public QLineEdit {
 
 }  // namespace
 
-ConditionDialog::ConditionDialog(QWidget* parent) : QDialog(parent, FixedDialogFlags() | Qt::WindowStaysOnTopHint) {
+ConditionDialog::ConditionDialog(MessageBoxes& boxes, QWidget* parent)
+    : QDialog(parent, FixedDialogFlags() | Qt::WindowStaysOnTopHint), boxes_(boxes) {
   setWindowTitle(QStringFrom1252("Choix d'une condition"));
   setFixedSize(355, 265);
   ApplyDialogLook(*this);
@@ -142,7 +147,12 @@ ConditionKind ConditionDialog::SelectedKind() const {
 
 std::unique_ptr<Condition> ConditionDialog::ChooseCondition(int mask) {
   ShowChoices(mask);
-  if (exec() != QDialog::Accepted) return nullptr;
+  for (;;) {
+    if (exec() != QDialog::Accepted) return nullptr;
+    const std::optional<std::string> problem = UnwritableTest(ToWindows1252(variableConditionField_->text()));
+    if (!problem) break;
+    boxes_.ShowError(*problem);
+  }
   auto condition = std::make_unique<Condition>();
   condition->kind = SelectedKind();
   condition->variableCondition = ToWindows1252(variableConditionField_->text());

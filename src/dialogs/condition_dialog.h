@@ -16,6 +16,8 @@ class QRadioButton;
 
 namespace selvarune {
 
+class MessageBoxes;
+
 // The trigger groups a list allows; sums of these make the mask of ChooseCondition.
 enum ConditionChoices : int {
   AllowEvery = 1,
@@ -26,10 +28,13 @@ enum ConditionChoices : int {
 
 class ConditionDialog : public QDialog {
  public:
-  explicit ConditionDialog(QWidget* parent = nullptr);
+  // `boxes` tells why an OK is refused.
+  explicit ConditionDialog(MessageBoxes& boxes, QWidget* parent = nullptr);
 
   // Shows the dialog modally with the choices of `mask`; a new Condition on OK,
   // none otherwise. The edit fields keep their texts from one call to the next.
+  // A variable test whose parentheses do not pair would not come back from a
+  // save: OK is refused with a message and the dialog shows again.
   std::unique_ptr<Condition> ChooseCondition(int mask);
 
   // The controls, named for what they hold or do (public for the tests).
@@ -64,6 +69,7 @@ class ConditionDialog : public QDialog {
   ConditionKind SelectedKind() const;
   void KeepLastKey();
 
+  MessageBoxes& boxes_;
   QButtonGroup* group_;
 };
 

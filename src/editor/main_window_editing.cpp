@@ -11,6 +11,7 @@
 #include "editor/main_window.h"
 #include "expr/evaluator.h"
 #include "model/text_operations.h"
+#include "model/unwritable_texts.h"
 #include "platform/input_query.h"
 #include "platform/message_boxes.h"
 
@@ -170,7 +171,12 @@ void MainWindow::AddVariable() {
       return;
     }
   }
-  arbo_.AddVariable(name, TrimSpaces(Evaluate(value, context)));
+  const ShortString initial = TrimSpaces(Evaluate(value, context));
+  if (const auto problem = UnwritableSetting("Variable", name + "=" + initial.Str())) {
+    boxes.ShowError(*problem);
+    return;
+  }
+  arbo_.AddVariable(name, initial);
   RefreshVariables();
 }
 

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTextDocument>
 #include <array>
 #include <filesystem>
 
@@ -17,6 +19,7 @@
 #include "model/integrity_check.h"
 #include "model/script_reader.h"
 #include "model/script_writer.h"
+#include "model/unwritable_texts.h"
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/file_dialogs.h"
@@ -58,7 +61,10 @@ FileDialogRequest ArboFileRequest(const Arbo& arbo, const char* extension) {
 }  // namespace
 
 std::vector<ShortString> MainWindow::ScriptLines() const {
-  const QString text = scriptMemo_->toPlainText();
+  // The raw text: toPlainText would turn no-break spaces (byte 160) into spaces.
+  QString text = scriptMemo_->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QChar(u'\n'));
+  text.replace(QChar::LineSeparator, QChar(u'\n'));
   std::vector<ShortString> lines;
   if (text.isEmpty()) return lines;
   QStringList parts = text.split(QChar(u'\n'));
@@ -82,6 +88,15 @@ void MainWindow::SwitchPage(int newTab) {
     const std::vector<ShortString> lines = ScriptLines();
     const bool unchanged = lines == savedScript_;
     ReadScript(arbo_, lines, Model());
+    // A text the script cannot carry would come back changed from a save: the
+    // page stays, its text as typed, until the author mends it.
+    const std::vector<std::string> problems = UnwritableArboTexts(arbo_);
+    if (!problems.empty()) {
+      services_.messageBoxes.ShowError(problems.front());
+      const QSignalBlocker blocker(pageTabs_);
+      pageTabs_->setCurrentIndex(1);
+      return;
+    }
     pages_->setCurrentIndex(newTab);
     RefreshEditor();
     // The text as opened or saved, read back, is still what is on disk.
@@ -119,6 +134,7 @@ bool MainWindow::MayDiscardChanges() {
   if (answer == BoxAnswer::No) return true;
   if (answer != BoxAnswer::Yes) return false;
   if (ScriptPageShown()) SelectTab(0);
+  if (ScriptPageShown()) return false;  // its text holds what no save can carry
   return SaveThroughDialog();
 }
 
@@ -206,7 +222,7 @@ void MainWindow::RunArbo() {
 }
 
 void MainWindow::EditRunSettings() {
-  if (windows_.run_settings_dialog != nullptr) windows_.run_settings_dialog->Edit(arbo_);
+  if (windows_.run_settings_dialog != nullptr) windows_.run_settings_dialog->Edit(arbo_, services_.messageBoxes);
 }
 
 void MainWindow::PrepareCd() {

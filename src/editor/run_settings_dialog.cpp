@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
+#include <string>
 
 #include "dialogs/dialog_look.h"
 #include "dialogs/number_field.h"
@@ -13,6 +15,9 @@
 #include "editor/hint_router.h"
 #include "editor/window_look.h"
 #include "model/arbo.h"
+#include "model/unwritable_texts.h"
+#include "platform/message_boxes.h"
+#include "platform/qt/qt_windows1252.h"
 
 namespace selvarune {
 namespace {
@@ -102,10 +107,17 @@ void RunSettingsDialog::Apply(Arbo& arbo) const {
   arbo.title = ToWindows1252(titleField_->text());
 }
 
-bool RunSettingsDialog::Edit(Arbo& arbo) {
+bool RunSettingsDialog::Edit(Arbo& arbo, MessageBoxes& boxes) {
   Fill(arbo);
   CentreOnScreen(*this);
-  if (exec() != QDialog::Accepted) return false;
+  for (;;) {
+    if (exec() != QDialog::Accepted) return false;
+    // A title the script cannot carry would not come back from a save: the
+    // dialog shows again, as it was left, for the author to mend it.
+    const std::optional<std::string> problem = UnwritableSetting("Titre", ToWindows1252(titleField_->text()));
+    if (!problem) break;
+    boxes.ShowError(*problem);
+  }
   Apply(arbo);
   return true;
 }

@@ -13,14 +13,16 @@ class QRadioButton;
 namespace selvarune {
 
 class Arbo;
+class MessageBoxes;
 
 class RunSettingsDialog : public QDialog {
  public:
   explicit RunSettingsDialog(QWidget* parent = nullptr);
 
   // Fills the dialog from the arbo, shows it modally and applies it on OK;
-  // true when applied.
-  bool Edit(Arbo& arbo);
+  // true when applied. A title the script cannot carry is refused on OK
+  // (told through `boxes`) and the dialog shows again.
+  bool Edit(Arbo& arbo, MessageBoxes& boxes);
   // Applies what the dialog shows to the arbo (the OK path of Edit).
   void Apply(Arbo& arbo) const;
   void Fill(const Arbo& arbo);

@@ -32,9 +32,18 @@ bool RunGathering(const Arbo& arbo, Paths& paths, const GatherRequest& request, 
       for (const auto& file : plan.filesToClear) touched = touched || file.parent_path() == folder;
       if (touched) folders += "\r\n" + Utf8ToWindows1252(folder.string());
     }
+    // Files of the author's own folders are named one by one: they are not
+    // leftovers of an earlier gathering.
+    std::string own;
+    constexpr std::size_t kNamed = 20;
+    for (std::size_t i = 0; i < plan.sourceFolderFilesToClear.size() && i < kNamed; ++i) {
+      own += "\r\n" + Utf8ToWindows1252(plan.sourceFolderFilesToClear[i].string());
+    }
+    if (plan.sourceFolderFilesToClear.size() > kNamed) own += "\r\n...";
+    if (!own.empty()) own = "\r\n\r\nDont ces fichiers de vos propres r\xE9pertoires :" + own;
     const BoxAnswer answer = boxes.Show(
         "Effacer " + std::to_string(plan.filesToClear.size()) +
-            " fichiers (m\xE9" "dias et fichiers g\xE9n\xE9r\xE9s) de ces r\xE9pertoires ?" + folders,
+            " fichiers (m\xE9" "dias et fichiers g\xE9n\xE9r\xE9s) de ces r\xE9pertoires ?" + folders + own,
         kCaption, BoxButtons::YesNo, BoxIcon::Question);
     if (answer != BoxAnswer::Yes) return false;
   }

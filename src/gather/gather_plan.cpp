@@ -1,5 +1,6 @@
 #include "gather/gather_plan.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -8,6 +9,7 @@
 #include "gather/distribution_files.h"
 #include "gather/name_checks.h"
 #include "model/entry_lines.h"
+#include "platform/atomic_file.h"
 #include "platform/paths.h"
 #include "platform/windows1252.h"
 
@@ -35,10 +37,39 @@ std::set<std::string> KindExtensions(MediaKind kind) {
 
 std::string Shown(const fs::path& file) { return Utf8ToWindows1252(file.string()); }
 
+// The real location, also of a folder that does not exist yet: relative names
+// and ".." resolve against the current folder first.
 fs::path Canonical(const fs::path& path) {
   std::error_code error;
-  fs::path canonical = fs::weakly_canonical(path, error);
-  return error ? fs::absolute(path).lexically_normal() : canonical;
+  const fs::path absolute = fs::absolute(path, error).lexically_normal();
+  if (error) return path.lexically_normal();
+  fs::path canonical = fs::weakly_canonical(absolute, error);
+  return error ? absolute : canonical.lexically_normal();
+}
+
+// The last part of a name as an arbo writes it (DOS or Unix separators).
+std::string BaseName(const std::string& written) {
+  const auto slash = written.find_last_of("\\/");
+  return slash == std::string::npos ? written : written.substr(slash + 1);
+}
+
+// What a folder holds, by upper-cased name (several when names differ only by
+// case), temporary files left by an interrupted gathering aside.
+using FolderContents = std::multimap<std::string, fs::path>;
+
+FolderContents FolderFiles(const fs::path& folder, std::vector<fs::path>* leftovers = nullptr) {
+  FolderContents files;
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return files;
+  for (const fs::directory_entry& item : fs::directory_iterator(folder, error)) {
+    const std::string name = item.path().filename().string();
+    if (IsTemporaryFileName(name)) {
+      if (leftovers != nullptr) leftovers->push_back(item.path());
+      continue;
+    }
+    files.emplace(UpperAscii(name), item.path());
+  }
+  return files;
 }
 
 // The entries of every list of the arbo, in script order.
@@ -60,7 +91,12 @@ class Planner {
   Planner(const Arbo& arbo, Paths& paths, const GatherRequest& request) : arbo_(arbo), paths_(paths), request_(request) {}
 
   GatherPlan Plan() {
+    // The gathered copy starts where the player starts: without a start scene it cannot play.
+    if (arbo_.startScene == nullptr) Block("L'arbo n'a pas de sc\xE8ne de d\xE9part : la copie ne pourrait pas \xEAtre jou\xE9" "e");
     CheckFolders();
+    if (foldersUsable_) {
+      for (const fs::path& folder : plan_.targetFolders) contents_[folder] = FolderFiles(folder, &plan_.leftovers);
+    }
     PlanExecutableFolder();
     if (foldersUsable_) {
       paths_.SetArboFolder(request_.arboFolder.string());
@@ -68,6 +104,7 @@ class Planner {
     }
     CheckSourcesKept();
     if (request_.options.clearTargets && foldersUsable_) ListFilesToClear();
+    if (foldersUsable_) CheckCaseAgainstFolders();
     return std::move(plan_);
   }
 
@@ -75,6 +112,7 @@ class Planner {
   struct Occupant {
     fs::path source;  // empty for the files the gathering makes itself
     std::string name;
+    fs::path folder;
   };
 
   void Block(std::string text) { plan_.problems.push_back({GatherProblem::Severity::Blocking, std::move(text)}); }
@@ -151,7 +189,7 @@ class Planner {
     const std::string key = (folder / UpperAscii(name)).string();
     const auto found = occupants_.find(key);
     if (found == occupants_.end()) {
-      occupants_.emplace(key, Occupant{source, name});
+      occupants_.emplace(key, Occupant{source, name, folder});
       return true;
     }
     const Occupant& other = found->second;
@@ -203,9 +241,10 @@ class Planner {
     const std::string written = entry.text.Str();
     if (!visited_.insert({*kind, written}).second) return;
 
-    const std::optional<std::string> found = paths_.Resolve(written);
+    std::optional<std::string> found = paths_.Resolve(written);
     std::error_code error;
-    if (!found || !fs::is_regular_file(*found, error)) {
+    if (!found || !fs::is_regular_file(*found, error)) found = GatheredByAnEarlierMove(*kind, written);
+    if (!found) {
       Warn("Fichier introuvable : " + written);
       return;
     }
@@ -252,6 +291,35 @@ class Planner {
     plan_.scriptNames[{*kind, written}] = scriptName;
   }
 
+  // A source that a move already took away, its copy written and read back
+  // equal before it went: the copy in the kind's folder is what the arbo names.
+  std::optional<std::string> GatheredByAnEarlierMove(MediaKind kind, const std::string& written) {
+    if (!request_.options.moveSources) return std::nullopt;
+    const auto [first, last] = contents_[Canonical(request_.folders.For(kind))].equal_range(
+        UpperAscii(Windows1252ToUtf8(BaseName(written))));
+    for (auto copy = first; copy != last; ++copy) {
+      std::error_code error;
+      if (fs::is_regular_file(copy->second, error)) return copy->second.string();
+    }
+    return std::nullopt;
+  }
+
+  // A name the gathering writes must not differ only by its letter case from
+  // a file that stays in the same folder: a CD and the player would not tell
+  // them apart.
+  void CheckCaseAgainstFolders() {
+    const std::set<fs::path> cleared(plan_.filesToClear.begin(), plan_.filesToClear.end());
+    for (const auto& [key, occupant] : occupants_) {
+      const auto [first, last] = contents_[occupant.folder].equal_range(UpperAscii(occupant.name));
+      for (auto existing = first; existing != last; ++existing) {
+        const std::string existingName = existing->second.filename().string();
+        if (existingName == occupant.name || cleared.count(existing->second) != 0) continue;
+        Block("Noms qui ne diff\xE8rent que par la casse dans " + Shown(occupant.folder) + " : " +
+              Utf8ToWindows1252(existingName) + " et " + Utf8ToWindows1252(occupant.name));
+      }
+    }
+  }
+
   // No file that the gathering writes may replace one of its sources.
   void CheckSourcesKept() {
     for (const PlannedCopy& copy : plan_.copies) {
@@ -284,19 +352,22 @@ class Planner {
     for (const fs::path& made : madeFiles_) madeNames.insert(UpperAscii(made.filename().string()));
 
     std::set<fs::path> keep = protected_;
-    for (const PlannedCopy& copy : plan_.copies) keep.insert(copy.source);
+    std::set<fs::path> authorsFolders = {Canonical(request_.arboFolder)};
+    for (const PlannedCopy& copy : plan_.copies) {
+      keep.insert(copy.source);
+      authorsFolders.insert(copy.source.parent_path());
+      authorsFolders.insert(Canonical(copy.found).parent_path());
+    }
     for (const fs::path& folder : plan_.targetFolders) {
-      std::error_code error;
-      if (!fs::is_directory(folder, error)) continue;
       const std::set<std::string>& wanted = extensions[folder];
-      for (const fs::directory_entry& item : fs::directory_iterator(folder, error)) {
+      for (const auto& [name, file] : contents_[folder]) {
         std::error_code kindError;
-        if (!item.is_regular_file(kindError) && !item.is_symlink(kindError)) continue;
-        const std::string name = UpperAscii(item.path().filename().string());
-        const bool ours = wanted.count(UpperAscii(item.path().extension().string())) != 0 ||
+        if (!fs::is_regular_file(fs::symlink_status(file, kindError)) && !fs::is_symlink(file, kindError)) continue;
+        const bool ours = wanted.count(UpperAscii(file.extension().string())) != 0 ||
                           (folder == exeFolder_ && madeNames.count(name) != 0);
-        if (!ours || keep.count(Canonical(item.path())) != 0) continue;
-        plan_.filesToClear.push_back(item.path());
+        if (!ours || keep.count(Canonical(file)) != 0) continue;
+        plan_.filesToClear.push_back(file);
+        if (authorsFolders.count(folder) != 0) plan_.sourceFolderFilesToClear.push_back(file);
       }
     }
   }
@@ -311,6 +382,7 @@ class Planner {
   std::set<fs::path> sourcesOfCopies_;
   std::vector<fs::path> madeFiles_;
   std::map<std::string, Occupant> occupants_;
+  std::map<fs::path, FolderContents> contents_;  // what each target folder holds now
   std::map<MediaKind, std::optional<std::string>> scriptFolders_;
   std::set<std::pair<MediaKind, std::string>> visited_;
   std::vector<std::pair<MediaKind, std::string>> firstNameOf_;  // parallel to plan_.copies

@@ -43,6 +43,12 @@ struct GatherPlan {
   std::filesystem::path runtimeFile;
   std::vector<std::filesystem::path> targetFolders;  // each once, in the dialog's order
   std::vector<std::filesystem::path> filesToClear;   // what the clear option deletes
+  // Those of filesToClear that stand in the author's own folders: the arbo's
+  // folder or one that holds a source of this gathering.
+  std::vector<std::filesystem::path> sourceFolderFilesToClear;
+  // Temporary files an interrupted gathering left in the target folders:
+  // always removed first, never counted as gathered.
+  std::vector<std::filesystem::path> leftovers;
   std::vector<GatherProblem> problems;
 
   bool Blocked() const;
@@ -52,6 +58,8 @@ struct GatherPlan {
 
 // Looks up every file named by a BMP, ANIM, WAV or MID action (through `paths`,
 // as the player does, from the request's arbo folder) and checks the request.
+// When moving, a source that is gone but whose copy already stands in its
+// target folder (an interrupted move) counts as gathered there.
 GatherPlan PlanGathering(const Arbo& arbo, Paths& paths, const GatherRequest& request);
 
 // The problems as one text, one per line (windows-1252).

@@ -7,6 +7,7 @@
 #include "gather/distribution_files.h"
 #include "model/arbo_file.h"
 #include "model/script_writer.h"
+#include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/windows1252.h"
 
@@ -89,6 +90,15 @@ GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const 
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw ArboError("Impossible de cr\xE9" "er le r\xE9pertoire " + Shown(folder));
+  }
+  // Every folder must take files before the first one is touched.
+  for (const fs::path& folder : folders) {
+    if (ProbeFolderWritable(folder)) throw ArboError("Impossible d'\xE9" "crire dans le r\xE9pertoire " + Shown(folder));
+  }
+  for (const fs::path& file : plan.leftovers) {
+    std::error_code error;
+    fs::remove(file, error);
+    if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(file));
   }
   for (const fs::path& file : plan.filesToClear) {
     std::error_code error;

@@ -77,6 +77,17 @@ std::vector<ShortString> SplitFileLines(std::string_view bytes) {
   return SplitLines(bytes, [](std::string_view line) { return ShortString(line); });
 }
 
+std::optional<std::size_t> CutLineNumber(std::string_view bytes) {
+  const std::size_t end = std::min(bytes.find('\0'), bytes.find(kEndOfText));
+  if (end == std::string_view::npos) return std::nullopt;
+  // Lines end at CR LF, a lone CR or a lone LF, as SplitLines counts them.
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= end || bytes[i + 1] != '\n'))) ++line;
+  }
+  return line;
+}
+
 std::string JoinFileLines(const std::vector<ShortString>& lines) {
   std::size_t size = 0;
   for (const auto& line : lines) size += line.Size() + 2;

@@ -4,6 +4,7 @@
 // holds the same name in windows-1252.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ namespace selvarune {
 // first 255 bytes count. A last line without an ending counts; an ending at the
 // very end adds no empty line.
 std::vector<ShortString> SplitFileLines(std::string_view bytes);
+// The number (1, 2, ...) of the line that holds the zero byte or byte 26 where
+// SplitFileLines ends the text; none when the text holds neither.
+std::optional<std::size_t> CutLineNumber(std::string_view bytes);
 // Every line followed by CR LF.
 std::string JoinFileLines(const std::vector<ShortString>& lines);
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/text_operations.h"
+
 namespace selvarune {
 namespace {
 
@@ -46,7 +48,8 @@ void AppendConditionPart(std::string& out, const Condition& condition) {
 std::string Number(std::int32_t value) { return std::to_string(value); }
 
 void AppendActionPart(std::string& out, const ActionEntry& entry) {
-  const auto text = entry.text.View();
+  const std::string text = WrittenArgument(entry.text.View());
+  const std::string scene = WrittenArgument(entry.sceneName.View());
   const auto n1 = Number(entry.number1);
   const auto n2 = Number(entry.number2);
   const auto n3 = Number(entry.number3);
@@ -62,10 +65,10 @@ void AppendActionPart(std::string& out, const ActionEntry& entry) {
       join({"End(", n1, ")"});
       break;
     case ActionKind::Goto:
-      join({"Goto(", entry.sceneName.View(), ",", text, ")"});
+      join({"Goto(", scene, ",", text, ")"});
       break;
     case ActionKind::Call:
-      join({"Call(", entry.sceneName.View(), ",", text, ",", n1, ",", n2, ",", n3, ",", n4, ")"});
+      join({"Call(", scene, ",", text, ",", n1, ",", n2, ",", n3, ",", n4, ")"});
       break;
     case ActionKind::Return:
       out += "Return()";
@@ -94,7 +97,7 @@ void AppendActionPart(std::string& out, const ActionEntry& entry) {
     case ActionKind::Text: {
       // An entry made without a font writes the font a new Text action gets.
       const Font font = entry.font ? *entry.font : Font{};
-      join({"Text(", n1, ",", n2, ",", text, ",", font.faceName.View(), ",", Number(font.height), ",",
+      join({"Text(", n1, ",", n2, ",", text, ",", WrittenArgument(font.faceName.View()), ",", Number(font.height), ",",
             Number(font.size), ",", Number(font.colour), ",", Number(font.style & 0x0F), ")"});
       break;
     }

@@ -77,17 +77,9 @@ class Cursor {
     }
     return std::nullopt;
   }
-  // Drops up to and including the ")" that closes the first "("; without one,
-  // the rest of the line goes.
-  void DropArgumentList() {
-    const auto open = rest_.find('(');
-    if (open == std::string_view::npos) {
-      rest_ = {};
-      return;
-    }
-    rest_.remove_prefix(open + 1);
-    if (!TakeUntilClosing()) rest_ = {};
-  }
+  // Drops up to and including the ")" that closes the first "(", quoted
+  // arguments read as ArgumentAt reads them; without one, the rest of the line goes.
+  void DropArgumentList() { rest_ = AfterArgumentList(rest_); }
 
  private:
   std::string_view rest_;

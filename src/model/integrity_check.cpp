@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "model/unwritable_texts.h"
 #include "platform/application.h"
 #include "platform/message_boxes.h"
 
@@ -51,6 +52,7 @@ class Checker {
 
   void Run() {
     if (!arbo_.scenes.empty() && !HasStartScene()) Show(kNoStartScene);
+    for (const std::string& problem : UnwritableSettings(arbo_)) Show(problem);
     CheckList(arbo_.globalActions, std::string(kGlobalPrefix), nullptr);
     for (const auto& scene : arbo_.scenes) {
       const std::string name = scene->name.Str();
@@ -77,6 +79,7 @@ class Checker {
 
   void CheckList(const ActionList& list, const std::string& prefix, const Scene* owner) {
     for (const auto& entry : list) {
+      for (const std::string& problem : UnwritableTexts(*entry)) Show(prefix + problem);
       if (!IsJump(*entry)) continue;
       const std::string_view target = entry->sceneName.View();
       sources_[std::string(target)].Add(owner);

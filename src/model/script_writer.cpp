@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/entry_lines.h"
+#include "model/text_operations.h"
 
 namespace selvarune {
 namespace {
@@ -17,10 +18,6 @@ void AppendSection(std::vector<ShortString>& lines, const char* header, const Ac
   AppendList(lines, list);
 }
 
-bool IsWritten(const Scene& scene) {
-  return !scene.init.empty() || !scene.term.empty() || !scene.glob.empty() || !scene.surfaces.empty();
-}
-
 }  // namespace
 
 std::vector<ShortString> WriteScript(const Arbo& arbo) {
@@ -32,9 +29,9 @@ std::vector<ShortString> WriteScript(const Arbo& arbo) {
     line += ',';
     line += std::to_string(arbo.height);
     line += ',';
-    line += arbo.startScene->name.View();
+    line += WrittenArgument(arbo.startScene->name.View());
     line += ',';
-    line += arbo.title.View();
+    line += WrittenArgument(arbo.title.View());
     line += ',';
     line += std::to_string(static_cast<std::int16_t>(arbo.flags));
     line += ')';
@@ -42,21 +39,18 @@ std::vector<ShortString> WriteScript(const Arbo& arbo) {
   }
   for (const auto& variable : arbo.variables) {
     std::string line = "DefVar(";
-    line += variable->name.View();
-    line += '=';
-    line += variable->initialValue.View();
+    line += WrittenArgument(variable->name.Str() + "=" + variable->initialValue.Str());
     line += ')';
     lines.emplace_back(line);
   }
   AppendList(lines, arbo.globalActions);
   for (const auto& scene : arbo.scenes) {
-    if (!IsWritten(*scene)) continue;
+    // Empty scenes and surfaces are written too, so that they come back.
     lines.emplace_back("[" + scene->name.Str() + "]");
     AppendSection(lines, "Init:", scene->init);
     AppendSection(lines, "Term:", scene->term);
     AppendSection(lines, "Glob:", scene->glob);
     for (const auto& surface : scene->surfaces) {
-      if (surface->actions.empty()) continue;
       lines.emplace_back("Surface:");
       lines.emplace_back("DefSurface(" + std::to_string(surface->x1) + "," + std::to_string(surface->y1) + "," +
                          std::to_string(surface->x2) + "," + std::to_string(surface->y2) + ")");

@@ -52,60 +52,99 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept {
 
 namespace {
 
-// Reads up to `count` arguments, storing each in `out` when given; gives the
-// last one read.
-std::string_view ReadArguments(std::string_view text, std::size_t count, std::string_view* out) noexcept {
-  const auto open = text.find('(');
-  if (open != std::string_view::npos) text.remove_prefix(open + 1);
-  // One depth for the whole reading: a list closed early stays closed.
-  int depth = 0;
-  std::string_view argument;
-  std::size_t index = 0;
-  for (;;) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    char quote = 0;
-    if (!text.empty() && (text.front() == '\'' || text.front() == '"')) {
-      quote = text.front();
-      text.remove_prefix(1);
+// Reads the arguments of a list one after another. One depth for the whole
+// reading: a list closed early stays closed, and reading past it continues into
+// the text that follows.
+class ArgumentScan {
+ public:
+  explicit ArgumentScan(std::string_view text) noexcept : text_(text) {
+    const auto open = text_.find('(');
+    if (open != std::string_view::npos) text_.remove_prefix(open + 1);
+  }
+
+  std::string_view Rest() const noexcept { return text_; }
+  bool Empty() const noexcept { return text_.empty(); }
+  // Whether the last argument read was ended by the parenthesis that closes the list.
+  bool ClosedList() const noexcept { return closedList_; }
+
+  std::string_view Next() noexcept {
+    closedList_ = false;
+    while (!text_.empty() && (text_.front() == ' ' || text_.front() == '\t')) text_.remove_prefix(1);
+    if (!text_.empty() && (text_.front() == '\'' || text_.front() == '"')) {
+      const char quote = text_.front();
+      const auto close = text_.find(quote, 1);
+      // A quoted argument is exactly what stands between its quotes: commas,
+      // parentheses and spaces included.
+      if (close != std::string_view::npos) {
+        const std::string_view argument = text_.substr(1, close - 1);
+        text_.remove_prefix(close + 1);
+        SkipToSeparator();
+        return argument;
+      }
+      // A quote that never closes reads on as an unquoted argument whose commas
+      // belong to it.
+      text_.remove_prefix(1);
+      return TrimSpacesView(Collect(/*commasEnd=*/false));
     }
-    // The argument is the run of characters before the one that ends it.
+    return TrimSpacesView(Collect(/*commasEnd=*/true));
+  }
+
+ private:
+  // The run of characters before the one that ends the argument; that one is dropped.
+  std::string_view Collect(bool commasEnd) noexcept {
     std::size_t length = 0;
     bool ended = false;
-    bool closedByQuote = false;
-    while (length < text.size()) {
-      const char c = text[length];
-      if (c == ',' && depth == 0 && quote == 0) {
+    while (length < text_.size()) {
+      const char c = text_[length];
+      if (c == ',' && depth_ == 0 && commasEnd) {
         ended = true;
-      } else if (quote != 0 && c == quote && depth == 0) {
-        ended = closedByQuote = true;
       } else if (c == ')') {
-        ended = --depth < 0;
+        ended = closedList_ = --depth_ < 0;
       } else if (c == '(') {
-        ++depth;
+        ++depth_;
       }
       if (ended) break;
       ++length;
     }
-    argument = text.substr(0, length);
-    text.remove_prefix(ended ? length + 1 : length);
-    if (closedByQuote) {
-      // Whatever stands between the closing quote and the next separator is
-      // skipped, so a quoted argument never shifts the ones after it.
-      while (!text.empty()) {
-        const char c = text.front();
-        text.remove_prefix(1);
-        if (c == ',' && depth == 0) break;
-        if (c == ')') {
-          if (--depth < 0) break;
-        } else if (c == '(') {
-          ++depth;
+    const std::string_view argument = text_.substr(0, length);
+    text_.remove_prefix(ended ? length + 1 : length);
+    return argument;
+  }
+
+  // Whatever stands between a closing quote and the next separator is skipped,
+  // so a quoted argument never shifts the ones after it.
+  void SkipToSeparator() noexcept {
+    while (!text_.empty()) {
+      const char c = text_.front();
+      text_.remove_prefix(1);
+      if (c == ',' && depth_ == 0) return;
+      if (c == ')') {
+        if (--depth_ < 0) {
+          closedList_ = true;
+          return;
         }
+      } else if (c == '(') {
+        ++depth_;
       }
     }
-    argument = TrimSpacesView(argument);
+  }
+
+  std::string_view text_;
+  int depth_ = 0;
+  bool closedList_ = false;
+};
+
+// Reads up to `count` arguments, storing each in `out` when given; gives the
+// last one read.
+std::string_view ReadArguments(std::string_view text, std::size_t count, std::string_view* out) noexcept {
+  ArgumentScan scan(text);
+  std::string_view argument;
+  std::size_t index = 0;
+  for (;;) {
+    argument = scan.Next();
     if (out != nullptr) out[index] = argument;
     ++index;
-    if (index >= count || text.empty()) break;
+    if (index >= count || scan.Empty()) break;
   }
   // Arguments past the end of the text read as the last one present.
   if (out != nullptr) {
@@ -125,6 +164,43 @@ std::string_view ArgumentViewAt(std::string_view text, int k) noexcept {
 }
 
 ShortString ArgumentAt(std::string_view text, int k) { return ShortString(ArgumentViewAt(text, k)); }
+
+std::string_view AfterArgumentList(std::string_view text) noexcept {
+  if (text.find('(') == std::string_view::npos) return {};
+  ArgumentScan scan(text);
+  while (!scan.Empty()) {
+    scan.Next();
+    if (scan.ClosedList()) return scan.Rest();
+  }
+  return {};
+}
+
+bool ReadsBackAsArgument(std::string_view text) noexcept {
+  if (text.empty()) return true;
+  const char first = text.front();
+  if (first == ' ' || first == '\t' || first == '\'' || first == '"' || text.back() == ' ') return false;
+  int depth = 0;
+  for (const char c : text) {
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      if (--depth < 0) return false;
+    } else if (c == ',' && depth == 0) {
+      return false;
+    }
+  }
+  return depth == 0;
+}
+
+std::optional<std::string> ArgumentForm(std::string_view text) {
+  if (ReadsBackAsArgument(text)) return std::string(text);
+  for (const char quote : {'"', '\''}) {
+    if (text.find(quote) == std::string_view::npos) return quote + std::string(text) + quote;
+  }
+  return std::nullopt;
+}
+
+std::string WrittenArgument(std::string_view text) { return ArgumentForm(text).value_or(std::string(text)); }
 
 std::optional<std::int32_t> ReadInteger(std::string_view text) noexcept {
   std::size_t i = 0;

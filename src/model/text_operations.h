@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "model/short_string.h"
@@ -29,14 +30,29 @@ bool IsWordCharacter(char c) noexcept;
 
 // The k-th argument (1, 2, ...) of the first parenthesised argument list of the
 // text; when the text runs out first, the last argument present. An argument
-// that begins with a quote (' or ") ends at the matching quote, and whatever
-// stands between that quote and the next separator is skipped, so a quoted
-// argument may hold commas and parentheses without shifting the others.
+// that begins with a quote (' or ") that closes later is exactly the text
+// between the two quotes (commas, parentheses and spaces included), and
+// whatever stands between the closing quote and the next separator is skipped,
+// so it never shifts the arguments after it.
 ShortString ArgumentAt(std::string_view text, int k);
 // The same as a part of the text.
 std::string_view ArgumentViewAt(std::string_view text, int k) noexcept;
 // Fills arguments[i] with ArgumentViewAt(text, i + 1), in one reading.
 void ArgumentViews(std::string_view text, std::span<std::string_view> arguments) noexcept;
+
+// What follows the ")" that closes the first argument list, reading the
+// arguments as ArgumentAt does; empty when the list never closes.
+std::string_view AfterArgumentList(std::string_view text) noexcept;
+
+// Whether a text written unquoted as an argument reads back unchanged.
+bool ReadsBackAsArgument(std::string_view text) noexcept;
+// The text as an argument must be written to read back unchanged: as it is when
+// it can, otherwise between quotes it does not hold; none when it holds both
+// quote characters and needs quoting.
+std::optional<std::string> ArgumentForm(std::string_view text);
+// ArgumentForm, or the text as it stands when no quoting can carry it (the
+// integrity check names such texts).
+std::string WrittenArgument(std::string_view text);
 
 // The signed 32-bit integer the text reads as: optional leading spaces, an
 // optional sign, then decimal digits or "$" and hexadecimal digits (at most 32

@@ -46,9 +46,48 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// A pipe, a terminal or another device cannot be replaced: what it names is
+// written to as it is.
+std::error_code WriteInPlace(const std::filesystem::path& target, std::string_view bytes) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return LastError();
+  std::error_code error;
+  if (!WriteAll(fd, bytes)) error = LastError();
+  if (::close(fd) != 0 && !error) error = LastError();
+  return error;
+}
+
 }  // namespace
 
+bool IsTemporaryFileName(std::string_view name) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (name.size() < 1 + 1 + 1 + 3 + kEnd.size() || name.front() != '.' || !name.ends_with(kEnd)) return false;
+  name.remove_suffix(kEnd.size());
+  // The number after the dash, the pid before it, a dot before the pid.
+  const auto digitsBefore = [&name](char separator) {
+    std::size_t n = 0;
+    while (n < name.size() && name[name.size() - 1 - n] >= '0' && name[name.size() - 1 - n] <= '9') ++n;
+    if (n == 0 || n == name.size() || name[name.size() - 1 - n] != separator) return false;
+    name.remove_suffix(n + 1);
+    return true;
+  };
+  return digitsBefore('-') && digitsBefore('.') && name.size() > 1;
+}
+
+std::error_code ProbeFolderWritable(const std::filesystem::path& folder) {
+  std::filesystem::path probe;
+  const int fd = CreateTemporary(folder / "selvarune", probe);
+  if (fd < 0) return LastError();
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return {};
+}
+
 std::error_code ReplaceFileContent(const std::filesystem::path& requested, std::string_view bytes) {
+  struct stat named {};
+  if (::stat(requested.c_str(), &named) == 0 && !S_ISREG(named.st_mode) && !S_ISDIR(named.st_mode)) {
+    return WriteInPlace(requested, bytes);
+  }
   std::error_code error;
   std::filesystem::path target = requested;
   if (std::filesystem::is_symlink(target, error)) {

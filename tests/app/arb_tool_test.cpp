@@ -1,5 +1,8 @@
 // selvarune-arb end to end: the built tool run on files the tests write.
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/scrambler.h"
@@ -141,7 +145,7 @@ TEST_F(ArbToolTest, RewriteBetweenScriptsAndArbFilesInAnyCase) {
   const Outcome odd = Run({"rewrite", In("odd.txt"), In("odd.arb")});
   EXPECT_EQ(odd.code, 0);
   EXPECT_EQ(odd.out, "MESSAGE: Condition inconnue:SOURIS\nMESSAGE: Erreur scene de d\xE9part:Aucune ou mauvais nom\n");
-  EXPECT_EQ(Run({"unscramble", In("odd.arb")}).out, "");  // an empty scene is not written
+  EXPECT_EQ(Run({"unscramble", In("odd.arb")}).out, "[A]\n");  // an empty scene is written and comes back
 
   // Text faces count when installed: the Windows faces always, unknown ones never.
   Spit(In("faces.txt"), "Text(1,2,Hi,Courier New,-16,12,0,1)\nText(1,2,Hi,No Such Face,-16,12,0,1)\n");
@@ -184,6 +188,70 @@ TEST_F(ArbToolTest, GitDiffsArbFilesAsTextThroughTheTextconvDriver) {
   const Outcome diff = git({"diff", "--no-color"});
   EXPECT_EQ(diff.code, 0);
   EXPECT_NE(diff.out.find("\n-End(0)\n+End(1)\n"), std::string::npos) << diff.out;
+}
+
+}  // namespace
+}  // namespace selvarune
+
+namespace selvarune {
+namespace {
+
+TEST_F(ArbToolTest, APlainScriptCutByByteZeroOr26SaysWhere) {
+  for (const char cut : {'\0', '\x1A'}) {
+    std::string script = "[A]\r\nInit:\nNop() ";
+    script += cut;
+    script += "\nReturn()\n";
+    Spit(In("cut.txt"), script);
+    const Outcome outcome = Run({"rewrite", In("cut.txt"), In("out.txt")});
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_NE(outcome.err.find("cut.txt:3: octet 0 ou 26"), std::string::npos) << outcome.err;
+    EXPECT_EQ(Slurp(In("out.txt")), "[A]\nInit:\nNop()\n");
+  }
+  Spit(In("whole.txt"), "[A]\n");
+  EXPECT_EQ(Run({"rewrite", In("whole.txt"), In("out.txt")}).err, "");
+}
+
+TEST_F(ArbToolTest, WritingToStandardOutputWritesThroughIt) {
+  Spit(In("a.txt"), "[A]\nInit:\nNop()\n");
+  const fs::path link = In("link.txt");
+  fs::create_symlink("/dev/stdout", link);
+  for (const std::string& target : {std::string("/dev/stdout"), link.string()}) {
+    const Outcome outcome = Run({"rewrite", In("a.txt"), target});
+    EXPECT_EQ(outcome.code, 0) << target << ": " << outcome.err;
+    EXPECT_EQ(outcome.out, "[A]\nInit:\nNop()\n") << target;
+  }
+  EXPECT_TRUE(fs::is_symlink(link));
+
+  // A named pipe is written through, not replaced by a file.
+  const fs::path pipe = In("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::string received;
+  std::thread drain([&] {
+    for (int waited = 0; waited < 200; ++waited) {  // at most 10 s
+      pollfd ready{reader, POLLIN, 0};
+      if (::poll(&ready, 1, 50) <= 0) continue;
+      char buffer[256];
+      const ssize_t got = ::read(reader, buffer, sizeof buffer);
+      if (got > 0) received.append(buffer, static_cast<std::size_t>(got));
+      if (got == 0 && !received.empty()) break;
+    }
+  });
+  const Outcome piped = Run({"rewrite", In("a.txt"), pipe.string()});
+  drain.join();
+  ::close(reader);
+  EXPECT_EQ(piped.code, 0) << piped.err;
+  EXPECT_EQ(received, "[A]\nInit:\nNop()\n");
+  EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+
+  // A regular file behind a link is still replaced whole.
+  fs::remove(link);
+  Spit(In("real.txt"), "old");
+  fs::create_symlink(In("real.txt"), link);
+  EXPECT_EQ(Run({"rewrite", In("a.txt"), link.string()}).code, 0);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Slurp(In("real.txt")), "[A]\nInit:\nNop()\n");
 }
 
 }  // namespace

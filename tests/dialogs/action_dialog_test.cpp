@@ -28,6 +28,8 @@
 #include "support/fake_paths.h"
 #include "support/fake_platform.h"
 #include "support/fake_run_services.h"
+#include "platform/qt/qt_windows1252.h"
+#include "support/qt_each_show.h"
 
 namespace selvarune {
 namespace {
@@ -455,6 +457,64 @@ TEST_F(ActionDialogTest, CancelGivesNoneAndControlsKeepTheirState) {
   EXPECT_EQ(form.ChooseAction(arbo), nullptr);
   auto entry = Choose(-1);  // the page and its fields are as they were left
   EXPECT_EQ(Line(entry), "WAV(son.wav,0)");
+}
+
+// Texts that need quoting are taken and written between quotes; one that holds
+// both quote characters is refused on OK, and the dialog shows again as it was
+// left, for the author to mend it or cancel.
+TEST_F(ActionDialogTest, ATextNoQuotingCanCarryIsRefusedAndTheDialogShowsAgain) {
+  struct Case {
+    ActionKind kind;
+    std::function<void(ActionDialog&, const char*)> type;
+    const char* refused;  // windows-1252
+    const char* mended;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {ActionKind::Text, [](ActionDialog& f, const char* t) { f.messageField_->setText(QStringFrom1252(t)); },
+       "Dis \"oui\", l'ami", "Dis oui, l'ami", "Text(40,50,\"Dis oui, l'ami\",System,-13,10,0,0)"},
+      {ActionKind::Exec, [](ActionDialog& f, const char* t) { f.commandLineField_->setText(QStringFrom1252(t)); },
+       "\"C:\\Mes jeux\\jeu.exe\" 'a'", "\"C:\\Mes jeux\\jeu.exe\" a", "Exec('\"C:\\Mes jeux\\jeu.exe\" a',0)"},
+      {ActionKind::ReDefVar, [](ActionDialog& f, const char* t) { f.assignmentField_->setText(QStringFrom1252(t)); },
+       "s$=l'\xE9t\xE9 (\"chaud\"", "s$=l'\xE9t\xE9 (chaud)", "ReDefVar(s$=l'\xE9t\xE9 (chaud))"},
+  };
+  for (const Case& c : cases) {
+    boxes.shown.clear();
+    std::string shownAgain;
+    testing::OnEachShow steps(form, [&](int n) {
+      if (n == 1) {
+        form.ShowPage(static_cast<int>(c.kind));
+        c.type(form, c.refused);
+      } else {
+        shownAgain = ToWindows1252(form.PageIndex() == static_cast<int>(ActionKind::Text) ? form.messageField_->text()
+                                   : form.PageIndex() == static_cast<int>(ActionKind::Exec)
+                                       ? form.commandLineField_->text()
+                                       : form.assignmentField_->text());
+        c.type(form, c.mended);
+      }
+      form.okButton_->click();
+    });
+    const auto entry = form.ChooseAction(arbo);
+    EXPECT_EQ(steps.Shows(), 2) << c.refused;
+    EXPECT_EQ(shownAgain, c.refused);
+    ASSERT_EQ(boxes.shown.size(), 1u) << c.refused;
+    EXPECT_EQ(boxes.shown[0].text, std::string("Texte impossible \xE0 enregistrer : ") + c.refused +
+                                       "\nIl contient ' et \" avec une virgule, une parenth\xE8se ou un espace au "
+                                       "bord ; retirez l'un des deux guillemets.");
+    EXPECT_EQ(Line(entry), c.line);
+  }
+  // Cancel after a refusal gives no entry.
+  testing::OnEachShow steps(form, [&](int n) {
+    if (n == 1) {
+      form.messageField_->setText(QStringLiteral("\"a\", 'b'"));
+      form.okButton_->click();
+    } else {
+      form.cancelButton_->click();
+    }
+  });
+  form.ShowPage(static_cast<int>(ActionKind::Text));
+  EXPECT_EQ(form.ChooseAction(arbo), nullptr);
+  EXPECT_EQ(steps.Shows(), 2);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "dialogs/dialog_test_support.h"
+#include "support/fake_platform.h"
+#include "support/qt_each_show.h"
 
 namespace selvarune {
 namespace {
@@ -37,7 +39,8 @@ class ConditionDialogTest : public ::testing::Test, public testing::WithApplicat
     return form.ChooseCondition(mask);
   }
 
-  ConditionDialog form;
+  testing::FakeMessageBoxes boxes;
+  ConditionDialog form{boxes};
 };
 
 TEST_F(ConditionDialogTest, MasksShowTheirChoicesAndPickTheDefault) {
@@ -198,6 +201,28 @@ TEST_F(ConditionDialogTest, TheTabKeyReachesTheFieldsBeforeTheButtons) {
 
 TEST_F(ConditionDialogTest, Screenshot) {
   Choose(15, [this] { testing::Screenshot(form, "condition_dialog"); });
+}
+
+// A test whose parentheses do not pair would not come back from a save: OK is
+// refused and the dialog shows again with the test as typed.
+TEST_F(ConditionDialogTest, ATestWhoseParenthesesDoNotPairIsRefused) {
+  std::string shownAgain;
+  testing::OnEachShow steps(form, [&](int n) {
+    if (n == 1) {
+      form.variableConditionField_->setText(QStringLiteral("(x>3"));
+    } else {
+      shownAgain = form.variableConditionField_->text().toStdString();
+      form.variableConditionField_->setText(QStringLiteral("(x>3) et (y$=\"a, b\")"));
+    }
+    form.okButton_->click();
+  });
+  const auto condition = form.ChooseCondition(AllowAlways);
+  EXPECT_EQ(steps.Shows(), 2);
+  EXPECT_EQ(shownAgain, "(x>3");
+  EXPECT_EQ(boxes.Texts(),
+            (std::vector<std::string>{"Test impossible \xE0 enregistrer : (x>3\nSes parenth\xE8ses ne vont pas par paires."}));
+  ASSERT_NE(condition, nullptr);
+  EXPECT_EQ(condition->variableCondition, "(x>3) et (y$=\"a, b\")");
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ class ActionListCommandsTest : public ::testing::Test, public ApplicationFirst {
   CursorTable cursorTable;
   testing::FakeCursors cursors;
   ZonePicker picker{PickerServices{images, fileDialogs, boxes, paths}};
-  ConditionDialog conditions;
+  ConditionDialog conditions{boxes};
   ActionDialog actions{ActionDialogServices{boxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors, &picker}};
   QListWidget box;
 };

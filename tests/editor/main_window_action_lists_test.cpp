@@ -63,7 +63,7 @@ class ActionListsTest : public EditorTest {
   CursorTable cursorTable;
   FakeCursors cursors;
   ZonePicker zone_picker{PickerServices{images, files, boxes, paths}};
-  ConditionDialog condition_dialog;
+  ConditionDialog condition_dialog{boxes};
   ActionDialog action_dialog{ActionDialogServices{boxes, files, images, paths, fontChooser, cursorTable, cursors}};
 };
 

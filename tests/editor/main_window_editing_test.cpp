@@ -192,6 +192,10 @@ TEST_F(EditorTest, VariablesFollowTheNameAndValueRules) {
       {"=5", nullptr, "Nom de variable incorrect: "},
       {"X=4", nullptr, "Nom de variable incorrect: X"},
       {"compteur_total=1", "COMPTEUR_T=1", nullptr},
+      {"phrase$=bonjour, monsieur", "PHRASE$=bonjour, monsieur", nullptr},
+      {"cite$=l'\"un\", l'autre", nullptr,
+       "Variable impossible \xE0 enregistrer : CITE$=l'\"un\", l'autre\nIl contient ' et \" avec une virgule, une "
+       "parenth\xE8se ou un espace au bord ; retirez l'un des deux guillemets."},
   };
   for (const Case& c : cases) {
     boxes.shown.clear();

@@ -2,6 +2,7 @@
 // question before unsaved work is dropped.
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include "model/arbo_file.h"
 #include "model/script_writer.h"
 #include "platform/errors.h"
+#include "support/qt_each_show.h"
+#include "support/random_arbo.h"
 
 namespace selvarune::testing {
 namespace {
@@ -29,7 +32,7 @@ class MenuTest : public EditorTest {
     saved.AppendScene(std::make_unique<Scene>("JEU"));
     saved.startScene = saved.scenes[0].get();
     AddJump(saved.scenes[0]->init, ActionKind::Goto, "JEU");
-    AddJump(saved.scenes[1]->init, ActionKind::Goto, "MENU");  // a scene without entries is not written
+    AddJump(saved.scenes[1]->init, ActionKind::Goto, "MENU");
     saved.AddVariable("N", "1");
     const std::string path = In(name);
     SaveArbo(saved, path);
@@ -311,6 +314,81 @@ TEST_F(MenuTest, SettingsChangedOnTheScriptPageGiveWayToItsDefArboLine) {
   EXPECT_EQ(arbo.width, 800);
   form->pageTabs_->setCurrentIndex(0);
   EXPECT_EQ(arbo.width, 640);
+}
+
+// What the script page shows, read back when the page is left, is the arbo it
+// showed, and is written again as the same lines (no-break spaces included).
+TEST_F(MenuTest, RandomArbosComeBackEqualThroughTheScriptPage) {
+  for (const std::string& face : RandomArbo::Faces()) fonts.faces.insert(face);
+  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+    RandomArbo random(seed);
+    Arbo saved;
+    random.Fill(saved);
+    const std::vector<ShortString> script = WriteScript(saved);
+    ShowScriptPage();
+    QStringList text;
+    for (const ShortString& line : script) text << QStringFrom1252(line);
+    form->scriptMemo_->setPlainText(text.join(QChar(u'\n')));
+    form->pageTabs_->setCurrentIndex(0);
+    ASSERT_EQ(form->pages_->currentIndex(), 0) << "seed " << seed;
+    ASSERT_EQ(Describe(arbo), Describe(saved)) << "seed " << seed;
+    ASSERT_EQ(WriteScript(arbo), script) << "seed " << seed;
+  }
+}
+
+// A line whose text no quoting can carry keeps the page, its text as typed,
+// until it is mended; a save asked meanwhile does not happen.
+TEST_F(MenuTest, TheScriptPageRefusesATextNoSaveCanCarry) {
+  AddScene("MENU");
+  ShowScriptPage();
+  const QString typed = form->scriptMemo_->toPlainText() + QStringLiteral("\nInit:\nWAV(son'\"(1.wav");
+  form->scriptMemo_->setPlainText(typed);
+  form->pageTabs_->setCurrentIndex(0);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].isErrorBox);
+  EXPECT_EQ(boxes.shown[0].text.rfind("MENU - Init\nTexte impossible \xE0 enregistrer : son'\"(1.wav\n", 0), 0u)
+      << boxes.shown[0].text;
+  EXPECT_EQ(form->pages_->currentIndex(), 1);
+  EXPECT_EQ(form->pageTabs_->currentIndex(), 1);
+  EXPECT_EQ(form->scriptMemo_->toPlainText(), typed);
+
+  boxes.shown.clear();
+  boxes.answers = {BoxAnswer::Yes};  // save before opening another arbo
+  files.answers = {In("jamais.arb")};
+  form->OpenArbo();
+  EXPECT_FALSE(std::filesystem::exists(In("jamais.arb")));
+  EXPECT_EQ(form->pages_->currentIndex(), 1);
+
+  boxes.shown.clear();
+  form->scriptMemo_->setPlainText(typed + QStringLiteral(")"));
+  form->pageTabs_->setCurrentIndex(0);
+  EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
+  EXPECT_EQ(form->pages_->currentIndex(), 0);
+  ASSERT_EQ(arbo.scenes[0]->init.size(), 1u);
+  EXPECT_EQ(arbo.scenes[0]->init[0]->text, "son'\"(1.wav)");
+  EXPECT_EQ(WriteScript(arbo).back(), "WAV(son'\"(1.wav),0)");
+}
+
+// A title no quoting can carry is refused on OK and the dialog shows again;
+// one that needs quotes is taken.
+TEST_F(MenuTest, TheRunSettingsRefuseATitleNoSaveCanCarry) {
+  AddScene("MENU");
+  OnEachShow steps(run_settings_dialog, [this](int n) {
+    if (n == 1) {
+      run_settings_dialog.titleField_->setText(QStringLiteral("L'\"arbo\", enfin"));
+    } else {
+      EXPECT_EQ(Text(run_settings_dialog.titleField_), "L'\"arbo\", enfin");
+      run_settings_dialog.titleField_->setText(QStringLiteral("L'arbo, enfin"));
+    }
+    run_settings_dialog.okButton_->click();
+  });
+  form->EditRunSettings();
+  EXPECT_EQ(steps.Shows(), 2);
+  EXPECT_EQ(boxes.Texts(), (Strings{"Titre impossible \xE0 enregistrer : L'\"arbo\", enfin\nIl contient ' et \" avec "
+                                    "une virgule, une parenth\xE8se ou un espace au bord ; retirez l'un des deux "
+                                    "guillemets."}));
+  EXPECT_EQ(arbo.title, "L'arbo, enfin");
+  EXPECT_EQ(WriteScript(arbo).front(), "DefArbo(640,480,MENU,\"L'arbo, enfin\",5)");
 }
 
 }  // namespace

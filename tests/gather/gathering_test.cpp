@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <functional>
@@ -156,6 +157,16 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"TargetFolderIsAFile",
                     [](GatherFixture& f) { f.Write(f.out / "SONS", "not a folder"); }, Severity::Blocking,
                     "n'en est pas un"},
+        ProblemCase{"NoStartScene", [](GatherFixture& f) { f.arbo.startScene = nullptr; }, Severity::Blocking,
+                    "n'a pas de sc\xE8ne de d\xE9part"},
+        ProblemCase{"GeneratedScriptBesideItsSourceInAnotherCase",
+                    [](GatherFixture& f) {
+                      f.request.arboFile = f.arboFolder / "DEMO2.ARB";
+                      f.Write(f.request.arboFile, "");
+                      f.request.folders.executable = f.arboFolder;
+                      f.request.executableName = "demo2";
+                    },
+                    Severity::Blocking, " : DEMO2.ARB et demo2.arb"},
         ProblemCase{"MediaNamedLikeThePlayer",
                     [](GatherFixture& f) {
                       f.request.folders.images = f.out;
@@ -185,6 +196,7 @@ TEST_F(GatherTest, WarningsLetTheAuthorGoOn) {
 
 TEST_F(GatherTest, ClearingDeletesOnlyWhatAGatheringWritesAfterConfirmation) {
   Write(out / "IMAGES" / "OLD.BMP", "stale");
+  Write(out / "IMAGES" / "old.bmp", "stale too");  // differs only by case: cleared as well
   Write(out / "IMAGES" / "notes.txt", "keep");
   Write(out / "IMAGES" / "sub" / "X.BMP", "keep");
   Write(out / "SONS" / "OLD.WAV", "stale");
@@ -288,6 +300,133 @@ TEST_F(GatherTest, AFailedCopyStopsWithTheFileNamedAndLeavesNoPartialFile) {
   EXPECT_TRUE(fs::exists(root / "src" / "vid" / "FILM.AVI"));  // moving never started
   EXPECT_TRUE(fs::exists(arboFolder / "Images" / "fond.bmp"));
   EXPECT_FALSE(fs::exists(out / "Go.arb"));
+}
+
+// The kinds' folders and the executable's folder given in different forms (one
+// relative, one absolute, with ".."), none of them there yet: the script still
+// names each file by its folder.
+TEST_F(GatherTest, FoldersCompareByWhereTheyAreAlsoBeforeTheyExist) {
+  struct Case {
+    const char* label;
+    std::function<void(GatherFixture&)> arrange;
+  };
+  const Case cases[] = {
+      {"relative kind folders, absolute exe folder",
+       [](GatherFixture& f) {
+         f.request.folders = {"out/IMAGES", "out/VIDEOS", "out/SONS", "out/MUSIQUES", f.out};
+       }},
+      {"absolute kind folders, relative exe folder",
+       [](GatherFixture& f) { f.request.folders.executable = "out"; }},
+      {"dot-dots on both sides",
+       [](GatherFixture& f) {
+         f.request.folders.images = f.out / "tmp" / ".." / "IMAGES";
+         f.request.folders.executable = f.root / "src" / ".." / "out" / ".";
+       }},
+  };
+  const fs::path before = fs::current_path();
+  for (const Case& c : cases) {
+    fs::remove_all(out);
+    request.folders = {out / "IMAGES", out / "VIDEOS", out / "SONS", out / "MUSIQUES", out};
+    fs::current_path(root);
+    c.arrange(*this);
+    const GatherPlan plan = PlanGathering(arbo, paths, request);
+    EXPECT_TRUE(plan.problems.empty()) << c.label << ": " << DescribeProblems(plan);
+    if (!plan.Blocked()) CarryOutGathering(arbo, plan, request.options, nullptr);
+    fs::current_path(before);
+    const std::vector<ShortString> lines = ReadArboFile(out / "Go.arb");
+    EXPECT_TRUE(Contains(lines, "BMP(0,0,IMAGES\\fond.bmp,16384)")) << c.label;
+    EXPECT_TRUE(Contains(lines, "WAV(SONS\\Clic.wav,1)")) << c.label;
+    EXPECT_EQ(Read(out / "IMAGES" / "fond.bmp"), "BM-fond") << c.label;
+  }
+}
+
+// A killed gathering leaves its temporary files behind: the next run removes
+// them, with or without clearing, and never counts one as a gathered file.
+TEST_F(GatherTest, TemporaryFilesOfAKilledRunAreRemovedAndNeverCount) {
+  for (const bool clear : {false, true}) {
+    fs::remove_all(out);
+    const fs::path leftovers[] = {out / "IMAGES" / ".fond.bmp.4242-17.tmp", out / ".Go.arb.4242-3.tmp",
+                                  out / "SONS" / ".CLIC.WAV.1-2.tmp"};
+    for (const fs::path& file : leftovers) Write(file, std::string(5000, 'x'));
+    Write(out / "IMAGES" / ".cache.tmp", "not ours");  // no process number: stays
+    request.options.clearTargets = clear;
+    const GatherPlan plan = PlanGathering(arbo, paths, request);
+    ASSERT_FALSE(plan.Blocked()) << DescribeProblems(plan);
+    EXPECT_TRUE(plan.filesToClear.empty()) << clear;
+    const GatherSummary summary = CarryOutGathering(arbo, plan, request.options, nullptr);
+    EXPECT_EQ(summary.copied, 4) << clear;
+    EXPECT_EQ(summary.cleared, 0) << clear;
+    for (const fs::path& file : leftovers) EXPECT_FALSE(fs::exists(file)) << file << " " << clear;
+    EXPECT_EQ(FilesIn(out / "IMAGES"), (std::vector<std::string>{".cache.tmp", "fond.bmp"})) << clear;
+  }
+}
+
+// A move stopped after some sources were deleted resumes: the copies already
+// in their folders stand for them, and the script names them there.
+TEST_F(GatherTest, AnInterruptedMoveIsFinishedByARerun) {
+  request.options.moveSources = true;
+  Write(out / "IMAGES" / "fond.bmp", "BM-fond");
+  fs::remove(arboFolder / "Images" / "fond.bmp");
+  Write(out / "SONS" / "Clic.wav", "RIFF-clic");
+  fs::remove(root / "src" / "other" / "Sons" / "Clic.wav");
+
+  const GatherPlan plan = PlanGathering(arbo, paths, request);
+  EXPECT_TRUE(plan.problems.empty()) << DescribeProblems(plan);
+  const GatherSummary summary = CarryOutGathering(arbo, plan, request.options, nullptr);
+  EXPECT_EQ(summary.copied, 2);
+  EXPECT_EQ(summary.moved, 2);
+  const std::vector<ShortString> lines = ReadArboFile(out / "Go.arb");
+  EXPECT_TRUE(Contains(lines, "BMP(0,0,IMAGES\\fond.bmp,16384)"));
+  EXPECT_TRUE(Contains(lines, "BMP(0,0,IMAGES\\fond.bmp,0)"));
+  EXPECT_TRUE(Contains(lines, "WAV(SONS\\Clic.wav,1)"));
+  EXPECT_TRUE(Contains(lines, "ANIM(0,0,0,VIDEOS\\FILM.AVI)"));
+  EXPECT_EQ(Read(out / "IMAGES" / "fond.bmp"), "BM-fond");
+  EXPECT_FALSE(fs::exists(root / "src" / "vid" / "FILM.AVI"));
+
+  // Without moving, a source that is gone is still only a missing file.
+  request.options.moveSources = false;
+  const GatherPlan copying = PlanGathering(arbo, paths, request);
+  EXPECT_NE(DescribeProblems(copying).find("Fichier introuvable : IMAGES\\FOND.BMP"), std::string::npos)
+      << DescribeProblems(copying);
+}
+
+// A folder that takes no file is found before the first copy.
+TEST_F(GatherTest, AFolderThatCannotBeWrittenStopsBeforeAnyCopy) {
+  fs::path locked = out / "exe";
+  fs::create_directories(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  if (::geteuid() == 0) locked = "/proc";  // root writes anywhere else
+  request.folders.executable = locked;
+  const GatherPlan plan = PlanGathering(arbo, paths, request);
+  ASSERT_FALSE(plan.Blocked()) << DescribeProblems(plan);
+  std::string error;
+  try {
+    CarryOutGathering(arbo, plan, request.options, nullptr);
+  } catch (const ArboError& e) {
+    error = e.Text();
+  }
+  EXPECT_EQ(error, "Impossible d'\xE9" "crire dans le r\xE9pertoire " + locked.string());
+  EXPECT_TRUE(FilesIn(out / "IMAGES").empty());
+  fs::permissions(out / "exe", fs::perms::owner_all);
+}
+
+// In the editor, clearing asks first; files of the author's own folders are
+// named in the question.
+TEST_F(GatherTest, TheClearQuestionNamesTheAuthorsOwnFiles) {
+  request.folders.images = arboFolder / "Images";
+  Write(arboFolder / "Images" / "autre.bmp", "an author's picture the arbo does not name");
+  Write(out / "SONS" / "OLD.WAV", "stale");
+  request.options.clearTargets = true;
+  FakeMessageBoxes boxes;
+  boxes.answers = {BoxAnswer::No};
+  EXPECT_FALSE(RunGathering(arbo, paths, request, boxes, nullptr));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  const std::string& question = boxes.shown[0].text;
+  const std::size_t own = question.find("Dont ces fichiers de vos propres r\xE9pertoires :\r\n");
+  ASSERT_NE(own, std::string::npos) << question;
+  EXPECT_NE(question.find((arboFolder / "Images" / "autre.bmp").string(), own), std::string::npos) << question;
+  EXPECT_EQ(question.find("OLD.WAV", own), std::string::npos) << question;
+  EXPECT_TRUE(fs::exists(arboFolder / "Images" / "autre.bmp"));
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(EntryLine, ActionPartByKind) {
       {MakeEntry(ActionKind::WAV, "BIENVENUE.WAV", 3), "WAV(BIENVENUE.WAV,3)"},
       {MakeEntry(ActionKind::MID, "", 0), "MID(,0)"},
       {MakeEntry(ActionKind::ANIM, "clip.avi", 1, 20, 30), "ANIM(20,30,1,clip.avi)"},
-      {MakeEntry(ActionKind::Exec, "notepad \"a, b\"", 2), "Exec(notepad \"a, b\",2)"},
+      {MakeEntry(ActionKind::Exec, "notepad \"a, b\"", 2), "Exec('notepad \"a, b\"',2)"},
       {MakeEntry(ActionKind::Routine, "Flush"), "Routine(Flush)"},
       {MakeEntry(ActionKind::CD, "", 4, 1), "CD(4,1)"},
       {MakeEntry(ActionKind::Print, "", 3), "Print(3)"},

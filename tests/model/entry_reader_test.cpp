@@ -61,7 +61,7 @@ TEST_F(ReadEntryLineTest, ConditionsTestsAndActions) {
       {"si ClicG Bidule(3)", ""},
       {"si ClicG", ""},
       {"si ClicG OU OU Return()", "si ClicG Return()"},
-      {"Goto(A) OU Nop()", "Goto(A,OU Nop() | Nop()"},
+      {"Goto(A) OU Nop()", "Goto(A,\"OU Nop(\") | Nop()"},  // written back quoted: its "(" does not pair
       {"Goto(SCENE2)", "Goto(SCENE2,SCENE2)"},
       {"End()", "End(0)"},
       {"End(x)", "End(0)"},
@@ -162,8 +162,12 @@ TEST_F(ReadEntryLineTest, QuotedArgumentsSkipToTheNextSeparator) {
   ASSERT_EQ(goto_.size(), 2u);
   EXPECT_EQ(goto_[0]->sceneName, "A,B");
   EXPECT_EQ(goto_[0]->text, "Reset");
-  // Parentheses count even inside quotes.
-  EXPECT_EQ(Lines("Goto('A(', x) Nop()"), "Goto(A(', x) Nop(),A(', x) Nop())");
+  // Inside quotes parentheses do not count: they belong to the text.
+  EXPECT_EQ(Lines("Goto('A(', x) Nop()"), "Goto(\"A(\",x) | Nop()");
+  // Spaces inside quotes belong to the text too.
+  EXPECT_EQ(Read("WAV(' a b ',1)")[0]->text, " a b ");
+  // A quote that never closes reads as before: commas are part of the text.
+  EXPECT_EQ(Read("WAV(\"a,b(c),1)")[0]->text, "a,b(c),1");
 }
 
 TEST_F(ReadEntryLineTest, EveryActionKindComesBack) {

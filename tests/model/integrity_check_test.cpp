@@ -149,3 +149,41 @@ TEST(CheckIntegrity, Reachability) {
 
 }  // namespace
 }  // namespace selvarune
+
+namespace selvarune {
+namespace {
+
+TEST(CheckIntegrity, NamesTextsThatTheScriptCannotCarry) {
+  Arbo arbo;
+  Scene& scene = AddScene(arbo, "A");
+  arbo.startScene = &scene;
+  auto both = std::make_unique<ActionEntry>();
+  both->kind = ActionKind::Exec;
+  both->text = "say \"l'un, l'autre\"";  // a comma outside parentheses and both quotes
+  scene.init.push_back(std::move(both));
+  auto test = std::make_unique<ActionEntry>();
+  test->kind = ActionKind::Nop;
+  test->condition = std::make_unique<Condition>();
+  test->condition->variableCondition = "X>(3";
+  scene.init.push_back(std::move(test));
+  auto fine = std::make_unique<ActionEntry>();
+  fine->kind = ActionKind::Exec;
+  fine->text = "say \"l'un\"";  // needs no quotes
+  scene.init.push_back(std::move(fine));
+  auto unused = std::make_unique<ActionEntry>();
+  unused->kind = ActionKind::Nop;
+  unused->text = "x'\",";  // a Nop writes no text
+  scene.init.push_back(std::move(unused));
+  arbo.title = "L'\"ARBO\", ENFIN";
+  arbo.AddVariable("V$", "l'un, \"l'autre\"");
+  arbo.AddVariable("W$", "l'un, l'autre");  // quoted with "
+  const Texts texts = Check(arbo);
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[0].rfind("Titre impossible \xE0 enregistrer : L'\"ARBO\", ENFIN\n", 0), 0u) << texts[0];
+  EXPECT_EQ(texts[1].rfind("Variable impossible \xE0 enregistrer : V$=l'un, \"l'autre\"\n", 0), 0u) << texts[1];
+  EXPECT_EQ(texts[2].rfind("A - Init\nTexte impossible \xE0 enregistrer : say \"l'un, l'autre\"\n", 0), 0u) << texts[2];
+  EXPECT_EQ(texts[3].rfind("A - Init\nTest impossible \xE0 enregistrer : X>(3\n", 0), 0u) << texts[3];
+}
+
+}  // namespace
+}  // namespace selvarune

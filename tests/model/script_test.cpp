@@ -7,6 +7,7 @@
 #include "model/script_reader.h"
 #include "model/script_writer.h"
 #include "support/fake_platform.h"
+#include "support/random_arbo.h"
 
 namespace selvarune {
 namespace {
@@ -96,10 +97,11 @@ TEST(WriteScript, SettingsOnlyWithAStartScene) {
   arbo.height = -32768;
   arbo.flags = 65535;
   arbo.title = "Mon, titre";
-  EXPECT_EQ(WriteScript(arbo).front(), "DefArbo(-1,-32768,A,Mon, titre,-1)");
+  // A title that would not read back is quoted.
+  EXPECT_EQ(WriteScript(arbo).front(), "DefArbo(-1,-32768,A,\"Mon, titre\",-1)");
 }
 
-TEST(WriteScript, SkipsEmptyScenesAndEmptySurfaces) {
+TEST(WriteScript, WritesEmptyScenesAndEmptySurfacesInTheirPlace) {
   Arbo arbo;
   arbo.AppendScene(std::make_unique<Scene>("VIDE"));
   Scene& zones = arbo.AppendScene(std::make_unique<Scene>("ZONES"));
@@ -112,7 +114,9 @@ TEST(WriteScript, SkipsEmptyScenesAndEmptySurfaces) {
   second.actions.push_back(Entry(ActionKind::Nop));
   Scene& onlyEmpty = arbo.AppendScene(std::make_unique<Scene>("SEULE"));
   arbo.AppendSurface(onlyEmpty, arbo.NewSurface());
-  const std::vector<ShortString> expected = {"[ZONES]", "Surface:", "DefSurface(-5,1,2,3)", "Nop()", "[SEULE]"};
+  const std::vector<ShortString> expected = {"[VIDE]",  "[ZONES]",  "Surface:", "DefSurface(213,160,426,320)",
+                                             "Surface:", "DefSurface(-5,1,2,3)", "Nop()", "[SEULE]",
+                                             "Surface:", "DefSurface(213,160,426,320)"};
   EXPECT_EQ(WriteScript(arbo), expected);
 }
 
@@ -295,6 +299,64 @@ TEST_F(ReadScriptTest, UnknownConditionIsReportedAndTheLineIgnored) {
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Condition inconnue:CLIK", "Condition inconnue:DEFVAR"}));
   EXPECT_TRUE(arbo.variables.empty());
   EXPECT_EQ(EntryLines(arbo.scenes[0]->init), std::vector<ShortString>{"Nop()"});
+}
+
+}  // namespace
+}  // namespace selvarune
+
+namespace selvarune {
+namespace {
+
+// Texts, scenes and surfaces that used to change or vanish on a save and an
+// open: each is written so that it comes back.
+TEST_F(ReadScriptTest, WhatUsedToBeLostComesBack) {
+  Scene& start = arbo.AppendScene(std::make_unique<Scene>("D\xC9PART"));  // an empty start scene
+  arbo.startScene = &start;
+  arbo.title = "MON, TITRE (1)";
+  arbo.width = 800;
+  arbo.AddVariable("MESSAGE$", "Bonjour, monde");
+  Scene& zones = arbo.AppendScene(std::make_unique<Scene>("ZONES"));
+  arbo.AppendSurface(zones, arbo.NewSurface()).x1 = 7;  // a zone not yet given an action
+  Surface& second = arbo.AppendSurface(zones, arbo.NewSurface());
+  auto text = Entry(ActionKind::Text, "Bonjour, monsieur");
+  text->font = std::make_unique<Font>();
+  text->font->faceName = "Arial";
+  text->font->SetSize(12);
+  second.actions.push_back(std::move(text));
+  zones.init.push_back(Entry(ActionKind::Exec, "prog a,b", 1));
+  zones.init.push_back(Entry(ActionKind::WAV, "(son.wav", 0));
+  zones.init.push_back(Entry(ActionKind::WAV, "son).wav", 0));
+  zones.init.push_back(Entry(ActionKind::ReDefVar, "A$=l'un+\"x\""));
+  zones.init.push_back(Entry(ActionKind::Text, " indent\xE9 "));
+  zones.init.back()->font = std::make_unique<Font>();
+  zones.init.push_back(Entry(ActionKind::Goto, "OU Nop(", 0, "A,B"));
+  const std::vector<ShortString> expected = {
+      "DefArbo(800,480,D\xC9PART,\"MON, TITRE (1)\",5)",
+      "DefVar(\"MESSAGE$=Bonjour, monde\")",
+      "[D\xC9PART]",
+      "[ZONES]",
+      "Init:",
+      "Exec(\"prog a,b\",1)",
+      "WAV(\"(son.wav\",0)",
+      "WAV(\"son).wav\",0)",
+      "ReDefVar(A$=l'un+\"x\")",  // holds both quotes but needs none: as it stands
+      "Text(0,0,\" indent\xE9 \",System,-13,10,0,0)",
+      "Goto(\"A,B\",\"OU Nop(\")",
+      "Surface:",
+      "DefSurface(7,160,532,320)",
+      "Surface:",
+      "DefSurface(266,160,532,320)",
+      "Text(0,0,\"Bonjour, monsieur\",Arial,-16,12,0,0)",
+  };
+  const std::vector<ShortString> lines = WriteScript(arbo);
+  EXPECT_EQ(lines, expected);
+  Arbo opened;
+  ReadScript(opened, lines, services);
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(testing::Describe(opened), testing::Describe(arbo));
+  ASSERT_EQ(opened.scenes.size(), 2u);
+  EXPECT_EQ(opened.startScene, opened.scenes[0].get());
+  EXPECT_EQ(opened.scenes[1]->surfaces.size(), 2u);
 }
 
 }  // namespace

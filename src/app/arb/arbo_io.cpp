@@ -13,12 +13,22 @@ bool IsArbFileName(const std::filesystem::path& file) {
   return name.size() >= 4 && UpperCaseAscii(std::string_view(name).substr(name.size() - 4)) == ".ARB";
 }
 
-std::vector<ShortString> ReadScriptLines(const std::filesystem::path& file) {
-  return IsArbFileName(file) ? ReadArboFile(file) : SplitFileLines(ReadWholeFile(file));
+std::vector<ShortString> ReadPlainScript(const std::filesystem::path& file, std::ostream& warnings) {
+  const std::string bytes = ReadWholeFile(file);
+  if (const std::optional<std::size_t> line = CutLineNumber(bytes)) {
+    warnings << "selvarune-arb: " << file.string() << ":" << *line
+             << ": octet 0 ou 26 : le script s'arr\xC3\xAAte \xC3\xA0 cette ligne, la suite est ignor\xC3\xA9" "e\n";
+  }
+  return SplitFileLines(bytes);
 }
 
-void ReadArboFrom(Arbo& arbo, const std::filesystem::path& file, const ModelServices& services) {
-  const std::vector<ShortString> lines = ReadScriptLines(file);
+std::vector<ShortString> ReadScriptLines(const std::filesystem::path& file, std::ostream& warnings) {
+  return IsArbFileName(file) ? ReadArboFile(file) : ReadPlainScript(file, warnings);
+}
+
+void ReadArboFrom(Arbo& arbo, const std::filesystem::path& file, const ModelServices& services,
+                  std::ostream& warnings) {
+  const std::vector<ShortString> lines = ReadScriptLines(file, warnings);
   arbo.fileName = ArboFileName(file);
   ReadScript(arbo, lines, services);
 }

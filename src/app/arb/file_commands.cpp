@@ -15,16 +15,16 @@ int Unscramble(ArbContext& context, const std::vector<std::string>& arguments) {
   return 0;
 }
 
-int Scramble(ArbContext&, const std::vector<std::string>& arguments) {
+int Scramble(ArbContext& context, const std::vector<std::string>& arguments) {
   RequireArguments(arguments, 2);
-  WriteArboFile(arguments[1], SplitFileLines(ReadWholeFile(arguments[0])));
+  WriteArboFile(arguments[1], ReadPlainScript(arguments[0], context.err));
   return 0;
 }
 
 int Rewrite(ArbContext& context, const std::vector<std::string>& arguments) {
   RequireArguments(arguments, 2);
   Arbo arbo;
-  ReadArboFrom(arbo, arguments[0], context.Services());
+  ReadArboFrom(arbo, arguments[0], context.Services(), context.err);
   WriteScriptLines(arguments[1], WriteScript(arbo));
   return 0;
 }
@@ -32,7 +32,7 @@ int Rewrite(ArbContext& context, const std::vector<std::string>& arguments) {
 int Check(ArbContext& context, const std::vector<std::string>& arguments) {
   RequireArguments(arguments, 1);
   Arbo arbo;
-  ReadArboFrom(arbo, arguments[0], context.Services());
+  ReadArboFrom(arbo, arguments[0], context.Services(), context.err);
   const int before = context.boxes.Count();
   CheckIntegrity(arbo, context.boxes, context.application);
   return context.boxes.Count() == before ? 0 : 1;

@@ -111,7 +111,7 @@ class FormulaSetting {
                 options.version.value_or(CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")))),
         display_(options.bitsPerPixel) {
     if (options.arboFile) {
-      ReadArboFrom(arbo_, *options.arboFile, context.Services());
+      ReadArboFrom(arbo_, *options.arboFile, context.Services(), context.err);
       // As when a run starts: every variable begins at its initial value.
       for (const auto& variable : arbo_.variables) variable->currentValue = variable->initialValue;
     }

@@ -24,6 +24,7 @@ struct GatherArguments {
   GatherRequest request;
   std::optional<fs::path> runtime;
   bool force = false;
+  bool yes = false;  // --clear may empty the author's own folders
 };
 
 GatherArguments ParseGatherArguments(const std::vector<std::string>& arguments) {
@@ -59,6 +60,8 @@ GatherArguments ParseGatherArguments(const std::vector<std::string>& arguments) 
       parsed.request.options.autorun = true;
     } else if (word == "--force") {
       parsed.force = true;
+    } else if (word == "--yes") {
+      parsed.yes = true;
     } else if (word.starts_with("--")) {
       throw UsageError("unknown option " + word);
     } else {
@@ -92,7 +95,7 @@ GatherArguments ParseGatherArguments(const std::vector<std::string>& arguments) 
 int Gather(ArbContext& context, const std::vector<std::string>& arguments) {
   GatherArguments parsed = ParseGatherArguments(arguments);
   Arbo arbo;
-  ReadArboFrom(arbo, parsed.arbo, context.Services());
+  ReadArboFrom(arbo, parsed.arbo, context.Services(), context.err);
   arbo.fileName = Utf8ToWindows1252(parsed.arbo.string());
   const ArboLocation location = LocateArbo(arbo);
   GatherRequest& request = parsed.request;
@@ -112,8 +115,16 @@ int Gather(ArbContext& context, const std::vector<std::string>& arguments) {
                 << (plan.Blocked() ? "\n" : " (--force goes on despite warnings)\n");
     return kStopped;
   }
+  if (!plan.sourceFolderFilesToClear.empty() && !parsed.yes) {
+    context.err << "selvarune-arb gather: --clear would delete these files of the arbo's own folders "
+                   "(--yes deletes them):\n";
+    for (const fs::path& file : plan.sourceFolderFilesToClear) context.err << "  " << file.string() << '\n';
+    context.err << "selvarune-arb gather: nothing written\n";
+    return kStopped;
+  }
   const GatherSummary summary = CarryOutGathering(arbo, plan, request.options, [&](const GatherProgress& step) {
-    context.out << '[' << step.done + 1 << '/' << step.total << "] " << step.currentFile << '\n';
+    // A line at a time, also through a pipe.
+    context.out << '[' << step.done + 1 << '/' << step.total << "] " << step.currentFile << std::endl;
   });
   context.out << "gathered " << summary.copied << " files";
   if (summary.cleared != 0) context.out << ", cleared " << summary.cleared;
@@ -128,7 +139,7 @@ std::vector<ArbCommand> GatherCommands() {
   return {
       {"gather",
        "ARBO [OUTDIR] [--name NAME] [--images DIR] [--videos DIR] [--sounds DIR] [--music DIR] [--exe-dir DIR] "
-       "[--runtime FILE] [--clear] [--move] [--autorun] [--force]",
+       "[--runtime FILE] [--clear [--yes]] [--move] [--autorun] [--force]",
        "copies the arbo's pictures, videos, sounds and music into OUTDIR/IMAGES, VIDEOS, SONS, MUSIQUES (or the "
        "folders given), writes the arbo there with the names rewritten, and the player as OUTDIR/NAME (Go)",
        Gather},

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
   ActionDialog action_dialog(ActionDialogServices{messageBoxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors},
                 &main_window);
   windows.action_dialog = &action_dialog;
-  ConditionDialog condition_dialog(&main_window);
+  ConditionDialog condition_dialog(messageBoxes, &main_window);
   windows.condition_dialog = &condition_dialog;
   QtRunWindow runWindow(media);
   Player player(arbo, platform, runWindow);

@@ -1,0 +1,100 @@
+#include "model/unwritable_texts.h"
+
+#include "model/text_operations.h"
+
+namespace selvarune {
+namespace {
+
+bool UsesText(ActionKind kind) {
+  switch (kind) {
+    case ActionKind::Nop:
+    case ActionKind::End:
+    case ActionKind::Return:
+    case ActionKind::Curseur:
+    case ActionKind::CD:
+    case ActionKind::Print:
+      return false;
+    default:
+      return true;
+  }
+}
+
+constexpr std::string_view kBothQuotes =
+    "\nIl contient ' et \" avec une virgule, une parenth\xE8se ou un espace au bord ; "
+    "retirez l'un des deux guillemets.";
+
+void AppendList(std::vector<std::string>& problems, const ActionList& list, const std::string& prefix) {
+  for (const auto& entry : list) {
+    for (const std::string& problem : UnwritableTexts(*entry)) problems.push_back(prefix + problem);
+  }
+}
+
+}  // namespace
+
+bool TestReadsBack(std::string_view test) noexcept {
+  int depth = 0;
+  for (const char c : test) {
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')' && --depth < 0) {
+      return false;
+    }
+  }
+  return depth == 0;
+}
+
+std::optional<std::string> UnwritableTest(std::string_view test) {
+  if (TestReadsBack(test)) return std::nullopt;
+  return "Test impossible \xE0 enregistrer : " + std::string(test) + "\nSes parenth\xE8ses ne vont pas par paires.";
+}
+
+std::vector<std::string> UnwritableTexts(const ActionEntry& entry) {
+  std::vector<std::string> problems;
+  const auto check = [&problems](std::string_view text) {
+    if (ArgumentForm(text)) return;
+    problems.push_back("Texte impossible \xE0 enregistrer : " + std::string(text) + std::string(kBothQuotes));
+  };
+  if (entry.condition) {
+    if (auto problem = UnwritableTest(entry.condition->variableCondition.View())) problems.push_back(std::move(*problem));
+  }
+  if (entry.kind == ActionKind::Goto || entry.kind == ActionKind::Call) check(entry.sceneName);
+  if (UsesText(entry.kind)) check(entry.text);
+  if (entry.kind == ActionKind::Text && entry.font) check(entry.font->faceName);
+  return problems;
+}
+
+std::optional<std::string> UnwritableSetting(std::string_view what, std::string_view text) {
+  if (ArgumentForm(text)) return std::nullopt;
+  return std::string(what) + " impossible \xE0 enregistrer : " + std::string(text) + std::string(kBothQuotes);
+}
+
+std::vector<std::string> UnwritableSettings(const Arbo& arbo) {
+  std::vector<std::string> problems;
+  const auto add = [&problems](std::optional<std::string> problem) {
+    if (problem) problems.push_back(std::move(*problem));
+  };
+  add(UnwritableSetting("Titre", arbo.title.View()));
+  if (arbo.startScene != nullptr) add(UnwritableSetting("Sc\xE8ne de d\xE9part", arbo.startScene->name.View()));
+  for (const auto& variable : arbo.variables) {
+    add(UnwritableSetting("Variable", variable->name.Str() + "=" + variable->initialValue.Str()));
+  }
+  return problems;
+}
+
+std::vector<std::string> UnwritableArboTexts(const Arbo& arbo) {
+  std::vector<std::string> problems = UnwritableSettings(arbo);
+  AppendList(problems, arbo.globalActions, "Actions globales \xE0 l'arbo\n");
+  for (const auto& scene : arbo.scenes) {
+    const std::string name = scene->name.Str();
+    AppendList(problems, scene->init, name + " - Init\n");
+    AppendList(problems, scene->term, name + " - Term\n");
+    AppendList(problems, scene->glob, name + " - Glob\n");
+    int number = 0;
+    for (const auto& surface : scene->surfaces) {
+      AppendList(problems, surface->actions, name + " - Surface N\xB0" + std::to_string(++number) + "\n");
+    }
+  }
+  return problems;
+}
+
+}  // namespace selvarune
