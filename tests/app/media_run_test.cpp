@@ -47,6 +47,13 @@ class MediaRunTest : public ::testing::Test {
                                         "  TRACK 02 AUDIO\n    INDEX 00 00:00:70\n    INDEX 01 00:01:00\n"
                                         "  TRACK 03 AUDIO\n    INDEX 01 00:02:00\n"
                                         "  TRACK 04 AUDIO\n    INDEX 01 00:03:00\n";
+    // The same disc as one sound file, its tracks marked in the cue sheet.
+    Make({"-f", "lavfi", "-i", Tone(300, "4", 44100), "-ac", "2", m + "/disque.wav"});
+    std::ofstream(m + "/disque-wav.cue") << "FILE \"disque.wav\" WAVE\n"
+                                            "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                            "  TRACK 02 AUDIO\n    INDEX 00 00:00:70\n    INDEX 01 00:01:00\n"
+                                            "  TRACK 03 AUDIO\n    INDEX 01 00:02:00\n"
+                                            "  TRACK 04 AUDIO\n    INDEX 01 00:03:00\n";
     Make({"-f", "lavfi", "-i", Tone(300, "1", 44100), m + "/pistes/Track01.wav"});
     Make({"-f", "lavfi", "-i", Tone(400, "2", 44100), m + "/pistes/track02.flac"});
     Make({"-f", "lavfi", "-i", Tone(500, "1.5", 44100), "-c:a", "libvorbis", m + "/pistes/track03.ogg"});
@@ -187,26 +194,30 @@ TEST_F(MediaRunTest, AMissingOrUnreadableFileIsToldAndTheRunGoesOn) {
 TEST_F(MediaRunTest, CdPlaysFromTheTrackAskedAndEachSkippedPlayReports) {
   const std::vector<std::string> entries = {"si Clavier(51) CD(3,0)", "si Clavier(50) CD(2,1)", "si Clavier(48) CD(0,0)",
                                             "si Clavier(57) CD(9,0)"};
-  const Outcome image = Play(entries, "key 51\nvars\nwait 2500\nvars\nkey 50\nwait 500\nkey 48\nvars\nkey 57\n",
-                             {"SELVARUNE_CD=" + File("disque.cue")});
-  const std::string open = "CD open " + File("disque.cue") + " length=4000\nCD rewind\nCD play nowait report\n";
-  EXPECT_EQ(Lines(image), open +
-                              "CD next\nCD next\n"
-                              "CD end superseded at=0\nCD end superseded at=0\n"
-                              "FW=0\nFM=0\nFA=2\n"
-                              "CD end completed at=2000\n"
-                              "FW=0\nFM=0\nFA=3\n"
-                              "CD close\n" + open +
-                              "CD next\n"
-                              "CD end superseded at=2500\n"
-                              "CD stop\n"
-                              "CD end superseded at=3000\nCD end completed at=3000\n"
-                              "FW=0\nFM=0\nFA=6\n"
-                              "CD close\n" + open +
-                              "CD next\nCD next\nCD next\nCD next\n"
-                              "Code erreur: 308\\r\\nPiste 5 hors limites : le disque a 4 pistes\n"
-                              "CD end superseded at=3000\nCD end superseded at=3000\nCD end superseded at=3000\n"
-                              "CD close\n");
+  // Raw sectors in a BIN file, and one sound file for the whole disc.
+  for (const char* cue : {"disque.cue", "disque-wav.cue"}) {
+    SCOPED_TRACE(cue);
+    const Outcome image = Play(entries, "key 51\nvars\nwait 2500\nvars\nkey 50\nwait 500\nkey 48\nvars\nkey 57\n",
+                               {"SELVARUNE_CD=" + File(cue)});
+    const std::string open = "CD open " + File(cue) + " length=4000\nCD rewind\nCD play nowait report\n";
+    EXPECT_EQ(Lines(image), open +
+                                "CD next\nCD next\n"
+                                "CD end superseded at=0\nCD end superseded at=0\n"
+                                "FW=0\nFM=0\nFA=2\n"
+                                "CD end completed at=2000\n"
+                                "FW=0\nFM=0\nFA=3\n"
+                                "CD close\n" + open +
+                                "CD next\n"
+                                "CD end superseded at=2500\n"
+                                "CD stop\n"
+                                "CD end superseded at=3000\nCD end completed at=3000\n"
+                                "FW=0\nFM=0\nFA=6\n"
+                                "CD close\n" + open +
+                                "CD next\nCD next\nCD next\nCD next\n"
+                                "Code erreur: 308\\r\\nPiste 5 hors limites : le disque a 4 pistes\n"
+                                "CD end superseded at=3000\nCD end superseded at=3000\nCD end superseded at=3000\n"
+                                "CD close\n");
+  }
 }
 
 TEST_F(MediaRunTest, CdFromAFolderOfRippedTracksAndWithoutADisc) {

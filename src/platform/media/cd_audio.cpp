@@ -119,6 +119,32 @@ class SectorTrack : public AudioSource {
   std::size_t offset_ = 0;
 };
 
+// A stretch of a sound file: one track of an image whose tracks share a file.
+// The tracks of one file are read one after another, so the file's source
+// is already where the next track begins.
+class FileStretch : public AudioSource {
+ public:
+  FileStretch(std::shared_ptr<AudioSource> file, std::uint64_t from, std::uint64_t to)
+      : file_(std::move(file)), from_(std::min(from, file_->Length())), to_(std::clamp(to, from_, file_->Length())) {}
+  std::uint64_t Length() const override { return to_ - from_; }
+  void Seek(std::uint64_t frame) override {
+    position_ = std::min(frame, Length());
+    file_->Seek(from_ + position_);
+  }
+  std::size_t Read(float* out, std::size_t frames) override {
+    frames = static_cast<std::size_t>(std::min<std::uint64_t>(frames, Length() - position_));
+    const std::size_t n = file_->Read(out, frames);
+    position_ += n;
+    return n;
+  }
+
+ private:
+  std::shared_ptr<AudioSource> file_;
+  std::uint64_t from_;
+  std::uint64_t to_;
+  std::uint64_t position_ = 0;
+};
+
 // The tracks one after another.
 class TrackList : public AudioSource {
  public:
@@ -253,10 +279,19 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
   if (tracks.empty()) throw NoDisc(cue);
 
   std::vector<std::unique_ptr<AudioSource>> sources;
+  std::map<std::string, std::shared_ptr<AudioSource>> waveFiles;  // each opened once
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     const CueTrack& track = tracks[i];
     if (track.wave) {
-      sources.push_back(OpenSoundFile(track.file, output, LengthFrom::Container));
+      auto& file = waveFiles[track.file];
+      if (file == nullptr) file = OpenSoundFile(track.file, output, LengthFrom::Container);
+      // INDEX times count CD frames, 75 a second, from the start of the file.
+      const auto atRate = [&output](std::uint64_t sector) {
+        return sector * static_cast<std::uint64_t>(output.sampleRate) / 75;
+      };
+      const bool nextInSameFile = i + 1 < tracks.size() && tracks[i + 1].file == track.file;
+      const std::uint64_t end = nextInSameFile ? atRate(tracks[i + 1].startSector) : file->Length();
+      sources.push_back(std::make_unique<FileStretch>(file, atRate(track.startSector), end));
       continue;
     }
     struct stat info {};
