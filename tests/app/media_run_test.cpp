@@ -220,6 +220,30 @@ TEST_F(MediaRunTest, CdPlaysFromTheTrackAskedAndEachSkippedPlayReports) {
   }
 }
 
+TEST_F(MediaRunTest, CdImageOfAMixedModeDiscPlaysItsDataTrackAsSilence) {
+  // A CD-ROM of its time: a data track of a second in 2048-byte sectors, then
+  // two seconds of music, in one BIN file.
+  const std::string bin = File("mixte.bin");
+  Make({"-f", "lavfi", "-i", Tone(300, "2", 44100), "-ac", "2", "-f", "s16le", File("musique.raw")});
+  {
+    std::ofstream out(bin, std::ios::binary);
+    out << std::string(75 * 2048, '\x55');
+    std::ifstream music(File("musique.raw"), std::ios::binary);
+    out << music.rdbuf();
+  }
+  std::ofstream(File("mixte.cue")) << "FILE \"mixte.bin\" BINARY\n"
+                                      "  TRACK 01 MODE1/2048\n    INDEX 01 00:00:00\n"
+                                      "  TRACK 02 AUDIO\n    INDEX 01 00:01:00\n";
+  const Outcome outcome = Play({"si Clavier(50) CD(2,0)"}, "key 50\nwait 3000\nvars\n",
+                               {"SELVARUNE_CD=" + File("mixte.cue")});
+  EXPECT_EQ(Lines(outcome), "CD open " + File("mixte.cue") +
+                                " length=3000\nCD rewind\nCD play nowait report\n"
+                                "CD next\nCD end superseded at=0\n"
+                                "CD end completed at=2000\n"
+                                "FW=0\nFM=0\nFA=2\n"
+                                "CD close\n");
+}
+
 TEST_F(MediaRunTest, CdFromAFolderOfRippedTracksAndWithoutADisc) {
   const Outcome folder = Play({"si Clavier(50) CD(2,0)"}, "key 50\nwait 5000\nvars\n", {"SELVARUNE_CD=" + File("pistes")});
   EXPECT_EQ(Lines(folder), "CD open " + File("pistes") +

@@ -214,9 +214,24 @@ std::unique_ptr<AudioSource> OpenTrackFolder(const std::string& folder, AudioFor
 struct CueTrack {
   std::string file;
   bool wave = false;
-  std::uint64_t startSector = 0;  // INDEX 01 within its file
+  bool audio = true;                     // else a data track, which plays as silence
+  std::uint64_t sectorBytes = kSectorBytes;  // in a binary file: MODE1/2048 has 2048
+  std::uint64_t startSector = 0;         // INDEX 01 within its file
   bool hasStart = false;
+  std::uint64_t startByte = 0;           // in a binary file, after the tracks before it
 };
+
+// "AUDIO", "MODE1/2048", "MODE2/2352", "CDG"...
+void TrackType(const std::string& type, CueTrack& track) {
+  const std::string lower = Lower(type);
+  track.audio = lower == "audio";
+  if (lower == "cdg") track.sectorBytes = 2448;
+  const auto slash = lower.find('/');
+  if (slash != std::string::npos) {
+    const std::string size = lower.substr(slash + 1);
+    if (size == "2048" || size == "2324" || size == "2336" || size == "2352") track.sectorBytes = std::stoull(size);
+  }
+}
 
 std::uint64_t MsfSectors(const std::string& msf) {
   int m = 0, s = 0, f = 0;
@@ -265,7 +280,14 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
       currentFile = CueFile(folder, currentFile);
       currentWave = Lower(type).find("binary") == std::string::npos && Lower(type).find("motorola") == std::string::npos;
     } else if (keyword == "track") {
-      tracks.push_back(CueTrack{currentFile, currentWave, 0, false});
+      CueTrack track;
+      track.file = currentFile;
+      track.wave = currentWave;
+      std::string number;
+      std::string type;
+      words >> number >> type;
+      TrackType(type, track);
+      tracks.push_back(track);
     } else if (keyword == "index" && !tracks.empty()) {
       int number = -1;
       std::string msf;
@@ -277,6 +299,18 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
     }
   }
   if (tracks.empty()) throw NoDisc(cue);
+  // Each track of a binary file starts after the sectors of those before it,
+  // each in its own sector size.
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    CueTrack& track = tracks[i];
+    if (i > 0 && tracks[i - 1].file == track.file) {
+      const CueTrack& previous = tracks[i - 1];
+      const std::uint64_t sectors = track.startSector > previous.startSector ? track.startSector - previous.startSector : 0;
+      track.startByte = previous.startByte + sectors * previous.sectorBytes;
+    } else {
+      track.startByte = track.startSector * track.sectorBytes;
+    }
+  }
 
   std::vector<std::unique_ptr<AudioSource>> sources;
   std::map<std::string, std::shared_ptr<AudioSource>> waveFiles;  // each opened once
@@ -296,19 +330,23 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
     }
     struct stat info {};
     if (::stat(track.file.c_str(), &info) != 0) throw FileNotFound(track.file);
-    const std::uint64_t fileSectors = static_cast<std::uint64_t>(info.st_size) / kSectorBytes;
-    std::uint64_t end = fileSectors;
-    if (i + 1 < tracks.size() && tracks[i + 1].file == track.file) end = tracks[i + 1].startSector;
-    const std::uint64_t start = std::min(track.startSector, fileSectors);
-    end = std::clamp(end, start, fileSectors);
-    auto file = std::make_shared<std::ifstream>(track.file, std::ios::binary);
-    SectorReader reader = [file, start](std::uint64_t sector, std::size_t count, std::uint8_t* out) -> std::size_t {
-      file->clear();
-      file->seekg(static_cast<std::streamoff>((start + sector) * kSectorBytes));
-      file->read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(count * kSectorBytes));
-      return static_cast<std::size_t>(file->gcount()) / kSectorBytes;
-    };
-    sources.push_back(std::make_unique<SectorTrack>(std::move(reader), end - start, output));
+    const auto fileBytes = static_cast<std::uint64_t>(info.st_size);
+    const std::uint64_t start = std::min(track.startByte, fileBytes);
+    std::uint64_t end = fileBytes;
+    if (i + 1 < tracks.size() && tracks[i + 1].file == track.file) end = tracks[i + 1].startByte;
+    end = std::clamp(end, start, fileBytes);
+    const std::uint64_t sectors = (end - start) / track.sectorBytes;
+    SectorReader reader = [](std::uint64_t, std::size_t, std::uint8_t*) -> std::size_t { return 0; };
+    if (track.audio) {
+      auto file = std::make_shared<std::ifstream>(track.file, std::ios::binary);
+      reader = [file, start](std::uint64_t sector, std::size_t count, std::uint8_t* out) -> std::size_t {
+        file->clear();
+        file->seekg(static_cast<std::streamoff>(start + sector * kSectorBytes));
+        file->read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(count * kSectorBytes));
+        return static_cast<std::size_t>(file->gcount()) / kSectorBytes;
+      };
+    }
+    sources.push_back(std::make_unique<SectorTrack>(std::move(reader), sectors, output));
   }
   auto list = std::make_unique<TrackList>(std::move(sources));
   if (list->Length() == 0) throw NoDisc(cue);
