@@ -252,6 +252,8 @@ std::string CueFile(const std::filesystem::path& folder, const std::string& name
 }
 
 std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat output) {
+  struct stat sheet {};
+  if (::stat(cue.c_str(), &sheet) != 0 || !S_ISREG(sheet.st_mode)) throw NoDisc(cue);
   std::ifstream in(cue);
   if (!in) throw NoDisc(cue);
   const std::filesystem::path folder = std::filesystem::path(cue).parent_path();
@@ -329,7 +331,8 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
       continue;
     }
     struct stat info {};
-    if (::stat(track.file.c_str(), &info) != 0) throw FileNotFound(track.file);
+    // Only a plain file: a device or a pipe named in a sheet could hold the player up.
+    if (::stat(track.file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) throw FileNotFound(track.file);
     const auto fileBytes = static_cast<std::uint64_t>(info.st_size);
     const std::uint64_t start = std::min(track.startByte, fileBytes);
     std::uint64_t end = fileBytes;
