@@ -1,11 +1,13 @@
 // Arbitrary bytes as a sound file and as a MIDI file: opened, decoded for a
-// while and played to the end on the virtual clock by the headless devices.
+// while and played to the end on the virtual clock by the headless devices;
+// and as a CD image's cue sheet.
 // A clear refusal or a play that ends; never a crash, a hang or memory
 // without bound.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,6 +16,7 @@
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_timeline.h"
 #include "platform/media.h"
+#include "platform/media/cd_audio.h"
 #include "platform/media/file_audio_source.h"
 #include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
@@ -28,7 +31,12 @@ constexpr AudioFormat kOutput{44100, 2};
 constexpr std::size_t kMostFrames = 44100 * 4;
 
 const std::string& InputFile() {
-  static const std::string file = "/tmp/fuzz_media_files_" + std::to_string(getpid());
+  // In a folder of its own, where a cue sheet finds the image it names.
+  static const std::string file = [] {
+    const std::string folder = "/tmp/fuzz_media_files_" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    return folder + "/input";
+  }();
   return file;
 }
 
@@ -84,6 +92,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const MediaError&) {
     }
     PlayOnTheVirtualClock(MediaDeviceId::Mid);
+  }
+
+  // The bytes as a cue sheet, beside a small image its FILE lines may name.
+  static const std::string sheet = InputFile() + ".cue";
+  static const bool image = [] {
+    const auto folder = std::filesystem::path(InputFile()).parent_path();
+    std::ofstream(folder / "disc.bin", std::ios::binary) << std::string(2352 * 20, '\x10');
+    return true;
+  }();
+  (void)image;
+  std::ofstream(sheet, std::ios::binary | std::ios::trunc) << bytes;
+  try {
+    std::string shown;
+    const auto disc = OpenCdAudio(sheet, kOutput, shown);
+    ReadSome(*disc, kMostFrames);
+  } catch (const MediaError&) {
   }
   return 0;
 }

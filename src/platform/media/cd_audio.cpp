@@ -238,7 +238,8 @@ std::uint64_t MsfSectors(const std::string& msf) {
   char c1 = 0, c2 = 0;
   std::istringstream in(msf);
   in >> m >> c1 >> s >> c2 >> f;
-  return static_cast<std::uint64_t>(std::max(0, m) * 60 * 75 + std::max(0, s) * 75 + std::max(0, f));
+  const auto part = [](int value) { return static_cast<std::uint64_t>(std::max(0, value)); };
+  return part(m) * 60 * 75 + part(s) * 75 + part(f);
 }
 
 // The file a cue names, looked for beside it, also in another case.
