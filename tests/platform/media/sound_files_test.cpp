@@ -69,12 +69,17 @@ void DataPastTheEnd(std::string& b) {
   Put32(b, 4, static_cast<std::uint32_t>(3 * b.size()));
 }
 void CutShort(std::string& b) { b.resize(b.size() * 3 / 5 + 1); }
+// An editor's own chunk of odd size, padded, between the format and the sound.
+void ChunkBeforeData(std::string& b) { b.insert(b.find("data"), std::string("JUNK\x03\0\0\0abc\0", 12)); }
 
 const Case kCases[] = {
     {"pcm_u8", {"-ar", "11025", "-c:a", "pcm_u8"}},
     {"pcm_s16le", {"-ar", "22050", "-ac", "2", "-c:a", "pcm_s16le"}},
     {"adpcm_ima_wav", {"-ar", "22050", "-c:a", "adpcm_ima_wav"}},
     {"adpcm_ms", {"-ar", "11025", "-c:a", "adpcm_ms"}},
+    {"adpcm_ima_stereo", {"-ar", "22050", "-ac", "2", "-c:a", "adpcm_ima_wav"}},
+    {"adpcm_ms_stereo", {"-ar", "22050", "-ac", "2", "-c:a", "adpcm_ms"}},
+    {"pcm_u8_stereo", {"-ar", "11025", "-ac", "2", "-c:a", "pcm_u8"}},
     {"mulaw", {"-ar", "8000", "-c:a", "pcm_mulaw"}},
     {"alaw", {"-ar", "8000", "-c:a", "pcm_alaw"}},
     {"zero_sizes", {"-ar", "22050", "-c:a", "pcm_s16le"}, &ZeroSizes},
@@ -82,6 +87,7 @@ const Case kCases[] = {
     {"data_past_the_end", {"-ar", "11025", "-c:a", "pcm_u8"}, &DataPastTheEnd},
     {"cut_short_pcm", {"-ar", "22050", "-c:a", "pcm_s16le"}, &CutShort},
     {"cut_short_adpcm", {"-ar", "22050", "-c:a", "adpcm_ima_wav"}, &CutShort},
+    {"chunk_before_data", {"-ar", "8000", "-c:a", "pcm_u8"}, &ChunkBeforeData},
 };
 
 class SoundFilesTest : public ::testing::Test {
