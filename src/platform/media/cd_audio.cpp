@@ -19,23 +19,21 @@ namespace {
 
 std::unique_ptr<AudioSource> OpenTrackFolder(const std::string& folder, AudioFormat output) {
   std::map<int, std::string> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string name = LowerCase(entry.path().filename().string());
+  for (const auto& entry : FolderEntries(folder)) {
+    const std::string name = LowerCase(entry.filename().string());
     if (name.size() < 7 || name.rfind("track", 0) != 0) continue;
     std::size_t at = 5;
     int number = 0;
     while (at < name.size() && std::isdigit(static_cast<unsigned char>(name[at])) && number < 1000)
       number = number * 10 + (name[at++] - '0');
     if (at == 5 || at >= name.size() || name[at] != '.' || number == 0) continue;
-    files.emplace(number, entry.path().string());
+    files.emplace(number, entry.string());
   }
   if (files.empty()) throw NoDisc(folder);
   std::vector<std::unique_ptr<AudioSource>> tracks;
   for (const auto& [number, file] : files) tracks.push_back(OpenSoundFile(file, output, LengthFrom::Container));
   return MakeTrackList(std::move(tracks));
 }
-
 
 // --- A drive ----------------------------------------------------------------
 

@@ -17,6 +17,14 @@ std::string LowerCase(std::string text) {
   return text;
 }
 
+std::vector<std::filesystem::path> FolderEntries(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> entries;
+  std::error_code error;
+  std::filesystem::directory_iterator at(folder, error);
+  for (; !error && at != std::filesystem::directory_iterator(); at.increment(error)) entries.push_back(at->path());
+  return entries;
+}
+
 namespace {
 
 // One track of raw CD audio sectors, converted to the output's format.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ constexpr int kCdRate = 44100;
 
 // Names on a disc and in a cue sheet are compared without regard to case.
 std::string LowerCase(std::string text);
+// The entries of a folder; none when it cannot be read. Never throws.
+std::vector<std::filesystem::path> FolderEntries(const std::filesystem::path& folder);
 
 // Reads `count` raw sectors from `sector` on into `out`; returns how many it read.
 using SectorReader = std::function<std::size_t(std::uint64_t sector, std::size_t count, std::uint8_t* out)>;

@@ -50,10 +50,10 @@ std::uint64_t MsfSectors(const std::string& msf) {
 // The file a cue names, looked for beside it, also in another case.
 std::string CueFile(const std::filesystem::path& folder, const std::string& name) {
   const std::filesystem::path direct = folder / name;
-  if (std::filesystem::exists(direct)) return direct.string();
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-    if (LowerCase(entry.path().filename().string()) == LowerCase(name)) return entry.path().string();
+  std::error_code error;  // a name too long for the system is simply not there
+  if (std::filesystem::exists(direct, error)) return direct.string();
+  for (const auto& entry : FolderEntries(folder))
+    if (LowerCase(entry.filename().string()) == LowerCase(name)) return entry.string();
   return direct.string();
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/media/media_errors.h"
+
 namespace selvarune {
 namespace {
 
@@ -41,6 +43,28 @@ TEST(CdAudioTest, AMixedModeImageHasItsDataTrackSilentAndItsMusicAfterIt) {
     ASSERT_FLOAT_EQ(samples[i], 0.5f) << i;
     ASSERT_FLOAT_EQ(samples[i + 1], -0.5f) << i;
   }
+  fs::remove_all(folder);
+}
+
+TEST(CdAudioTest, ASheetNamingWhatCannotBeOpenedIsRefusedWithItsError) {
+  const fs::path folder = fs::path(::testing::TempDir()) / ("cd_sheet_" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const auto errorOf = [&folder](const std::string& sheet) -> std::uint32_t {
+    std::ofstream(folder / "disque.cue", std::ios::trunc) << sheet;
+    try {
+      std::string shown;
+      OpenCdAudio((folder / "disque.cue").string(), AudioFormat{44100, 2}, shown);
+    } catch (const MediaError& error) {
+      return error.Number();
+    }
+    return 0;
+  };
+  const std::string track = "\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n";
+  // A name longer than the system allows, a device, a missing file, no track at all.
+  EXPECT_EQ(errorOf("FILE \"" + std::string(300, 'x') + ".bin\" BINARY" + track), kErrorFileNotFound);
+  EXPECT_EQ(errorOf("FILE \"/dev/zero\" BINARY" + track), kErrorFileNotFound);
+  EXPECT_EQ(errorOf("FILE \"absent.wav\" WAVE" + track), kErrorFileNotFound);
+  EXPECT_EQ(errorOf("REM rien\n"), kErrorNoDisc);
   fs::remove_all(folder);
 }
 
