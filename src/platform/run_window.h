@@ -36,6 +36,9 @@ class RunWindow {
     (void)lines;
   }
   virtual void HideMemo() {}
+  // Brings the window back on top with the focus, after a program was started
+  // behind it. Windows that cannot ignore it.
+  virtual void BringToTop() {}
 };
 
 }  // namespace selvarune

@@ -96,7 +96,11 @@ void Player::ExecCommand(std::string_view command, int mode) {
       break;
   }
   const int result = platform_.shell.Execute(file, parameters, directory, show);
-  if (result <= 32) ShowInformation(file + ":\n" + ShellFailureText(result));
+  if (result <= 32) {
+    ShowInformation(file + ":\n" + ShellFailureText(result));
+  } else if (show == ShowMode::InactiveBehind) {
+    window_.BringToTop();
+  }
 }
 
 void Player::RunRoutine(std::string_view routine) {

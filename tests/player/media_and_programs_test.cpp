@@ -105,6 +105,24 @@ TEST_F(ActionRoutingTest, ExecSplitsTheCommandLine) {
                                     "NOM.EXE:\nFichier non trouv\xE9"}));
 }
 
+// "Inactif arrière": the run window comes back on top once the program has
+// started, and only then.
+TEST_F(ActionRoutingTest, ModeFourBringsTheRunWindowBackAfterAStart) {
+  struct Case {
+    int mode;
+    int result;
+    int broughtToTop;
+  } cases[] = {{4, 33, 1}, {4, 2, 0}, {3, 33, 0}, {0, 33, 0}, {9, 33, 0}};
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    window.broughtToTop = 0;
+    shell.result = c.result;
+    Run("Exec(JEU.EXE," + std::to_string(c.mode) + ")");
+    EXPECT_EQ(window.broughtToTop, c.broughtToTop);
+  }
+}
+
 // A program path without a drive letter (as on this platform) has no drive to
 // put in front of "\NAME": the name stays as written, for the paths to find.
 TEST_F(ActionRoutingTest, WithoutADriveTheLeadingBackslashStays) {

@@ -34,6 +34,7 @@ class FakeRunWindow : public RunWindow {
     memoVisible = true;
   }
   void HideMemo() override { memoVisible = false; }
+  void BringToTop() override { ++broughtToTop; }
 
   std::string caption = "Run-Only Selvarune";
   std::vector<std::string> captions;
@@ -47,6 +48,7 @@ class FakeRunWindow : public RunWindow {
   Rect memoBounds;
   std::vector<std::string> memoLines;
   bool memoVisible = false;
+  int broughtToTop = 0;
 };
 
 }  // namespace selvarune::testing

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTranslator>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -24,7 +25,7 @@
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/desktop/steady_clock.h"
-#include "platform/headless/unavailable_services.h"
+#include "platform/desktop/desktop_shell.h"
 #include "platform/platform.h"
 #include "platform/errors.h"
 #include "platform/windows1252.h"
@@ -39,6 +40,8 @@
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_input_query.h"
 #include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_program_manager.h"
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/qt/qt_ui_queue.h"
@@ -69,14 +72,19 @@ int main(int argc, char** argv) {
   // The devices live as long as the editor: every run (F9) plays on them.
   const auto mediaDevices = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
   MediaDevices& media = *mediaDevices;
-  UnavailableShell shell(std::cerr);
-  UnavailableProgramManager programManager;
-  UnavailablePrinter printer;
+  Arbo arbo;
+  DesktopShell shell(paths);
+  // Items that AutoInstall makes from a run in the editor start the arbo's file
+  // with the player beside the editor.
+  const std::string editorPath = system.ProgramPath();
+  const std::string runProgram = (std::filesystem::path(editorPath).parent_path() / "selvarune-run").string();
+  const std::unique_ptr<ProgramManager> programManager =
+      ArboProgramManager(editorPath, runProgram, [&arbo] { return Windows1252ToUtf8(arbo.fileName); }, paths);
+  QtPrinter printer;
   const Platform platform{application, messageBoxes, clock, display, system, fonts, painter, images, paths,
-                          cursors,     media,        shell, programManager, printer};
+                          cursors,     media,        shell, *programManager, printer};
   const EditorServices services{messageBoxes, application, fonts, display, system, inputQuery, fileDialogs, &paths};
 
-  Arbo arbo;
   EditorWindows windows;
   MainWindow main_window(arbo, services, windows);
   QtFontChooser fontChooser(display.PixelsPerInch(), &main_window);

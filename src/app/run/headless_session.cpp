@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/run/event_lines.h"
+#include "app/run/outside_world.h"
 #include "app/run/playable_arbo.h"
 #include "app/run/sessions.h"
 #include "platform/desktop/desktop_paths.h"
@@ -21,7 +22,6 @@
 #include "platform/headless/printing_message_boxes.h"
 #include "platform/headless/scripted_message_boxes.h"
 #include "platform/headless/static_application.h"
-#include "platform/headless/unavailable_services.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_timeline.h"
 #include "platform/media/media_device_set.h"
@@ -53,10 +53,10 @@ class HeadlessRun {
         cursors_(out),
         timeline_(clock_),
         media_(MakeHeadlessMediaDevices(timeline_, clock_, out)),
-        shell_(std::cerr),
+        outside_(options, programPath, paths_, out),
         window_(out, &painter_, &clock_),
         platform_{application_, boxes_, clock_, display_, system_, fonts_, painter_, images_, paths_,
-                  cursors_,     *media_, shell_, programManager_, printer_},
+                  cursors_,     *media_, outside_.shell, outside_.programManager, outside_.printer},
         player_(arbo_, platform_, window_) {
     player_.SetSceneObserver(
         [this](const Scene& scene) { out_ << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n'; });
@@ -226,9 +226,7 @@ class HeadlessRun {
   HeadlessCursors cursors_;
   VirtualTimeline timeline_;
   std::unique_ptr<MediaDevices> media_;
-  UnavailableShell shell_;
-  UnavailableProgramManager programManager_;
-  UnavailablePrinter printer_;
+  HeadlessOutsideWorld outside_;
   HeadlessRunWindow window_;
   Platform platform_;
   Arbo arbo_;

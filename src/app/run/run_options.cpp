@@ -20,7 +20,7 @@ std::string Lower(std::string text) {
 std::string RunUsage() {
   return "Usage: selvarune-run [--arbo FILE] [PARAM1 [PARAM2]]\n"
          "       selvarune-run --headless --arbo FILE [--events FILE] [--screen WxH] [--depth BITS]\n"
-         "                     [PARAM1 [PARAM2]]\n"
+         "                     [--allow-exec] [--allow-install] [PARAM1 [PARAM2]]\n"
          "Plays an arbo from its start scene. Without --arbo, plays the .arb file beside\n"
          "the program that has the program's name.\n"
          "  --headless      no window and no sound; a virtual clock; runs the event lines\n"
@@ -28,6 +28,8 @@ std::string RunUsage() {
          "                  keydown, tick, mediaend, close, answer, screenshot, picture, vars)\n"
          "  --screen WxH    the screen of the headless mode (default 1024x768)\n"
          "  --depth BITS    its bits per pixel (default 24)\n"
+         "  --allow-exec    headless: Exec starts the programs (by default it only tells them)\n"
+         "  --allow-install headless: AutoInstall writes the menu entries (by default it only tells them)\n"
          "  --help, --version\n";
 }
 
@@ -46,6 +48,10 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
       options.version = true;
     } else if (argument == "--headless") {
       options.headless = true;
+    } else if (argument == "--allow-exec") {
+      options.allowExec = true;
+    } else if (argument == "--allow-install") {
+      options.allowInstall = true;
     } else if (argument == "--arbo" || argument == "--events" || argument == "--screen" || argument == "--depth") {
       const auto text = value();
       if (!text) return fail(argument + " needs a value");
@@ -75,6 +81,8 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
   if (options.parameters.size() > 2) return fail("at most two parameters (PARAM1 PARAM2)");
   if (!options.headless && (!options.events.empty()))
     return fail("--events needs --headless");
+  if (!options.headless && (options.allowExec || options.allowInstall))
+    return fail("--allow-exec and --allow-install need --headless");
   return {options, {}};
 }
 

@@ -14,6 +14,8 @@ struct RunOptions {
   int screenWidth = 1024;
   int screenHeight = 768;
   int depth = 24;
+  bool allowExec = false;     // headless: Exec starts programs for real
+  bool allowInstall = false;  // headless: AutoInstall writes the menu entries
   std::vector<std::string> parameters;  // FIRSTPARAM, SECONDPARAM
   bool help = false;
   bool version = false;

@@ -1,11 +1,12 @@
 // The normal mode: the run in a Qt window, with sound and everything real.
+#include <memory>
 #include <ostream>
 
 #include "app/run/playable_arbo.h"
 #include "app/run/sessions.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
-#include "platform/headless/unavailable_services.h"
+#include "platform/desktop/desktop_shell.h"
 #include "platform/media/media_device_set.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_application.h"
@@ -14,6 +15,8 @@
 #include "platform/qt/qt_font_catalog.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_program_manager.h"
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/qt/qt_ui_queue.h"
@@ -36,11 +39,12 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   QtCursors cursors;
   const auto mediaDevices = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
   MediaDevices& media = *mediaDevices;
-  UnavailableShell shell(err);
-  UnavailableProgramManager programManager;
-  UnavailablePrinter printer;
+  DesktopShell shell(paths);
+  const std::unique_ptr<ProgramManager> programManager =
+      ArboProgramManager(programPath, programPath, [arbo = options.arbo] { return arbo; }, paths);
+  QtPrinter printer;
   Platform platform{application, boxes, clock, display, system, fonts, painter, images, paths,
-                    cursors,     media, shell, programManager, printer};
+                    cursors,     media, shell, *programManager, printer};
   Arbo arbo;
   if (!LoadPlayableArbo(arbo, options.arbo, ModelServices{boxes, application, fonts, display.PixelsPerInch()}, paths,
                         err)) {

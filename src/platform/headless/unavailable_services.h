@@ -1,8 +1,7 @@
 #pragma once
-// Stand-ins for the shell, Program Manager and the printer where none can be
-// used (the headless mode; the window mode until real ones land): each request
-// fails in the way the player reports,
-// and the shell also says so on the error stream.
+// Stand-ins for the shell, Program Manager and the printer where none may be
+// used (benchmarks): each request fails in the way the player reports, and the
+// shell also says so on the error stream.
 
 #include <ostream>
 

@@ -177,6 +177,18 @@ void QtRunWindow::ShowMemo(const Rect& bounds, const std::vector<std::string>& l
 
 void QtRunWindow::HideMemo() { memo_->hide(); }
 
+void QtRunWindow::BringToTop() {
+  const auto raise = [this] {
+    if (!isVisible()) return;
+    QWidget::raise();
+    activateWindow();
+  };
+  raise();
+  // The started program maps its window a little later and may take the top:
+  // the window comes back over it then too, as far as the window manager lets it.
+  for (const int delay : {400, 1500}) QTimer::singleShot(delay, this, raise);
+}
+
 void QtRunWindow::paintEvent(QPaintEvent* event) {
   pending_ -= event->region();
   QPainter painter(this);

@@ -42,6 +42,7 @@ class QtRunWindow : public QWidget, public RunWindow {
   void RequestClose() override;
   void ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) override;
   void HideMemo() override;
+  void BringToTop() override;
 
   // The Windows virtual key of a Qt key, 0 for keys without one.
   static int VirtualKey(int qtKey) noexcept;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -175,6 +176,39 @@ TEST_F(QtRunWindowTest, ShowsItsSurfaceAsPresented) {
   window.RunModal(events);
   EXPECT_EQ(shown | 0xFF000000u, 0xFFFF0000u);
   EXPECT_EQ(shownAtOnce | 0xFF000000u, 0xFF0000FFu);
+}
+
+// After a program started behind it (Exec mode 4), the run window takes the
+// focus back, and again when the program's window shows a little later.
+TEST_F(QtRunWindowTest, BringToTopTakesTheFocusBackAndAgainAfterALateWindow) {
+  QWidget other;
+  other.resize(50, 50);
+  const auto activate = [](QWidget& widget) {
+    widget.show();
+    widget.raise();
+    widget.activateWindow();
+    (void)QTest::qWaitForWindowActive(&widget, 500);
+  };
+  QWidget* afterBringing = nullptr;
+  QWidget* afterLateWindow = nullptr;
+  QTimer::singleShot(30, &window, [&] {
+    activate(other);
+    if (QApplication::activeWindow() != &other) {
+      window.close();
+      return;
+    }
+    window.BringToTop();
+    (void)QTest::qWaitForWindowActive(&window, 500);
+    afterBringing = QApplication::activeWindow();
+    activate(other);  // the started program's window maps
+    (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 5000);
+    afterLateWindow = QApplication::activeWindow();
+    window.close();
+  });
+  window.RunModal(events);
+  if (afterBringing == nullptr) GTEST_SKIP() << "this platform does not activate windows";
+  EXPECT_EQ(afterBringing, &window);
+  EXPECT_EQ(afterLateWindow, &window);
 }
 
 TEST_F(QtRunWindowTest, CloseRequestEndsWithCancel) {

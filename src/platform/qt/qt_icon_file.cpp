@@ -1,0 +1,29 @@
+#include "platform/qt/qt_icon_file.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QString>
+
+#include "platform/atomic_file.h"
+
+namespace selvarune {
+
+bool ConvertIconToPng(const std::string& icon, const std::string& png) {
+  QImageReader reader(QString::fromStdString(icon));
+  QImage largest;
+  const int count = std::max(reader.imageCount(), 1);
+  for (int i = 0; i < count; ++i) {
+    if (i > 0 && !reader.jumpToImage(i)) break;
+    const QImage image = reader.read();
+    if (!image.isNull() && image.width() * image.height() > largest.width() * largest.height()) largest = image;
+  }
+  if (largest.isNull()) return false;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!largest.save(&buffer, "PNG")) return false;
+  return !ReplaceFileContent(png, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace selvarune
