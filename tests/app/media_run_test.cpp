@@ -303,6 +303,16 @@ TEST_F(MediaRunTest, WaitDeliversTicksAndEndsInTimeOrder) {
                                 "WAV close\n");
 }
 
+TEST_F(MediaRunTest, ATickLineDeliversTheEndsOnItsWayAtTheirOwnTime) {
+  const Outcome outcome = Play({"si ClicG WAV(autre.wav,0)"}, "click\ntick 1\nvars\n");
+  EXPECT_EQ(Lines(outcome), "WAV open " + File("autre.wav") +
+                                " length=501\n"
+                                "WAV play nowait report\n"
+                                "WAV end completed at=501\n"
+                                "FW=1\nFM=0\nFA=0\n"
+                                "WAV close\n");
+}
+
 TEST_F(MediaRunTest, InTheWindowALoopingSoundPlaysOnTheOutputAndEndsOnTime) {
   // The real window (offscreen) and the SDL output on its dummy driver, which
   // takes the sound at the pace of a sound card: three passes of half a second,
