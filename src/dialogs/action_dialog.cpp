@@ -341,7 +341,7 @@ void ActionDialog::BuildExecAndText() {
 void ActionDialog::BuildRoutine() {
   QWidget* page = NewPage(kPageCaptions[13]);
   Explanation(page, "Exécution d'une routine interne.", 2);
-  Text(page, "Commande:", 4, 20, 64, 22);
+  Text(page, "Commande:", 4, 20, 66, 22)->setWordWrap(false);  // one word: wrapped, it was cut
   routineCommandField_ = Edit(page, "Flush", 70, 20, 250);
   routineGroup_ = new RadioGroup(U("Choix de la routine"),
                                  {U("Rafraîchir l'écran"), U("Afficher barre multimédia"), U("Cacher Barre multimédia"),

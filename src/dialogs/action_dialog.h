@@ -179,6 +179,8 @@ class ActionDialog : public QDialog {
   ActionDialogServices services_;
   Font fontDialogFont_;
   std::string openDialogFileName_;
+  // The arbo's file (windows-1252), for the names chosen inside its folder.
+  std::string arboFile_;
   QWidget* cursorPage_ = nullptr;
   bool cursorPreviewed_ = false;
   bool building_ = true;

@@ -18,6 +18,7 @@
 #include "dialogs/radio_group.h"
 #include "platform/qt/qt_windows1252.h"
 #include "dialogs/action_dialog.h"
+#include "dialogs/portable_path.h"
 #include "dialogs/zone_picker.h"
 #include "model/unwritable_texts.h"
 #include "platform/errors.h"
@@ -50,6 +51,7 @@ void ActionDialog::Guarded(const std::function<void()>& work) {
 }
 
 void ActionDialog::RefillSceneLists(const Arbo& arbo) {
+  arboFile_ = arbo.fileName.Str();
   gotoSceneList_->clear();
   for (const auto& scene : arbo.scenes) gotoSceneList_->addItem(QStringFrom1252(scene->name.View()));
   callSceneList_->clear();
@@ -184,7 +186,8 @@ void ActionDialog::Browse(const char* filter, QLineEdit* target) {
   const auto file = services_.fileDialogs.Open(request);
   if (!file) return;
   openDialogFileName_ = *file;
-  target->setText(QStringFrom1252(*file));
+  // A command line runs from anywhere: only media files go relative.
+  target->setText(QStringFrom1252(target == commandLineField_ ? *file : PortableName(*file, arboFile_)));
 }
 
 // The routine builder.
@@ -260,7 +263,7 @@ void ActionDialog::RoutineFileName() {
   request.initialPath = openDialogFileName_;
   if (const auto file = services_.fileDialogs.Open(request)) {
     openDialogFileName_ = *file;
-    memoFileLabel_->setText(QStringFrom1252(*file));
+    memoFileLabel_->setText(QStringFrom1252(PortableName(*file, arboFile_)));
   }
   routineCommandField_->setText(ShowMemoCommand());
 }

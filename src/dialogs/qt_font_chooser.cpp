@@ -35,6 +35,8 @@ std::optional<Font> QtFontChooser::Choose(const Font& current) {
   QFont initial = ToQFont(current);
   if (current.size > 0) initial.setPointSize(current.size);
   fonts->setCurrentFont(initial);
+  // A face this system lacks ("System") shows as the one it is drawn with.
+  const QString shownFamily = fonts->currentFont().family();
   layout->addWidget(fonts);
 
   QColor colour = ToQColor(current.colour);
@@ -61,7 +63,8 @@ std::optional<Font> QtFontChooser::Choose(const Font& current) {
 
   const QFont chosen = fonts->currentFont();
   Font font;
-  font.faceName = ToWindows1252(chosen.family());
+  // The author's face stays unless another was chosen.
+  font.faceName = chosen.family() == shownFamily ? current.faceName : ShortString(ToWindows1252(chosen.family()));
   if (chosen.pointSize() > 0) {
     font.SetSize(static_cast<std::int16_t>(chosen.pointSize()), pixelsPerInch_);
   } else {

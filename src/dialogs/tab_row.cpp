@@ -1,6 +1,7 @@
 #include "dialogs/tab_row.h"
 
 #include <QPaintEvent>
+#include <QSignalBlocker>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
@@ -21,6 +22,32 @@ void TabRow::paintEvent(QPaintEvent* event) {
     option.position = QStyleOptionTab::Middle;
     painter.drawControl(QStyle::CE_TabBarTab, option);
   }
+}
+
+void TabRow::showEvent(QShowEvent* event) {
+  QTabBar::showEvent(event);
+  ShowWholeTabs();
+}
+
+void TabRow::ShowWholeTabs() {
+  const int current = currentIndex();
+  int cut = -1;
+  for (int index = 0; index < count(); ++index) {
+    const QRect tab = tabRect(index);
+    if (tab.right() >= 0) {
+      if (tab.left() < 0) cut = index;
+      break;
+    }
+  }
+  if (current < 0 || cut < 0 || cut + 1 >= current) return;
+  // The row scrolls only to bring a tab into sight, to the edge it came from:
+  // past the end, then back to the tab after the cut one, which then starts the
+  // row (after the style's narrow mark for the tabs scrolled away).
+  const QSignalBlocker blocker(this);
+  setCurrentIndex(count() - 1);
+  setCurrentIndex(cut + 1);
+  setCurrentIndex(current);
+
 }
 
 void TabRow::mousePressEvent(QMouseEvent* event) {

@@ -10,8 +10,11 @@ class TabRow : public QTabBar {
  public:
   using QTabBar::QTabBar;
   bool Highlighted() const noexcept { return highlighted_; }
+  // Scrolls the row so that its first tab in sight shows whole, the current one still in sight.
+  void ShowWholeTabs();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <utility>
 
+#include "dialogs/portable_path.h"
 #include "dialogs/focus_frame.h"
 #include "dialogs/qt_conversions.h"
 #include "platform/qt/qt_windows1252.h"
@@ -307,15 +308,16 @@ void ZonePicker::ChooseButtonPictures() {
     }
     const auto raised = ChooseBitmapFile();
     if (!raised) return;
-    RaisedPicture = *raised;
+    // Stored as the entries will name them: relative inside the arbo's folder.
+    RaisedPicture = PortableName(*raised, arboFile_);
     if (boxes.Show("Cliquez sur Ok pour choisir\nle dessin du bouton enfonc\xE9", "Confirmation", BoxButtons::OkCancel,
                    BoxIcon::Question) != BoxAnswer::Ok) {
       return;
     }
     const auto pressed = ChooseBitmapFile();
     if (!pressed) return;
-    PressedPicture = *pressed;
-    SetPiecePicture(LoadPicture(RaisedPicture.View()));
+    PressedPicture = PortableName(*pressed, arboFile_);
+    SetPiecePicture(LoadPicture(*raised));
     textPiece_->hide();
     picturePiece_->show();
     mode = ModePicture;

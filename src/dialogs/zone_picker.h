@@ -51,6 +51,8 @@ class ZonePicker : public QDialog {
   // one the file dialog holds, and loads it as the background. Throws ArboError
   // when that file cannot be read.
   void LoadPickerBackground(const ActionList& list);
+  // The arbo's file (windows-1252): button pictures chosen inside its folder are named relative to it.
+  void SetArboFile(std::string file) { arboFile_ = std::move(file); }
   void SetBackground(Bitmap picture);
   const Bitmap& Background() const { return background_; }
   // Inverts the dotted frame of the rectangle into the background; a second
@@ -101,6 +103,7 @@ class ZonePicker : public QDialog {
   // The frames the callers drew and have not drawn again yet, by their corners.
   std::vector<std::array<int, 4>> framesInForce_;
   ShortString openDialogFileName_;
+  std::string arboFile_;
   bool dragging_ = false;
 };
 

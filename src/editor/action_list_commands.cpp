@@ -1,6 +1,8 @@
 #include "editor/action_list_commands.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "dialogs/condition_dialog.h"
 #include "dialogs/zone_picker.h"
 #include "model/entry_lines.h"
+#include "model/line_room.h"
 #include "model/entry_reader.h"
 #include "platform/input_query.h"
 #include "platform/message_boxes.h"
@@ -30,16 +33,28 @@ void Select(QListWidget& box, int row) {
 void FillEntryList(QListWidget& box, const ActionList& list) {
   const QSignalBlocker blocker(&box);
   box.clear();
-  for (const ShortString& line : EntryLines(list)) box.addItem(QStringFrom1252(line.View()));
+  const QFontMetrics metrics(box.font());
+  // The list's own width less its scroll bar: known before the window is first shown.
+  const int room = box.contentsRect().width() - box.verticalScrollBar()->sizeHint().width() - 4;
+  for (const ShortString& line : EntryLines(list)) {
+    auto* item = new QListWidgetItem(QStringFrom1252(line.View()), &box);
+    // A line cut by the list's edge shows whole in its tip.
+    if (metrics.horizontalAdvance(item->text()) > room) item->setToolTip(item->text());
+  }
   box.setCurrentRow(-1);
 }
 
-bool AddEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& conditions, ActionDialog& actions, const Arbo& arbo) {
+bool AddEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& conditions, ActionDialog& actions,
+              const Arbo& arbo, MessageBoxes& boxes) {
   std::unique_ptr<Condition> condition = conditions.ChooseCondition(mask);
   if (!condition) return false;
   std::unique_ptr<ActionEntry> entry = actions.ChooseAction(arbo);
   if (!entry) return false;  // the condition goes with it
   entry->condition = std::move(condition);
+  if (!EntryFits(*entry)) {
+    boxes.Show(TooLongText("Texte de l'action"), "", BoxButtons::Ok, BoxIcon::Error);
+    return false;
+  }
   EntryChain chain;
   chain.push_back(std::move(entry));
   AppendEntries(list, std::move(chain));
@@ -82,6 +97,10 @@ void RewriteSelectedEntry(ActionList& list, QListWidget& box, InputQuery& query,
   const ShortString line = ToWindows1252(box.item(row)->text());
   const auto edited = query.Ask("Modifier une action conditionnelle", "\tModifier cette action initiale", line.View());
   if (!edited) return;
+  if (edited->size() > ShortString::kMaxLength) {
+    services.messageBoxes.Show(TooLongText("Texte de l'action"), "", BoxButtons::Ok, BoxIcon::Error);
+    return;
+  }
   EntryChain chain = ReadEntryLine(*edited, services);
   if (chain.empty()) return;
   // Only the first entry of the line is used: one entry replaces one entry.

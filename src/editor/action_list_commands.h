@@ -25,8 +25,9 @@ void FillEntryList(QListWidget& box, const ActionList& list);
 
 // The condition dialog with `mask`, then the action dialog; the entry is
 // appended and the box refilled. False when either dialog was cancelled
-// (nothing is added then).
-bool AddEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& conditions, ActionDialog& actions, const Arbo& arbo);
+// (nothing is added then) or when the entry's line would pass 255 bytes (said in a box).
+bool AddEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& conditions, ActionDialog& actions,
+              const Arbo& arbo, MessageBoxes& boxes);
 
 // Removes the selected entry, or shows `nothingSelected` when there is none.
 void RemoveSelectedEntry(ActionList& list, QListWidget& box, MessageBoxes& boxes, std::string_view nothingSelected);

@@ -21,34 +21,34 @@ constexpr int kEveryKeyMediaAndMouse = AllowEvery | AllowKeyAndMediaEnd | AllowM
 void MainWindow::AddArboAction() {
   if (windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
   AddEntry(arbo_.globalActions, *arboActionList_, kEveryKeyMediaAndMouse, *windows_.condition_dialog,
-           *windows_.action_dialog, arbo_);
+           *windows_.action_dialog, arbo_, services_.messageBoxes);
 }
 
 void MainWindow::AddInitAction() {
   if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
   const bool added = AddEntry(SelectedScene->init, *initList_, AllowAlways, *windows_.condition_dialog,
-                              *windows_.action_dialog, arbo_);
+                              *windows_.action_dialog, arbo_, services_.messageBoxes);
   if (added) RefreshJumps();
 }
 
 void MainWindow::AddFinalAction() {
   if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
   const bool added = AddEntry(SelectedScene->term, *finalList_, AllowAlways, *windows_.condition_dialog,
-                              *windows_.action_dialog, arbo_);
+                              *windows_.action_dialog, arbo_, services_.messageBoxes);
   if (added) RefreshJumps();
 }
 
 void MainWindow::AddSceneAction() {
   if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
   const bool added = AddEntry(SelectedScene->glob, *sceneActionList_, kEveryKeyMediaAndMouse,
-                              *windows_.condition_dialog, *windows_.action_dialog, arbo_);
+                              *windows_.condition_dialog, *windows_.action_dialog, arbo_, services_.messageBoxes);
   if (added) RefreshJumps();
 }
 
 void MainWindow::AddSurfaceAction() {
   if (SelectedSurface == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
   const bool added = AddEntry(SelectedSurface->actions, *surfaceActionList_, AllowMouse, *windows_.condition_dialog,
-                              *windows_.action_dialog, arbo_);
+                              *windows_.action_dialog, arbo_, services_.messageBoxes);
   if (added) RefreshJumps();
 }
 
@@ -104,12 +104,36 @@ void MainWindow::RewriteInitEntry() {
   RefreshJumps();
 }
 
+void MainWindow::RewriteFinalEntry() {
+  if (SelectedScene == nullptr) return;
+  RewriteSelectedEntry(SelectedScene->term, *finalList_, services_.inputQuery, Model());
+  RefreshJumps();
+}
+
+void MainWindow::RewriteSceneEntry() {
+  if (SelectedScene == nullptr) return;
+  RewriteSelectedEntry(SelectedScene->glob, *sceneActionList_, services_.inputQuery, Model());
+  RefreshJumps();
+}
+
+void MainWindow::RewriteSurfaceEntry() {
+  if (SelectedSurface == nullptr) return;
+  RewriteSelectedEntry(SelectedSurface->actions, *surfaceActionList_, services_.inputQuery, Model());
+  RefreshJumps();
+}
+
+void MainWindow::RewriteArboEntry() {
+  RewriteSelectedEntry(arbo_.globalActions, *arboActionList_, services_.inputQuery, Model());
+  RefreshJumps();
+}
+
 // The surface's rectangle picked on the scene's picture, and the picture button.
 
 void MainWindow::PickZoneOrPlacePicture() {
   ZonePicker* picker = windows_.zone_picker;
   if (picker == nullptr || SelectedScene == nullptr || SelectedSurface == nullptr) return;
   picker->LoadPickerBackground(SelectedScene->init);
+  picker->SetArboFile(arbo_.fileName.Str());
   Surface& surface = *SelectedSurface;
   const int x1 = surface.x1;
   const int y1 = surface.y1;

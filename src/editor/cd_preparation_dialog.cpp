@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QLineEdit>
 #include <QCoreApplication>
@@ -118,18 +119,25 @@ CdPreparationDialog::CdPreparationDialog(QWidget* parent, QStringList drives) : 
   autorunBox_ = option("Générer un CD-Rom autoexécutable => Win95", 392,
                        "Crée un fichier spécial pour CD se lançant automatiquement");
 
-  // The lists start at the current folder, on its drive.
+  // The lists start at the user's home, on its drive (a program started from
+  // the desktop runs in "/", where no author keeps an arbo).
   driveSelector_->addItems(drives.isEmpty() ? MountedVolumeRoots() : drives);
-  const QString start = QDir::currentPath();
+  ShowFolderInEveryList(QDir::homePath());
+  connect(driveSelector_, &QComboBox::currentIndexChanged, this, [this] { MoveListsToDrive(); });
+}
+
+void CdPreparationDialog::ShowFolderInEveryList(const QString& start) {
   const QString startDrive = DriveOf(start);
-  driveSelector_->setCurrentIndex(std::max(0, driveSelector_->findText(startDrive)));
+  {
+    const QSignalBlocker blocker(driveSelector_);
+    driveSelector_->setCurrentIndex(std::max(0, driveSelector_->findText(startDrive)));
+  }
   const QString drive = driveSelector_->currentText();
   const QString folder = drive == startDrive ? start : drive;
   for (DirectoryList* each :
        {imagesFolderList_, videosFolderList_, soundsFolderList_, musicFolderList_, executableFolderList_}) {
     each->ShowFolder(drive, folder);
   }
-  connect(driveSelector_, &QComboBox::currentIndexChanged, this, [this] { MoveListsToDrive(); });
 }
 
 CdPreparationDialog::~CdPreparationDialog() {
@@ -151,8 +159,8 @@ QString CdPreparationDialog::DriveOf(const QString& folder) const {
 QString CdPreparationDialog::CurrentFolderOf(const QString& driveRoot) const {
   const auto known = driveFolders_.find(driveRoot);
   if (known != driveFolders_.end()) return known.value();
-  const QString current = QDir::currentPath();
-  return DriveOf(current) == driveRoot ? current : driveRoot;
+  const QString home = QDir::homePath();
+  return DriveOf(home) == driveRoot ? home : driveRoot;
 }
 
 void CdPreparationDialog::MoveListsToDrive() {
@@ -183,9 +191,18 @@ GatherRequest CdPreparationDialog::Request() const {
 bool CdPreparationDialog::PrepareCd(const Arbo& arbo, const std::string& programPath, CdPreparationServices services,
                        const GatherProgressReport& progress) {
   const std::filesystem::path runtimeFile = RuntimeFileBeside(programPath);
+  const ArboLocation location = LocateArbo(arbo);
+  if (!opened_) {
+    // Afterwards the lists reopen as they were left.
+    opened_ = true;
+    std::error_code error;
+    if (std::filesystem::path(Windows1252ToUtf8(arbo.fileName.View())).has_parent_path() &&
+        std::filesystem::is_directory(location.folder, error)) {
+      ShowFolderInEveryList(QString::fromStdString(location.folder.string()));
+    }
+  }
   if (exec() != QDialog::Accepted) return false;
   GatherRequest request = Request();
-  const ArboLocation location = LocateArbo(arbo);
   request.arboFile = location.file;
   request.arboFolder = location.folder;
   request.runtimeFile = runtimeFile;

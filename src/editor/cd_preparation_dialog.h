@@ -81,6 +81,9 @@ class CdPreparationDialog : public QDialog {
 
   QFileSystemModel* folders_;
   QMap<QString, QString> driveFolders_;  // each drive's current folder, as the lists last left it
+  // The lists start in the user's home, then, at the first opening, in the arbo's folder.
+  void ShowFolderInEveryList(const QString& folder);
+  bool opened_ = false;
 };
 
 }  // namespace selvarune

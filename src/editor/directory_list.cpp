@@ -12,6 +12,10 @@ DirectoryList::DirectoryList(QFileSystemModel& folders, QWidget* parent) : QTree
   setHeaderHidden(true);
   setIndentation(10);  // deep folders in a narrow list
   for (int column = 1; column < folders_.columnCount(); ++column) hideColumn(column);
+  // A deep folder's name scrolls into sight rather than being cut at the list's edge.
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setSelectionMode(QAbstractItemView::SingleSelection);
   // Only the author moves the value: the view also moves its current item by
   // itself while the folders load.

@@ -3,6 +3,7 @@
 // open. Everything is handed in by the program's start-up; nothing is global.
 
 #include <functional>
+#include <string>
 
 namespace selvarune {
 
@@ -20,6 +21,8 @@ class ZonePicker;
 class RunSettingsDialog;
 class ProgressBox;
 class AboutBox;
+class AnalysisWindow;
+class SceneGraphWindow;
 
 struct EditorServices {
   MessageBoxes& messageBoxes;
@@ -31,6 +34,9 @@ struct EditorServices {
   FileDialogs& fileDialogs;
   // Told the folder of the arbo opened or saved, where its files are looked up first.
   Paths* paths = nullptr;
+  // The file (a QSettings INI file) that keeps the recent files between runs;
+  // empty: kept for this run only.
+  std::string settingsFile;
 };
 
 // The program's other windows, created once each at start-up after the editor;
@@ -42,6 +48,8 @@ struct EditorWindows {
   RunSettingsDialog* run_settings_dialog = nullptr;  // run settings
   ProgressBox* progress_box = nullptr;  // progress box
   AboutBox* about_box = nullptr;  // about box
+  AnalysisWindow* analysis_window = nullptr;  // "Analyse"
+  SceneGraphWindow* scene_graph_window = nullptr;  // "Graphe des scènes"
   // Plays the arbo in the player window, modally; returns when the run ends.
   std::function<void()> runArbo;
   // Shows the CD-preparation dialog.

@@ -65,6 +65,14 @@ bool HintRouter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Enter && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     if (qobject_cast<QMenu*>(widget) == nullptr) Show(HintOf(widget));
+  } else if (event->type() == QEvent::Leave && watched->isWidgetType()) {
+    // Back over the window or box around the control: its own hint, when it has one,
+    // as its pop-up tip shows (Qt sends no Enter to a widget the mouse never left).
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!widget->isWindow() && qobject_cast<QMenu*>(widget) == nullptr && widget->parentWidget() != nullptr) {
+      const QString around = HintOf(widget->parentWidget());
+      if (!around.isEmpty()) Show(around);
+    }
   }
   return false;
 }

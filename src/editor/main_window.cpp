@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -19,10 +20,14 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <initializer_list>
 
 #include "dialogs/number_field.h"
+#include "editor/action_list_commands.h"
 #include "editor/editor_text.h"
 #include "editor/hint_router.h"
+#include "editor/script_editor.h"
+#include "editor/undo_history.h"
 #include "editor/window_look.h"
 #include "model/entry_lines.h"
 #include "model/script_writer.h"
@@ -46,23 +51,25 @@ void AtEventBoundary(MessageBoxes& boxes, Work work) {
 }  // namespace
 
 MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windows)
-    : arbo_(arbo), services_(services), windows_(windows) {
+    : arbo_(arbo), services_(services), windows_(windows), history_(std::make_unique<UndoHistory>()) {
   setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(Q("Générateur d'arbo multimédia."));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   ApplyEditorLook(*this);
   hints_ = new HintRouter([this](const QString& hint) { ShowHint(hint); }, this);
 
   auto* client = new QWidget(this);
-  client->setFixedSize(635, 403);
+  client_ = client;
+  client->setMinimumSize(kClientWidth, kClientHeight);
+  client->resize(kClientWidth, kClientHeight);
   pages_ = new QStackedWidget(client);
   pages_->setGeometry(0, 0, 635, 367);
   auto* arboPage = new QWidget;
   BuildArboPage(arboPage);
   pages_->addWidget(arboPage);
   auto* scriptPage = new QWidget;
-  scriptMemo_ = new QPlainTextEdit(scriptPage);
+  scriptMemo_ = new ScriptEditor(scriptPage);
   scriptMemo_->setGeometry(0, 0, 635, 367);
   scriptMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
   scriptMemo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -90,9 +97,13 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   surfaceBox_->installEventFilter(this);
 
   BuildMenu();
+  BuildEditMenu();
   ConnectControls();
   StartUp();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  NoteGrowingControls();
+  client->installEventFilter(this);
+  // Opens at its own size; the author may enlarge it.
+  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
 MainWindow::~MainWindow() = default;
@@ -107,15 +118,17 @@ void MainWindow::StartUp() {
   }
   pages_->setCurrentIndex(0);
   arbo_.NewArbo("Untitled.Arb", 640, 480, nullptr, {}, {}, "Selvarune", 5);
+  filePath_ = "Untitled.Arb";
   RefreshEditor();
   helpLine_->setText(Q("Aide en ligne"));
   NoteSaved();
+  history_->Restart(arbo_);
+  ShowFileState();
 }
 
 void MainWindow::ConnectControls() {
-  MessageBoxes& boxes = services_.messageBoxes;
-  auto on = [this, &boxes](auto* sender, auto signal, void (MainWindow::*routine)()) {
-    connect(sender, signal, this, [this, &boxes, routine] { AtEventBoundary(boxes, [this, routine] { (this->*routine)(); }); });
+  auto on = [this](auto* sender, auto signal, void (MainWindow::*routine)()) {
+    connect(sender, signal, this, [this, routine] { RunCommand([this, routine] { (this->*routine)(); }); });
   };
   on(firstSceneButton_, &QPushButton::clicked, &MainWindow::AddScene);
   on(addSceneButton_, &QPushButton::clicked, &MainWindow::AddScene);
@@ -140,35 +153,60 @@ void MainWindow::ConnectControls() {
   on(startSceneSelector_, &QComboBox::activated, &MainWindow::SetStartScene);
   on(sceneList_, &QListWidget::currentRowChanged, &MainWindow::SelectScene);
   // The lists these show are rebuilt by the routines: run them once the click is over.
-  auto later = [this, &boxes](QListWidget* list, void (MainWindow::*routine)()) {
-    connect(list, &QListWidget::itemClicked, this, [this, &boxes, routine] {
-      QTimer::singleShot(0, this, [this, &boxes, routine] { AtEventBoundary(boxes, [this, routine] { (this->*routine)(); }); });
+  auto later = [this](QListWidget* list, auto signal, void (MainWindow::*routine)()) {
+    connect(list, signal, this, [this, routine] {
+      QTimer::singleShot(0, this, [this, routine] { RunCommand([this, routine] { (this->*routine)(); }); });
     });
   };
-  later(callerList_, &MainWindow::GoToCaller);
-  later(calleeList_, &MainWindow::GoToCallee);
-  connect(initList_, &QListWidget::itemDoubleClicked, this, [this, &boxes] {
-    QTimer::singleShot(0, this, [this, &boxes] { AtEventBoundary(boxes, [this] { RewriteInitEntry(); }); });
-  });
-  initList_->installEventFilter(this);
+  later(callerList_, &QListWidget::itemClicked, &MainWindow::GoToCaller);
+  later(calleeList_, &QListWidget::itemClicked, &MainWindow::GoToCallee);
+  later(initList_, &QListWidget::itemDoubleClicked, &MainWindow::RewriteInitEntry);
+  later(finalList_, &QListWidget::itemDoubleClicked, &MainWindow::RewriteFinalEntry);
+  later(sceneActionList_, &QListWidget::itemDoubleClicked, &MainWindow::RewriteSceneEntry);
+  later(surfaceActionList_, &QListWidget::itemDoubleClicked, &MainWindow::RewriteSurfaceEntry);
+  later(arboActionList_, &QListWidget::itemDoubleClicked, &MainWindow::RewriteArboEntry);
+  later(sceneList_, &QListWidget::itemDoubleClicked, &MainWindow::RenameScene);
+  const std::initializer_list<QWidget*> deletable = {initList_,       finalList_,    sceneActionList_,
+                                                     surfaceActionList_, arboActionList_, variableList_,
+                                                     sceneList_,      surfaceScroller_};
+  for (QWidget* watched : deletable) {
+    watched->installEventFilter(this);
+  }
 
-  MakeNumberField(x1Field_, [this](std::int16_t value) { SetX1(value); });
-  MakeNumberField(x2Field_, [this](std::int16_t value) { SetX2(value); });
-  MakeNumberField(y1Field_, [this](std::int16_t value) { SetY1(value); });
-  MakeNumberField(y2Field_, [this](std::int16_t value) { SetY2(value); });
+  auto field = [this](QLineEdit* edit, void (MainWindow::*store)(std::int16_t)) {
+    MakeNumberField(edit, [this, store](std::int16_t value) { (this->*store)(value); });
+    // A field's typing is one step, once the field is left.
+    connect(edit, &QLineEdit::editingFinished, this, [this] { AfterCommand(); });
+  };
+  field(x1Field_, &MainWindow::SetX1);
+  field(x2Field_, &MainWindow::SetX2);
+  field(y1Field_, &MainWindow::SetY1);
+  field(y2Field_, &MainWindow::SetY2);
 
-  connect(pageTabs_, &QTabBar::currentChanged, this,
-          [this, &boxes](int tab) { AtEventBoundary(boxes, [this, tab] { SwitchPage(tab); }); });
+  connect(pageTabs_, &QTabBar::currentChanged, this, [this](int tab) { RunCommand([this, tab] { SwitchPage(tab); }); });
   on(newItem_, &QAction::triggered, &MainWindow::NewArbo);
   on(openItem_, &QAction::triggered, &MainWindow::OpenArbo);
   on(saveItem_, &QAction::triggered, &MainWindow::SaveCurrentArbo);
   on(quitItem_, &QAction::triggered, &MainWindow::Quit);
   on(verifyItem_, &QAction::triggered, &MainWindow::VerifyArbo);
   on(launchItem_, &QAction::triggered, &MainWindow::RunArbo);
+  on(analyseItem_, &QAction::triggered, &MainWindow::AnalyseArbo);
+  on(sceneGraphItem_, &QAction::triggered, &MainWindow::ShowSceneGraph);
   on(runSettingsItem_, &QAction::triggered, &MainWindow::EditRunSettings);
   on(prepareCdItem_, &QAction::triggered, &MainWindow::PrepareCd);
   on(tipsItem_, &QAction::triggered, &MainWindow::ShowTip);
   on(aboutItem_, &QAction::triggered, &MainWindow::ShowAbout);
+  on(undoItem_, &QAction::triggered, &MainWindow::Undo);
+  on(redoItem_, &QAction::triggered, &MainWindow::Redo);
+  on(findItem_, &QAction::triggered, &MainWindow::FindInScript);
+  on(moveSceneUpItem_, &QAction::triggered, &MainWindow::MoveSceneUp);
+  on(moveSceneDownItem_, &QAction::triggered, &MainWindow::MoveSceneDown);
+  on(renameSceneItem_, &QAction::triggered, &MainWindow::RenameScene);
+}
+
+void MainWindow::RunCommand(const std::function<void()>& work) {
+  AtEventBoundary(services_.messageBoxes, work);
+  AfterCommand();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -180,6 +218,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) {
+    FitControlsTo(static_cast<QResizeEvent*>(event)->size());
+    return QMainWindow::eventFilter(watched, event);
+  }
   const bool shown = event->type() == QEvent::ShowToParent;
   if ((watched == sceneBox_ || watched == surfaceBox_) && (shown || event->type() == QEvent::HideToParent)) {
     // A box covers its "Ajout" button: the Tab key must not reach it under the box.
@@ -187,13 +229,40 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     covered->setFocusPolicy(shown ? Qt::NoFocus : Qt::TabFocus);
   } else if (watched == helpLine_ && event->type() == QEvent::MouseMove) {
     ShowMemoryFigures();
-  } else if (watched == initList_ && event->type() == QEvent::KeyPress) {
-    bool handled = false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    AtEventBoundary(services_.messageBoxes, [&] { MoveInitEntry(key, handled); });
-    if (handled) return true;
+  } else if (event->type() == QEvent::KeyPress) {
+    const auto* press = static_cast<QKeyEvent*>(event);
+    if (press->key() == Qt::Key_Delete && press->modifiers() == Qt::NoModifier) {
+      if (void (MainWindow::*remove)() = RemoverOf(watched)) {
+        RunCommand([this, remove] { (this->*remove)(); });
+        return true;
+      }
+    }
+    if (watched == sceneList_ && (press->modifiers() & Qt::ControlModifier) &&
+        (press->key() == Qt::Key_Up || press->key() == Qt::Key_Down)) {
+      RunCommand([this, press] { press->key() == Qt::Key_Up ? MoveSceneUp() : MoveSceneDown(); });
+      return true;
+    }
+    if (watched == initList_) {
+      bool handled = false;
+      const int key = press->key();
+      RunCommand([&] { MoveInitEntry(key, handled); });
+      if (handled) return true;
+    }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// The "-" routine that the Delete key runs on a list or the surface scroller.
+void (MainWindow::*MainWindow::RemoverOf(const QObject* watched) const)() {
+  if (watched == initList_) return &MainWindow::RemoveInitAction;
+  if (watched == finalList_) return &MainWindow::RemoveFinalAction;
+  if (watched == sceneActionList_) return &MainWindow::RemoveSceneAction;
+  if (watched == surfaceActionList_) return &MainWindow::RemoveSurfaceAction;
+  if (watched == arboActionList_) return &MainWindow::RemoveArboAction;
+  if (watched == variableList_) return &MainWindow::RemoveVariable;
+  if (watched == sceneList_) return &MainWindow::RemoveScene;
+  if (watched == surfaceScroller_) return &MainWindow::RemoveSurface;
+  return nullptr;
 }
 
 ModelServices MainWindow::Model() const {
@@ -201,12 +270,7 @@ ModelServices MainWindow::Model() const {
                        services_.display.PixelsPerInch()};
 }
 
-void MainWindow::FillList(QListWidget* list, const ActionList& entries) {
-  const QSignalBlocker blocker(list);
-  list->clear();
-  for (const ShortString& line : EntryLines(entries)) list->addItem(QStringFrom1252(line));
-  list->setCurrentRow(-1);
-}
+void MainWindow::FillList(QListWidget* list, const ActionList& entries) { FillEntryList(*list, entries); }
 
 void MainWindow::SetSurfaceScroller(int maximum, int position) {
   const QSignalBlocker blocker(surfaceScroller_);

@@ -5,10 +5,16 @@
 // change, and it holds only the selected scene and surface.
 
 #include <QMainWindow>
+#include <QRect>
+#include <QStringList>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "editor/analysis_window.h"
 #include "editor/editor_services.h"
+#include "editor/script_editor.h"
 #include "model/arbo.h"
 #include "model/model_services.h"
 
@@ -29,9 +35,13 @@ class QToolButton;
 namespace selvarune {
 
 class HintRouter;
+class UndoHistory;
 
 class MainWindow : public QMainWindow {
  public:
+  // The client area's own size: the size the window opens at, and its least.
+  static constexpr int kClientWidth = 635;
+  static constexpr int kClientHeight = 403;
   MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windows);
   ~MainWindow() override;
 
@@ -74,6 +84,11 @@ class MainWindow : public QMainWindow {
   void RemoveSurfaceAction();
   void MoveInitEntry(int key, bool& handled);
   void RewriteInitEntry();
+  // Every other list's entries rewrite in place too, by double-click.
+  void RewriteFinalEntry();
+  void RewriteSceneEntry();
+  void RewriteSurfaceEntry();
+  void RewriteArboEntry();
   void PickZoneOrPlacePicture();
 
   // --- Menus and pages (main_window_menus.cpp) ---
@@ -84,12 +99,38 @@ class MainWindow : public QMainWindow {
   void Quit();
   void VerifyArbo();
   void RunArbo();
+  void AnalyseArbo();
+  void ShowSceneGraph();
+  // Selects a finding's scene, surface and entry (an analysis window's double-click).
+  void SelectPlace(const ChosenPlace& place);
+  // Selects the scene at this index of the arbo when it still has that name.
+  bool SelectSceneAt(int index, const std::string& name);
   void EditRunSettings();
   void PrepareCd();
   void ShowTip();
   void ShowAbout();
 
-  // Opens the file at start (the program's argument), as "Ouvrir" would.
+  // --- "Edition", the title, recent files (main_window_conveniences.cpp) ---
+  // Undo and redo of the arbo's changes; on the Script page, of its text.
+  void Undo();
+  void Redo();
+  // Ctrl+F on the Script page: the next line holding a text asked for.
+  void FindInScript();
+  // The selected scene renamed (name rules of "Ajout scène"), with every Goto
+  // and Call that names it; moved one place up or down the list.
+  void RenameScene();
+  void MoveSceneUp();
+  void MoveSceneDown();
+  // Opens an arbo of the "Fichier" menu's recent files.
+  void OpenRecent(const std::string& path);
+  // Records the arbo's change as one undo step and shows the file's state.
+  void AfterCommand();
+  // The title (the file's name, "*" when modified) and what "Edition" offers.
+  void ShowFileState();
+  std::vector<std::string> RecentFiles() const;
+
+  // Opens the file at start (the program's argument, a path of the file
+  // system), as "Ouvrir" would.
   void OpenAtStart(const std::string& path);
   // Whether the arbo (or the script page's text) differs from what was last
   // opened, saved or made new.
@@ -103,7 +144,7 @@ class MainWindow : public QMainWindow {
   QStackedWidget* pages_;
   QTabBar* pageTabs_;
   QLabel* helpLine_;
-  QPlainTextEdit* scriptMemo_;
+  ScriptEditor* scriptMemo_;
   QLabel* startSceneLabel_;
   QComboBox* startSceneSelector_;
   QPushButton* firstSceneButton_;
@@ -163,11 +204,21 @@ class MainWindow : public QMainWindow {
   QMenu* runMenu_;
   QAction* verifyItem_;
   QAction* launchItem_;
+  QAction* analyseItem_;
+  QAction* sceneGraphItem_;
   QMenu* optionsMenu_;
   QAction* runSettingsItem_;
   QAction* prepareCdItem_;
   QAction* tipsItem_;
   QAction* aboutItem_;
+  QMenu* editMenu_;
+  QAction* undoItem_;
+  QAction* redoItem_;
+  QAction* findItem_;
+  QAction* renameSceneItem_;
+  QAction* moveSceneUpItem_;
+  QAction* moveSceneDownItem_;
+  QMenu* recentMenu_;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -176,6 +227,20 @@ class MainWindow : public QMainWindow {
  private:
   void BuildArboPage(QWidget* page);
   void BuildMenu();
+  void BuildEditMenu();
+  void RefillRecentMenu();
+  void NoteRecentFile(const std::string& path);
+  // Opens the file at the path after the unsaved-changes question was answered.
+  void OpenPath(const std::string& path);
+  void MoveScene(int by);
+  // After undo or redo: the lists again, on the scene and surface shown before.
+  void ShowRestoredArbo();
+  // Runs a command at the event boundary, then records its change.
+  void RunCommand(const std::function<void()>& work);
+  // The controls that follow an enlarged window, with their place at its own size.
+  void NoteGrowingControls();
+  void FitControlsTo(const QSize& client);
+  void (MainWindow::*RemoverOf(const QObject* watched) const)();
   void ConnectControls();
   void FillList(QListWidget* list, const ActionList& entries);
   // "Appelantes" and "Appelées" of the selected scene, rebuilt from the arbo.
@@ -184,12 +249,22 @@ class MainWindow : public QMainWindow {
   void SelectTab(int tab);
   std::vector<ShortString> ScriptLines() const;
   void SetScriptLines(const std::vector<ShortString>& lines);
+  // The file's script lines; refuses (ArboError) a file in which no line reads as script.
+  std::vector<ShortString> ReadArboLines(const std::string& path) const;
+  // ReadScript, with the first reports shown as they come and the rest in one box.
   void ReadLinesIntoArbo(const std::vector<ShortString>& lines);
+  // Leaving the Script page: lines that cannot be read are marked and the
+  // author asked whether to stay; true when the page stays.
+  bool KeepScriptPageForUnreadLines(const std::vector<ShortString>& lines);
   // The unsaved-changes question; true when the command may go on.
   bool MayDiscardChanges();
+  // Quitter and Nouveau: their own question, or the unsaved-changes one alone.
+  bool ConfirmDropping(const char* question);
   bool SaveThroughDialog();
   void NoteSaved();
-  void NoteArboFolder(const std::string& path);
+  // The arbo's file (a path of the file system), its windows-1252 name in the
+  // arbo, and its folder for the look-ups.
+  void NoteArboFile(const std::string& path);
   ModelServices Model() const;
 
   Arbo& arbo_;
@@ -200,6 +275,18 @@ class MainWindow : public QMainWindow {
   bool quitConfirmed_ = false;
   // The script as last opened, saved or made new, to tell unsaved changes.
   std::vector<ShortString> savedScript_;
+  // The arbo's file as the file system names it; arbo_.fileName is its windows-1252 form.
+  std::string filePath_ = "Untitled.Arb";
+  std::unique_ptr<UndoHistory> history_;
+  struct GrowingControl {
+    QWidget* control;
+    QRect base;
+    int how;
+  };
+  std::vector<GrowingControl> growing_;
+  QWidget* client_ = nullptr;
+  QStringList recentFiles_;
+  std::string lastSearch_;  // proposed again by the next Ctrl+F
 };
 
 }  // namespace selvarune

@@ -10,6 +10,7 @@
 #include "editor/editor_text.h"
 #include "editor/main_window.h"
 #include "expr/evaluator.h"
+#include "model/line_room.h"
 #include "model/text_operations.h"
 #include "model/unwritable_texts.h"
 #include "platform/input_query.h"
@@ -32,7 +33,71 @@ std::string CleanName(std::string_view text, Keep keep) {
   return name;
 }
 
+bool IsRefusedSceneName(const Arbo& arbo, const std::string& name) {
+  return name.empty() || (name[0] >= '0' && name[0] <= '9') || name == "NIL" || arbo.FindScene(name) != nullptr;
+}
+
+// Every entry of the arbo: global, then each scene's lists and surfaces.
+template <typename Visit>
+void ForEveryEntry(Arbo& arbo, Visit visit) {
+  for (auto& entry : arbo.globalActions) visit(*entry);
+  for (auto& scene : arbo.scenes) {
+    for (ActionList* list : {&scene->init, &scene->term, &scene->glob}) {
+      for (auto& entry : *list) visit(*entry);
+    }
+    for (auto& surface : scene->surfaces) {
+      for (auto& entry : surface->actions) visit(*entry);
+    }
+  }
+}
+
+bool IsJumpTo(const ActionEntry& entry, std::string_view name) {
+  return (entry.kind == ActionKind::Goto || entry.kind == ActionKind::Call) && entry.sceneName == name;
+}
+
 }  // namespace
+
+void MainWindow::RenameScene() {
+  if (ScriptPageShown() || SelectedScene == nullptr) return;
+  Scene& scene = *SelectedScene;
+  const ShortString old = scene.name;
+  ShortString proposed = old;
+  std::string caption = W("Renommer la scène");
+  std::string name;
+  for (;;) {
+    const auto text = services_.inputQuery.Ask(caption, W("Nouveau nom de la scène"), proposed);
+    if (!text || text->empty()) return;
+    name = CleanName(*text, IsSceneNameCharacter);
+    if (name == old.View()) return;
+    bool fits = SceneNameFits(arbo_, name, &scene == arbo_.startScene);
+    // The jumps that name it must hold the new name whole too.
+    ForEveryEntry(arbo_, [&](ActionEntry& entry) {
+      if (!fits || !IsJumpTo(entry, old.View())) return;
+      auto renamed = entry.Clone();
+      renamed->sceneName = name;
+      fits = name.size() <= ShortString::kMaxLength && EntryFits(*renamed);
+    });
+    if (!fits) {
+      services_.messageBoxes.Show(TooLongText(W("Nom de scène")), "", BoxButtons::Ok, BoxIcon::Error);
+    } else if (!IsRefusedSceneName(arbo_, name)) {
+      break;
+    } else {
+      caption = W("Nom incorrect ou déjà existant");
+    }
+    proposed = name;
+  }
+  ForEveryEntry(arbo_, [&](ActionEntry& entry) {
+    if (IsJumpTo(entry, old.View())) entry.sceneName = name;
+  });
+  scene.name = name;  // the start scene is this record: it follows
+  const int row = sceneList_->currentRow();
+  RefreshEditor();
+  {
+    const QSignalBlocker blocker(sceneList_);
+    sceneList_->setCurrentRow(row);
+  }
+  SelectScene();
+}
 
 void MainWindow::AddScene() {
   ShortString proposed = "SCENE" + std::to_string(arbo_.scenes.size() + 1);
@@ -41,11 +106,16 @@ void MainWindow::AddScene() {
   for (;;) {
     const auto text = services_.inputQuery.Ask(caption, W("Rentrer le nom de la nouvelle scène"), proposed);
     if (!text || text->empty()) return;
-    name = ShortString(CleanName(*text, IsSceneNameCharacter)).Str();
+    const std::string cleaned = CleanName(*text, IsSceneNameCharacter);
+    // The first scene becomes the start scene: the settings' line holds its name too.
+    if (!SceneNameFits(arbo_, cleaned, startSceneSelector_->currentIndex() < 0)) {
+      services_.messageBoxes.Show(TooLongText(W("Nom de scène")), "", BoxButtons::Ok, BoxIcon::Error);
+      proposed = cleaned;
+      continue;
+    }
+    name = cleaned;
     proposed = name;
-    const bool rejected = name.empty() || (name[0] >= '0' && name[0] <= '9') || name == "NIL" ||
-                          arbo_.FindScene(name) != nullptr;
-    if (!rejected) break;
+    if (!IsRefusedSceneName(arbo_, name)) break;
     caption = W("Nom incorrect ou déjà existant");
   }
 
@@ -174,6 +244,10 @@ void MainWindow::AddVariable() {
   const ShortString initial = TrimSpaces(Evaluate(value, context));
   if (const auto problem = UnwritableSetting("Variable", name + "=" + initial.Str())) {
     boxes.ShowError(*problem);
+    return;
+  }
+  if (!VariableFits(name, value.size() > ShortString::kMaxLength ? value : initial.View())) {
+    boxes.Show(TooLongText("Variable"), "", BoxButtons::Ok, BoxIcon::Error);
     return;
   }
   arbo_.AddVariable(name, initial);

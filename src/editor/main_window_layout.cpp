@@ -228,6 +228,11 @@ void MainWindow::BuildMenu() {
   verifyItem_ =
       MakeItem(runMenu_, "&Vérifier", QKeySequence(Qt::CTRL | Qt::Key_F9), "Vérifie la fiabilité de l'arborescence");
   launchItem_ = MakeItem(runMenu_, "&Lancer", QKeySequence(Qt::Key_F9), "Exécute l'arborescence");
+  runMenu_->addSeparator();
+  analyseItem_ = MakeItem(runMenu_, "&Analyse", QKeySequence(Qt::CTRL | Qt::Key_F8),
+                          "Liste ce que l'exécution ne fera pas, ou fera autrement qu'écrit");
+  sceneGraphItem_ = MakeItem(runMenu_, "&Graphe des scènes", QKeySequence(Qt::CTRL | Qt::Key_F7),
+                             "Dessine les scènes et leurs Goto et Call");
 
   optionsMenu_ = menuBar()->addMenu(Q("&Options"));
   runSettingsItem_ = MakeItem(optionsMenu_, "&Paramètres d'arbo", QKeySequence(Qt::CTRL | Qt::Key_F2),

@@ -13,14 +13,20 @@
 #include "editor/editor_text.h"
 #include "editor/main_window.h"
 #include "editor/about_box.h"
+#include "editor/gathered_reports.h"
+#include "editor/undo_history.h"
 #include "editor/run_settings_dialog.h"
+#include "editor/scene_graph_window.h"
+#include "editor/script_editor.h"
 #include "editor/window_look.h"
 #include "model/arbo_file.h"
 #include "model/integrity_check.h"
 #include "model/script_reader.h"
 #include "model/script_writer.h"
+#include "model/unread_lines.h"
 #include "model/unwritable_texts.h"
 #include "platform/application.h"
+#include "platform/display_facts.h"
 #include "platform/errors.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_boxes.h"
@@ -32,7 +38,6 @@ namespace {
 constexpr const char* kArboFilter = "Script d'arbo|*.arb";
 // Linux names are case-sensitive: new files get the extension in lower case.
 constexpr const char* kArboExtension = "arb";
-constexpr std::size_t kDialogPathLength = 79;
 
 constexpr std::array<const char*, 7> kTips = {
     "Les scenes ERR_RES1, ERR_RES2 et ERR_RES3 sont appelées si\nla résolution est inférieure à celle "
@@ -52,11 +57,31 @@ constexpr std::array<const char*, 7> kTips = {
     "[WAVDRV] ou [COLORDEPTH*3+2]\nLes imbrications sont possibles",
 };
 
-std::filesystem::path FilePath(std::string_view windows1252) { return {Windows1252ToUtf8(windows1252)}; }
-
-FileDialogRequest ArboFileRequest(const Arbo& arbo, const char* extension) {
-  return FileDialogRequest{"", kArboFilter, arbo.fileName.Str().substr(0, kDialogPathLength), extension};
+// The arbo's file is named with the file system's path, whole: neither cut
+// nor limited to what windows-1252 can hold.
+FileDialogRequest ArboFileRequest(const std::string& path, const char* extension) {
+  FileDialogRequest request{"", kArboFilter, path, extension};
+  request.systemPaths = true;
+  return request;
 }
+
+// Counts the boxes shown through it.
+class CountedBoxes : public MessageBoxes {
+ public:
+  explicit CountedBoxes(MessageBoxes& boxes) : boxes_(boxes) {}
+  BoxAnswer Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) override {
+    ++shown;
+    return boxes_.Show(text, caption, buttons, icon);
+  }
+  void ShowError(std::string_view text) override {
+    ++shown;
+    boxes_.ShowError(text);
+  }
+  int shown = 0;
+
+ private:
+  MessageBoxes& boxes_;
+};
 
 }  // namespace
 
@@ -84,10 +109,12 @@ void MainWindow::SelectTab(int tab) { pageTabs_->setCurrentIndex(tab); }
 void MainWindow::SwitchPage(int newTab) {
   if (newTab == 1 && !ScriptPageShown()) {
     SetScriptLines(WriteScript(arbo_));
+    scriptMemo_->MarkLines({});
   } else if (ScriptPageShown() && newTab != 1) {
     const std::vector<ShortString> lines = ScriptLines();
+    if (KeepScriptPageForUnreadLines(lines)) return;
     const bool unchanged = lines == savedScript_;
-    ReadScript(arbo_, lines, Model());
+    ReadLinesIntoArbo(lines);
     // A text the script cannot carry would come back changed from a save: the
     // page stays, its text as typed, until the author mends it.
     const std::vector<std::string> problems = UnwritableArboTexts(arbo_);
@@ -105,18 +132,65 @@ void MainWindow::SwitchPage(int newTab) {
   pages_->setCurrentIndex(newTab);
 }
 
-void MainWindow::NoteArboFolder(const std::string& path) {
+std::vector<ShortString> MainWindow::ReadArboLines(const std::string& path) const {
+  std::vector<ShortString> lines = ReadArboFile(std::filesystem::path(path));
+  // A picture or any other file would read as an empty arbo, then be overwritten by the next save.
+  if (HoldsNoScript(lines, Model())) throw ArboError(W("Ce fichier n'est pas une arbo"));
+  return lines;
+}
+
+void MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines) {
+  GatheredReports reports(services_.messageBoxes);
+  ReadScript(arbo_, lines, ModelServices{reports, services_.application, services_.fonts,
+                                         services_.display.PixelsPerInch()});
+  if (reports.Held() == 0) return;
+  const std::vector<UnreadLine> unread = UnreadLines(lines, Model());
+  std::string text = W("Autres messages de lecture : ") + std::to_string(reports.Held()) +
+                     W("\nLignes illisibles, ignorées :");
+  constexpr std::size_t kListed = 40;
+  constexpr std::size_t kShownLength = 70;
+  for (std::size_t i = 0; i < unread.size() && i < kListed; ++i) {
+    std::string shown = unread[i].text.Str();
+    if (shown.size() > kShownLength) shown = shown.substr(0, kShownLength) + "...";
+    text += W("\nligne ") + std::to_string(unread[i].number) + " : " + shown;
+  }
+  if (unread.size() > kListed) text += W("\n... et ") + std::to_string(unread.size() - kListed) + W(" de plus");
+  services_.messageBoxes.Show(text, services_.application.Title(), BoxButtons::Ok, BoxIcon::Warning);
+}
+
+bool MainWindow::KeepScriptPageForUnreadLines(const std::vector<ShortString>& lines) {
+  const std::vector<UnreadLine> unread = UnreadLines(lines, Model());
+  if (unread.empty()) return false;
+  std::vector<std::size_t> numbers;
+  for (const UnreadLine& line : unread) numbers.push_back(line.number);
+  scriptMemo_->MarkLines(numbers);
+  // Leaving drops them: the author may stay and mend them first.
+  const std::string count = std::to_string(unread.size());
+  const BoxAnswer answer = services_.messageBoxes.Show(
+      count + (unread.size() == 1 ? W(" ligne marquée ne peut être lue et sera perdue.")
+                                  : W(" lignes marquées ne peuvent être lues et seront perdues.")) +
+          W("\nRester sur la page Script pour les corriger ?"),
+      "", BoxButtons::YesNo, BoxIcon::Question);
+  if (answer != BoxAnswer::Yes) return false;
+  const QSignalBlocker blocker(pageTabs_);
+  pageTabs_->setCurrentIndex(1);
+  return true;
+}
+
+void MainWindow::NoteArboFile(const std::string& path) {
+  filePath_ = path;
+  arbo_.fileName = Utf8ToWindows1252(path);
   if (services_.paths == nullptr) return;
-  services_.paths->SetArboFolder(FilePath(path).parent_path().string());
+  services_.paths->SetArboFolder(std::filesystem::path(path).parent_path().string());
 }
 
 bool MainWindow::SaveThroughDialog() {
-  const auto path = services_.fileDialogs.Save(ArboFileRequest(arbo_, kArboExtension));
+  const auto path = services_.fileDialogs.Save(ArboFileRequest(filePath_, kArboExtension));
   if (!path) return false;
   try {
-    SaveArbo(arbo_, FilePath(*path));
-    arbo_.fileName = *path;
-    NoteArboFolder(*path);
+    SaveArbo(arbo_, std::filesystem::path(*path));
+    NoteArboFile(*path);
+    NoteRecentFile(*path);
   } catch (const ArboError& error) {
     services_.messageBoxes.ShowError(error.Text());
     return false;
@@ -138,12 +212,14 @@ bool MainWindow::MayDiscardChanges() {
   return SaveThroughDialog();
 }
 
+// With unsaved changes their question alone is asked: it already says what is at stake.
+bool MainWindow::ConfirmDropping(const char* question) {
+  if (HasUnsavedChanges()) return MayDiscardChanges();
+  return services_.messageBoxes.Show(W(question), "", BoxButtons::YesNo, BoxIcon::Question) == BoxAnswer::Yes;
+}
+
 void MainWindow::NewArbo() {
-  if (services_.messageBoxes.Show(W("Créer une nouvelle arbo efface l'arbo courante.\nVoulez-vous effacer?"), "",
-                                  BoxButtons::YesNo, BoxIcon::Question) != BoxAnswer::Yes) {
-    return;
-  }
-  if (!MayDiscardChanges()) return;
+  if (!ConfirmDropping("Créer une nouvelle arbo efface l'arbo courante.\nVoulez-vous effacer?")) return;
   arbo_.ClearArbo();
   if (ScriptPageShown()) {
     scriptMemo_->clear();
@@ -151,30 +227,39 @@ void MainWindow::NewArbo() {
     RefreshEditor();
   }
   NoteSaved();
+  history_->Restart(arbo_);
 }
 
 void MainWindow::OpenArbo() {
   if (!MayDiscardChanges()) return;
-  const auto path = services_.fileDialogs.Open(ArboFileRequest(arbo_, ""));
+  const auto path = services_.fileDialogs.Open(ArboFileRequest(filePath_, ""));
   if (!path) return;
-  arbo_.fileName = *path;
-  const std::vector<ShortString> lines = ReadArboFile(FilePath(*path));
-  NoteArboFolder(*path);
+  OpenPath(*path);
+}
+
+void MainWindow::OpenPath(const std::string& path) {
+  const std::vector<ShortString> lines = ReadArboLines(path);
+  NoteArboFile(path);
+  NoteRecentFile(path);
   if (ScriptPageShown()) {
     SetScriptLines(lines);
   } else {
-    ReadScript(arbo_, lines, Model());
+    ReadLinesIntoArbo(lines);
     RefreshEditor();
+    history_->Restart(arbo_);
   }
   NoteSaved();
 }
 
 void MainWindow::OpenAtStart(const std::string& path) {
-  arbo_.fileName = path;
-  NoteArboFolder(path);
-  ReadScript(arbo_, ReadArboFile(FilePath(path)), Model());
+  const std::vector<ShortString> lines = ReadArboLines(path);
+  NoteArboFile(path);
+  NoteRecentFile(path);
+  ReadLinesIntoArbo(lines);
   RefreshEditor();
   NoteSaved();
+  history_->Restart(arbo_);
+  ShowFileState();
 }
 
 void MainWindow::SaveCurrentArbo() {
@@ -186,11 +271,7 @@ void MainWindow::SaveCurrentArbo() {
 }
 
 void MainWindow::Quit() {
-  if (services_.messageBoxes.Show(W("Voulez-vous quitter Selvarune ?"), "", BoxButtons::YesNo, BoxIcon::Question) !=
-      BoxAnswer::Yes) {
-    return;
-  }
-  if (!MayDiscardChanges()) return;
+  if (!ConfirmDropping("Voulez-vous quitter Selvarune ?")) return;
   arbo_.ClearArbo();
   quitConfirmed_ = true;
   close();
@@ -203,8 +284,15 @@ void MainWindow::VerifyArbo() {
   }
   helpLine_->setText(Q("Vérification de l'intégrité en cours..."));
   helpLine_->repaint();
-  CheckIntegrity(arbo_, services_.messageBoxes, services_.application);
-  helpLine_->setText(Q("Vérification de l'intégrité terminée"));
+  CountedBoxes counted(services_.messageBoxes);
+  CheckIntegrity(arbo_, counted, services_.application);
+  if (counted.shown > 0) {
+    helpLine_->setText(Q("Vérification de l'intégrité terminée"));
+    return;
+  }
+  // A check that finds nothing says so, rather than nothing at all.
+  helpLine_->setText(Q("Vérification de l'intégrité terminée : Aucune anomalie trouvée"));
+  services_.messageBoxes.Show(W("Aucune anomalie trouvée"), "", BoxButtons::Ok, BoxIcon::Information);
 }
 
 void MainWindow::RunArbo() {
@@ -212,7 +300,12 @@ void MainWindow::RunArbo() {
     SelectTab(0);
     return;
   }
-  if (arbo_.startScene == nullptr) return;
+  if (arbo_.startScene == nullptr) {
+    services_.messageBoxes.Show(W("Aucune scène de départ : ajoutez une scène et choisissez-la dans "
+                                  "\"Scène de départ\" pour lancer l'arbo."),
+                                "", BoxButtons::Ok, BoxIcon::Information);
+    return;
+  }
   if (windows_.runArbo) {
     windows_.runArbo();
   } else {
@@ -221,11 +314,36 @@ void MainWindow::RunArbo() {
   }
 }
 
+void MainWindow::AnalyseArbo() {
+  if (ScriptPageShown()) {
+    SelectTab(0);
+    return;
+  }
+  if (windows_.analysis_window == nullptr) return;
+  windows_.analysis_window->Analyse(arbo_);
+}
+
+void MainWindow::ShowSceneGraph() {
+  if (ScriptPageShown()) {
+    SelectTab(0);
+    return;
+  }
+  if (windows_.scene_graph_window == nullptr) return;
+  windows_.scene_graph_window->ShowGraph(arbo_);
+}
+
 void MainWindow::EditRunSettings() {
   if (windows_.run_settings_dialog != nullptr) windows_.run_settings_dialog->Edit(arbo_, services_.messageBoxes);
 }
 
 void MainWindow::PrepareCd() {
+  if (Windows1252ToUtf8(arbo_.fileName.View()) != filePath_) {
+    // The gathering finds the arbo by its windows-1252 name.
+    services_.messageBoxes.Show(W("Le chemin de l'arbo contient des caractères que Windows-1252 ne peut écrire :\n") +
+                                    arbo_.fileName.Str() + W("\nEnregistrez-la dans un dossier au nom plus simple."),
+                                "", BoxButtons::Ok, BoxIcon::Error);
+    return;
+  }
   if (windows_.prepareCd) {
     windows_.prepareCd();
   } else {

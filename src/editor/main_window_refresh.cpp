@@ -11,6 +11,7 @@
 
 #include "editor/editor_text.h"
 #include "editor/main_window.h"
+#include "model/line_room.h"
 #include "platform/message_boxes.h"
 #include "platform/system_facts.h"
 
@@ -157,7 +158,19 @@ void MainWindow::SelectSurface() {
 void MainWindow::SetStartScene() {
   if (startSceneSelector_->currentIndex() < 0) return;
   Scene* picked = arbo_.FindScene(ToWindows1252(startSceneSelector_->currentText()));
-  if (picked != nullptr) arbo_.startScene = picked;
+  if (picked == nullptr) return;
+  if (!SceneNameFits(arbo_, picked->name.View(), true)) {
+    // The settings' line holds the start scene's name and the title.
+    services_.messageBoxes.Show(TooLongText(W("Nom de scène de départ")), "", BoxButtons::Ok, BoxIcon::Error);
+    int start = -1;
+    for (std::size_t i = 0; i < arbo_.scenes.size(); ++i) {
+      if (arbo_.scenes[i].get() == arbo_.startScene) start = static_cast<int>(i);
+    }
+    const QSignalBlocker blocker(startSceneSelector_);
+    startSceneSelector_->setCurrentIndex(start);
+    return;
+  }
+  arbo_.startScene = picked;
 }
 
 void MainWindow::GoToCaller() {
@@ -186,6 +199,46 @@ void MainWindow::GoToCallee() {
     sceneList_->setCurrentRow(row);
   }
   SelectScene();
+}
+
+bool MainWindow::SelectSceneAt(int index, const std::string& name) {
+  if (index < 0 || static_cast<std::size_t>(index) >= arbo_.scenes.size()) return false;
+  if (arbo_.scenes[static_cast<std::size_t>(index)]->name.View() != name) return false;
+  if (ScriptPageShown()) SelectTab(0);
+  {
+    const QSignalBlocker blocker(sceneList_);
+    sceneList_->setCurrentRow(index);
+  }
+  SelectScene();
+  return SelectedScene != nullptr;
+}
+
+void MainWindow::SelectPlace(const ChosenPlace& place) {
+  QListWidget* list = nullptr;
+  if (place.scene < 0) {
+    if (ScriptPageShown()) SelectTab(0);
+    if (place.entry > 0) list = arboActionList_;
+  } else {
+    if (!SelectSceneAt(place.scene, place.sceneName)) return;
+    switch (place.list) {
+      case ListKind::Init: list = initList_; break;
+      case ListKind::Term: list = finalList_; break;
+      case ListKind::Glob: list = sceneActionList_; break;
+      case ListKind::Surface:
+        if (place.surface >= 1 && static_cast<std::size_t>(place.surface) <= SelectedScene->surfaces.size()) {
+          SetSurfaceScroller(static_cast<int>(SelectedScene->surfaces.size()), place.surface);
+          SelectSurface();
+          list = surfaceActionList_;
+        }
+        break;
+      case ListKind::Global: list = arboActionList_; break;
+    }
+  }
+  if (list == nullptr || place.entry < 1 || place.entry > list->count()) return;
+  list->setCurrentRow(place.entry - 1);
+  list->scrollToItem(list->currentItem());
+  list->setFocus();
+  activateWindow();
 }
 
 void MainWindow::ShowHint(const QString& hint) { helpLine_->setText(hint); }

@@ -15,6 +15,7 @@
 #include "editor/hint_router.h"
 #include "editor/window_look.h"
 #include "model/arbo.h"
+#include "model/line_room.h"
 #include "model/unwritable_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
@@ -68,7 +69,6 @@ RunSettingsDialog::RunSettingsDialog(QWidget* parent) : QDialog(parent) {
   titleLabel_->setGeometry(8, 80, 40, 24);
   titleField_ = new QLineEdit(this);
   titleField_->setGeometry(48, 80, 225, 24);
-  titleField_->setMaxLength(255);
   HintRouter::SetHint(titleField_, Q("Texte affiché lors d'un appui sur Alt+Tab"));
 
   okButton_ = MakeOkButton(this);
@@ -112,11 +112,16 @@ bool RunSettingsDialog::Edit(Arbo& arbo, MessageBoxes& boxes) {
   CentreOnScreen(*this);
   for (;;) {
     if (exec() != QDialog::Accepted) return false;
+    const std::string title = ToWindows1252(titleField_->text());
     // A title the script cannot carry would not come back from a save: the
     // dialog shows again, as it was left, for the author to mend it.
-    const std::optional<std::string> problem = UnwritableSetting("Titre", ToWindows1252(titleField_->text()));
-    if (!problem) break;
-    boxes.ShowError(*problem);
+    if (const std::optional<std::string> problem = UnwritableSetting("Titre", title)) {
+      boxes.ShowError(*problem);
+      continue;
+    }
+    // Nor one its settings' line could not hold whole.
+    if (TitleFits(arbo, title, NumberOf(widthField_), NumberOf(heightField_))) break;
+    boxes.Show(TooLongText("Titre"), "", BoxButtons::Ok, BoxIcon::Error);
   }
   Apply(arbo);
   return true;

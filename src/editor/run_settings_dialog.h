@@ -20,8 +20,9 @@ class RunSettingsDialog : public QDialog {
   explicit RunSettingsDialog(QWidget* parent = nullptr);
 
   // Fills the dialog from the arbo, shows it modally and applies it on OK;
-  // true when applied. A title the script cannot carry is refused on OK
-  // (told through `boxes`) and the dialog shows again.
+  // true when applied. A title the script cannot carry, or that its settings'
+  // line could not hold whole, is refused on OK (told through `boxes`) and the
+  // dialog shows again.
   bool Edit(Arbo& arbo, MessageBoxes& boxes);
   // Applies what the dialog shows to the arbo (the OK path of Edit).
   void Apply(Arbo& arbo) const;

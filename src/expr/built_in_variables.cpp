@@ -17,6 +17,14 @@ ShortString Parameter(const SystemFacts& system, std::size_t index) {
 
 }  // namespace
 
+bool IsBuiltInName(std::string_view name) noexcept {
+  for (const std::string_view builtIn : {"WAVDRV", "MIDDRV", "AVIDRV", "MOVDRV", "WINVER", "WINVERMINOR", "COLORDEPTH",
+                                         "FIRSTPARAM", "SECONDPARAM"}) {
+    if (name == builtIn) return true;
+  }
+  return false;
+}
+
 int ColourDepthOf(int planes, int bitsPerPixel) noexcept {
   switch (planes + bitsPerPixel) {
     case 1:

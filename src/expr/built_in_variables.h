@@ -16,6 +16,8 @@ class SystemFacts;
 // not one of them.
 std::optional<ShortString> BuiltInValue(std::string_view name, const SystemFacts& system,
                                         const DisplayFacts& display);
+// Whether the (upper-case) name is one of the nine.
+bool IsBuiltInName(std::string_view name) noexcept;
 // The colour depth answered for a display of that many planes and bits per pixel.
 int ColourDepthOf(int planes, int bitsPerPixel) noexcept;
 

@@ -122,6 +122,14 @@ ShortString EntryLine(const ActionEntry& entry) {
   return ShortString(line);  // cut at 255
 }
 
+ShortString ConditionText(const Condition& condition) {
+  std::string part;
+  AppendConditionPart(part, condition);
+  if (part.rfind("si ", 0) == 0) part.erase(0, 3);
+  while (!part.empty() && part.back() == ' ') part.pop_back();
+  return ShortString(part);
+}
+
 std::vector<ShortString> EntryLines(const ActionList& list) {
   std::vector<ShortString> lines;
   lines.reserve(list.size());

@@ -13,6 +13,9 @@ struct FileDialogRequest {
   std::string filter;
   std::string initialPath;
   std::string defaultExtension;  // added to a name typed without one (save)
+  // The initial and the chosen path are the file system's own (UTF-8), not
+  // windows-1252: for files that no arbo text has to name.
+  bool systemPaths = false;
 };
 
 class FileDialogs {

@@ -37,6 +37,7 @@ void Player::RunEntry(const ActionEntry& entry) {
   if (entry.condition != nullptr && !entry.condition->variableCondition.Empty() &&
       !TestVariableCondition(entry.condition->variableCondition, Formulas()))
     return;
+  if (entryObserver_) entryObserver_(entry);
   switch (entry.kind) {
     case ActionKind::Nop: FlushWindow(); return;
     case ActionKind::End:

@@ -68,6 +68,8 @@ class Player : public RunEvents {
   // Told the scene entered first and every other scene that Goto, Call or
   // Return make current.
   void SetSceneObserver(std::function<void(const Scene&)> observer) { sceneObserver_ = std::move(observer); }
+  // Told every entry whose action is carried out (its test held), before the action.
+  void SetEntryObserver(std::function<void(const ActionEntry&)> observer) { entryObserver_ = std::move(observer); }
 
  private:
   void RunEvent(const std::function<void()>& work);
@@ -125,6 +127,7 @@ class Player : public RunEvents {
   int eventDepth_ = 0;
   int listDepth_ = 0;  // RunList calls under way
   std::function<void(const Scene&)> sceneObserver_;
+  std::function<void(const ActionEntry&)> entryObserver_;
 };
 
 }  // namespace selvarune

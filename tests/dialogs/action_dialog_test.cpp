@@ -108,6 +108,17 @@ TEST_F(ActionDialogTest, FirstUseShowsTheRoutinePageAndGivesFlush) {
   auto entry = Choose(-1, [this] {
     EXPECT_EQ(form.PageIndex(), static_cast<int>(ActionKind::Routine));
     EXPECT_FALSE(form.pageTabs_->Highlighted());
+    // The row starts with a whole tab: at most the style's narrow mark of the
+    // tabs scrolled away comes before it, no cut caption.
+    int firstWhole = -1;
+    for (int tab = 0; tab < form.pageTabs_->count() && firstWhole < 0; ++tab) {
+      if (form.pageTabs_->tabRect(tab).left() >= 0) firstWhole = form.pageTabs_->tabRect(tab).left();
+    }
+    EXPECT_GE(firstWhole, 0);
+    EXPECT_LE(firstWhole, 10);
+    const QRect routine = form.pageTabs_->tabRect(form.PageIndex());
+    EXPECT_GE(routine.left(), 0);
+    EXPECT_LT(routine.right(), form.pageTabs_->width());
     testing::Screenshot(form, "action_first_use");
   });
   ASSERT_NE(entry, nullptr);
@@ -334,6 +345,40 @@ TEST_F(ActionDialogTest, BrowseButtonsSetTheirFilterAndTarget) {
     EXPECT_EQ(fileDialogs.asked[0].filter, c.filter);
     EXPECT_EQ(fileDialogs.asked[0].title, "Choix d'un fichier");
   }
+}
+
+TEST_F(ActionDialogTest, MediaChosenInsideTheArbosFolderAreStoredRelativeDosStyle) {
+  arbo.fileName = "/jeux/demo/demo.arb";
+  struct Case {
+    ActionKind page;
+    QToolButton* ActionDialog::*button;
+    QLineEdit* ActionDialog::*target;
+    const char* chosen;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {ActionKind::BMP, &ActionDialog::browseBmpButton_, &ActionDialog::bmpFileField_, "/jeux/demo/images/FOND.BMP",
+       "images\\FOND.BMP"},
+      {ActionKind::WAV, &ActionDialog::browseWavButton_, &ActionDialog::wavFileField_, "/jeux/demo/son.wav", "son.wav"},
+      {ActionKind::ANIM, &ActionDialog::browseAnimButton_, &ActionDialog::animFileField_, "/jeux/autre/film.avi",
+       "/jeux/autre/film.avi"},  // outside: as chosen
+      {ActionKind::Exec, &ActionDialog::browseProgramButton_, &ActionDialog::commandLineField_,
+       "/jeux/demo/outil.exe", "/jeux/demo/outil.exe"},  // a command line stays whole
+  };
+  for (const Case& c : cases) {
+    fileDialogs.answers = {c.chosen};
+    Choose(static_cast<int>(c.page), [&] {
+      (form.*c.button)->click();
+      EXPECT_EQ((form.*c.target)->text().toStdString(), c.stored) << c.chosen;
+    });
+  }
+  // An arbo never saved has no folder yet.
+  arbo.fileName = "Untitled.Arb";
+  fileDialogs.answers = {"/jeux/demo/images/FOND.BMP"};
+  Choose(static_cast<int>(ActionKind::BMP), [&] {
+    form.browseBmpButton_->click();
+    EXPECT_EQ(form.bmpFileField_->text().toStdString(), "/jeux/demo/images/FOND.BMP");
+  });
 }
 
 TEST_F(ActionDialogTest, RectanglePickersWriteBackAndLeaveTheBackground) {

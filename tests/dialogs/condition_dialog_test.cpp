@@ -108,14 +108,20 @@ TEST_F(ConditionDialogTest, NumberFieldKeepsACanonicalSixteenBitNumber) {
   };
   form.show();
   for (const Case& c : {Case{"xyz", "0", 1}, Case{"40000", "-25536", 5}, Case{"70000", "4464", 4},
-                        Case{"-12", "12", 2}, Case{"12a", "0", 1}}) {
+                        Case{"-12", "-12", 3}, Case{"12a", "0", 1}}) {
     SCOPED_TRACE(c.typed);
     form.parameterField_->clear();
     form.parameterField_->setFocus();
     QTest::keyClicks(form.parameterField_, QString::fromUtf8(c.typed));
     EXPECT_EQ(form.parameterField_->text().toStdString(), c.shown);
-    EXPECT_EQ(form.parameterField_->cursorPosition(), c.caret);  // a lone "-" already reads as 0
+    EXPECT_EQ(form.parameterField_->cursorPosition(), c.caret);
   }
+  // A lone "-" waits for its digits while typed, and reads as 0 once the field is left.
+  form.parameterField_->clear();
+  QTest::keyClick(form.parameterField_, Qt::Key_Minus);
+  EXPECT_EQ(form.parameterField_->text().toStdString(), "-");
+  QTest::keyClick(form.parameterField_, Qt::Key_Return);
+  EXPECT_EQ(form.parameterField_->text().toStdString(), "0");
   for (const Case& c : {Case{"-12", "-12", 3}, Case{"$10", "16", 2}, Case{"99999999999", "0", 1}}) {
     SCOPED_TRACE(c.typed);
     form.parameterField_->setText(QString::fromUtf8(c.typed));

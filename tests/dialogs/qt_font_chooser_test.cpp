@@ -44,5 +44,24 @@ TEST(QtFontChooserTest, OkGivesTheShownFontWithItsColourAndCancelGivesNone) {
   EXPECT_FALSE(chooser.Choose(current).has_value());
 }
 
+TEST(QtFontChooserTest, AFaceThisSystemLacksStaysUnlessAnotherIsChosen) {
+  testing::TestApplication();
+  QtFontChooser chooser(96);
+  Font current;  // "System"
+  WhenShown([] { ShownDialog()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); });
+  auto font = chooser.Choose(current);
+  ASSERT_TRUE(font.has_value());
+  EXPECT_EQ(font->faceName, "System");
+
+  WhenShown([] {
+    QDialog* dialog = ShownDialog();
+    dialog->findChild<QFontDialog*>()->setCurrentFont(QFont(QStringLiteral("DejaVu Serif")));
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  font = chooser.Choose(current);
+  ASSERT_TRUE(font.has_value());
+  EXPECT_NE(font->faceName, "System");
+}
+
 }  // namespace
 }  // namespace selvarune

@@ -163,6 +163,20 @@ TEST_F(PickerTest, BoutonChoosesTwoPicturesThenPlacesTheRaisedOne) {
   EXPECT_EQ(form.OpenDialogFileName(), "/art/B2.BMP");
 }
 
+TEST_F(PickerTest, BoutonPicturesInsideTheArbosFolderAreNamedRelativeToIt) {
+  images.pictures["/art/boutons/B1.BMP"] = Bitmap(40, 20, 0xFF00FF00u);
+  form.SetArboFile("/art/demo.arb");
+  fileDialogs.answers = {"/art/boutons/B1.BMP", "/ailleurs/B2.BMP"};
+  WhenShown([this] {
+    form.buttonItem_->trigger();
+    QTest::mousePress(form.canvas_, Qt::LeftButton, {}, QPoint(100, 50));
+  });
+  ASSERT_TRUE(form.PickZone(ModeRectangle));
+  EXPECT_EQ(form.RaisedPicture, "boutons\\B1.BMP");
+  EXPECT_EQ(form.PressedPicture, "/ailleurs/B2.BMP");
+  EXPECT_EQ(Picked(), (Corners{100, 50, 140, 70}));  // the picture itself was read
+}
+
 TEST_F(PickerTest, BoutonStoppedEarlyKeepsTheModeAndWhatWasChosen) {
   // Cancel at the second confirmation: the raised picture stays, no pressed one.
   fileDialogs.answers = {"/art/B1.BMP"};

@@ -122,7 +122,7 @@ TEST_F(ActionListCommandsTest, AddRunsBothDialogsAndAppendsTheLine) {
       });
       conditions.okButton_->click();
     });
-    ASSERT_TRUE(AddEntry(List(), box, c.mask, conditions, actions, arbo));
+    ASSERT_TRUE(AddEntry(List(), box, c.mask, conditions, actions, arbo, boxes));
     expected.push_back(c.line);
     EXPECT_EQ(Lines(List()), expected);
     EXPECT_EQ(Items(box), expected);
@@ -133,14 +133,31 @@ TEST_F(ActionListCommandsTest, AddRunsBothDialogsAndAppendsTheLine) {
 
 TEST_F(ActionListCommandsTest, CancelAtEitherStepAddsNothing) {
   Then([&] { conditions.cancelButton_->click(); });
-  EXPECT_FALSE(AddEntry(List(), box, 4, conditions, actions, arbo));
+  EXPECT_FALSE(AddEntry(List(), box, 4, conditions, actions, arbo, boxes));
   Then([&] {
     Then([&] { actions.cancelButton_->click(); });
     conditions.okButton_->click();
   });
-  EXPECT_FALSE(AddEntry(List(), box, 4, conditions, actions, arbo));
+  EXPECT_FALSE(AddEntry(List(), box, 4, conditions, actions, arbo, boxes));
   EXPECT_TRUE(List().empty());
   EXPECT_EQ(box.count(), 0);
+}
+
+TEST_F(ActionListCommandsTest, AnEntryTooLongForItsLineIsRefusedAndNothingAdded) {
+  Then([&] {
+    conditions.variableConditionField_->setText(QString(40, QChar(u'V')) + QStringLiteral(">3"));
+    Then([&] {
+      actions.ShowPage(static_cast<int>(ActionKind::Text));
+      actions.messageField_->setText(QString(220, QChar(u'x')));
+      actions.okButton_->click();
+    });
+    conditions.okButton_->click();
+  });
+  EXPECT_FALSE(AddEntry(List(), box, 8, conditions, actions, arbo, boxes));
+  EXPECT_TRUE(List().empty());
+  EXPECT_EQ(box.count(), 0);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_NE(boxes.shown[0].text.find("trop long"), std::string::npos);
 }
 
 TEST_F(ActionListCommandsTest, RemoveTheSelectedEntryOrSayNothingIsSelected) {

@@ -141,8 +141,33 @@ TEST_F(CdPreparationTest, TheDriveListOffersTheMountedFoldersWithTheCurrentOnePi
     EXPECT_TRUE(QFileInfo(mounted.driveSelector_->itemText(i)).isDir()) << mounted.driveSelector_->itemText(i).toStdString();
   }
   EXPECT_GE(mounted.driveSelector_->findText(QStringLiteral("/")), 0);
-  EXPECT_EQ(mounted.driveSelector_->currentText(), mounted.DriveOf(QDir::currentPath()));
-  EXPECT_EQ(mounted.executableFolderList_->Directory(), QDir::currentPath());
+  EXPECT_EQ(mounted.driveSelector_->currentText(), mounted.DriveOf(QDir::homePath()));
+  EXPECT_EQ(mounted.executableFolderList_->Directory(), QDir::homePath());  // not "/"
+}
+
+TEST_F(CdPreparationTest, TheFirstOpeningShowsTheArbosFolderAndTheDialogsHintComesBack) {
+  testing::FakeMessageBoxes boxes;
+  DesktopPaths paths;
+  Arbo arbo;
+  arbo.fileName = (root / "B" / "cd" / "jeu.arb").string();
+  QString helpLine;
+  HintRouter router([&helpLine](const QString& hint) { helpLine = hint; });
+  std::vector<QString> shown;
+  WhenShown([&] {
+    for (DirectoryList* list : Lists()) shown.push_back(list->Directory());
+    // Over a control, then back over the dialog: the dialog's own hint, as its tip.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(form->generateButton_, &enter);
+    EXPECT_EQ(helpLine, form->generateButton_->toolTip());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form->generateButton_, &leave);
+    EXPECT_EQ(helpLine, form->toolTip());
+    form->reject();
+  });
+  EXPECT_FALSE(form->PrepareCd(arbo, (root / "bin" / "selvarune").string(), {paths, boxes}, nullptr));
+  ASSERT_EQ(shown.size(), 5u);
+  for (const QString& folder : shown) EXPECT_EQ(folder, Q(root / "B" / "cd"));
+  EXPECT_EQ(form->driveSelector_->currentText(), Q(root / "B"));
 }
 
 TEST_F(CdPreparationTest, AListOpensTheWayToItsFolderAndSelectsIt) {

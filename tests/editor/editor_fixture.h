@@ -73,7 +73,7 @@ class EditorTest : public ::testing::Test {
   FakeSystemFacts system;
   FakeInputQuery queries;
   FakeFileDialogs files;
-  EditorServices services{boxes, application, fonts, display, system, queries, files};
+  EditorServices services{boxes, application, fonts, display, system, queries, files, nullptr, {}};
   RunSettingsDialog run_settings_dialog;
   EditorWindows windows;
   int runs = 0;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QTest>
 
 #include "editor/hint_router.h"
 #include "editor_fixture.h"
@@ -15,7 +16,8 @@ namespace {
 using Strings = std::vector<std::string>;
 
 TEST_F(EditorTest, StartsOnTheArboPageWithEmptyListsAndNoSceneBox) {
-  EXPECT_EQ(ToWindows1252(form->windowTitle()), "G\xE9n\xE9rateur d'arbo multim\xE9" "dia.");
+  EXPECT_EQ(ToWindows1252(form->windowTitle()), "Untitled.Arb[*] - G\xE9n\xE9rateur d'arbo multim\xE9" "dia.");
+  EXPECT_FALSE(form->isWindowModified());
   EXPECT_EQ(form->pages_->currentIndex(), 0);
   EXPECT_EQ(form->pageTabs_->count(), 2);
   EXPECT_EQ(ToWindows1252(form->pageTabs_->tabText(0)), "Arbo");
@@ -170,6 +172,13 @@ TEST_F(EditorTest, CoordinateFieldsKeepACanonicalSixteenBitNumberAndStoreIt) {
     EXPECT_EQ(Text(c.edit), c.shown) << c.typed;
     EXPECT_EQ(surface.*c.field, c.stored) << c.typed;
   }
+  // Typed key by key, a negative number keeps its minus.
+  form->show();
+  form->x1Field_->clear();
+  form->x1Field_->setFocus();
+  QTest::keyClicks(form->x1Field_, QStringLiteral("-5"));
+  EXPECT_EQ(Text(form->x1Field_), "-5");
+  EXPECT_EQ(surface.x1, -5);
 }
 
 TEST_F(EditorTest, HintsGoToTheHelpLineAndTheMemoryFiguresOnItsMouseMove) {

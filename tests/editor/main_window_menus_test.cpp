@@ -65,9 +65,21 @@ TEST_F(MenuTest, AnUnknownConditionInTheScriptIsReportedAndItsLineDropped) {
   AddScene("MENU");
   ShowScriptPage();
   form->scriptMemo_->appendPlainText(QStringLiteral("si Clik Nop()"));
+  // The line is marked and the author asked first: staying keeps the page and the text.
+  boxes.answers = {BoxAnswer::Yes};
   form->pageTabs_->setCurrentIndex(0);
-  EXPECT_FALSE(boxes.shown.empty());
-  EXPECT_EQ(boxes.shown.front().text.rfind("Condition inconnue:", 0), 0u);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].buttons, BoxButtons::YesNo);
+  EXPECT_EQ(form->pages_->currentIndex(), 1);
+  EXPECT_EQ(form->pageTabs_->currentIndex(), 1);
+  // The line added last.
+  EXPECT_EQ(form->scriptMemo_->MarkedLines(),
+            (std::vector<std::size_t>{static_cast<std::size_t>(form->scriptMemo_->blockCount())}));
+  boxes.shown.clear();
+  boxes.answers = {BoxAnswer::No};
+  form->pageTabs_->setCurrentIndex(0);
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].text.rfind("Condition inconnue:", 0), 0u);
   EXPECT_EQ(form->pages_->currentIndex(), 0);
 }
 
@@ -214,27 +226,30 @@ TEST_F(MenuTest, AFailedSaveIsReportedAndStopsTheQuit) {
   form->show();
   AddScene("A");
   files.answers = {In("absent/dossier/a.arb")};
-  boxes.answers = {BoxAnswer::Yes, BoxAnswer::Yes};
+  boxes.answers = {BoxAnswer::Yes};
   form->Quit();
-  ASSERT_EQ(boxes.shown.size(), 3u);
-  EXPECT_TRUE(boxes.shown[2].isErrorBox);
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_TRUE(boxes.shown[1].isErrorBox);
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(arbo.scenes.size(), 1u);
   EXPECT_TRUE(form->HasUnsavedChanges());
 }
 
-TEST_F(MenuTest, QuittingAsksOnceWhenSavedAndTwiceWhenNot) {
+TEST_F(MenuTest, QuittingAndNewAskOneQuestionEach) {
   form->show();
   boxes.answers = {BoxAnswer::No};
   form->Quit();
   EXPECT_EQ(boxes.Texts(), (Strings{"Voulez-vous quitter Selvarune ?"}));
   EXPECT_TRUE(form->isVisible());
 
+  // Unsaved changes: their question alone, for Quitter and Nouveau.
   AddScene("A");
   boxes.shown.clear();
-  boxes.answers = {BoxAnswer::Yes, BoxAnswer::Cancel};
+  boxes.answers = {BoxAnswer::Cancel};
   form->Quit();
-  EXPECT_EQ(boxes.Texts(), (Strings{"Voulez-vous quitter Selvarune ?", kUnsavedQuestion}));
+  boxes.answers = {BoxAnswer::Cancel};
+  form->NewArbo();
+  EXPECT_EQ(boxes.Texts(), (Strings{kUnsavedQuestion, kUnsavedQuestion}));
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(arbo.scenes.size(), 1u);
 
@@ -248,8 +263,9 @@ TEST_F(MenuTest, QuittingAsksOnceWhenSavedAndTwiceWhenNot) {
 
   form->show();
   boxes.shown.clear();
-  boxes.answers = {BoxAnswer::Yes, BoxAnswer::No};
+  boxes.answers = {BoxAnswer::No};
   form->Quit();
+  EXPECT_EQ(boxes.Texts(), (Strings{kUnsavedQuestion}));
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(arbo.scenes.empty());
 }
@@ -257,7 +273,14 @@ TEST_F(MenuTest, QuittingAsksOnceWhenSavedAndTwiceWhenNot) {
 TEST_F(MenuTest, VerifyReportsThroughTheCheckAndRunNeedsAStartScene) {
   form->RunArbo();
   EXPECT_EQ(runs, 0);
-  EXPECT_TRUE(boxes.shown.empty());
+  ASSERT_EQ(boxes.shown.size(), 1u);  // says why
+  EXPECT_EQ(boxes.shown[0].text.rfind("Aucune sc\xE8ne de d\xE9part", 0), 0u);
+  // Nothing found is said too.
+  boxes.shown.clear();
+  form->VerifyArbo();
+  EXPECT_EQ(boxes.Texts(), (Strings{"Aucune anomalie trouv\xE9" "e"}));
+  EXPECT_NE(Text(form->helpLine_).find("Aucune anomalie trouv\xE9" "e"), std::string::npos);
+  boxes.shown.clear();
   AddScene("A");
   AddScene("B");
   form->VerifyArbo();

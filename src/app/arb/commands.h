@@ -50,5 +50,6 @@ struct ArbCommand {
 std::vector<ArbCommand> FileCommands();     // unscramble, scramble, rewrite, check
 std::vector<ArbCommand> FormulaCommands();  // formulas and variables
 std::vector<ArbCommand> GatherCommands();   // gathering an arbo's files
+std::vector<ArbCommand> AuthorCommands();   // lint, graph, coverage
 
 }  // namespace selvarune

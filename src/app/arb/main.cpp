@@ -22,7 +22,7 @@ constexpr int kBadCommandLine = 2;
 
 std::vector<ArbCommand> AllCommands() {
   std::vector<ArbCommand> commands = FileCommands();
-  for (auto group : {FormulaCommands(), GatherCommands()}) {
+  for (auto group : {FormulaCommands(), GatherCommands(), AuthorCommands()}) {
     for (auto& command : group) commands.push_back(std::move(command));
   }
   return commands;
@@ -33,7 +33,7 @@ void PrintHelp(std::ostream& out, const std::vector<ArbCommand>& commands) {
          "       selvarune-arb --help | --version\n\n"
          "Texts go in and out as windows-1252 bytes. Every message box is printed on\n"
          "standard output as one line \"MESSAGE: \" + its text (\\n, \\r, \\t, \\\\ escaped).\n"
-         "Exit code: 0 done, 1 check found something, 2 bad command line or file error.\n\n"
+         "Exit code: 0 done, 1 check or lint found something, 2 bad command line or file error.\n\n"
          "Commands:\n";
   for (const auto& command : commands) {
     out << "  " << command.name << ' ' << command.usage << "\n      " << command.summary << '\n';

@@ -3,6 +3,8 @@
 // runs the message loop until the editor closes.
 
 #include <QApplication>
+#include <QLocale>
+#include <QSettings>
 #include <QTranslator>
 #include <filesystem>
 #include <iostream>
@@ -15,6 +17,8 @@
 #include "editor/editor_services.h"
 #include "editor/main_window.h"
 #include "editor/about_box.h"
+#include "editor/analysis_window.h"
+#include "editor/scene_graph_window.h"
 #include "editor/run_settings_dialog.h"
 #include "editor/cd_preparation_dialog.h"
 #include "editor/progress_box.h"
@@ -28,6 +32,7 @@
 #include "platform/desktop/desktop_shell.h"
 #include "platform/platform.h"
 #include "platform/errors.h"
+#include "platform/graphviz/gvc_graph_renderer.h"
 #include "platform/windows1252.h"
 #include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
@@ -51,6 +56,8 @@ int main(int argc, char** argv) {
   QApplication qtApplication(argc, argv);
   const std::unique_ptr<QTranslator> french = FrenchQtTexts();
   if (french != nullptr) QApplication::installTranslator(french.get());
+  // The descriptions of file types in the file dialogs come in the program's language.
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   QtApplication application;
   application.SetTitle("Selvarune");
   QGuiApplication::setDesktopFileName(QStringLiteral("selvarune"));
@@ -83,7 +90,14 @@ int main(int argc, char** argv) {
   QtPrinter printer;
   const Platform platform{application, messageBoxes, clock, display, system, fonts, painter, images, paths,
                           cursors,     media,        shell, *programManager, printer};
-  const EditorServices services{messageBoxes, application, fonts, display, system, inputQuery, fileDialogs, &paths};
+  // In the user's configuration folder (~/.config/Selvarune/editor.ini).
+  const std::string settingsFile =
+      QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Selvarune"), QStringLiteral("editor"))
+          .fileName()
+          .toStdString();
+  const EditorServices services{messageBoxes, application, fonts,         display,
+                                system,       inputQuery,  fileDialogs,   &paths,
+                                settingsFile};
 
   EditorWindows windows;
   MainWindow main_window(arbo, services, windows);
@@ -107,12 +121,20 @@ int main(int argc, char** argv) {
   windows.prepareCd = [&] { cd_preparation_dialog.PrepareCd(arbo, system.ProgramPath(), {paths, messageBoxes}, progress_box); };
   AboutBox about_box(&main_window);
   windows.about_box = &about_box;
+  // The analysis looks files up in the arbo's folder, as a run would.
+  AnalysisWindow analysis_window(paths, fonts, &main_window);
+  analysis_window.onChosen = [&](const ChosenPlace& place) { main_window.SelectPlace(place); };
+  windows.analysis_window = &analysis_window;
+  GvcGraphRenderer graphRenderer;
+  SceneGraphWindow scene_graph_window(graphRenderer, messageBoxes, &main_window);
+  scene_graph_window.onChosen = [&](int scene, const std::string& name) { main_window.SelectSceneAt(scene, name); };
+  windows.scene_graph_window = &scene_graph_window;
 
   main_window.show();
   CentreOnScreen(main_window);
   if (argc > 1) {
     try {
-      main_window.OpenAtStart(Utf8ToWindows1252(argv[1]));
+      main_window.OpenAtStart(argv[1]);
     } catch (const ArboError& error) {
       messageBoxes.ShowError(error.Text());
     }

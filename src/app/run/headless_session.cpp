@@ -1,6 +1,7 @@
 // The headless scripted mode: the run in memory, driven by event lines, told on
 // standard output one line per fact.
 #include <array>
+#include <map>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -12,9 +13,12 @@
 #include "app/run/outside_world.h"
 #include "app/run/playable_arbo.h"
 #include "app/run/sessions.h"
+#include "lint/coverage.h"
+#include "model/arbo_file.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/errors.h"
+#include "platform/windows1252.h"
 #include "platform/headless/headless_cursors.h"
 #include "platform/headless/headless_display.h"
 #include "platform/headless/headless_run_window.h"
@@ -24,6 +28,7 @@
 #include "platform/headless/static_application.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_timeline.h"
+#include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_font_catalog.h"
@@ -48,7 +53,8 @@ class HeadlessRun {
       : out_(out),
         boxes_(out),
         display_(options.screenWidth, options.screenHeight, options.depth),
-        system_(options.parameters, {}, CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
+        system_(options.parameters, ProbeMediaCapabilities(),
+                CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
                 programPath),
         cursors_(out),
         timeline_(clock_),
@@ -62,15 +68,35 @@ class HeadlessRun {
         [this](const Scene& scene) { out_ << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n'; });
   }
 
+  // Counts every entry whose action is carried out.
+  void CountEntries() {
+    player_.SetEntryObserver([this](const ActionEntry& entry) { ++counts_[&entry]; });
+  }
+
+  // The counts as script lines; an ArboError when the file cannot be written.
+  bool Played() const noexcept { return played_; }
+
+  void WriteCoverageFile(const std::string& file) const {
+    const Coverage coverage = CoverageOf(arbo_, [this](const ActionEntry& entry) {
+      const auto found = counts_.find(&entry);
+      return found == counts_.end() ? std::uint64_t{0} : found->second;
+    });
+    ReplaceWholeFile(file, WriteCoverage(coverage));
+  }
+
   int Run(const std::string& arboFile, const std::vector<EventLine>& lines, std::ostream& err) {
     if (!LoadPlayableArbo(arbo_, arboFile, ModelServices{boxes_, application_, fonts_, 96}, paths_, err)) {
       return kCannotPlay;
     }
+    played_ = true;
 
     // Answers before the first event serve the boxes of the start.
     std::size_t next = 0;
     for (; next < lines.size() && lines[next].verb == EventVerb::Answer; ++next) boxes_.QueueAnswer(lines[next].answer);
-    media_->SetEndReport([this](MediaDeviceId device, MediaOutcome outcome) { player_.MediaReported(device, outcome); });
+    media_->SetEndReport(
+        [this](MediaDeviceId device, MediaOutcome outcome) { player_.MediaReported(device, outcome); });
+    for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
+      media_->Device(id).SetRunWindow(&window_);
     player_.Activated();
     DeliverDue();
     if (Ended()) Finish();
@@ -245,6 +271,8 @@ class HeadlessRun {
   std::uint64_t nextTick_ = 0;
   std::optional<std::pair<int, int>> pointer_;  // client coordinates of the last move
   std::array<bool, 3> pressedOnPicture_{true, true, true};
+  std::map<const ActionEntry*, std::uint64_t> counts_;
+  bool played_ = false;
 };
 
 }  // namespace
@@ -265,7 +293,17 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
     lines = std::move(parsed.lines);
   }
   HeadlessRun run(options, programPath, out);
-  return run.Run(options.arbo, lines, err);
+  if (!options.coverage.empty()) run.CountEntries();
+  const int code = run.Run(options.arbo, lines, err);
+  if (!options.coverage.empty() && run.Played()) {
+    try {
+      run.WriteCoverageFile(options.coverage);
+    } catch (const ArboError& error) {
+      err << "selvarune-run: " << Windows1252ToUtf8(error.Text()) << '\n';
+      return kCannotPlay;
+    }
+  }
+  return code;
 }
 
 }  // namespace selvarune

@@ -74,5 +74,5 @@ int main(int argc, char** argv) {
     return RunHeadless(options, programPath, std::cout, std::cerr);
   }
   QApplication application(argc, argv);
-  return RunInWindow(options, programPath, std::cerr);
+  return RunInWindow(options, programPath, std::cout, std::cerr);
 }

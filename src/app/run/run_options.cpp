@@ -18,14 +18,16 @@ std::string Lower(std::string text) {
 }  // namespace
 
 std::string RunUsage() {
-  return "Usage: selvarune-run [--arbo FILE] [PARAM1 [PARAM2]]\n"
-         "       selvarune-run --headless --arbo FILE [--events FILE] [--screen WxH] [--depth BITS]\n"
-         "                     [--allow-exec] [--allow-install] [PARAM1 [PARAM2]]\n"
+  return "Usage: selvarune-run [--arbo FILE] [--record EVENTS] [PARAM1 [PARAM2]]\n"
+         "       selvarune-run --headless --arbo FILE [--events FILE] [--coverage FILE] [--screen WxH]\n"
+         "                     [--depth BITS] [--allow-exec] [--allow-install] [PARAM1 [PARAM2]]\n"
          "Plays an arbo from its start scene. Without --arbo, plays the .arb file beside\n"
          "the program that has the program's name.\n"
          "  --headless      no window and no sound; a virtual clock; runs the event lines\n"
          "  --events FILE   the event lines (move, down, up, click, dblclick, clickat, key,\n"
-         "                  keydown, tick, mediaend, close, answer, screenshot, picture, vars)\n"
+         "                  keydown, tick, wait, mediaend, close, answer, screenshot, picture, vars)\n"
+         "  --coverage FILE headless: writes how often each entry ran, as script lines with counts\n"
+         "  --record EVENTS window: writes what you do as event lines that --events replays\n"
          "  --screen WxH    the screen of the headless mode (default 1024x768)\n"
          "  --depth BITS    its bits per pixel (default 24)\n"
          "  --allow-exec    headless: Exec starts the programs (by default it only tells them)\n"
@@ -52,13 +54,18 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
       options.allowExec = true;
     } else if (argument == "--allow-install") {
       options.allowInstall = true;
-    } else if (argument == "--arbo" || argument == "--events" || argument == "--screen" || argument == "--depth") {
+    } else if (argument == "--arbo" || argument == "--events" || argument == "--screen" || argument == "--depth" ||
+               argument == "--coverage" || argument == "--record") {
       const auto text = value();
       if (!text) return fail(argument + " needs a value");
       if (argument == "--arbo") {
         options.arbo = *text;
       } else if (argument == "--events") {
         options.events = *text;
+      } else if (argument == "--coverage") {
+        options.coverage = *text;
+      } else if (argument == "--record") {
+        options.record = *text;
       } else if (argument == "--screen") {
         const auto x = text->find_first_of("xX");
         const auto width = x == std::string::npos ? std::nullopt : WholeNumber(text->substr(0, x), 1, 32767);
@@ -81,6 +88,8 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
   if (options.parameters.size() > 2) return fail("at most two parameters (PARAM1 PARAM2)");
   if (!options.headless && (!options.events.empty()))
     return fail("--events needs --headless");
+  if (!options.headless && !options.coverage.empty()) return fail("--coverage needs --headless");
+  if (options.headless && !options.record.empty()) return fail("--record records a run in a window, not --headless");
   if (!options.headless && (options.allowExec || options.allowInstall))
     return fail("--allow-exec and --allow-install need --headless");
   return {options, {}};

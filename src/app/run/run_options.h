@@ -11,6 +11,8 @@ struct RunOptions {
   std::string arbo;  // empty: the .arb file beside the program, named after it
   bool headless = false;
   std::string events;  // headless: the event lines' file, empty for none
+  std::string coverage;  // headless: where the entries' counts go, empty for nowhere
+  std::string record;    // window: where the recorded event lines go, empty for nowhere
   int screenWidth = 1024;
   int screenHeight = 768;
   int depth = 24;

@@ -14,7 +14,8 @@ constexpr int kCannotPlay = 2;
 
 // Needs a QGuiApplication (text painting, picture files) on the offscreen platform.
 int RunHeadless(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err);
-// Needs a QApplication.
-int RunInWindow(const RunOptions& options, const std::string& programPath, std::ostream& err);
+// Needs a QApplication. When recording, what the run showed goes to `out` as
+// the headless mode tells it (SCENE:, MESSAGE:, then VAR: at the end).
+int RunInWindow(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err);
 
 }  // namespace selvarune

@@ -3,10 +3,17 @@
 #include <ostream>
 
 #include "app/run/playable_arbo.h"
+#include "app/run/recording_window.h"
+#include "app/run/run_recorder.h"
+#include "model/arbo_file.h"
+#include "platform/errors.h"
+#include "platform/headless/printing_message_boxes.h"
+#include "platform/windows1252.h"
 #include "app/run/sessions.h"
 #include "platform/desktop/desktop_paths.h"
-#include "platform/desktop/desktop_system_facts.h"
 #include "platform/desktop/desktop_shell.h"
+#include "platform/desktop/desktop_system_facts.h"
+#include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_application.h"
@@ -25,12 +32,15 @@
 
 namespace selvarune {
 
-int RunInWindow(const RunOptions& options, const std::string& programPath, std::ostream& err) {
+int RunInWindow(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err) {
   QtApplication application;
   QtMessageBoxes boxes(application);
-  SteadyClock clock;
+  SteadyClock steadyClock;
+  // Counts the run's sleeps for the recorder; otherwise the steady clock itself.
+  SleepCountingClock clock(steadyClock);
   QtDisplayFacts display;
-  DesktopSystemFacts system(options.parameters, {}, CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
+  DesktopSystemFacts system(options.parameters, ProbeMediaCapabilities(),
+                            CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
                             programPath);
   QtFontCatalog fonts;
   QtTextPainter painter;
@@ -43,16 +53,41 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   const std::unique_ptr<ProgramManager> programManager =
       ArboProgramManager(programPath, programPath, [arbo = options.arbo] { return arbo; }, paths);
   QtPrinter printer;
-  Platform platform{application, boxes, clock, display, system, fonts, painter, images, paths,
-                    cursors,     media, shell, *programManager, printer};
+  // When recording, the recorder stands between the player and the boxes and
+  // between the window and the player.
+  RunRecorder recorder(boxes, clock, out);
+  const bool recording = !options.record.empty();
+  MessageBoxes& runBoxes = recording ? static_cast<MessageBoxes&>(recorder) : boxes;
+  Platform platform{application, runBoxes, clock, display, system, fonts, painter, images, paths,
+                    cursors,     media,    shell, *programManager, printer};
   Arbo arbo;
   if (!LoadPlayableArbo(arbo, options.arbo, ModelServices{boxes, application, fonts, display.PixelsPerInch()}, paths,
                         err)) {
     return kCannotPlay;
   }
   QtRunWindow window(media);
-  Player player(arbo, platform, window);
-  window.RunModal(player);
+  TimerWatchingWindow watchedWindow(window);
+  watchedWindow.onStart = [&recorder](int interval) { recorder.TimerStarted(interval); };
+  watchedWindow.onStop = [&recorder] { recorder.TimerStopped(); };
+  Player player(arbo, platform, recording ? static_cast<RunWindow&>(watchedWindow) : window);
+  if (!recording) {
+    window.RunModal(player);
+    return ExitCodeOf(player);
+  }
+  player.SetSceneObserver(
+      [&out](const Scene& scene) { out << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n' << std::flush; });
+  recorder.Attach(player);
+  window.RunModal(recorder);
+  for (const auto& variable : arbo.variables)
+    out << "VAR: " << PrintingMessageBoxes::Escape(variable->name) << '='
+        << PrintingMessageBoxes::Escape(variable->currentValue) << '\n';
+  out << std::flush;
+  try {
+    ReplaceWholeFile(options.record, recorder.EventLines());
+  } catch (const ArboError& error) {
+    err << "selvarune-run: " << Windows1252ToUtf8(error.Text()) << '\n';
+    return kCannotPlay;
+  }
   return ExitCodeOf(player);
 }
 

@@ -38,13 +38,10 @@ void PrepareFfmpeg() {
 
 namespace {
 
-// FFmpeg's names of the containers sound files come in.
-constexpr const char* kSoundContainers = "wav,w64,aiff,au,voc,iff,caf,flac,ogg,mp3,sox";
-
 // One pass over the file: demuxer and decoder of its sound stream.
 class Decoder {
  public:
-  explicit Decoder(const std::string& file) : file_(file) {
+  Decoder(const std::string& file, const char* containers) : file_(file), containers_(containers) {
     // A constructor that throws runs no destructor: free what was made so far.
     try {
       Open();
@@ -101,7 +98,7 @@ class Decoder {
     // named like a sound must not make FFmpeg open other files or the network.
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
-    av_dict_set(&options, "format_whitelist", kSoundContainers, 0);
+    av_dict_set(&options, "format_whitelist", containers_, 0);
     int status = avformat_open_input(&format_, file.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
@@ -131,6 +128,7 @@ class Decoder {
   }
 
   std::string file_;
+  const char* containers_;
   AVFormatContext* format_ = nullptr;
   AVCodecContext* codecContext_ = nullptr;
   AVPacket* packet_ = nullptr;
@@ -145,13 +143,13 @@ std::uint64_t ToOutputFrames(std::uint64_t frames, int fromRate, int toRate) {
 
 class FileAudioSource : public AudioSource {
  public:
-  FileAudioSource(std::string file, AudioFormat output, LengthFrom lengthFrom)
-      : file_(std::move(file)), output_(output), resampler_(output) {
-    decoder_ = std::make_unique<Decoder>(file_);
+  FileAudioSource(std::string file, AudioFormat output, LengthFrom lengthFrom, const char* containers)
+      : file_(std::move(file)), containers_(containers), output_(output), resampler_(output) {
+    decoder_ = std::make_unique<Decoder>(file_, containers_);
     length_ = lengthFrom == LengthFrom::Container ? ContainerLength() : 0;
     if (length_ == 0) {
       length_ = DecodedLength();
-      if (!decoder_->Rewind()) decoder_ = std::make_unique<Decoder>(file_);
+      if (!decoder_->Rewind()) decoder_ = std::make_unique<Decoder>(file_, containers_);
     }
     if (length_ == 0) throw NoSound(file_);
   }
@@ -215,7 +213,7 @@ class FileAudioSource : public AudioSource {
   void Restart() {
     if (decoder_ == nullptr || !decoder_->Rewind()) {
       decoder_.reset();
-      decoder_ = std::make_unique<Decoder>(file_);
+      decoder_ = std::make_unique<Decoder>(file_, containers_);
     }
     resampler_.Reset();
     pending_.clear();
@@ -236,6 +234,7 @@ class FileAudioSource : public AudioSource {
   }
 
   std::string file_;
+  const char* containers_;
   AudioFormat output_;
   AudioResampler resampler_;
   std::unique_ptr<Decoder> decoder_;
@@ -248,9 +247,10 @@ class FileAudioSource : public AudioSource {
 
 }  // namespace
 
-std::unique_ptr<AudioSource> OpenSoundFile(const std::string& file, AudioFormat output, LengthFrom lengthFrom) {
+std::unique_ptr<AudioSource> OpenSoundFile(const std::string& file, AudioFormat output, LengthFrom lengthFrom,
+                                           const char* containers) {
   PrepareFfmpeg();
-  return std::make_unique<FileAudioSource>(file, output, lengthFrom);
+  return std::make_unique<FileAudioSource>(file, output, lengthFrom, containers);
 }
 
 }  // namespace selvarune

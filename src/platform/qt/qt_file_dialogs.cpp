@@ -3,12 +3,30 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
 
 namespace selvarune {
+namespace {
+
+// The file types of the dialog's lists: folders by a French name (Qt's texts
+// have none for them), files by the description of their type in the
+// program's language (the editor's is French: its main sets the locale).
+// Called from the folder model's own thread too: it touches nothing shared.
+class FileTypes : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QStringLiteral("Dossier");
+    return QFileIconProvider::type(info);
+  }
+};
+
+}  // namespace
 
 QStringList QtNameFilters(std::string_view filter) {
   const QStringList parts = QStringFrom1252(filter).split(QChar(u'|'));
@@ -38,13 +56,22 @@ std::optional<std::string> QtFileDialogs::Run(const FileDialogRequest& request, 
   if (save && !request.defaultExtension.empty()) dialog.setDefaultSuffix(QStringFrom1252(request.defaultExtension));
 
   if (!request.initialPath.empty()) {
-    const QFileInfo initial(QStringFrom1252(request.initialPath));
+    const QFileInfo initial(request.systemPaths ? QString::fromStdString(request.initialPath)
+                                                : QStringFrom1252(request.initialPath));
     if (initial.absoluteDir().exists()) dialog.setDirectory(initial.absoluteDir());
     dialog.selectFile(initial.fileName());
+  }
+  FileTypes types;
+  dialog.setIconProvider(&types);
+  // The size, type and date columns as wide as what they show.
+  if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
 
   const QString chosen = dialog.selectedFiles().front();
+  if (request.systemPaths) return chosen.toStdString();
   const std::string path = ToWindows1252(chosen);
   if (QStringFrom1252(path) != chosen) {
     // A name the arbo's code page cannot hold would name another file.

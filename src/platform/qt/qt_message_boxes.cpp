@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -80,6 +81,20 @@ QString FrenchText(Std button) {
   }
 }
 
+// The texts break their own lines. Qt would wrap again any line wider than
+// about 500 pixels and cut it in two ragged ones; lines of a sensible length
+// are kept whole by joining their words with non-breaking spaces. Longer ones
+// are left to Qt's wrapping, which keeps the box on the screen.
+QString KeepLinesWhole(QString text) {
+  constexpr int kShortEnough = 60;
+  constexpr int kLongestKeptWhole = 110;
+  qsizetype longest = 0;
+  for (const QString& line : text.split(QChar(u'\n'))) longest = std::max(longest, line.size());
+  if (longest <= kShortEnough || longest > kLongestKeptWhole) return text;
+  text.replace(QChar(u' '), QChar(0x00A0));
+  return text;
+}
+
 }  // namespace
 
 BoxAnswer QtMessageBoxes::Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) {
@@ -88,7 +103,7 @@ BoxAnswer QtMessageBoxes::Show(std::string_view text, std::string_view caption, 
   box.setIcon(IconOf(icon));
   box.setWindowTitle(caption.empty() ? QStringFrom1252(application_.Title()) : QStringFrom1252(caption));
   box.setTextFormat(Qt::PlainText);
-  box.setText(QStringFrom1252WithLineBreaks(text));
+  box.setText(KeepLinesWhole(QStringFrom1252WithLineBreaks(text)));
   QMessageBox::StandardButtons standard;
   for (const auto& [button, answer] : set.buttons) standard |= button;
   box.setStandardButtons(standard);

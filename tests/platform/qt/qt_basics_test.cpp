@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -55,6 +57,24 @@ TEST_F(QtBasicsTest, MessageBoxShowsTheTextWithItsLineBreaksAndGivesTheButtonCli
   EXPECT_EQ(text, QString::fromUtf8("Suppression\nd'une scène ?\nOui\nNon"));
   EXPECT_EQ(title, QStringLiteral("Selvarune"));  // no caption: the application's title
   EXPECT_EQ(icon, QMessageBox::Question);
+}
+
+TEST_F(QtBasicsTest, LinesOfASensibleLengthAreNotWrappedAgain) {
+  // The fourth tip: its first line is wider than Qt's own wrapping width.
+  const char* tip = "FIRSTPARAM et SECONDPARAM renvoient les deux premiers param\xE8tres de ligne de commande\n"
+                    "/NOINST est pass\xE9 si le prog est lanc\xE9 depuis l'ic\xF4ne install\xE9" "e";
+  ModalAnswers answers;
+  int shownLines = 0;
+  answers.Then([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    shownLines = label->height() / label->fontMetrics().lineSpacing();
+    box->button(QMessageBox::Ok)->click();
+  });
+  boxes.Show(tip, "", BoxButtons::Ok, BoxIcon::Information);
+  EXPECT_EQ(shownLines, 2);
 }
 
 TEST_F(QtBasicsTest, ClosingABoxGivesTheCancelLikeAnswerOfItsButtons) {
@@ -213,11 +233,49 @@ TEST_F(QtFileDialogsTest, ANameTheArboCodePageCannotHoldIsRefused) {
   answers.Then([&](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     ASSERT_NE(box, nullptr);
-    error = box->text();
+    error = box->text().replace(QChar(0x00A0), QChar(u' '));
     box->button(QMessageBox::Ok)->click();
   });
   EXPECT_EQ(dialogs.Save(request), std::nullopt);
   EXPECT_TRUE(error.startsWith(QString::fromUtf8("Nom de fichier impossible à utiliser")));
+
+  // A file no arbo text names keeps the file system's own name.
+  request.systemPaths = true;
+  answers.Then([](QWidget* modal) {
+    modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromUtf8("日本"));
+    static_cast<QDialog*>(modal)->accept();
+  });
+  EXPECT_EQ(dialogs.Save(request),
+            std::optional<std::string>((folder.path() + QString::fromUtf8("/日本.arb")).toStdString()));
+}
+
+TEST_F(QtFileDialogsTest, TheListsNameFoldersAndFileTypesInFrench) {
+  // As the editor's main sets it.
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  QDir(folder.path()).mkdir(QStringLiteral("images"));
+  std::ofstream(In("fond.bmp")) << "BM";
+  request.initialPath = In("fond.bmp");
+  request.filter = "Tout fichier|*.*";
+  ModalAnswers answers;
+  QString folderType;
+  QString pictureType;
+  answers.Then([&](QWidget* modal) {
+    auto* model = modal->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    // The folder is read in the background.
+    const QString images = folder.path() + QStringLiteral("/images");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model->index(images).isValid(); }, 5000));
+    const QModelIndex picture = model->index(folder.path() + QStringLiteral("/fond.bmp"));
+    folderType = model->type(model->index(images));
+    pictureType = model->type(picture);
+    static_cast<QDialog*>(modal)->reject();
+  });
+  dialogs.Open(request);
+  QLocale::setDefault(before);
+  EXPECT_EQ(folderType, QStringLiteral("Dossier"));
+  EXPECT_FALSE(pictureType.isEmpty());
+  EXPECT_NE(pictureType, QStringLiteral("Windows BMP image"));
 }
 
 TEST_F(QtFileDialogsTest, OpenGivesAnExistingFileAndNothingOnCancel) {

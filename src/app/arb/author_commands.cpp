@@ -1,0 +1,195 @@
+// lint, graph and coverage: the analysis of an arbo, the picture of its scenes,
+// and the share of its entries that recorded runs reached.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/arb/arbo_io.h"
+#include "app/arb/commands.h"
+#include "lint/coverage.h"
+#include "lint/lint.h"
+#include "lint/scene_graph_dot.h"
+#include "model/arbo_file.h"
+#include "platform/desktop/desktop_paths.h"
+#include "platform/errors.h"
+#include "platform/graphviz/gvc_graph_renderer.h"
+#include "platform/windows1252.h"
+
+namespace selvarune {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFindings = 1;
+
+// The reader puts the default face in place of a face this machine lacks; to
+// tell the author, the arbo is read keeping every face as written.
+class EveryFontCatalog : public FontCatalog {
+ public:
+  bool IsInstalled(std::string_view) const override { return true; }
+};
+
+std::string JsonString(std::string_view windows1252) {
+  std::string text = "\"";
+  for (const char c : Windows1252ToUtf8(windows1252)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      text += '\\';
+      text += c;
+    } else if (byte < 0x20) {
+      static const char hex[] = "0123456789abcdef";
+      text += "\\u00";
+      text += hex[byte >> 4];
+      text += hex[byte & 15];
+    } else {
+      text += c;
+    }
+  }
+  return text + "\"";
+}
+
+void PrintJson(std::ostream& out, const std::vector<Finding>& findings) {
+  out << "[";
+  for (std::size_t i = 0; i < findings.size(); ++i) {
+    const Finding& f = findings[i];
+    out << (i > 0 ? ",\n " : "\n ") << "{\"code\": \"" << f.code << "\", \"place\": " << JsonString(PlaceText(f.place))
+        << ", \"scene\": " << (f.place.scene != nullptr ? JsonString(f.place.scene->name) : std::string("null"))
+        << ", \"list\": \"" << (f.place.entry > 0 || f.place.surface > 0 ? ListKeyword(f.place.list) : "")
+        << "\", \"surface\": " << f.place.surface << ", \"entry\": " << f.place.entry
+        << ", \"line\": " << JsonString(f.line) << ", \"message\": " << JsonString(f.text) << "}";
+  }
+  out << (findings.empty() ? "]\n" : "\n]\n");
+}
+
+int Lint(ArbContext& context, const std::vector<std::string>& arguments) {
+  std::vector<std::string> files;
+  bool json = false;
+  for (const std::string& word : arguments) {
+    if (word == "--json")
+      json = true;
+    else if (word.rfind("--", 0) == 0)
+      throw UsageError("unknown option " + word);
+    else
+      files.push_back(word);
+  }
+  RequireArguments(files, 1);
+  Arbo arbo;
+  const EveryFontCatalog everyFace;
+  // JSON on standard output stays JSON: the reader's messages go to standard error then.
+  PrintingMessageBoxes errorBoxes(context.err);
+  MessageBoxes& readerBoxes = json ? static_cast<MessageBoxes&>(errorBoxes) : context.boxes;
+  ReadArboFrom(arbo, files[0], ModelServices{readerBoxes, context.application, everyFace}, context.err);
+  DesktopPaths paths;
+  paths.SetArboFolder(fs::absolute(files[0]).parent_path().string());
+  const std::vector<Finding> findings = LintArbo(arbo, LintServices{paths, context.fonts});
+  if (json) {
+    PrintJson(context.out, findings);
+  } else {
+    for (const Finding& f : findings) {
+      context.out << f.code << ' ' << PlaceText(f.place) << " : " << f.text << '\n';
+      if (!f.line.empty()) context.out << "    " << f.line << '\n';
+    }
+  }
+  return findings.empty() ? 0 : kFindings;
+}
+
+void WriteOutput(ArbContext& context, const std::string& output, std::string_view bytes) {
+  if (output.empty() || output == "-") {
+    context.out << bytes;
+    return;
+  }
+  ReplaceWholeFile(output, bytes);
+}
+
+int Graph(ArbContext& context, const std::vector<std::string>& arguments) {
+  std::vector<std::string> files;
+  std::string format = "dot";
+  std::string output;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& word = arguments[i];
+    if (word == "--format" || word == "-o" || word == "--output") {
+      if (i + 1 >= arguments.size()) throw UsageError(word + " needs a value");
+      (word == "--format" ? format : output) = arguments[++i];
+    } else if (word.rfind("--", 0) == 0) {
+      throw UsageError("unknown option " + word);
+    } else {
+      files.push_back(word);
+    }
+  }
+  RequireArguments(files, 1);
+  if (format != "dot" && format != "svg" && format != "png") throw UsageError("--format wants dot, svg or png");
+  Arbo arbo;
+  // The drawing may go to standard output: the reader's messages go to standard error.
+  PrintingMessageBoxes errorBoxes(context.err);
+  ReadArboFrom(arbo, files[0], ModelServices{errorBoxes, context.application, context.fonts}, context.err);
+  const std::string dot = SceneGraphDot(arbo);
+  if (format == "dot") {
+    WriteOutput(context, output, dot);
+    return 0;
+  }
+  GvcGraphRenderer renderer;
+  WriteOutput(context, output, renderer.Render(dot, format == "svg" ? GraphFormat::Svg : GraphFormat::Png));
+  return 0;
+}
+
+std::string Percent(std::size_t reached, std::size_t total) {
+  if (total == 0) return "-";
+  return std::to_string((reached * 100 + total / 2) / total) + " %";
+}
+
+int CoverageCommand(ArbContext& context, const std::vector<std::string>& arguments) {
+  std::vector<std::string> files;
+  std::string merged;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& word = arguments[i];
+    if (word == "--write" || word == "-o") {
+      if (i + 1 >= arguments.size()) throw UsageError(word + " needs a value");
+      merged = arguments[++i];
+    } else if (word.rfind("--", 0) == 0) {
+      throw UsageError("unknown option " + word);
+    } else {
+      files.push_back(word);
+    }
+  }
+  if (files.empty()) throw UsageError("missing argument");
+  Coverage total;
+  for (const std::string& file : files) {
+    std::string error;
+    const auto coverage = ReadCoverage(ReadWholeFile(file), error);
+    if (!coverage) throw ArboError(Utf8ToWindows1252(file) + ", " + error);
+    MergeCoverage(total, *coverage);
+  }
+  std::size_t reached = 0;
+  std::size_t entries = 0;
+  for (const CoverageShare& share : CoverageShares(total)) {
+    context.out << (share.scene.empty() ? std::string("(actions globales)") : share.scene) << " : " << share.reached
+                << "/" << share.total
+                << " entr\xE9"
+                   "es ("
+                << Percent(share.reached, share.total) << ")\n";
+    reached += share.reached;
+    entries += share.total;
+  }
+  context.out << "Total : " << reached << "/" << entries
+              << " entr\xE9"
+                 "es ("
+              << Percent(reached, entries) << ")\n";
+  if (!merged.empty()) WriteOutput(context, merged, WriteCoverage(total));
+  return 0;
+}
+
+}  // namespace
+
+std::vector<ArbCommand> AuthorCommands() {
+  return {
+      {"lint", "FILE [--json]",
+       "analyses an arbo: what a run never does or does otherwise than written; exit 1 with findings", Lint},
+      {"graph", "FILE [--format dot|svg|png] [-o OUT]", "draws the scenes and their Goto and Call jumps (Graphviz)",
+       Graph},
+      {"coverage", "COVERAGE... [--write MERGED]",
+       "merges coverage files of selvarune-run and prints the share of entries reached", CoverageCommand},
+  };
+}
+
+}  // namespace selvarune

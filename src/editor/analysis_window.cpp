@@ -1,0 +1,62 @@
+#include "editor/analysis_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "editor/editor_text.h"
+#include "lint/lint.h"
+#include "lint/scene_graph.h"
+
+namespace selvarune {
+
+AnalysisWindow::AnalysisWindow(const Paths& paths, const FontCatalog& fonts, QWidget* parent)
+    : QDialog(parent), paths_(paths), fonts_(fonts) {
+  setObjectName(QStringLiteral("analysisWindow"));
+  setWindowTitle(Q("Analyse"));
+  resize(760, 360);
+  auto* layout = new QVBoxLayout(this);
+  summary_ = new QLabel(this);
+  findingList_ = new QTreeWidget(this);
+  findingList_->setColumnCount(3);
+  findingList_->setHeaderLabels({Q("Code"), Q("Emplacement"), Q("Constat")});
+  findingList_->setRootIsDecorated(false);
+  findingList_->setAlternatingRowColors(true);
+  findingList_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  findingList_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  findingList_->setToolTip(Q("Double-cliquez un constat pour afficher sa scène, sa surface et son entrée"));
+  layout->addWidget(summary_);
+  layout->addWidget(findingList_);
+  connect(findingList_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { Choose(item); });
+  connect(findingList_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { Choose(item); });
+}
+
+void AnalysisWindow::Analyse(const Arbo& arbo) {
+  const std::vector<Finding> findings = LintArbo(arbo, LintServices{paths_, fonts_});
+  findingList_->clear();
+  places_.clear();
+  for (const Finding& finding : findings) {
+    auto* item = new QTreeWidgetItem(findingList_);
+    item->setText(0, QString::fromStdString(finding.code));
+    item->setText(1, QStringFrom1252(PlaceText(finding.place)));
+    item->setText(2, QStringFrom1252(finding.text));
+    if (!finding.line.empty()) item->setToolTip(2, QStringFrom1252(finding.line));
+    places_.push_back({SceneIndex(arbo, finding.place.scene),
+                       finding.place.scene != nullptr ? finding.place.scene->name.Str() : std::string(),
+                       finding.place.list, finding.place.surface, finding.place.entry});
+  }
+  summary_->setText(findings.empty() ? Q("Aucun constat : rien à signaler.")
+                                     : QString::number(findings.size()) + Q(" constat(s)"));
+  show();
+  raise();
+  activateWindow();
+}
+
+void AnalysisWindow::Choose(QTreeWidgetItem* item) {
+  const int row = findingList_->indexOfTopLevelItem(item);
+  if (row < 0 || static_cast<std::size_t>(row) >= places_.size() || !onChosen) return;
+  onChosen(places_[static_cast<std::size_t>(row)]);
+}
+
+}  // namespace selvarune

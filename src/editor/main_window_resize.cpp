@@ -1,0 +1,60 @@
+// The main window enlarged: it opens at its own size, and any room added by
+// the author goes to the lists, the right-hand column getting the width and
+// the bottom lists the height, the Script page all of it.
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "editor/main_window.h"
+
+namespace selvarune {
+
+void MainWindow::NoteGrowingControls() {
+  // How each control follows the added width (dx) and height (dy).
+  enum : int { kWider = 1, kRight = 2, kTaller = 4, kDown = 8 };
+  const std::pair<QWidget*, int> controls[] = {
+      {pages_, kWider | kTaller},
+      {scriptMemo_, kWider | kTaller},
+      {pageTabs_, kWider | kDown},
+      {helpLine_, kWider | kDown},
+      {arboActionsHeader_, kWider},
+      {arboActionList_, kWider},
+      {addArboActionButton_, kRight},
+      {removeArboActionButton_, kRight},
+      {sceneBox_, kWider | kTaller},
+      {surfaceBox_, kWider},
+      {surfaceActionsHeader_, kWider},
+      {surfaceActionList_, kWider},
+      {addSurfaceActionButton_, kRight},
+      {removeSurfaceActionButton_, kRight},
+      {finalList_, kTaller},
+      {sceneActionsHeader_, kWider},
+      {sceneActionList_, kWider | kTaller},
+      {addSceneActionButton_, kRight},
+      {removeSceneActionButton_, kRight},
+  };
+  for (const auto& [control, how] : controls) growing_.push_back({control, control->geometry(), how});
+}
+
+void MainWindow::FitControlsTo(const QSize& client) {
+  const int dx = std::max(0, client.width() - kClientWidth);
+  const int dy = std::max(0, client.height() - kClientHeight);
+  for (const GrowingControl& c : growing_) {
+    QRect r = c.base;
+    if (c.how & 1) r.setWidth(r.width() + dx);
+    if (c.how & 2) r.moveLeft(r.left() + dx);
+    if (c.how & 4) r.setHeight(r.height() + dy);
+    if (c.how & 8) r.moveTop(r.top() + dy);
+    c.control->setGeometry(r);
+  }
+}
+
+}  // namespace selvarune

@@ -1,0 +1,68 @@
+#include "editor/undo_history.h"
+
+#include "editor/arbo_snapshot.h"
+
+namespace selvarune {
+namespace {
+
+std::size_t CountEntries(const Arbo& arbo) {
+  std::size_t entries = arbo.globalActions.size() + arbo.variables.size();
+  for (const auto& scene : arbo.scenes) {
+    entries += 1 + scene->init.size() + scene->term.size() + scene->glob.size();
+    for (const auto& surface : scene->surfaces) entries += 1 + surface->actions.size();
+  }
+  return entries;
+}
+
+}  // namespace
+
+UndoHistory::Step UndoHistory::Copy(const Arbo& arbo) { return {CopyArbo(arbo), CountEntries(arbo)}; }
+
+void UndoHistory::Restart(const Arbo& arbo) {
+  past_.clear();
+  future_.clear();
+  entriesKept_ = 0;
+  current_ = Copy(arbo);
+}
+
+void UndoHistory::DropOldest() {
+  entriesKept_ -= past_.front().entries;
+  past_.pop_front();
+}
+
+bool UndoHistory::Record(const Arbo& arbo) {
+  if (current_.arbo != nullptr && SameArbo(*current_.arbo, arbo)) return false;
+  for (const Step& undone : future_) entriesKept_ -= undone.entries;
+  future_.clear();
+  if (current_.arbo != nullptr) {
+    entriesKept_ += current_.entries;
+    past_.push_back(std::move(current_));
+  }
+  current_ = Copy(arbo);
+  while (!past_.empty() && (past_.size() > kDepth || entriesKept_ > kMostEntriesKept)) DropOldest();
+  return true;
+}
+
+bool UndoHistory::Undo(Arbo& arbo) {
+  if (past_.empty()) return false;
+  entriesKept_ += current_.entries;
+  future_.push_back(std::move(current_));
+  current_ = std::move(past_.back());
+  past_.pop_back();
+  entriesKept_ -= current_.entries;
+  RestoreArbo(arbo, *current_.arbo);
+  return true;
+}
+
+bool UndoHistory::Redo(Arbo& arbo) {
+  if (future_.empty()) return false;
+  entriesKept_ += current_.entries;
+  past_.push_back(std::move(current_));
+  current_ = std::move(future_.back());
+  future_.pop_back();
+  entriesKept_ -= current_.entries;
+  RestoreArbo(arbo, *current_.arbo);
+  return true;
+}
+
+}  // namespace selvarune

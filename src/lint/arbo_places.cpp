@@ -1,0 +1,54 @@
+#include "lint/arbo_places.h"
+
+namespace selvarune {
+
+const char* ListKeyword(ListKind list) noexcept {
+  switch (list) {
+    case ListKind::Global:
+      return "Global";
+    case ListKind::Init:
+      return "Init";
+    case ListKind::Term:
+      return "Term";
+    case ListKind::Glob:
+      return "Glob";
+    case ListKind::Surface:
+      return "Surface";
+  }
+  return "";
+}
+
+std::string PlaceText(const Place& place) {
+  std::string text;
+  if (place.scene == nullptr) {
+    text = place.entry > 0 ? "Actions globales \xE0 l'arbo" : "Arbo";
+  } else {
+    text = place.scene->name.Str();
+    if (place.list == ListKind::Surface) {
+      text += " - Surface N\xB0" + std::to_string(place.surface);
+    } else if (place.entry > 0) {
+      text += std::string(" - ") + ListKeyword(place.list);
+    }
+  }
+  if (place.entry > 0)
+    text +=
+        ", entr\xE9"
+        "e " +
+        std::to_string(place.entry);
+  return text;
+}
+
+void ForEachList(const Arbo& arbo, const std::function<void(const ActionList&, const Place&)>& visit) {
+  visit(arbo.globalActions, Place{nullptr, ListKind::Global, 0, 0});
+  for (const auto& scene : arbo.scenes) ForEachSceneList(*scene, visit);
+}
+
+void ForEachSceneList(const Scene& scene, const std::function<void(const ActionList&, const Place&)>& visit) {
+  visit(scene.init, Place{&scene, ListKind::Init, 0, 0});
+  visit(scene.term, Place{&scene, ListKind::Term, 0, 0});
+  visit(scene.glob, Place{&scene, ListKind::Glob, 0, 0});
+  int number = 0;
+  for (const auto& surface : scene.surfaces) visit(surface->actions, Place{&scene, ListKind::Surface, ++number, 0});
+}
+
+}  // namespace selvarune

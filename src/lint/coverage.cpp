@@ -1,0 +1,155 @@
+#include "lint/coverage.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <sstream>
+#include <tuple>
+
+#include "model/entry_lines.h"
+
+namespace selvarune {
+namespace {
+
+constexpr std::string_view kHeader = "# selvarune coverage";
+
+auto Key(const CoveredEntry& e) {
+  return std::make_tuple(e.scene, static_cast<int>(e.list), e.surface, e.index, e.line);
+}
+
+}  // namespace
+
+Coverage CoverageOf(const Arbo& arbo, const std::function<std::uint64_t(const ActionEntry&)>& countOf) {
+  Coverage coverage;
+  ForEachList(arbo, [&](const ActionList& list, const Place& place) {
+    int index = 0;
+    for (const auto& entry : list) {
+      coverage.entries.push_back({place.scene != nullptr ? place.scene->name.Str() : std::string(), place.list,
+                                  place.surface, ++index, EntryLine(*entry).Str(), countOf(*entry)});
+    }
+  });
+  return coverage;
+}
+
+std::string WriteCoverage(const Coverage& coverage) {
+  std::string text(kHeader);
+  text += '\n';
+  const CoveredEntry* previous = nullptr;
+  for (const CoveredEntry& e : coverage.entries) {
+    const bool newScene = previous == nullptr || previous->scene != e.scene ||
+                          (previous->list == ListKind::Global) != (e.list == ListKind::Global);
+    if (newScene && e.list != ListKind::Global) text += "[" + e.scene + "]\n";
+    if (newScene || previous->list != e.list || previous->surface != e.surface) {
+      text += ListKeyword(e.list);
+      text += ':';
+      if (e.list == ListKind::Surface) text += ' ' + std::to_string(e.surface);
+      text += '\n';
+    }
+    text += std::to_string(e.count) + '\t' + e.line + '\n';
+    previous = &e;
+  }
+  return text;
+}
+
+std::optional<Coverage> ReadCoverage(std::string_view text, std::string& error) {
+  Coverage coverage;
+  std::string scene;
+  ListKind list = ListKind::Global;
+  bool inList = false;
+  int surface = 0;
+  int index = 0;
+  int number = 0;
+  bool headerSeen = false;
+  const auto fail = [&](const std::string& why) -> std::optional<Coverage> {
+    error = "ligne " + std::to_string(number) + " : " + why;
+    return std::nullopt;
+  };
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (number == 1) {
+      if (line != kHeader) return fail("ce n'est pas un fichier de couverture");
+      headerSeen = true;
+      continue;
+    }
+    if (line.empty() || line[0] == '#') continue;
+    if (line.front() == '[' && line.back() == ']') {
+      scene = std::string(line.substr(1, line.size() - 2));
+      inList = false;
+      continue;
+    }
+    if (line.back() == ':' || line.rfind("Surface:", 0) == 0) {
+      const std::string_view word = line.substr(0, line.find(':'));
+      bool known = false;
+      for (ListKind kind : {ListKind::Global, ListKind::Init, ListKind::Term, ListKind::Glob, ListKind::Surface}) {
+        if (word == ListKeyword(kind)) {
+          list = kind;
+          known = true;
+          inList = true;
+        }
+      }
+      if (!known) return fail("liste inconnue");
+      surface = 0;
+      if (list == ListKind::Surface) {
+        const std::string_view digits = line.substr(line.find(':') + 1);
+        const auto first = digits.find_first_not_of(' ');
+        if (first == std::string_view::npos ||
+            std::from_chars(digits.data() + first, digits.data() + digits.size(), surface).ec != std::errc())
+          return fail("num\xE9ro de surface attendu");
+      }
+      if (list == ListKind::Global) scene.clear();
+      index = 0;
+      continue;
+    }
+    const auto tab = line.find('\t');
+    std::uint64_t count = 0;
+    if (!inList || tab == std::string_view::npos ||
+        std::from_chars(line.data(), line.data() + tab, count).ptr != line.data() + tab)
+      return fail(
+          "compte et ligne d'entr\xE9"
+          "e attendus");
+    coverage.entries.push_back({scene, list, surface, ++index, std::string(line.substr(tab + 1)), count});
+  }
+  if (!headerSeen) {
+    number = 1;
+    return fail("ce n'est pas un fichier de couverture");
+  }
+  return coverage;
+}
+
+void MergeCoverage(Coverage& into, const Coverage& more) {
+  std::map<decltype(Key(into.entries.front())), std::size_t> known;
+  for (std::size_t i = 0; i < into.entries.size(); ++i) known.emplace(Key(into.entries[i]), i);
+  for (const CoveredEntry& e : more.entries) {
+    const auto found = known.find(Key(e));
+    if (found != known.end()) {
+      into.entries[found->second].count += e.count;
+    } else {
+      into.entries.push_back(e);
+      known.emplace(Key(into.entries.back()), into.entries.size() - 1);
+    }
+  }
+}
+
+std::vector<CoverageShare> CoverageShares(const Coverage& coverage) {
+  std::vector<CoverageShare> shares;
+  for (const CoveredEntry& e : coverage.entries) {
+    const std::string scene = e.list == ListKind::Global ? std::string() : e.scene;
+    auto share = std::find_if(shares.begin(), shares.end(), [&](const CoverageShare& s) { return s.scene == scene; });
+    if (share == shares.end()) {
+      shares.push_back({scene, 0, 0});
+      share = shares.end() - 1;
+    }
+    ++share->total;
+    if (e.count > 0) ++share->reached;
+  }
+  std::stable_partition(shares.begin(), shares.end(), [](const CoverageShare& s) { return s.scene.empty(); });
+  return shares;
+}
+
+}  // namespace selvarune

@@ -1,0 +1,44 @@
+#pragma once
+// The analysis of an arbo ("Analyse", selvarune-arb lint): what a run would
+// never do, or do differently from what the author likely meant, found from
+// the dispatch's routes and the interpreter's rules. It reads the arbo and
+// changes nothing.
+
+#include <string>
+#include <vector>
+
+#include "lint/arbo_places.h"
+#include "model/arbo.h"
+
+namespace selvarune {
+
+class FontCatalog;
+class Paths;
+
+struct Finding {
+  std::string code;  // stable: "SL101"...
+  Place place;
+  std::string line;  // the entry's line, when the place is an entry
+  std::string text;  // French, windows-1252
+};
+
+struct LintServices {
+  const Paths& paths;  // set to the arbo's folder by the caller
+  const FontCatalog& fonts;
+};
+
+// Every finding, grouped by rule in the order of the codes, each group in script order.
+std::vector<Finding> LintArbo(const Arbo& arbo, const LintServices& services);
+
+// The rules, one family each (lint_*.cpp).
+void LintListRoutes(const Arbo& arbo, std::vector<Finding>& findings);
+void LintSurfaces(const Arbo& arbo, std::vector<Finding>& findings);
+void LintScenes(const Arbo& arbo, std::vector<Finding>& findings);
+void LintFiles(const Arbo& arbo, const Paths& paths, std::vector<Finding>& findings);
+void LintVariables(const Arbo& arbo, std::vector<Finding>& findings);
+void LintFonts(const Arbo& arbo, const FontCatalog& fonts, std::vector<Finding>& findings);
+
+// A finding at an entry: its line is filled in.
+Finding EntryFinding(std::string code, const Place& place, const ActionEntry& entry, std::string text);
+
+}  // namespace selvarune

@@ -1,0 +1,153 @@
+// Entries that their list is never offered, and entries that run after the
+// scene has changed or the end was asked.
+#include <string>
+
+#include "lint/lint.h"
+#include "model/entry_lines.h"
+#include "player/event_routes.h"
+
+namespace selvarune {
+namespace {
+
+bool Offered(ListKind list, ConditionKind kind) noexcept {
+  const EventRoute route = RouteOf(kind);
+  switch (list) {
+    case ListKind::Surface:
+      return route.surfaces;
+    case ListKind::Glob:
+      return route.sceneGlob;
+    case ListKind::Global:
+      return route.arboGlobal;
+    default:
+      return true;
+  }
+}
+
+std::string ListName(ListKind list) {
+  switch (list) {
+    case ListKind::Surface:
+      return "Une liste de surface";
+    case ListKind::Glob:
+      return "La liste Glob";
+    case ListKind::Global:
+      return "La liste globale";
+    default:
+      return std::string("La liste ") + ListKeyword(list);
+  }
+}
+
+std::string EventName(const Condition& condition) {
+  Condition bare;
+  bare.kind = condition.kind;
+  bare.parameter = condition.parameter;
+  const std::string name = ConditionText(bare).Str();
+  return name.empty() ? "Toujours" : name;
+}
+
+bool Unconditional(const ActionEntry& entry) {
+  return entry.condition == nullptr || entry.condition->variableCondition.Empty();
+}
+
+// Whether `later` runs on the event that runs `earlier`, in an event list.
+bool SameEvent(const ActionEntry& earlier, const ActionEntry& later) {
+  if (earlier.condition == nullptr || later.condition == nullptr) return false;
+  if (earlier.condition->kind != later.condition->kind) return false;
+  if (earlier.condition->kind == ConditionKind::Clavier)
+    return earlier.condition->parameter == later.condition->parameter;
+  return true;
+}
+
+// An action after which the run is elsewhere: a scene change, or the end asked.
+const char* Turning(const Arbo& arbo, const ActionEntry& entry) {
+  switch (entry.kind) {
+    case ActionKind::Goto:
+      return arbo.FindScene(entry.sceneName) != nullptr ? "Goto" : nullptr;
+    case ActionKind::Call:
+      return arbo.FindScene(entry.sceneName) != nullptr ? "Call" : nullptr;
+    case ActionKind::Return:
+      return "Return";
+    case ActionKind::End:
+      return "End";
+    default:
+      return nullptr;
+  }
+}
+
+void CheckRoutes(const ActionList& list, const Place& base, std::vector<Finding>& findings) {
+  Place place = base;
+  for (const auto& entry : list) {
+    ++place.entry;
+    const Condition* condition = entry->condition.get();
+    if (!IsEventList(base.list)) {
+      if (condition != nullptr && condition->kind != ConditionKind::Always)
+        findings.push_back(EntryFinding("SL103", place, *entry,
+                                        "Condition " + EventName(*condition) +
+                                            " ignor\xE9"
+                                            "e : la liste " +
+                                            ListKeyword(base.list) +
+                                            " s'ex\xE9"
+                                            "cute en entier, cette entr\xE9"
+                                            "e aussi"));
+      continue;
+    }
+    if (condition == nullptr) {
+      findings.push_back(EntryFinding("SL102", place, *entry,
+                                      "Entr\xE9"
+                                      "e sans condition dans une liste d'\xE9v\xE9nements : elle ne s'ex\xE9"
+                                      "cute jamais"));
+    } else if (!Offered(base.list, condition->kind)) {
+      findings.push_back(EntryFinding("SL101", place, *entry,
+                                      ListName(base.list) + " ne re\xE7oit jamais " + EventName(*condition) +
+                                          " : cette entr\xE9"
+                                          "e ne s'ex\xE9"
+                                          "cute jamais"));
+    } else if (condition->kind == ConditionKind::Every && condition->parameter == 0) {
+      findings.push_back(EntryFinding("SL104", place, *entry,
+                                      "Every(0) ne s'ex\xE9"
+                                      "cute jamais"));
+    }
+  }
+}
+
+void CheckAfterTurns(const Arbo& arbo, const ActionList& list, const Place& base, std::vector<Finding>& findings) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const ActionEntry& turn = *list[i];
+    const char* action = Turning(arbo, turn);
+    if (action == nullptr || !Unconditional(turn)) continue;
+    if (IsEventList(base.list) && turn.condition == nullptr) continue;  // never runs
+    for (std::size_t j = i + 1; j < list.size(); ++j) {
+      const ActionEntry& later = *list[j];
+      if (IsEventList(base.list) && !SameEvent(turn, later)) continue;
+      // Reported once, after the first turn that it follows.
+      bool earlierTurn = false;
+      for (std::size_t k = 0; k < i && !earlierTurn; ++k) {
+        const ActionEntry& other = *list[k];
+        earlierTurn = Turning(arbo, other) != nullptr && Unconditional(other) &&
+                      (!IsEventList(base.list) || SameEvent(other, later));
+      }
+      if (earlierTurn) continue;
+      Place place = base;
+      place.entry = static_cast<int>(j + 1);
+      const std::string after = std::string(
+                                    "S'ex\xE9"
+                                    "cute apr\xE8s le ") +
+                                action +
+                                " sans test de l'entr\xE9"
+                                "e " +
+                                std::to_string(i + 1);
+      const std::string why = std::string(action) == "End"
+                                  ? " : la fin n'a lieu qu'une fois l'\xE9v\xE9nement trait\xE9"
+                                  : " : la sc\xE8ne a d\xE9j\xE0 chang\xE9";
+      findings.push_back(EntryFinding("SL105", place, later, after + why));
+    }
+  }
+}
+
+}  // namespace
+
+void LintListRoutes(const Arbo& arbo, std::vector<Finding>& findings) {
+  ForEachList(arbo, [&](const ActionList& list, const Place& place) { CheckRoutes(list, place, findings); });
+  ForEachList(arbo, [&](const ActionList& list, const Place& place) { CheckAfterTurns(arbo, list, place, findings); });
+}
+
+}  // namespace selvarune

@@ -1,0 +1,113 @@
+#include "lint/scene_graph.h"
+
+#include <deque>
+
+#include "model/entry_lines.h"
+
+namespace selvarune {
+namespace {
+
+std::string JumpLabel(const ActionEntry& entry, const Place& place) {
+  std::string label;
+  if (!IsEventList(place.list)) {
+    label = ListKeyword(place.list);
+    if (entry.condition != nullptr && !entry.condition->variableCondition.Empty())
+      label += " (" + entry.condition->variableCondition.Str() + ")";
+    return label;
+  }
+  if (entry.condition != nullptr) label = ConditionText(*entry.condition).Str();
+  if (place.list == ListKind::Surface) {
+    // "ClicG zone 2": the zone's number goes after the event's name.
+    const auto space = label.find(' ');
+    const std::string zone = " zone " + std::to_string(place.surface);
+    if (space == std::string::npos)
+      label += zone;
+    else
+      label.insert(space, zone);
+  } else if (place.list == ListKind::Global) {
+    label += label.empty() ? "global" : " (global)";
+  }
+  return label;
+}
+
+// Marks every scene reached from `roots` through the jumps that `follow` admits;
+// global jumps count from any scene marked.
+std::vector<bool> Reach(const Arbo& arbo, const std::vector<SceneJump>& jumps, std::deque<int> roots,
+                        bool (*follow)(const SceneJump&)) {
+  std::vector<bool> marked(arbo.scenes.size(), false);
+  std::vector<std::vector<int>> from(arbo.scenes.size());
+  std::vector<int> global;
+  for (const SceneJump& jump : jumps) {
+    const int target = SceneIndex(arbo, jump.target);
+    if (target < 0 || !follow(jump)) continue;
+    const int source = SceneIndex(arbo, jump.place.scene);
+    if (source < 0)
+      global.push_back(target);
+    else
+      from[static_cast<std::size_t>(source)].push_back(target);
+  }
+  bool globalDone = false;
+  for (int root : roots) marked[static_cast<std::size_t>(root)] = true;
+  while (!roots.empty()) {
+    const int scene = roots.front();
+    roots.pop_front();
+    std::vector<int> next = from[static_cast<std::size_t>(scene)];
+    if (!globalDone) {
+      next.insert(next.end(), global.begin(), global.end());
+      globalDone = true;
+    }
+    for (int target : next) {
+      if (marked[static_cast<std::size_t>(target)]) continue;
+      marked[static_cast<std::size_t>(target)] = true;
+      roots.push_back(target);
+    }
+  }
+  return marked;
+}
+
+}  // namespace
+
+int SceneIndex(const Arbo& arbo, const Scene* scene) noexcept {
+  if (scene == nullptr) return -1;
+  for (std::size_t i = 0; i < arbo.scenes.size(); ++i) {
+    if (arbo.scenes[i].get() == scene) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+SceneGraph BuildSceneGraph(const Arbo& arbo) {
+  SceneGraph graph;
+  ForEachList(arbo, [&](const ActionList& list, const Place& base) {
+    Place place = base;
+    for (const auto& entry : list) {
+      ++place.entry;
+      if (entry->kind != ActionKind::Goto && entry->kind != ActionKind::Call) continue;
+      graph.jumps.push_back(SceneJump{place, entry.get(), arbo.FindScene(entry->sceneName),
+                                      entry->kind == ActionKind::Call, JumpLabel(*entry, place)});
+    }
+  });
+  // A run starts in the start scene, or in ERR_RES1-3 on a poorer display.
+  // Return only goes back to a scene already reached.
+  std::deque<int> roots;
+  for (std::size_t i = 0; i < arbo.scenes.size(); ++i) {
+    const Scene* scene = arbo.scenes[i].get();
+    const std::string_view name = scene->name.View();
+    if (scene == arbo.startScene || name == "ERR_RES1" || name == "ERR_RES2" || name == "ERR_RES3")
+      roots.push_back(static_cast<int>(i));
+  }
+  if (arbo.startScene == nullptr) roots.clear();
+  graph.reachable = Reach(arbo, graph.jumps, roots, [](const SceneJump&) { return true; });
+  // Called scenes: the targets of Calls from reached scenes, and whatever they
+  // lead to before returning.
+  std::deque<int> called;
+  for (const SceneJump& jump : graph.jumps) {
+    const int target = SceneIndex(arbo, jump.target);
+    const int source = SceneIndex(arbo, jump.place.scene);
+    const bool sourceReached = source < 0 ? !roots.empty() : graph.reachable[static_cast<std::size_t>(source)];
+    if (jump.call && target >= 0 && sourceReached) called.push_back(target);
+  }
+  graph.called = Reach(arbo, graph.jumps, called, [](const SceneJump&) { return true; });
+  return graph;
+}
+
+}  // namespace selvarune

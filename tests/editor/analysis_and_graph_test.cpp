@@ -1,0 +1,155 @@
+// "Analyse" and "Graphe des scènes": the findings listed, a double-click
+// selecting the finding's scene, surface and entry; the graph drawn by
+// Graphviz, zoomed, and a click on a scene selecting it.
+
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QTreeWidget>
+#include <sstream>
+
+#include "editor/analysis_window.h"
+#include "editor/scene_graph_window.h"
+#include "editor_fixture.h"
+#include "model/script_reader.h"
+#include "platform/errors.h"
+#include "platform/graphviz/gvc_graph_renderer.h"
+#include "support/fake_paths.h"
+
+namespace selvarune::testing {
+namespace {
+
+class BrokenRenderer : public GraphRenderer {
+ public:
+  std::string Render(std::string_view, GraphFormat) override {
+    throw ArboError("Graphviz n'a pas pu disposer le graphe");
+  }
+};
+
+class AnalysisAndGraphTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    windows.analysis_window = &analysis;
+    windows.scene_graph_window = &graph;
+    analysis.onChosen = [this](const ChosenPlace& place) { form->SelectPlace(place); };
+    graph.onChosen = [this](int scene, const std::string& name) { form->SelectSceneAt(scene, name); };
+  }
+  void Read(const std::string& script) {
+    std::vector<ShortString> lines;
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);) lines.emplace_back(line);
+    ReadScript(arbo, lines, ModelServices{boxes, application, fonts});
+    form->RefreshEditor();
+  }
+  static int RowOf(const QTreeWidget* list, const char* code) {
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+      if (list->topLevelItem(i)->text(0) == QLatin1String(code)) return i;
+    }
+    return -1;
+  }
+  void DoubleClick(int row) {
+    QTreeWidget* list = analysis.findingList_;
+    const QRect cell = list->visualItemRect(list->topLevelItem(row));
+    // As a person double-clicks: the press of the first click, then the double click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  }
+  void ClickScene(int scene) {
+    const QRectF rect = graph.canvas_->SceneRect(scene);
+    ASSERT_FALSE(rect.isEmpty()) << scene;
+    QTest::mouseClick(graph.canvas_, Qt::LeftButton, Qt::NoModifier, rect.center().toPoint());
+  }
+
+  FakePaths paths;
+  AnalysisWindow analysis{paths, fonts};
+  GvcGraphRenderer renderer;
+  SceneGraphWindow graph{renderer, boxes};
+};
+
+const char* const kScript =
+    "DefArbo(640,480,A,T,1)\nDefVar(SCORE=0)\n"
+    "[A]\nGlob:\nsi Clavier(66) Goto(B,)\n"
+    "[B]\nInit:\nNop()\nSurface:\nDefSurface(0,0,9,9)\nsi ClicG Nop()\n"
+    "Surface:\nDefSurface(20,20,30,30)\nsi ClicG Nop()\nsi ClicG ReDefVar(SCORE=SCOR+1)\n"
+    "[C]\nInit:\nCall(B,,0,0,9,9)\n";
+
+TEST_F(AnalysisAndGraphTest, TheMenuCarriesBothCommandsAndTheScriptPageComesBackFirst) {
+  EXPECT_EQ(form->analyseItem_->text(), QString::fromUtf8("&Analyse"));
+  EXPECT_EQ(form->sceneGraphItem_->text(), QString::fromUtf8("&Graphe des scènes"));
+  EXPECT_TRUE(form->runMenu_->actions().contains(form->analyseItem_));
+  EXPECT_TRUE(form->runMenu_->actions().contains(form->sceneGraphItem_));
+  Read(kScript);
+  form->pageTabs_->setCurrentIndex(1);
+  form->analyseItem_->trigger();
+  EXPECT_FALSE(analysis.isVisible());
+  EXPECT_EQ(form->pages_->currentIndex(), 0);
+}
+
+TEST_F(AnalysisAndGraphTest, ADoubleClickedFindingSelectsItsSceneSurfaceAndEntry) {
+  Read(kScript);
+  form->analyseItem_->trigger();
+  ASSERT_TRUE(analysis.isVisible());
+  QTreeWidget* list = analysis.findingList_;
+  const int unknown = RowOf(list, "SL501");
+  ASSERT_GE(unknown, 0);
+  EXPECT_EQ(ToWindows1252(list->topLevelItem(unknown)->text(1)),
+            "B - Surface N\xB0"
+            "2, entr\xE9"
+            "e 2");
+  DoubleClick(unknown);
+  EXPECT_EQ(form->SelectedScene, arbo.scenes[1].get());
+  EXPECT_EQ(form->SelectedSurface, arbo.scenes[1]->surfaces[1].get());
+  EXPECT_EQ(form->surfaceActionList_->currentRow(), 1);
+  // A scene unreached from the start: the scene itself is selected.
+  const int unreached = RowOf(list, "SL301");
+  ASSERT_GE(unreached, 0);
+  DoubleClick(unreached);
+  EXPECT_EQ(form->SelectedScene, arbo.scenes[2].get());
+  // Once the scene is gone, its findings select nothing else.
+  form->sceneList_->setCurrentRow(2);
+  arbo.scenes.pop_back();
+  form->RefreshEditor();
+  DoubleClick(unreached);
+  EXPECT_EQ(form->SelectedScene, arbo.scenes[0].get());
+}
+
+TEST_F(AnalysisAndGraphTest, ACleanArboSaysSo) {
+  Read("DefArbo(640,480,A,T,1)\n[A]\nInit:\nNop()\n");
+  form->analyseItem_->trigger();
+  EXPECT_EQ(analysis.findingList_->topLevelItemCount(), 0);
+  EXPECT_EQ(ToWindows1252(analysis.summary_->text()), "Aucun constat : rien \xE0 signaler.");
+}
+
+TEST_F(AnalysisAndGraphTest, ClickingASceneOfTheGraphSelectsItAtAnyZoom) {
+  Read(kScript);
+  form->sceneGraphItem_->trigger();
+  ASSERT_TRUE(graph.isVisible());
+  for (int scene = 0; scene < 3; ++scene) EXPECT_FALSE(graph.canvas_->SceneRect(scene).isEmpty()) << scene;
+  ClickScene(2);
+  EXPECT_EQ(form->SelectedScene, arbo.scenes[2].get());
+  const QSize before = graph.canvas_->size();
+  const QRectF sceneBefore = graph.canvas_->SceneRect(1);
+  graph.zoomInButton_->click();
+  EXPECT_GT(graph.canvas_->width(), before.width());
+  EXPECT_NEAR(graph.canvas_->SceneRect(1).width(), sceneBefore.width() * 1.25, 1.0);
+  ClickScene(1);
+  EXPECT_EQ(form->SelectedScene, arbo.scenes[1].get());
+  // Between the scenes, a click selects nothing.
+  QTest::mouseClick(graph.canvas_, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+  EXPECT_EQ(form->SelectedScene, arbo.scenes[1].get());
+}
+
+TEST_F(AnalysisAndGraphTest, AGraphGraphvizCannotDrawIsToldAndNotShown) {
+  BrokenRenderer broken;
+  SceneGraphWindow failing(broken, boxes);
+  Read(kScript);
+  failing.ShowGraph(arbo);
+  EXPECT_FALSE(failing.isVisible());
+  ASSERT_EQ(boxes.Texts().size(), 1u);
+  EXPECT_EQ(boxes.Texts()[0], "Graphviz n'a pas pu disposer le graphe");
+}
+
+}  // namespace
+}  // namespace selvarune::testing

@@ -1,0 +1,141 @@
+// The arbo's file: long paths and paths windows-1252 cannot write, files that
+// are no arbo, and a script with many unreadable lines.
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "editor_fixture.h"
+#include "model/arbo_file.h"
+
+namespace selvarune::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+class FileTest : public EditorTest {
+ protected:
+  // A folder path of the file system (UTF-8) under the temporary folder.
+  std::string Under(const std::string& relative) const {
+    const fs::path path = fs::path(folder.path().toStdString()) / fs::path(relative);
+    fs::create_directories(path.parent_path());
+    return path.string();
+  }
+  static void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(fs::path(path), std::ios::binary) << bytes;
+  }
+  static std::string SavedMenuArbo(const std::string& path) {
+    Arbo saved;
+    saved.AppendScene(std::make_unique<Scene>("MENU"));
+    saved.startScene = saved.scenes[0].get();
+    auto entry = std::make_unique<ActionEntry>();
+    entry->kind = ActionKind::Goto;
+    entry->sceneName = "MENU";
+    saved.scenes[0]->init.push_back(std::move(entry));
+    SaveArbo(saved, fs::path(path));
+    return path;
+  }
+  QTemporaryDir folder;
+};
+
+TEST_F(FileTest, SavingAfterOpeningALongPathWritesTheSameFile) {
+  const std::string path =
+      SavedMenuArbo(Under("un dossier au nom assez long pour passer/les soixante-dix-neuf caracteres/accueil.arb"));
+  ASSERT_GT(path.size(), 79u);
+  files.answers = {path};
+  form->openItem_->trigger();
+  ASSERT_EQ(Items(form->sceneList_), (Strings{"MENU"}));
+  AddScene("JEU");
+  files.answers = {path};  // the name proposed, taken as it is
+  form->saveItem_->trigger();
+  ASSERT_EQ(files.asked.size(), 2u);
+  EXPECT_EQ(files.asked[1].initialPath, path);
+  std::size_t filesInFolder = 0;
+  for ([[maybe_unused]] const auto& file : fs::directory_iterator(fs::path(path).parent_path())) ++filesInFolder;
+  EXPECT_EQ(filesInFolder, 1u);
+  EXPECT_FALSE(form->HasUnsavedChanges());
+}
+
+TEST_F(FileTest, APathOutsideWindows1252OpensAndSavesAtItsRealPlace) {
+  const std::string path = Under("\xE6\x97\xA5\xE6\x9C\xAC/jeu.arb");  // 日本/jeu.arb
+  AddScene("MENU");
+  AddJump(arbo.scenes[0]->init, ActionKind::Goto, "MENU");
+  files.answers = {path};
+  form->saveItem_->trigger();
+  EXPECT_TRUE(boxes.shown.empty());
+  ASSERT_TRUE(fs::exists(fs::path(path)));
+  EXPECT_TRUE(files.asked[0].systemPaths);
+
+  form->StartUp();
+  files.answers = {path};
+  form->openItem_->trigger();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU"}));
+  files.answers = {std::nullopt};
+  form->saveItem_->trigger();
+  EXPECT_EQ(files.asked.back().initialPath, path);
+
+  // The gathering names the arbo in windows-1252: it is told why it cannot.
+  bool gathered = false;
+  windows.prepareCd = [&gathered] { gathered = true; };
+  form->prepareCdItem_->trigger();
+  EXPECT_FALSE(gathered);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_NE(boxes.shown[0].text.find("Windows-1252"), std::string::npos);
+}
+
+TEST_F(FileTest, AFileThatIsNoArboIsRefusedAndTheArboKept) {
+  AddScene("GARDEE");
+  const std::string kept = Under("gardee.arb");
+  files.answers = {kept};
+  form->saveItem_->trigger();
+  const std::string bytes[] = {std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16),
+                               "BM6\x03\x01\x02\xff\xfe\xfd\r\n", "\r\n\r\n"};
+  for (const std::string& content : bytes) {
+    const std::string path = Under("image.arb");
+    WriteBytes(path, content);
+    boxes.shown.clear();
+    files.answers = {path};
+    form->openItem_->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].isErrorBox);
+    EXPECT_EQ(boxes.shown[0].text, "Ce fichier n'est pas une arbo");
+    EXPECT_EQ(Items(form->sceneList_), (Strings{"GARDEE"}));
+    files.answers = {std::nullopt};
+    form->saveItem_->trigger();
+    EXPECT_EQ(files.asked.back().initialPath, kept);  // never the refused file
+  }
+  // An empty file is the empty arbo.
+  const std::string empty = Under("vide.arb");
+  WriteBytes(empty, "");
+  boxes.shown.clear();
+  files.answers = {empty};
+  form->openItem_->trigger();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_TRUE(arbo.scenes.empty());
+}
+
+TEST_F(FileTest, ManyUnreadableLinesGiveAFewBoxesThenOneList) {
+  form->pageTabs_->setCurrentIndex(1);
+  QStringList lines{QStringLiteral("DefArbo(640,480,MENU,T,5)"), QStringLiteral("[MENU]"), QStringLiteral("Init:")};
+  for (int k = 0; k < 30; ++k) lines << QStringLiteral("si Clik%1 Nop()").arg(k);
+  lines << QStringLiteral("Goto(MENU,)");
+  form->scriptMemo_->setPlainText(lines.join(QChar(u'\n')));
+  boxes.answers = {BoxAnswer::No};  // leave the page, dropping the marked lines
+  form->pageTabs_->setCurrentIndex(0);
+  ASSERT_EQ(boxes.shown.size(), 5u);
+  EXPECT_EQ(boxes.shown[0].text.rfind("30 lignes marqu", 0), 0u);
+  for (int k = 1; k < 4; ++k) EXPECT_EQ(boxes.shown[k].text.rfind("Condition inconnue:", 0), 0u) << k;
+  const std::string& list = boxes.shown[4].text;
+  EXPECT_NE(list.find("27"), std::string::npos);  // the held reports are counted
+  EXPECT_NE(list.find("ligne 4 : si Clik0 Nop()"), std::string::npos);
+  EXPECT_NE(list.find("ligne 33 : si Clik29 Nop()"), std::string::npos);
+  // Reading went on to the end.
+  ASSERT_NE(arbo.FindScene("MENU"), nullptr);
+  EXPECT_EQ(arbo.FindScene("MENU")->init.size(), 1u);
+}
+
+}  // namespace
+}  // namespace selvarune::testing
