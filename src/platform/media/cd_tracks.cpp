@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include "platform/media/audio_resampler.h"
+#include "platform/media/pending_frames.h"
 
 namespace selvarune {
 
@@ -38,25 +39,12 @@ class SectorTrack : public AudioSource {
   void Seek(std::uint64_t frame) override {
     position_ = std::min(frame, length_);
     sourceFrame_ = position_ * kCdRate / static_cast<std::uint64_t>(output_.sampleRate);
-    pending_.clear();
-    offset_ = 0;
+    pending_.Clear();
     resampler_.Reset();
   }
   std::size_t Read(float* out, std::size_t frames) override {
     frames = static_cast<std::size_t>(std::min<std::uint64_t>(frames, length_ - position_));
-    std::size_t done = 0;
-    while (done < frames) {
-      if (offset_ == pending_.size()) {
-        pending_.clear();
-        offset_ = 0;
-        if (!Refill()) break;
-        continue;
-      }
-      const std::size_t n = std::min(frames - done, (pending_.size() - offset_) / 2);
-      std::copy_n(pending_.data() + offset_, n * 2, out + done * 2);
-      offset_ += n * 2;
-      done += n;
-    }
+    const std::size_t done = pending_.Take(out, frames, [this] { return Refill(); });
     if (done < frames) std::fill(out + done * 2, out + frames * 2, 0.0f);
     position_ += frames;
     return frames;
@@ -77,10 +65,10 @@ class SectorTrack : public AudioSource {
     const std::uint8_t* bytes = raw_.data() + skip * 4;
     sourceFrame_ += frames;
     if (output_.sampleRate == kCdRate) {
-      pending_.resize(frames * 2);
+      pending_.samples.resize(frames * 2);
       for (std::size_t i = 0; i < frames * 2; ++i) {
         const auto sample = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-        pending_[i] = static_cast<float>(sample) / 32768.0f;
+        pending_.samples[i] = static_cast<float>(sample) / 32768.0f;
       }
       return true;
     }
@@ -92,7 +80,7 @@ class SectorTrack : public AudioSource {
     av_channel_layout_default(&frame->ch_layout, 2);
     frame->data[0] = const_cast<std::uint8_t*>(bytes);
     frame->extended_data = frame->data;
-    resampler_.Convert(*frame, pending_);
+    resampler_.Convert(*frame, pending_.samples);
     frame->data[0] = nullptr;
     av_frame_free(&frame);
     return true;
@@ -106,8 +94,7 @@ class SectorTrack : public AudioSource {
   std::uint64_t position_ = 0;
   std::uint64_t sourceFrame_ = 0;
   std::vector<std::uint8_t> raw_;
-  std::vector<float> pending_;
-  std::size_t offset_ = 0;
+  PendingFrames pending_;
 };
 
 

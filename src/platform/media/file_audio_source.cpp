@@ -16,6 +16,7 @@ extern "C" {
 }
 
 #include "platform/media/audio_resampler.h"
+#include "platform/media/pending_frames.h"
 #include "platform/media/media_errors.h"
 
 namespace selvarune {
@@ -170,19 +171,7 @@ class FileAudioSource : public AudioSource {
 
   std::size_t Read(float* out, std::size_t frames) override {
     frames = static_cast<std::size_t>(std::min<std::uint64_t>(frames, length_ - position_));
-    std::size_t done = 0;
-    while (done < frames) {
-      if (offset_ == pending_.size()) {
-        pending_.clear();
-        offset_ = 0;
-        if (!Refill()) break;
-        continue;
-      }
-      const std::size_t n = std::min(frames - done, (pending_.size() - offset_) / 2);
-      std::copy_n(pending_.data() + offset_, n * 2, out + done * 2);
-      offset_ += n * 2;
-      done += n;
-    }
+    std::size_t done = pending_.Take(out, frames, [this] { return Refill(); });
     // The stream gave less than it did when counted: silence keeps the length.
     if (done < frames) {
       std::fill(out + done * 2, out + frames * 2, 0.0f);
@@ -216,8 +205,7 @@ class FileAudioSource : public AudioSource {
       decoder_ = std::make_unique<Decoder>(file_, containers_);
     }
     resampler_.Reset();
-    pending_.clear();
-    offset_ = 0;
+    pending_.Clear();
     position_ = 0;
     flushed_ = false;
   }
@@ -225,12 +213,12 @@ class FileAudioSource : public AudioSource {
   bool Refill() {
     if (flushed_) return false;
     if (const AVFrame* frame = decoder_->Next()) {
-      resampler_.Convert(*frame, pending_);
+      resampler_.Convert(*frame, pending_.samples);
       return true;
     }
-    resampler_.Flush(pending_);
+    resampler_.Flush(pending_.samples);
     flushed_ = true;
-    return !pending_.empty();
+    return !pending_.samples.empty();
   }
 
   std::string file_;
@@ -240,8 +228,7 @@ class FileAudioSource : public AudioSource {
   std::unique_ptr<Decoder> decoder_;
   std::uint64_t length_ = 0;
   std::uint64_t position_ = 0;
-  std::vector<float> pending_;
-  std::size_t offset_ = 0;
+  PendingFrames pending_;
   bool flushed_ = false;
 };
 
