@@ -64,6 +64,10 @@ void ActionDialog::RefillSceneLists(const Arbo& arbo) {
 
 std::unique_ptr<ActionEntry> ActionDialog::ChooseAction(const Arbo& arbo) {
   RefillSceneLists(arbo);
+  return RunDialog();
+}
+
+std::unique_ptr<ActionEntry> ActionDialog::RunDialog() {
   std::unique_ptr<ActionEntry> entry;
   while (exec() == QDialog::Accepted) {
     entry = BuildEntry();

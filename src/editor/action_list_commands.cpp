@@ -62,6 +62,29 @@ bool AddEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& con
   return true;
 }
 
+bool EditSelectedEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& conditions,
+                       ActionDialog& actions, const Arbo& arbo, MessageBoxes& boxes) {
+  const int row = SelectedRow(box);
+  if (row < 0 || row >= static_cast<int>(list.size())) return false;
+  const ActionEntry& current = *list[static_cast<std::size_t>(row)];
+  std::unique_ptr<Condition> condition = conditions.EditCondition(mask, current.condition.get());
+  if (!condition) return false;
+  std::unique_ptr<ActionEntry> entry = actions.EditAction(arbo, current);
+  if (!entry) return false;
+  // An entry read without condition keeps none while it is still "Toujours" without test.
+  const bool none = current.condition == nullptr && condition->kind == ConditionKind::Always &&
+                    condition->variableCondition.Empty();
+  if (!none) entry->condition = std::move(condition);
+  if (!EntryFits(*entry)) {
+    boxes.Show(TooLongText("Texte de l'action"), "", BoxButtons::Ok, BoxIcon::Error);
+    return false;
+  }
+  list[static_cast<std::size_t>(row)] = std::move(entry);
+  FillEntryList(box, list);
+  Select(box, row);
+  return true;
+}
+
 void RemoveSelectedEntry(ActionList& list, QListWidget& box, MessageBoxes& boxes, std::string_view nothingSelected) {
   const int row = SelectedRow(box);
   if (row < 0) {
