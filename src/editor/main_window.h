@@ -137,6 +137,8 @@ class MainWindow : public QMainWindow {
   // opened, saved or made new.
   bool HasUnsavedChanges() const;
   bool ScriptPageShown() const;
+  // The arbo's file as the file system names it (arbo.fileName is its windows-1252 form).
+  const std::string& ArboPath() const { return filePath_; }
 
   Scene* SelectedScene = nullptr;
   Surface* SelectedSurface = nullptr;

@@ -192,6 +192,8 @@ TEST_F(ConvenienceTest, TheDeleteKeyRemovesAsTheMinusButtonsDo) {
   EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU"}));
 }
 
+// Without the condition and action dialogs in the program, a double-click
+// rewrites any list's line as the Init list's (with them: edit_in_place_test.cpp).
 TEST_F(ConvenienceTest, EveryListRewritesItsEntryByDoubleClick) {
   ClickAddScene("MENU");
   form->firstSurfaceButton_->click();
