@@ -33,15 +33,20 @@ void Select(QListWidget& box, int row) {
 void FillEntryList(QListWidget& box, const ActionList& list) {
   const QSignalBlocker blocker(&box);
   box.clear();
+  for (const ShortString& line : EntryLines(list)) new QListWidgetItem(QStringFrom1252(line.View()), &box);
+  RefreshEntryTips(box);
+  box.setCurrentRow(-1);
+}
+
+void RefreshEntryTips(QListWidget& box) {
   const QFontMetrics metrics(box.font());
   // The list's own width less its scroll bar: known before the window is first shown.
   const int room = box.contentsRect().width() - box.verticalScrollBar()->sizeHint().width() - 4;
-  for (const ShortString& line : EntryLines(list)) {
-    auto* item = new QListWidgetItem(QStringFrom1252(line.View()), &box);
-    // A line cut by the list's edge shows whole in its tip.
-    if (metrics.horizontalAdvance(item->text()) > room) item->setToolTip(item->text());
+  for (int row = 0; row < box.count(); ++row) {
+    QListWidgetItem* item = box.item(row);
+    const bool cut = metrics.horizontalAdvance(item->text()) > room;
+    item->setToolTip(cut ? item->text() : QString());
   }
-  box.setCurrentRow(-1);
 }
 
 bool AddEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& conditions, ActionDialog& actions,

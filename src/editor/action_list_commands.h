@@ -22,6 +22,9 @@ class ZonePicker;
 
 // Fills the box with the lines of the list, nothing selected.
 void FillEntryList(QListWidget& box, const ActionList& list);
+// Gives each line that the box's width cuts a tip that shows it whole, and
+// none to the others (after the box changed width).
+void RefreshEntryTips(QListWidget& box);
 
 // The condition dialog with `mask`, then the action dialog; the entry is
 // appended and the box refilled. False when either dialog was cancelled
