@@ -53,7 +53,7 @@ ConditionDialog::ConditionDialog(MessageBoxes& boxes, QWidget* parent)
     group_->addButton(button, static_cast<int>(kind));
     return button;
   };
-  everyChoice_ = radio("Chaque", 0, 8, 65, ConditionKind::Every);
+  everyChoice_ = radio("Chaque", 0, 8, 72, ConditionKind::Every);  // up to its field: whole in today's fonts
   parameterField_ = new QLineEdit(QStringLiteral("64"), this);
   parameterField_->setGeometry(72, 0, 49, 24);
   clavierChoice_ = radio("Clavier", 0, 40, 65, ConditionKind::Clavier);
