@@ -187,6 +187,9 @@ class ActionDialog : public QDialog {
   std::string openDialogFileName_;
   // The arbo's file (windows-1252), for the names chosen inside its folder.
   std::string arboFile_;
+  // An edited Goto's or Call's scene that the arbo does not have: kept unless
+  // the author selects one of the list.
+  ShortString missingScene_;
   QWidget* cursorPage_ = nullptr;
   bool cursorPreviewed_ = false;
   bool building_ = true;

@@ -21,15 +21,16 @@ namespace {
 void SetNumber(QLineEdit* edit, int value) { edit->setText(QString::number(value)); }
 void SetText(QLineEdit* edit, const ShortString& text) { edit->setText(QStringFrom1252(text.View())); }
 
-// Selects the row holding `text`; none when no row does.
-void SelectText(QListWidget* list, const QString& text) {
+// Selects the row holding `text`; none when no row does (false then).
+bool SelectText(QListWidget* list, const QString& text) {
   const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
   if (found.isEmpty()) {
     list->clearSelection();
     list->setCurrentRow(-1);
-    return;
+    return false;
   }
   list->setCurrentItem(found.front(), QItemSelectionModel::ClearAndSelect);
+  return true;
 }
 
 void SelectRow(QListWidget* list, int row) { list->setCurrentRow(std::clamp(row, 0, list->count() - 1)); }
@@ -58,7 +59,7 @@ void ActionDialog::ShowEntry(const ActionEntry& e) {
   // The routine's fields rebuild its command as they change: not while filled.
   building_ = true;
   const auto jump = [&](QListWidget* scenes, QCheckBox* reset) {
-    SelectText(scenes, QStringFrom1252(e.sceneName.View()));
+    if (!SelectText(scenes, QStringFrom1252(e.sceneName.View()))) missingScene_ = e.sceneName;
     reset->setChecked(!e.text.Empty());
   };
   switch (e.kind) {

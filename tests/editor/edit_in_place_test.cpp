@@ -274,6 +274,18 @@ TEST_F(EditInPlaceTest, CancelledOrUnchangedTheEntryStaysAndATriggerNotOfferedSh
       });
   EXPECT_EQ(Lines(Menu().surfaces[0]->actions), before);
 
+  // A Call to a scene the arbo does not have keeps it unless another is chosen.
+  Menu().surfaces[0]->actions[1]->sceneName = "AIDE";
+  form->RefreshEditor();
+  DoubleClick(
+      form->surfaceActionList_, [&](QWidget*) { condition_dialog.okButton_->click(); },
+      [&](QWidget*) {
+        EXPECT_EQ(action_dialog.callSceneList_->selectedItems().size(), 0);
+        action_dialog.okButton_->click();
+      });
+  EXPECT_EQ(Lines(Menu().surfaces[0]->actions)[1], "si ClicDUp et (N<2) Call(AIDE,,1,2,3,4)");
+  EXPECT_TRUE(boxes.shown.empty());
+
   // A surface's list offers the mouse alone; an Every read from a script shows chosen.
   Menu().surfaces[0]->actions[1]->condition = When(ConditionKind::Every, 7);
   form->RefreshEditor();
@@ -287,7 +299,7 @@ TEST_F(EditInPlaceTest, CancelledOrUnchangedTheEntryStaysAndATriggerNotOfferedSh
         condition_dialog.okButton_->click();
       },
       [&](QWidget*) { action_dialog.okButton_->click(); });
-  EXPECT_EQ(Lines(Menu().surfaces[0]->actions)[1], "si Every(7) Call(JEU,,1,2,3,4)");
+  EXPECT_EQ(Lines(Menu().surfaces[0]->actions)[1], "si Every(7) Call(AIDE,,1,2,3,4)");
 }
 
 }  // namespace
