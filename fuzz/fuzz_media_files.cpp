@@ -1,9 +1,11 @@
-// Arbitrary bytes as a sound file and as a MIDI file: opened, decoded for a
-// while and played to the end on the virtual clock by the headless devices.
+// Arbitrary bytes as a sound file, a MIDI file and a video: opened, decoded
+// for a while and played to the end on the virtual clock by the headless
+// devices.
 // A clear refusal or a play that ends; never a crash, a hang or memory
 // without bound.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -18,6 +20,8 @@
 #include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
 #include "platform/media/midi_source.h"
+#include "platform/media/video_decoder.h"
+#include "platform/media/video_stream.h"
 
 namespace {
 
@@ -26,6 +30,8 @@ using namespace selvarune;
 constexpr AudioFormat kOutput{44100, 2};
 // Decoding stops there: a valid file may well be hours long.
 constexpr std::size_t kMostFrames = 44100 * 4;
+constexpr int kMostPictures = 64;
+constexpr std::int64_t kMostVideoMilliseconds = 4000;
 
 const std::string& InputFile() {
   static const std::string file = "/tmp/fuzz_media_files_" + std::to_string(getpid());
@@ -38,6 +44,23 @@ void ReadSome(AudioSource& source, std::size_t most) {
   for (std::size_t n; total < most && (n = source.Read(buffer.data(), 1024)) > 0;) total += n;
   source.Seek(source.Length() / 3);
   source.Read(buffer.data(), 1024);
+}
+
+// The pictures as the decoder gives them, then as the worker's queue hands
+// them out at times through the video, rewound once.
+void ShowSome() {
+  VideoOpenFailure failure{VideoOpenFailure::Kind::Unreadable, {}};
+  auto decoder = VideoDecoder::Open(InputFile(), &failure);
+  if (!decoder) return;
+  const std::int64_t length = std::min(decoder->Length(), kMostVideoMilliseconds);
+  Bitmap picture;
+  VideoFrame frame;
+  for (int i = 0; i < kMostPictures && decoder->Next(frame); ++i) decoder->Picture(picture);
+  decoder->Rewind();
+  VideoStream stream(std::move(decoder));
+  for (std::int64_t time = 0; time <= length; time += 97) stream.FrameAt(time, true);
+  stream.Rewind();
+  stream.FrameAt(length / 2, true);
 }
 
 // Through the run's own devices: open, play blocking to the end, stop, close.
@@ -74,6 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const MediaError&) {
   }
   PlayOnTheVirtualClock(MediaDeviceId::Wav);
+  ShowSome();
+  PlayOnTheVirtualClock(MediaDeviceId::Avi);
 
   static const auto soundfont = FindGeneralMidiSoundfont(GeneralMidiSoundfontCandidates());
   if (soundfont) {

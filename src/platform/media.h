@@ -9,9 +9,14 @@
 
 namespace selvarune {
 
+class RunWindow;
+
 enum class MediaDeviceId { Wav, Mid, Avi, Cd };
 enum class MediaMode { NotReady, Stopped, Playing, Recording, Seeking, Paused, Open };
 enum class MediaOutcome { Completed, Superseded, Aborted, Failed };
+// The buttons of a device's control bar, left to right.
+enum class MediaButton { Play, Pause, Stop, Previous, Next, Step, Back, Record, Eject };
+constexpr int kMediaButtonCount = 9;
 
 // Thrown by a device operation that fails; carries the device's error number and text.
 class MediaError {
@@ -41,6 +46,16 @@ class MediaDevice {
   virtual std::uint32_t ErrorNumber() const = 0;
   virtual std::string ErrorText() const = 0;
   virtual void SetControlBar(const Rect& bounds, bool visible) = 0;
+  // The run window that shows the device's pictures and control bar while a
+  // run shows one; null when none.
+  virtual void SetRunWindow(RunWindow* window) { (void)window; }
+  // Whether a control bar's button can do something now, and doing it (a play
+  // started there reports its end like any play). Throws MediaError.
+  virtual bool CanDo(MediaButton button) const {
+    (void)button;
+    return false;
+  }
+  virtual void Do(MediaButton button) { (void)button; }
 };
 
 class MediaDevices {

@@ -3,6 +3,7 @@
 // now; effects draw on it and present each step, and the player repaints it from
 // its picture after each event's work.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,19 @@
 #include "platform/bitmap.h"
 
 namespace selvarune {
+
+class MediaDevice;
+
+// A video shown over the surface, never drawn into it (the surface and the
+// run's picture under it stay as they are). The window asks for the picture
+// each time it paints, on its own thread.
+class VideoOverlay {
+ public:
+  virtual ~VideoOverlay() = default;
+  // The picture to show now, null for none, and its top-left corner in
+  // client coordinates.
+  virtual std::shared_ptr<const Bitmap> FrameNow(int& x, int& y) = 0;
+};
 
 class RunWindow {
  public:
@@ -36,6 +50,16 @@ class RunWindow {
     (void)lines;
   }
   virtual void HideMemo() {}
+  // Shows the overlay's picture over the surface, until set to null; the
+  // owner presents the area whenever the picture changes or moves.
+  virtual void SetVideoOverlay(VideoOverlay* overlay) { (void)overlay; }
+  // Shows or hides the control bar of `device` at `bounds` (client
+  // coordinates); its buttons operate that device. Windows without bars ignore it.
+  virtual void ShowControlBar(MediaDevice& device, const Rect& bounds, bool visible) {
+    (void)device;
+    (void)bounds;
+    (void)visible;
+  }
   // Brings the window back on top with the focus, after a program was started
   // behind it. Windows that cannot ignore it.
   virtual void BringToTop() {}

@@ -28,6 +28,7 @@
 #include "platform/headless/static_application.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_timeline.h"
+#include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_font_catalog.h"
@@ -52,7 +53,8 @@ class HeadlessRun {
       : out_(out),
         boxes_(out),
         display_(options.screenWidth, options.screenHeight, options.depth),
-        system_(options.parameters, {}, CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
+        system_(options.parameters, ProbeMediaCapabilities(),
+                CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
                 programPath),
         cursors_(out),
         timeline_(clock_),
@@ -91,7 +93,10 @@ class HeadlessRun {
     // Answers before the first event serve the boxes of the start.
     std::size_t next = 0;
     for (; next < lines.size() && lines[next].verb == EventVerb::Answer; ++next) boxes_.QueueAnswer(lines[next].answer);
-    media_->SetEndReport([this](MediaDeviceId device, MediaOutcome outcome) { player_.MediaReported(device, outcome); });
+    media_->SetEndReport(
+        [this](MediaDeviceId device, MediaOutcome outcome) { player_.MediaReported(device, outcome); });
+    for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
+      media_->Device(id).SetRunWindow(&window_);
     player_.Activated();
     DeliverDue();
     if (Ended()) Finish();

@@ -11,8 +11,9 @@
 #include "platform/windows1252.h"
 #include "app/run/sessions.h"
 #include "platform/desktop/desktop_paths.h"
-#include "platform/desktop/desktop_system_facts.h"
 #include "platform/desktop/desktop_shell.h"
+#include "platform/desktop/desktop_system_facts.h"
+#include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_application.h"
@@ -38,7 +39,8 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   // Counts the run's sleeps for the recorder; otherwise the steady clock itself.
   SleepCountingClock clock(steadyClock);
   QtDisplayFacts display;
-  DesktopSystemFacts system(options.parameters, {}, CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
+  DesktopSystemFacts system(options.parameters, ProbeMediaCapabilities(),
+                            CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
                             programPath);
   QtFontCatalog fonts;
   QtTextPainter painter;

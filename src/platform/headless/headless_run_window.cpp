@@ -19,6 +19,10 @@ void HeadlessRunWindow::ShowMemo(const Rect& bounds, const std::vector<std::stri
 
 Bitmap HeadlessRunWindow::Screenshot() const {
   Bitmap shot = surface_;
+  int x = 0;
+  int y = 0;
+  if (const auto frame = overlay_ != nullptr ? overlay_->FrameNow(x, y) : nullptr)
+    shot.Copy(*frame, frame->Bounds(), x, y);
   // The memo: a white box with a grey border and its first lines in black.
   if (memoVisible_) {
     shot.Fill(memoBounds_, 0xFF808080u);

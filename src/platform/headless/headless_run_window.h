@@ -37,6 +37,7 @@ class HeadlessRunWindow : public RunWindow {
   void RequestClose() override { closeRequested_ = true; }
   void ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) override;
   void HideMemo() override { memoVisible_ = false; }
+  void SetVideoOverlay(VideoOverlay* overlay) override { overlay_ = overlay; }
 
   bool TimerRunning() const noexcept { return timerInterval_ > 0; }
   int TimerInterval() const noexcept { return timerInterval_; }
@@ -47,7 +48,7 @@ class HeadlessRunWindow : public RunWindow {
   const std::string& Caption() const noexcept { return caption_; }
   bool FullScreen() const noexcept { return fullScreen_; }
   const Rect& Outer() const noexcept { return outer_; }
-  // The window as it shows now: the surface with the memo box over it.
+  // The window as it shows now: the surface with the video and the memo box over it.
   Bitmap Screenshot() const;
 
  private:
@@ -65,6 +66,7 @@ class HeadlessRunWindow : public RunWindow {
   bool memoVisible_ = false;
   Rect memoBounds_;
   std::vector<std::string> memoLines_;
+  VideoOverlay* overlay_ = nullptr;
 };
 
 }  // namespace selvarune

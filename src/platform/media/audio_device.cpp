@@ -147,10 +147,55 @@ std::uint32_t AudioDevice::ErrorNumber() const { return lastError_ ? lastError_-
 std::string AudioDevice::ErrorText() const { return lastError_ ? lastError_->Text() : kUnknownErrorText; }
 
 void AudioDevice::SetControlBar(const Rect& bounds, bool visible) {
-  (void)bounds;
-  (void)visible;
+  if (window_ != nullptr) window_->ShowControlBar(*this, bounds, visible);
+}
+
+bool AudioDevice::CanDo(MediaButton button) const {
+  if (source_ == nullptr) return false;
+  switch (button) {
+    case MediaButton::Play: return !playing_;
+    case MediaButton::Pause: return playing_;
+    case MediaButton::Stop:
+    case MediaButton::Previous: return playing_ || position_ > 0;
+    case MediaButton::Next: {
+      const std::vector<std::uint64_t> starts = source_->TrackStarts();
+      return starts.size() > 1 && Position() < starts.back();
+    }
+    // Sound has no pictures to step; nothing here records or has a tray.
+    case MediaButton::Step:
+    case MediaButton::Back:
+    case MediaButton::Record:
+    case MediaButton::Eject: return false;
+  }
+  return false;
+}
+
+void AudioDevice::Do(MediaButton button) {
+  if (!CanDo(button)) return;
+  switch (button) {
+    case MediaButton::Play: Play(false, true); break;
+    // A paused play keeps its place: the next Play goes on from there.
+    case MediaButton::Pause: Stop(false); break;
+    case MediaButton::Stop:
+      Stop(false);
+      Rewind();
+      break;
+    case MediaButton::Previous: {
+      const bool wasPlaying = playing_;
+      Rewind();
+      if (wasPlaying) Play(false, true);
+      break;
+    }
+    case MediaButton::Next: NextTrack(); break;
+    default: break;
+  }
 }
 
 std::uint64_t AudioDevice::Position() const { return playing_ ? engine_->Position() : position_; }
+
+void AudioDevice::MoveTo(std::uint64_t frame) {
+  if (source_ == nullptr || playing_) return;
+  position_ = std::min(frame, source_->Length());
+}
 
 }  // namespace selvarune

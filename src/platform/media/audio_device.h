@@ -13,6 +13,7 @@
 #include "platform/media/end_reports.h"
 #include "platform/media/media_transcript.h"
 #include "platform/media/play_engine.h"
+#include "platform/run_window.h"
 
 namespace selvarune {
 
@@ -37,9 +38,15 @@ class AudioDevice : public MediaDevice {
   std::uint32_t ErrorNumber() const override;
   std::string ErrorText() const override;
   void SetControlBar(const Rect& bounds, bool visible) override;
+  void SetRunWindow(RunWindow* window) override { window_ = window; }
+  bool CanDo(MediaButton button) const override;
+  void Do(MediaButton button) override;
 
   // The frame reached (for tests and the control bar).
   std::uint64_t Position() const;
+  // Puts a stopped medium at `frame` (at most its end), where the next play
+  // starts; nothing while it plays.
+  void MoveTo(std::uint64_t frame);
 
  private:
   void StartPlay(bool report);
@@ -61,6 +68,7 @@ class AudioDevice : public MediaDevice {
   bool reportPending_ = false;
   std::uint64_t play_ = 0;
   std::optional<MediaError> lastError_;
+  RunWindow* window_ = nullptr;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -61,7 +61,7 @@ std::unique_ptr<MediaDevices> MakeWindowMediaDevices(std::unique_ptr<UiQueue> qu
 std::unique_ptr<MediaDevices> MakeHeadlessMediaDevices(VirtualTimeline& timeline, VirtualClock& clock,
                                                        std::ostream& transcript);
 
-// The video device: a stand-in until AviPlayer lands.
+// The video device, AviPlayer (avi_player.h).
 std::unique_ptr<MediaDevice> MakeVideoDevice(MediaContext& context);
 
 }  // namespace selvarune

@@ -9,9 +9,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegion>
+#include <QWindow>
 
 #include "platform/media.h"
 #include "platform/qt/qt_display_facts.h"
+#include "platform/qt/qt_media_bar.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
 
@@ -28,6 +30,8 @@ std::optional<MouseButton> ButtonOf(Qt::MouseButton button) {
 }
 
 std::size_t Index(MouseButton button) { return static_cast<std::size_t>(button); }
+
+constexpr MediaDeviceId kAllDevices[] = {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd};
 
 }  // namespace
 
@@ -84,6 +88,7 @@ int QtRunWindow::RunModal(RunEvents& events) {
   media_.SetEndReport([this](MediaDeviceId device, MediaOutcome outcome) {
     Deliver([this, device, outcome] { events_->MediaReported(device, outcome); });
   });
+  for (const MediaDeviceId id : kAllDevices) media_.Device(id).SetRunWindow(this);
   show();
   raise();
   activateWindow();
@@ -97,6 +102,8 @@ int QtRunWindow::RunModal(RunEvents& events) {
   timer_.stop();
   events_->Closed();
   media_.SetEndReport(nullptr);
+  for (const MediaDeviceId id : kAllDevices) media_.Device(id).SetRunWindow(nullptr);
+  for (auto& bar : bars_) bar.second->hide();
   hide();
   events_ = nullptr;
   return result_;
@@ -134,7 +141,7 @@ void QtRunWindow::Present(const Rect& area) {
     const QRegion region = pending_;
     pending_ = QRegion();
     sincePaint_.start();
-    repaint(region);
+    PaintNow(region);
   } else {
     update(pending_.boundingRect());
   }
@@ -147,6 +154,18 @@ void QtRunWindow::PresentNow(const Rect& area) {
   const QRegion region = pending_;
   pending_ = QRegion();
   sincePaint_.start();
+  PaintNow(region);
+}
+
+void QtRunWindow::PaintNow(const QRegion& region) {
+  constexpr qint64 kLongestExposeWait = 500;
+  QWindow* handle = windowHandle();
+  if (handle != nullptr && isVisible() && !handle->isExposed()) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!handle->isExposed() && waited.elapsed() < kLongestExposeWait)
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  }
   repaint(region);
 }
 
@@ -177,6 +196,23 @@ void QtRunWindow::ShowMemo(const Rect& bounds, const std::vector<std::string>& l
 
 void QtRunWindow::HideMemo() { memo_->hide(); }
 
+void QtRunWindow::ShowControlBar(MediaDevice& device, const Rect& bounds, bool visible) {
+  QtMediaBar* bar = ControlBar(device);
+  if (bar == nullptr) {
+    if (!visible) return;
+    bar = new QtMediaBar(device, this);
+    bars_[&device] = bar;
+  }
+  bar->setGeometry(bounds.left, bounds.top, bounds.Width(), bounds.Height());
+  bar->setVisible(visible);
+  if (visible) bar->raise();
+}
+
+QtMediaBar* QtRunWindow::ControlBar(const MediaDevice& device) const {
+  const auto found = bars_.find(&device);
+  return found != bars_.end() ? found->second : nullptr;
+}
+
 void QtRunWindow::BringToTop() {
   const auto raise = [this] {
     if (!isVisible()) return;
@@ -201,6 +237,14 @@ void QtRunWindow::paintEvent(QPaintEvent* event) {
                      surface_.Width() * 4, QImage::Format_RGB32);
   painter.drawImage(area, image, area);
   for (const QRect& outside : QRegion(area).subtracted(QRegion(image.rect()))) painter.fillRect(outside, Qt::black);
+  int x = 0;
+  int y = 0;
+  const std::shared_ptr<const Bitmap> frame = overlay_ != nullptr ? overlay_->FrameNow(x, y) : nullptr;
+  if (frame && !frame->Empty()) {
+    const QImage picture(reinterpret_cast<const uchar*>(frame->Data()), frame->Width(), frame->Height(),
+                         frame->Width() * 4, QImage::Format_RGB32);
+    painter.drawImage(QPoint(x, y), picture);
+  }
 }
 
 bool QtRunWindow::OnPicture(const QPoint& position) const {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <map>
 
 #include "platform/run_events.h"
 #include "platform/run_window.h"
@@ -18,7 +19,9 @@ class QPlainTextEdit;
 
 namespace selvarune {
 
+class MediaDevice;
 class MediaDevices;
+class QtMediaBar;
 
 class QtRunWindow : public QWidget, public RunWindow {
  public:
@@ -42,6 +45,10 @@ class QtRunWindow : public QWidget, public RunWindow {
   void RequestClose() override;
   void ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) override;
   void HideMemo() override;
+  void SetVideoOverlay(VideoOverlay* overlay) override { overlay_ = overlay; }
+  void ShowControlBar(MediaDevice& device, const Rect& bounds, bool visible) override;
+  // The device's bar, once shown (for tests); null before.
+  QtMediaBar* ControlBar(const MediaDevice& device) const;
   void BringToTop() override;
 
   // The Windows virtual key of a Qt key, 0 for keys without one.
@@ -63,6 +70,10 @@ class QtRunWindow : public QWidget, public RunWindow {
   void Deliver(Work&& work);
   bool OnPicture(const QPoint& position) const;
   void EndIfAsked();
+  // Paints `region` at once, first waiting (briefly) for the window system to
+  // show a window just shown or re-framed: work that holds the thread, a
+  // blocking video or slow effects in the first scene, would paint nothing.
+  void PaintNow(const QRegion& region);
 
   MediaDevices& media_;
   RunEvents* events_ = nullptr;
@@ -70,6 +81,8 @@ class QtRunWindow : public QWidget, public RunWindow {
   QTimer timer_;
   QEventLoop* loop_ = nullptr;
   QPlainTextEdit* memo_ = nullptr;
+  VideoOverlay* overlay_ = nullptr;
+  std::map<const MediaDevice*, QtMediaBar*> bars_;  // children of the window
   int depth_ = 0;
   int result_ = 0;
   bool closeRequested_ = false;

@@ -1,0 +1,300 @@
+#include "platform/media/avi_player.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+
+#include "platform/media/end_reports.h"
+#include "platform/media/file_audio_source.h"
+#include "platform/media/media_device_set.h"
+#include "platform/media/media_errors.h"
+#include "platform/media/media_transcript.h"
+#include "platform/media/padded_sound.h"
+#include "platform/media/play_engine.h"
+#include "platform/media/ui_queue.h"
+#include "platform/media/video_stream.h"
+
+namespace selvarune {
+namespace {
+
+// How often a blocking play looks for a new picture to show.
+constexpr auto kBlockingPause = std::chrono::milliseconds(4);
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+std::string VideoFailureText(const VideoOpenFailure& failure) {
+  switch (failure.kind) {
+    case VideoOpenFailure::Kind::Unreadable: return failure.detail;
+    case VideoOpenFailure::Kind::NoPicture:
+      return failure.detail.empty() ? "aucune image" : "aucune image utilisable (" + failure.detail + ")";
+    case VideoOpenFailure::Kind::UnsupportedCodec: return "codec " + failure.detail + " non pris en charge";
+  }
+  return failure.detail;
+}
+
+}  // namespace
+
+// The device's engine, with the pictures following each of its moves.
+class AviPlayer::FollowingEngine : public PlayEngine {
+ public:
+  FollowingEngine(std::unique_ptr<PlayEngine> inner, AviPlayer& owner) : inner_(std::move(inner)), owner_(owner) {}
+
+  void Start(AudioSource& source, std::uint64_t frame, std::function<void(bool)> finished) override {
+    owner_.Starting(frame);
+    inner_->Start(source, frame, std::move(finished));
+    owner_.Following(*inner_);
+  }
+  std::uint64_t Halt() override {
+    owner_.Halting();
+    const std::uint64_t reached = inner_->Halt();
+    owner_.Repaint(owner_.Area(), false);
+    return reached;
+  }
+  bool WaitUntilEnded() override { return owner_.WaitShowing(*inner_); }
+  std::uint64_t Position() const override { return inner_->Position(); }
+
+ private:
+  std::unique_ptr<PlayEngine> inner_;
+  AviPlayer& owner_;
+};
+
+AviPlayer::AviPlayer(std::unique_ptr<PlayEngine> engine, EndReports& reports, const MediaTranscript& transcript,
+                     std::function<AudioFormat()> format, UiQueue& queue, bool realTime)
+    : transcript_(transcript),
+      format_(std::move(format)),
+      queue_(queue),
+      realTime_(realTime),
+      sound_(
+          MediaDeviceId::Avi, [this](const std::string& file, std::string&) { return OpenVideo(file); },
+          [this, &engine] {
+            auto following = std::make_unique<FollowingEngine>(std::move(engine), *this);
+            engine_ = following.get();
+            return following;
+          }(),
+          reports, transcript, [this] { return format_().sampleRate; }) {}
+
+AviPlayer::~AviPlayer() {
+  *alive_ = false;
+  // The sound device, destroyed first, halts its play with no window left to
+  // repaint (the window may be gone already: runs hand it back when they end).
+  window_ = nullptr;
+}
+
+void AviPlayer::SetRunWindow(RunWindow* window) {
+  if (window_ != nullptr) window_->SetVideoOverlay(nullptr);
+  window_ = window;
+  if (window_ != nullptr && shown_ && video_) window_->SetVideoOverlay(this);
+}
+
+std::unique_ptr<AudioSource> AviPlayer::OpenVideo(const std::string& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) throw FileNotFound(file);
+  VideoOpenFailure failure{VideoOpenFailure::Kind::Unreadable, {}};
+  std::unique_ptr<VideoDecoder> decoder = VideoDecoder::Open(file, &failure);
+  if (!decoder) throw UnreadableFormat(file, VideoFailureText(failure));
+  const std::uint64_t rate = Rate();
+  const auto milliseconds = static_cast<std::uint64_t>(decoder->Length());
+  const std::uint64_t pictureFrames = (milliseconds * rate + 999) / 1000;
+  std::unique_ptr<AudioSource> sound;
+  if (decoder->HasSound()) {
+    try {
+      sound = OpenSoundFile(file, format_());
+    } catch (const MediaError&) {
+      // A sound track that cannot be decoded leaves the pictures to be shown alone.
+    }
+  }
+  if (pictureFrames == 0 && (sound == nullptr || sound->Length() == 0)) throw NoSound(file);
+  opening_times_ = decoder->PictureTimes();
+  opening_ = std::make_unique<VideoStream>(std::move(decoder));
+  return PadWithSilence(std::move(sound), pictureFrames);
+}
+
+void AviPlayer::DropVideo() {
+  if (!video_) return;
+  const Rect area = Area();
+  if (window_ != nullptr) window_->SetVideoOverlay(nullptr);
+  video_.reset();
+  times_.clear();
+  shown_ = false;
+  asked_ = 0;
+  Repaint(area, false);
+}
+
+void AviPlayer::Open(const std::string& file) {
+  sound_.Close();
+  DropVideo();
+  opening_.reset();
+  sound_.Open(file);
+  video_ = std::move(opening_);
+  times_ = std::move(opening_times_);
+}
+
+void AviPlayer::Close() {
+  sound_.Close();
+  DropVideo();
+}
+
+void AviPlayer::Play(bool wait, bool report) { sound_.Play(wait, report); }
+void AviPlayer::Stop(bool report) { sound_.Stop(report); }
+void AviPlayer::Rewind() {
+  sound_.Rewind();
+  if (shown_ && video_ && sound_.Mode() == MediaMode::Stopped) FrameAt(0, true);
+  Repaint(Area(), false);
+}
+void AviPlayer::NextTrack() { sound_.NextTrack(); }
+MediaMode AviPlayer::Mode() const { return sound_.Mode(); }
+std::uint32_t AviPlayer::ErrorNumber() const { return sound_.ErrorNumber(); }
+std::string AviPlayer::ErrorText() const { return sound_.ErrorText(); }
+void AviPlayer::SetControlBar(const Rect& bounds, bool visible) {
+  if (window_ != nullptr) window_->ShowControlBar(*this, bounds, visible);
+}
+
+bool AviPlayer::CanDo(MediaButton button) const {
+  if (button == MediaButton::Step || button == MediaButton::Back)
+    return video_ && sound_.Mode() == MediaMode::Stopped && StepTarget(button == MediaButton::Step).has_value();
+  return sound_.CanDo(button);
+}
+
+std::optional<std::int64_t> AviPlayer::StepTarget(bool forward) const {
+  const std::int64_t now = PositionMilliseconds();
+  if (forward) {
+    const auto next = std::upper_bound(times_.begin(), times_.end(), now);
+    if (next == times_.end()) return std::nullopt;
+    return *next;
+  }
+  // The picture before the one shown now.
+  const auto after = std::upper_bound(times_.begin(), times_.end(), now);
+  if (after - times_.begin() < 2) return std::nullopt;
+  return *(after - 2);
+}
+
+void AviPlayer::Do(MediaButton button) {
+  if (button == MediaButton::Step || button == MediaButton::Back) {
+    if (!CanDo(button)) return;
+    const std::int64_t target = *StepTarget(button == MediaButton::Step);
+    // The first frame of sound at or after the picture's time, so that the picture shown is that one.
+    sound_.MoveTo((static_cast<std::uint64_t>(target) * Rate() + 999) / 1000);
+    if (shown_) FrameAt(target, true);
+  } else {
+    sound_.Do(button);
+  }
+  Repaint(Area(), false);
+}
+
+void AviPlayer::ShowVideo(int x, int y) {
+  transcript_.Line("ANIM", "show " + std::to_string(x) + " " + std::to_string(y));
+  const Rect before = shown_ ? Area() : Rect{};
+  x_ = x;
+  y_ = y;
+  if (!video_) return;
+  shown_ = true;
+  if (window_ != nullptr) window_->SetVideoOverlay(this);
+  Repaint(Union(before, Area()), false);
+}
+
+std::int64_t AviPlayer::PositionMilliseconds() const {
+  return static_cast<std::int64_t>(sound_.Position() * 1000 / Rate());
+}
+
+Rect AviPlayer::Area() const {
+  if (!video_ || !shown_) return {};
+  return {x_, y_, x_ + video_->Width(), y_ + video_->Height()};
+}
+
+void AviPlayer::Repaint(const Rect& area, bool now) {
+  if (window_ == nullptr || area.Empty()) return;
+  if (now) {
+    window_->PresentNow(area);
+  } else {
+    window_->Present(area);
+  }
+}
+
+std::shared_ptr<const Bitmap> AviPlayer::FrameAt(std::int64_t time, bool exact) {
+  // A play that went back (a rewind, a loop) takes the pictures back with it.
+  if (time < asked_) video_->Rewind();
+  asked_ = time;
+  return video_->FrameAt(time, exact);
+}
+
+std::shared_ptr<const Bitmap> AviPlayer::FrameNow(int& x, int& y) {
+  if (!video_ || !shown_) return nullptr;
+  x = x_;
+  y = y_;
+  return FrameAt(PositionMilliseconds(), !realTime_);
+}
+
+void AviPlayer::Starting(std::uint64_t frame) {
+  if (!video_) return;
+  // The worker stops asking the engine where it is while the engine restarts.
+  video_->Follow({}, {});
+  const auto from = static_cast<std::int64_t>(frame * 1000 / Rate());
+  if (from < asked_) {
+    video_->Rewind();
+    asked_ = from;
+  }
+}
+
+void AviPlayer::Following(PlayEngine& inner) {
+  if (!video_ || !realTime_) return;
+  const std::uint64_t rate = Rate();
+  video_->Follow([&inner, rate] { return static_cast<std::int64_t>(inner.Position() * 1000 / rate); },
+                 [this, alive = std::weak_ptr<bool>(alive_)] {
+                   queue_.Post([this, alive] {
+                     if (!alive.expired() && *alive.lock()) Repaint(Area(), false);
+                   });
+                 });
+}
+
+void AviPlayer::Halting() {
+  if (video_) video_->Follow({}, {});
+}
+
+bool AviPlayer::WaitShowing(PlayEngine& inner) {
+  if (!realTime_ || !video_) return inner.WaitUntilEnded();
+  // The interpreter is held until the play ends; meanwhile this thread shows
+  // the pictures as they fall due, and nothing else.
+  const std::uint64_t rate = Rate();
+  video_->Follow([&inner, rate] { return static_cast<std::int64_t>(inner.Position() * 1000 / rate); }, {});
+  std::future<bool> ended = std::async(std::launch::async, [&inner] { return inner.WaitUntilEnded(); });
+  std::shared_ptr<const Bitmap> shown;
+  int x = 0;
+  int y = 0;
+  do {
+    const std::shared_ptr<const Bitmap> frame = FrameNow(x, y);
+    if (frame && frame != shown) {
+      shown = frame;
+      Repaint(Area(), true);
+    }
+  } while (ended.wait_for(kBlockingPause) != std::future_status::ready);
+  const bool failed = ended.get();
+  Repaint(Area(), true);
+  return failed;
+}
+
+std::unique_ptr<AviPlayer> MakeAviPlayer(MediaContext& context) {
+  const auto format = [&context] { return context.output().Format(); };
+  if (context.timeline != nullptr) {
+    auto engine = MakeVirtualEngine(*context.timeline, context.clock, format().sampleRate);
+    return std::make_unique<AviPlayer>(std::move(engine), context.reports, context.transcript, format,
+                                       context.queue, false);
+  }
+  // The device's own voice, made at the first play; it goes with the engine.
+  auto voice = std::make_shared<std::unique_ptr<AudioVoice>>();
+  auto engine = MakeStreamingEngine(
+      [voice, &context]() -> AudioVoice& {
+        if (*voice == nullptr) *voice = context.output().MakeVoice();
+        return **voice;
+      },
+      context.queue);
+  return std::make_unique<AviPlayer>(std::move(engine), context.reports, context.transcript, format, context.queue,
+                                     true);
+}
+
+}  // namespace selvarune

@@ -1,0 +1,67 @@
+#pragma once
+// The picture track of a video file (AVI, QuickTime, whatever FFmpeg reads),
+// chosen by the file's content, decoded frame after frame into our bitmaps.
+// One thread at a time.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace selvarune {
+
+// When a decoded picture is due, in milliseconds from the start.
+struct VideoFrame {
+  std::int64_t time = 0;
+  std::int64_t end = 0;  // when the next one is due
+};
+
+// Why a file cannot be shown; `detail` is FFmpeg's own words, when it said any.
+struct VideoOpenFailure {
+  enum class Kind { Unreadable, NoPicture, UnsupportedCodec };
+  Kind kind;
+  std::string detail;
+};
+
+class VideoDecoder {
+ public:
+  // Opens the file and its first picture track, or says why not.
+  static std::unique_ptr<VideoDecoder> Open(const std::string& path, VideoOpenFailure* failure);
+  ~VideoDecoder();
+  VideoDecoder(const VideoDecoder&) = delete;
+  VideoDecoder& operator=(const VideoDecoder&) = delete;
+
+  int Width() const noexcept;
+  int Height() const noexcept;
+  // Whether the file also carries a sound track FFmpeg can decode.
+  bool HasSound() const noexcept { return hasSound_; }
+  // When the last frame that really stands in the file ends, in milliseconds,
+  // from its packets (a header's claim is not trusted). Reads the whole file
+  // once; the decoding position is not changed.
+  std::int64_t Length();
+  // When each picture that stands in the file is due, in milliseconds, in
+  // order; known once Length has read the file.
+  const std::vector<std::int64_t>& PictureTimes() const noexcept { return times_; }
+
+  // Decodes the next frame in showing order and tells when it is due; false
+  // at the end (or past errors that end the track). Every frame is decoded,
+  // as later ones build on it, but only those converted by Picture cost a
+  // colour conversion: a late frame is dropped for almost nothing.
+  bool Next(VideoFrame& frame);
+  // The frame Next last decoded, in our pixels at the track's size.
+  void Picture(Bitmap& picture);
+  // Back to the first frame.
+  void Rewind();
+
+ private:
+  struct Impl;
+  explicit VideoDecoder(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+  bool hasSound_ = false;
+  std::int64_t length_ = -1;
+  std::vector<std::int64_t> times_;
+};
+
+}  // namespace selvarune

@@ -1,0 +1,90 @@
+#include "platform/qt/qt_media_bar.h"
+
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QStyle>
+#include <QToolButton>
+
+#include "platform/media.h"
+#include "platform/qt/qt_windows1252.h"
+
+namespace selvarune {
+namespace {
+
+constexpr int kRefreshMilliseconds = 200;
+
+struct Face {
+  MediaButton button;
+  QStyle::StandardPixmap icon;  // SP_CustomBase: text only
+  const char* text;
+  const char* tip;
+};
+
+// Left to right; record and eject have no standard icon.
+const std::array<Face, kMediaButtonCount> kFaces = {{
+    {MediaButton::Play, QStyle::SP_MediaPlay, "", "Lecture"},
+    {MediaButton::Pause, QStyle::SP_MediaPause, "", "Pause"},
+    {MediaButton::Stop, QStyle::SP_MediaStop, "", "Arrêt"},
+    {MediaButton::Previous, QStyle::SP_MediaSkipBackward, "", "Précédent"},
+    {MediaButton::Next, QStyle::SP_MediaSkipForward, "", "Suivant"},
+    {MediaButton::Step, QStyle::SP_MediaSeekForward, "", "Image suivante"},
+    {MediaButton::Back, QStyle::SP_MediaSeekBackward, "", "Image précédente"},
+    {MediaButton::Record, QStyle::SP_CustomBase, "\u25CF", "Enregistrement"},
+    {MediaButton::Eject, QStyle::SP_CustomBase, "\u23CF", "Éjecter"},
+}};
+
+}  // namespace
+
+QtMediaBar::QtMediaBar(MediaDevice& device, QWidget* parent) : QWidget(parent), device_(device) {
+  setAutoFillBackground(true);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  for (const Face& face : kFaces) {
+    auto* button = new QToolButton(this);
+    if (face.icon != QStyle::SP_CustomBase) {
+      button->setIcon(style()->standardIcon(face.icon));
+    } else {
+      button->setText(QString::fromUtf8(face.text));
+    }
+    button->setToolTip(QString::fromUtf8(face.tip));
+    button->setAccessibleName(QString::fromUtf8(face.tip));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(button, &QToolButton::clicked, this, [this, which = face.button] { Clicked(which); });
+    layout->addWidget(button);
+    buttons_[static_cast<std::size_t>(face.button)] = button;
+  }
+  refresh_.setInterval(kRefreshMilliseconds);
+  connect(&refresh_, &QTimer::timeout, this, &QtMediaBar::Refresh);
+  Refresh();
+}
+
+QToolButton* QtMediaBar::Button(MediaButton button) const { return buttons_[static_cast<std::size_t>(button)]; }
+
+void QtMediaBar::Refresh() {
+  for (const Face& face : kFaces) Button(face.button)->setEnabled(device_.CanDo(face.button));
+}
+
+void QtMediaBar::Clicked(MediaButton button) {
+  try {
+    device_.Do(button);
+  } catch (const MediaError& error) {
+    QMessageBox::warning(this, window()->windowTitle(),
+                         QStringLiteral("Code erreur: %1\r\n").arg(error.Number()) + QStringFrom1252(error.Text()));
+  }
+  Refresh();
+}
+
+void QtMediaBar::showEvent(QShowEvent* event) {
+  Refresh();
+  refresh_.start();
+  QWidget::showEvent(event);
+}
+
+void QtMediaBar::hideEvent(QHideEvent* event) {
+  refresh_.stop();
+  QWidget::hideEvent(event);
+}
+
+}  // namespace selvarune
