@@ -1,6 +1,6 @@
 // Arbitrary bytes as a sound file, a MIDI file and a video: opened, decoded
 // for a while and played to the end on the virtual clock by the headless
-// devices.
+// devices; and as a CD image's cue sheet.
 // A clear refusal or a play that ends; never a crash, a hang or memory
 // without bound.
 #include <unistd.h>
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_timeline.h"
 #include "platform/media.h"
+#include "platform/media/cd_audio.h"
 #include "platform/media/file_audio_source.h"
 #include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
@@ -34,7 +36,12 @@ constexpr int kMostPictures = 64;
 constexpr std::int64_t kMostVideoMilliseconds = 4000;
 
 const std::string& InputFile() {
-  static const std::string file = "/tmp/fuzz_media_files_" + std::to_string(getpid());
+  // In a folder of its own, where a cue sheet finds the image it names.
+  static const std::string file = [] {
+    const std::string folder = "/tmp/fuzz_media_files_" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    return folder + "/input";
+  }();
   return file;
 }
 
@@ -109,6 +116,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const MediaError&) {
     }
     PlayOnTheVirtualClock(MediaDeviceId::Mid);
+  }
+
+  // The bytes as a cue sheet, beside a small image its FILE lines may name.
+  static const std::string sheet = InputFile() + ".cue";
+  static const bool image = [] {
+    const auto folder = std::filesystem::path(InputFile()).parent_path();
+    std::ofstream(folder / "disc.bin", std::ios::binary) << std::string(2352 * 20, '\x10');
+    return true;
+  }();
+  (void)image;
+  std::ofstream(sheet, std::ios::binary | std::ios::trunc) << bytes;
+  try {
+    std::string shown;
+    const auto disc = OpenCdAudio(sheet, kOutput, shown);
+    ReadSome(*disc, kMostFrames);
+  } catch (const MediaError&) {
   }
   return 0;
 }

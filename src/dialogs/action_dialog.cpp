@@ -341,13 +341,13 @@ void ActionDialog::BuildExecAndText() {
 void ActionDialog::BuildRoutine() {
   QWidget* page = NewPage(kPageCaptions[13]);
   Explanation(page, "Exécution d'une routine interne.", 2);
-  Text(page, "Commande:", 4, 20, 66, 22)->setWordWrap(false);  // one word: wrapped, it was cut
-  routineCommandField_ = Edit(page, "Flush", 70, 20, 250);
+  Text(page, "Commande:", 4, 20, 68, 22)->setWordWrap(false);  // one word: wrapped, it was cut
+  routineCommandField_ = Edit(page, "Flush", 72, 20, 248);
   routineGroup_ = new RadioGroup(U("Choix de la routine"),
                                  {U("Rafraîchir l'écran"), U("Afficher barre multimédia"), U("Cacher Barre multimédia"),
                                   U("Afficher texte fenêtré"), U("Cacher texte fenêtré"), U("AutoInstall")},
                                  1, page);
-  routineGroup_->setGeometry(4, 44, 180, 114);
+  routineGroup_->setGeometry(4, 44, 184, 114);  // up to the next group: its captions whole
   routineGroup_->SetItemIndex(0);
   mediaTypeGroup_ = new RadioGroup(U("Type"), {U("Sons Wav"), U("Zik Midi"), U("Animation"), U("CD Audio")}, 1, page);
   mediaTypeGroup_->setGeometry(190, 44, 130, 90);

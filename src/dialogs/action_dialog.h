@@ -55,6 +55,9 @@ class ActionDialog : public QDialog {
   // entry without condition on OK, none otherwise. Controls, page and font keep
   // their state from one call to the next.
   std::unique_ptr<ActionEntry> ChooseAction(const Arbo& arbo);
+  // The same, shown on the entry's page with its fields (action_dialog_fill.cpp);
+  // the entry made on OK has no condition.
+  std::unique_ptr<ActionEntry> EditAction(const Arbo& arbo, const ActionEntry& entry);
 
   void SetPicker(ZonePicker& picker) { services_.picker = &picker; }
 
@@ -159,7 +162,10 @@ class ActionDialog : public QDialog {
   void BuildRoutine();
   void BuildCdAndPrint();
 
+  std::unique_ptr<ActionEntry> RunDialog();
   std::unique_ptr<ActionEntry> BuildEntry();
+  void ShowEntry(const ActionEntry& entry);
+  void ShowRoutine(const ShortString& command);
   void RefillSceneLists(const Arbo& arbo);
   void Browse(const char* filter, QLineEdit* target);
   void RoutineChoice(int item);
@@ -181,6 +187,9 @@ class ActionDialog : public QDialog {
   std::string openDialogFileName_;
   // The arbo's file (windows-1252), for the names chosen inside its folder.
   std::string arboFile_;
+  // An edited Goto's or Call's scene that the arbo does not have: kept unless
+  // the author selects one of the list.
+  ShortString missingScene_;
   QWidget* cursorPage_ = nullptr;
   bool cursorPreviewed_ = false;
   bool building_ = true;

@@ -52,6 +52,7 @@ void ActionDialog::Guarded(const std::function<void()>& work) {
 
 void ActionDialog::RefillSceneLists(const Arbo& arbo) {
   arboFile_ = arbo.fileName.Str();
+  missingScene_ = ShortString();
   gotoSceneList_->clear();
   for (const auto& scene : arbo.scenes) gotoSceneList_->addItem(QStringFrom1252(scene->name.View()));
   callSceneList_->clear();
@@ -64,6 +65,10 @@ void ActionDialog::RefillSceneLists(const Arbo& arbo) {
 
 std::unique_ptr<ActionEntry> ActionDialog::ChooseAction(const Arbo& arbo) {
   RefillSceneLists(arbo);
+  return RunDialog();
+}
+
+std::unique_ptr<ActionEntry> ActionDialog::RunDialog() {
   std::unique_ptr<ActionEntry> entry;
   while (exec() == QDialog::Accepted) {
     entry = BuildEntry();
@@ -90,7 +95,12 @@ std::unique_ptr<ActionEntry> ActionDialog::BuildEntry() {
   auto jump = [&](QListWidget* scenes, QCheckBox* reset) {
     if (reset->isChecked()) e.text = "Reset";
     QListWidgetItem* selected = scenes->currentItem();
-    if (selected == nullptr || !selected->isSelected()) {
+    const bool chosen = selected != nullptr && selected->isSelected();
+    if (!chosen && !missingScene_.Empty()) {
+      e.sceneName = missingScene_;
+      return;
+    }
+    if (!chosen) {
       services_.messageBoxes.Show("Aucune sc\xE8ne \xE0 brancher", "Information", BoxButtons::Ok,
                                   BoxIcon::Information);
       e.kind = ActionKind::Nop;

@@ -53,7 +53,7 @@ ConditionDialog::ConditionDialog(MessageBoxes& boxes, QWidget* parent)
     group_->addButton(button, static_cast<int>(kind));
     return button;
   };
-  everyChoice_ = radio("Chaque", 0, 8, 65, ConditionKind::Every);
+  everyChoice_ = radio("Chaque", 0, 8, 72, ConditionKind::Every);  // up to its field: whole in today's fonts
   parameterField_ = new QLineEdit(QStringLiteral("64"), this);
   parameterField_->setGeometry(72, 0, 49, 24);
   clavierChoice_ = radio("Clavier", 0, 40, 65, ConditionKind::Clavier);
@@ -145,8 +145,35 @@ ConditionKind ConditionDialog::SelectedKind() const {
   return id < 0 ? ConditionKind::Always : static_cast<ConditionKind>(id);
 }
 
+void ConditionDialog::ShowCondition(const Condition& condition) {
+  QAbstractButton* choice = group_->button(static_cast<int>(condition.kind));
+  if (choice == nullptr) choice = alwaysChoice_;
+  choice->setVisible(true);
+  choice->setChecked(true);
+  const bool withParameter = condition.kind == ConditionKind::Every || condition.kind == ConditionKind::Clavier;
+  if (withParameter) {
+    parameterField_->setVisible(true);
+    if (condition.kind == ConditionKind::Clavier) keyField_->setVisible(true);
+    // With "Clavier" chosen first, the key field follows the number; emptied
+    // first, the field changes even when it held that number already.
+    parameterField_->clear();
+    parameterField_->setText(QString::number(condition.parameter));
+  }
+  variableConditionField_->setText(QStringFrom1252(condition.variableCondition.View()));
+}
+
 std::unique_ptr<Condition> ConditionDialog::ChooseCondition(int mask) {
   ShowChoices(mask);
+  return RunDialog();
+}
+
+std::unique_ptr<Condition> ConditionDialog::EditCondition(int mask, const Condition* current) {
+  ShowChoices(mask);
+  ShowCondition(current != nullptr ? *current : Condition{});
+  return RunDialog();
+}
+
+std::unique_ptr<Condition> ConditionDialog::RunDialog() {
   for (;;) {
     if (exec() != QDialog::Accepted) return nullptr;
     const std::optional<std::string> problem = UnwritableTest(ToWindows1252(variableConditionField_->text()));

@@ -36,6 +36,9 @@ class ConditionDialog : public QDialog {
   // A variable test whose parentheses do not pair would not come back from a
   // save: OK is refused with a message and the dialog shows again.
   std::unique_ptr<Condition> ChooseCondition(int mask);
+  // The same, shown filled with an entry's condition (none: "Toujours"): its
+  // trigger chosen, even one the list does not offer, its period or key and its test.
+  std::unique_ptr<Condition> EditCondition(int mask, const Condition* current);
 
   // The controls, named for what they hold or do (public for the tests).
   QRadioButton* everyChoice_;
@@ -66,6 +69,8 @@ class ConditionDialog : public QDialog {
 
  private:
   void ShowChoices(int mask);
+  void ShowCondition(const Condition& condition);
+  std::unique_ptr<Condition> RunDialog();
   ConditionKind SelectedKind() const;
   void KeepLastKey();
 

@@ -33,15 +33,20 @@ void Select(QListWidget& box, int row) {
 void FillEntryList(QListWidget& box, const ActionList& list) {
   const QSignalBlocker blocker(&box);
   box.clear();
+  for (const ShortString& line : EntryLines(list)) new QListWidgetItem(QStringFrom1252(line.View()), &box);
+  RefreshEntryTips(box);
+  box.setCurrentRow(-1);
+}
+
+void RefreshEntryTips(QListWidget& box) {
   const QFontMetrics metrics(box.font());
   // The list's own width less its scroll bar: known before the window is first shown.
   const int room = box.contentsRect().width() - box.verticalScrollBar()->sizeHint().width() - 4;
-  for (const ShortString& line : EntryLines(list)) {
-    auto* item = new QListWidgetItem(QStringFrom1252(line.View()), &box);
-    // A line cut by the list's edge shows whole in its tip.
-    if (metrics.horizontalAdvance(item->text()) > room) item->setToolTip(item->text());
+  for (int row = 0; row < box.count(); ++row) {
+    QListWidgetItem* item = box.item(row);
+    const bool cut = metrics.horizontalAdvance(item->text()) > room;
+    item->setToolTip(cut ? item->text() : QString());
   }
-  box.setCurrentRow(-1);
 }
 
 bool AddEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& conditions, ActionDialog& actions,
@@ -59,6 +64,29 @@ bool AddEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& con
   chain.push_back(std::move(entry));
   AppendEntries(list, std::move(chain));
   FillEntryList(box, list);
+  return true;
+}
+
+bool EditSelectedEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& conditions,
+                       ActionDialog& actions, const Arbo& arbo, MessageBoxes& boxes) {
+  const int row = SelectedRow(box);
+  if (row < 0 || row >= static_cast<int>(list.size())) return false;
+  const ActionEntry& current = *list[static_cast<std::size_t>(row)];
+  std::unique_ptr<Condition> condition = conditions.EditCondition(mask, current.condition.get());
+  if (!condition) return false;
+  std::unique_ptr<ActionEntry> entry = actions.EditAction(arbo, current);
+  if (!entry) return false;
+  // An entry read without condition keeps none while it is still "Toujours" without test.
+  const bool none = current.condition == nullptr && condition->kind == ConditionKind::Always &&
+                    condition->variableCondition.Empty();
+  if (!none) entry->condition = std::move(condition);
+  if (!EntryFits(*entry)) {
+    boxes.Show(TooLongText("Texte de l'action"), "", BoxButtons::Ok, BoxIcon::Error);
+    return false;
+  }
+  list[static_cast<std::size_t>(row)] = std::move(entry);
+  FillEntryList(box, list);
+  Select(box, row);
   return true;
 }
 

@@ -1,4 +1,4 @@
-// Adding, removing, moving and rewriting the entries of the five action lists,
+// Adding, removing, moving and editing the entries of the five action lists,
 // and the zone picker button of the surface box.
 
 #include <QLineEdit>
@@ -104,28 +104,32 @@ void MainWindow::RewriteInitEntry() {
   RefreshJumps();
 }
 
-void MainWindow::RewriteFinalEntry() {
-  if (SelectedScene == nullptr) return;
-  RewriteSelectedEntry(SelectedScene->term, *finalList_, services_.inputQuery, Model());
+// The other lists' entries open the dialogs that made them, filled; without
+// those dialogs, their line is rewritten as the Init list's is.
+
+void MainWindow::EditEntryOf(ActionList& list, QListWidget& box, int mask) {
+  if (windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) {
+    RewriteSelectedEntry(list, box, services_.inputQuery, Model());
+  } else {
+    EditSelectedEntry(list, box, mask, *windows_.condition_dialog, *windows_.action_dialog, arbo_,
+                      services_.messageBoxes);
+  }
   RefreshJumps();
+}
+
+void MainWindow::RewriteFinalEntry() {
+  if (SelectedScene != nullptr) EditEntryOf(SelectedScene->term, *finalList_, AllowAlways);
 }
 
 void MainWindow::RewriteSceneEntry() {
-  if (SelectedScene == nullptr) return;
-  RewriteSelectedEntry(SelectedScene->glob, *sceneActionList_, services_.inputQuery, Model());
-  RefreshJumps();
+  if (SelectedScene != nullptr) EditEntryOf(SelectedScene->glob, *sceneActionList_, kEveryKeyMediaAndMouse);
 }
 
 void MainWindow::RewriteSurfaceEntry() {
-  if (SelectedSurface == nullptr) return;
-  RewriteSelectedEntry(SelectedSurface->actions, *surfaceActionList_, services_.inputQuery, Model());
-  RefreshJumps();
+  if (SelectedSurface != nullptr) EditEntryOf(SelectedSurface->actions, *surfaceActionList_, AllowMouse);
 }
 
-void MainWindow::RewriteArboEntry() {
-  RewriteSelectedEntry(arbo_.globalActions, *arboActionList_, services_.inputQuery, Model());
-  RefreshJumps();
-}
+void MainWindow::RewriteArboEntry() { EditEntryOf(arbo_.globalActions, *arboActionList_, kEveryKeyMediaAndMouse); }
 
 // The surface's rectangle picked on the scene's picture, and the picture button.
 

@@ -84,7 +84,8 @@ class MainWindow : public QMainWindow {
   void RemoveSurfaceAction();
   void MoveInitEntry(int key, bool& handled);
   void RewriteInitEntry();
-  // Every other list's entries rewrite in place too, by double-click.
+  // Every other list's entries edit in place too, by double-click, in the
+  // condition and action dialogs.
   void RewriteFinalEntry();
   void RewriteSceneEntry();
   void RewriteSurfaceEntry();
@@ -136,6 +137,8 @@ class MainWindow : public QMainWindow {
   // opened, saved or made new.
   bool HasUnsavedChanges() const;
   bool ScriptPageShown() const;
+  // The arbo's file as the file system names it (arbo.fileName is its windows-1252 form).
+  const std::string& ArboPath() const { return filePath_; }
 
   Scene* SelectedScene = nullptr;
   Surface* SelectedSurface = nullptr;
@@ -233,6 +236,7 @@ class MainWindow : public QMainWindow {
   // Opens the file at the path after the unsaved-changes question was answered.
   void OpenPath(const std::string& path);
   void MoveScene(int by);
+  void EditEntryOf(ActionList& list, QListWidget& box, int mask);
   // After undo or redo: the lists again, on the scene and surface shown before.
   void ShowRestoredArbo();
   // Runs a command at the event boundary, then records its change.

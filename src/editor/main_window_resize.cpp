@@ -1,6 +1,7 @@
 // The main window enlarged: it opens at its own size, and any room added by
 // the author goes to the lists, the right-hand column getting the width and
-// the bottom lists the height, the Script page all of it.
+// the bottom lists the height, the Script page all of it; the tips of cut
+// lines follow the lists' widths.
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include "editor/action_list_commands.h"
 #include "editor/main_window.h"
 
 namespace selvarune {
@@ -53,7 +55,11 @@ void MainWindow::FitControlsTo(const QSize& client) {
     if (c.how & 2) r.moveLeft(r.left() + dx);
     if (c.how & 4) r.setHeight(r.height() + dy);
     if (c.how & 8) r.moveTop(r.top() + dy);
+    const int width = c.control->width();
     c.control->setGeometry(r);
+    // Lines cut at the old width may show whole now, and the other way round.
+    auto* list = qobject_cast<QListWidget*>(c.control);
+    if (list != nullptr && list->width() != width) RefreshEntryTips(*list);
   }
 }
 

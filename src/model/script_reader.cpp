@@ -12,18 +12,6 @@ namespace {
 
 enum class Section { Global, Init, Term, Glob, Surface };
 
-// Whether the text is the keyword once its spaces are removed, ignoring the
-// case of a-z.
-bool IsSectionLine(std::string_view text, std::string_view keyword) {
-  std::size_t matched = 0;
-  for (const char c : text) {
-    if (c == ' ') continue;
-    if (matched == keyword.size() || UpperCaseAscii(c) != UpperCaseAscii(keyword[matched])) return false;
-    ++matched;
-  }
-  return matched == keyword.size();
-}
-
 class ScriptReading {
  public:
   ScriptReading(Arbo& arbo, const ModelServices& services) : arbo_(arbo), services_(services) {}
@@ -33,13 +21,13 @@ class ScriptReading {
     if (t.empty() || t[0] == '#') return;
     // Every section keyword ends with its colon.
     const bool sectionLike = t.back() == ':';
-    if (sectionLike && IsSectionLine(t, "Init:")) {
+    if (sectionLike && IsKeywordIgnoringSpaces(t, "Init:")) {
       section_ = Section::Init;
-    } else if (sectionLike && IsSectionLine(t, "Term:")) {
+    } else if (sectionLike && IsKeywordIgnoringSpaces(t, "Term:")) {
       section_ = Section::Term;
-    } else if (sectionLike && IsSectionLine(t, "Glob:")) {
+    } else if (sectionLike && IsKeywordIgnoringSpaces(t, "Glob:")) {
       section_ = Section::Glob;
-    } else if (sectionLike && IsSectionLine(t, "Surface:")) {
+    } else if (sectionLike && IsKeywordIgnoringSpaces(t, "Surface:")) {
       section_ = Section::Surface;
       // Before any scene header there is nowhere to put a surface: the
       // entries of this section are then dropped.

@@ -42,6 +42,16 @@ std::string_view LeadingWordView(std::string_view text) noexcept {
 
 ShortString LeadingWord(std::string_view text) { return UpperCaseAscii(LeadingWordView(text)); }
 
+bool IsKeywordIgnoringSpaces(std::string_view text, std::string_view keyword) noexcept {
+  std::size_t matched = 0;
+  for (const char c : text) {
+    if (c == ' ') continue;
+    if (matched == keyword.size() || UpperCaseAscii(c) != UpperCaseAscii(keyword[matched])) return false;
+    ++matched;
+  }
+  return matched == keyword.size();
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {

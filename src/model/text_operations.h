@@ -23,6 +23,9 @@ ShortString LeadingWord(std::string_view text);
 std::string_view LeadingWordView(std::string_view text) noexcept;
 // Whether two texts are equal when the letters a-z are upper-cased.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept;
+// Whether the text is the keyword once its spaces are removed, ignoring the
+// case of a-z (the section lines "Init:", "Surface:"...).
+bool IsKeywordIgnoringSpaces(std::string_view text, std::string_view keyword) noexcept;
 // Upper-cases the letters a-z only.
 ShortString UpperCaseAscii(std::string_view text);
 char UpperCaseAscii(char c) noexcept;

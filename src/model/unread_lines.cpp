@@ -18,16 +18,6 @@ class SilentBoxes : public MessageBoxes {
   void ShowError(std::string_view) override {}
 };
 
-bool IsKeywordIgnoringSpaces(std::string_view text, std::string_view keyword) {
-  std::size_t matched = 0;
-  for (const char c : text) {
-    if (c == ' ') continue;
-    if (matched == keyword.size() || UpperCaseAscii(c) != UpperCaseAscii(keyword[matched])) return false;
-    ++matched;
-  }
-  return matched == keyword.size();
-}
-
 bool IsBlank(std::string_view line) { return TrimSpacesView(line).empty(); }
 
 bool ReadsQuietly(std::string_view line, const ModelServices& quiet) {

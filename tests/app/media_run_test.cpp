@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,6 +47,13 @@ class MediaRunTest : public ::testing::Test {
                                         "  TRACK 02 AUDIO\n    INDEX 00 00:00:70\n    INDEX 01 00:01:00\n"
                                         "  TRACK 03 AUDIO\n    INDEX 01 00:02:00\n"
                                         "  TRACK 04 AUDIO\n    INDEX 01 00:03:00\n";
+    // The same disc as one sound file, its tracks marked in the cue sheet.
+    Make({"-f", "lavfi", "-i", Tone(300, "4", 44100), "-ac", "2", m + "/disque.wav"});
+    std::ofstream(m + "/disque-wav.cue") << "FILE \"disque.wav\" WAVE\n"
+                                            "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                            "  TRACK 02 AUDIO\n    INDEX 00 00:00:70\n    INDEX 01 00:01:00\n"
+                                            "  TRACK 03 AUDIO\n    INDEX 01 00:02:00\n"
+                                            "  TRACK 04 AUDIO\n    INDEX 01 00:03:00\n";
     Make({"-f", "lavfi", "-i", Tone(300, "1", 44100), m + "/pistes/Track01.wav"});
     Make({"-f", "lavfi", "-i", Tone(400, "2", 44100), m + "/pistes/track02.flac"});
     Make({"-f", "lavfi", "-i", Tone(500, "1.5", 44100), "-c:a", "libvorbis", m + "/pistes/track03.ogg"});
@@ -186,26 +194,54 @@ TEST_F(MediaRunTest, AMissingOrUnreadableFileIsToldAndTheRunGoesOn) {
 TEST_F(MediaRunTest, CdPlaysFromTheTrackAskedAndEachSkippedPlayReports) {
   const std::vector<std::string> entries = {"si Clavier(51) CD(3,0)", "si Clavier(50) CD(2,1)", "si Clavier(48) CD(0,0)",
                                             "si Clavier(57) CD(9,0)"};
-  const Outcome image = Play(entries, "key 51\nvars\nwait 2500\nvars\nkey 50\nwait 500\nkey 48\nvars\nkey 57\n",
-                             {"SELVARUNE_CD=" + File("disque.cue")});
-  const std::string open = "CD open " + File("disque.cue") + " length=4000\nCD rewind\nCD play nowait report\n";
-  EXPECT_EQ(Lines(image), open +
-                              "CD next\nCD next\n"
-                              "CD end superseded at=0\nCD end superseded at=0\n"
-                              "FW=0\nFM=0\nFA=2\n"
-                              "CD end completed at=2000\n"
-                              "FW=0\nFM=0\nFA=3\n"
-                              "CD close\n" + open +
-                              "CD next\n"
-                              "CD end superseded at=2500\n"
-                              "CD stop\n"
-                              "CD end superseded at=3000\nCD end completed at=3000\n"
-                              "FW=0\nFM=0\nFA=6\n"
-                              "CD close\n" + open +
-                              "CD next\nCD next\nCD next\nCD next\n"
-                              "Code erreur: 308\\r\\nPiste 5 hors limites : le disque a 4 pistes\n"
-                              "CD end superseded at=3000\nCD end superseded at=3000\nCD end superseded at=3000\n"
-                              "CD close\n");
+  // Raw sectors in a BIN file, and one sound file for the whole disc.
+  for (const char* cue : {"disque.cue", "disque-wav.cue"}) {
+    SCOPED_TRACE(cue);
+    const Outcome image = Play(entries, "key 51\nvars\nwait 2500\nvars\nkey 50\nwait 500\nkey 48\nvars\nkey 57\n",
+                               {"SELVARUNE_CD=" + File(cue)});
+    const std::string open = "CD open " + File(cue) + " length=4000\nCD rewind\nCD play nowait report\n";
+    EXPECT_EQ(Lines(image), open +
+                                "CD next\nCD next\n"
+                                "CD end superseded at=0\nCD end superseded at=0\n"
+                                "FW=0\nFM=0\nFA=2\n"
+                                "CD end completed at=2000\n"
+                                "FW=0\nFM=0\nFA=3\n"
+                                "CD close\n" + open +
+                                "CD next\n"
+                                "CD end superseded at=2500\n"
+                                "CD stop\n"
+                                "CD end superseded at=3000\nCD end completed at=3000\n"
+                                "FW=0\nFM=0\nFA=6\n"
+                                "CD close\n" + open +
+                                "CD next\nCD next\nCD next\nCD next\n"
+                                "Code erreur: 308\\r\\nPiste 5 hors limites : le disque a 4 pistes\n"
+                                "CD end superseded at=3000\nCD end superseded at=3000\nCD end superseded at=3000\n"
+                                "CD close\n");
+  }
+}
+
+TEST_F(MediaRunTest, CdImageOfAMixedModeDiscPlaysItsDataTrackAsSilence) {
+  // A CD-ROM of its time: a data track of a second in 2048-byte sectors, then
+  // two seconds of music, in one BIN file.
+  const std::string bin = File("mixte.bin");
+  Make({"-f", "lavfi", "-i", Tone(300, "2", 44100), "-ac", "2", "-f", "s16le", File("musique.raw")});
+  {
+    std::ofstream out(bin, std::ios::binary);
+    out << std::string(75 * 2048, '\x55');
+    std::ifstream music(File("musique.raw"), std::ios::binary);
+    out << music.rdbuf();
+  }
+  std::ofstream(File("mixte.cue")) << "FILE \"mixte.bin\" BINARY\n"
+                                      "  TRACK 01 MODE1/2048\n    INDEX 01 00:00:00\n"
+                                      "  TRACK 02 AUDIO\n    INDEX 01 00:01:00\n";
+  const Outcome outcome = Play({"si Clavier(50) CD(2,0)"}, "key 50\nwait 3000\nvars\n",
+                               {"SELVARUNE_CD=" + File("mixte.cue")});
+  EXPECT_EQ(Lines(outcome), "CD open " + File("mixte.cue") +
+                                " length=3000\nCD rewind\nCD play nowait report\n"
+                                "CD next\nCD end superseded at=0\n"
+                                "CD end completed at=2000\n"
+                                "FW=0\nFM=0\nFA=2\n"
+                                "CD close\n");
 }
 
 TEST_F(MediaRunTest, CdFromAFolderOfRippedTracksAndWithoutADisc) {
@@ -219,6 +255,10 @@ TEST_F(MediaRunTest, CdFromAFolderOfRippedTracksAndWithoutADisc) {
   const Outcome none = Play({"si Clavier(50) CD(2,0)"}, "key 50\n", {"SELVARUNE_CD=" + File("ailleurs.cue")});
   EXPECT_NE(none.out.find("MESSAGE: Code erreur: 307\\r\\nAucun disque audio n'est pr\xC3\xAAt"), std::string::npos)
       << none.out;
+  const Outcome noDrive = Play({"si Clavier(50) CD(2,0)"}, "key 50\n", {"SELVARUNE_CD=" + File("absent/sr0")});
+  EXPECT_NE(noDrive.out.find("MESSAGE: Code erreur: 306\\r\\nAucun lecteur de CD n'a \xE9t\xE9 trouv\xE9"),
+            std::string::npos)
+      << noDrive.out;
 }
 
 TEST_F(MediaRunTest, MidiPlaysToItsLastEvent) {
@@ -236,6 +276,62 @@ TEST_F(MediaRunTest, MidiPlaysToItsLastEvent) {
                                 "MID end completed at=1500\n"
                                 "FW=0\nFM=1\nFA=0\n"
                                 "MID close\n");
+}
+
+TEST_F(MediaRunTest, WaitDeliversTicksAndEndsInTimeOrder) {
+  // The timer ticks each second from the start; the sound, clicked at 0, ends at
+  // 1000 with the first tick: the end report goes first (FM takes FA before it
+  // counts that tick). The other, keyed at 1200, ends at 1701, between ticks.
+  const Outcome outcome =
+      Play({"si Every(1) ReDefVar(FA=FA+1)", "si ClicG WAV(son.wav,0)", "si Clavier(97) WAV(autre.wav,0)",
+            "si FinWav ReDefVar(FM=FM*10+FA)"},
+           "click\nwait 1200\nkey 97\nwait 2300\nvars\ntick 2\nvars\nwait 999\nvars\nwait 1\nvars\n");
+  EXPECT_EQ(Lines(outcome), "WAV open " + File("son.wav") +
+                                " length=1000\n"
+                                "WAV play nowait report\n"
+                                "WAV end completed at=1000\n"
+                                "WAV close\n"
+                                "WAV open " + File("autre.wav") +
+                                " length=501\n"
+                                "WAV play nowait report\n"
+                                "WAV end completed at=1701\n"
+                                "FW=2\nFM=1\nFA=3\n"
+                                "FW=2\nFM=1\nFA=5\n"
+                                // The ticks of a tick line count: the next one a second later.
+                                "FW=2\nFM=1\nFA=5\n"
+                                "FW=2\nFM=1\nFA=6\n"
+                                "WAV close\n");
+}
+
+TEST_F(MediaRunTest, ATickLineDeliversTheEndsOnItsWayAtTheirOwnTime) {
+  const Outcome outcome = Play({"si ClicG WAV(autre.wav,0)"}, "click\ntick 1\nvars\n");
+  EXPECT_EQ(Lines(outcome), "WAV open " + File("autre.wav") +
+                                " length=501\n"
+                                "WAV play nowait report\n"
+                                "WAV end completed at=501\n"
+                                "FW=1\nFM=0\nFA=0\n"
+                                "WAV close\n");
+}
+
+TEST_F(MediaRunTest, InTheWindowALoopingSoundPlaysOnTheOutputAndEndsOnTime) {
+  // The real window (offscreen) and the SDL output on its dummy driver, which
+  // takes the sound at the pace of a sound card: three passes of half a second,
+  // then End(3) on the third FinWav.
+  const fs::path arbo = MediaFolder() / "fenetre.arb";
+  WriteArboFile(arbo, {"DefArbo(320,200,A,Essai,1)", "DefVar(FW=0)", "[A]", "Init:", "WAV(autre.wav,2)", "Glob:",
+                       "si FinWav ReDefVar(FW=FW+1)", "si FinWav et (FW>=3) End(3)"});
+  // A driver that does not open falls back to the dummy one: no sound card, the same run.
+  for (const char* driver : {"SDL_AUDIODRIVER=dummy", "SDL_AUDIODRIVER=absent"}) {
+    SCOPED_TRACE(driver);
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome outcome = testing::RunProgram(testing::BuiltProgram("selvarune-run"), {"--arbo", arbo.string()},
+                                                {"QT_QPA_PLATFORM=offscreen", driver}, 60);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(outcome.code, 3) << outcome.err;
+    // Never before the three passes have played; a loaded machine may take longer.
+    EXPECT_GE(elapsed, std::chrono::milliseconds(1500));
+    EXPECT_LT(elapsed, std::chrono::seconds(30));
+  }
 }
 
 }  // namespace

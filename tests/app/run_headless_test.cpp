@@ -182,6 +182,9 @@ TEST_F(RunHeadlessTest, RefusedInputsExitWithTwo) {
   EXPECT_NE(empty.err.find("no start scene"), std::string::npos) << empty.err;
   EXPECT_EQ(Play(kTwoScenes, "jump 3\n").code, 2);
   EXPECT_EQ(Play(kTwoScenes, "key 300\n").code, 2);
+  EXPECT_EQ(Play(kTwoScenes, "wait\n").code, 2);
+  EXPECT_EQ(Play(kTwoScenes, "wait -5\n").code, 2);
+  EXPECT_EQ(Play(kTwoScenes, "wait 1s\n").code, 2);
   EXPECT_EQ(Run(Program(), {"--headless", "--arbo", (folder / "absent.arb").string()}).code, 2);
   EXPECT_EQ(Run(Program(), {"--frobnicate"}).code, 2);
   EXPECT_EQ(Run(Program(), {"--help"}).code, 0);

@@ -164,17 +164,20 @@ TEST_F(RunOutsideWorldTest, AllowedTheProgramsStartTheMenuIsWrittenAndThePagePri
 // A started program lives on after the player has ended.
 TEST_F(RunOutsideWorldTest, AStartedProgramOutlivesThePlayer) {
   const fs::path script = folder / "drive_c/OUTILS/attend";
+  // The program answers a sign given only once the player has ended (and
+  // gives up after 30 s, so that a failing run leaves nothing behind).
   std::ofstream(script) << "#!/bin/sh\n"
                            "exec 2>/dev/null\n"
-                           "player=$PPID\n"
-                           "while kill -0 \"$player\"; do /bin/sleep 0.05; done\n"
-                           ": > \"$0.outlived\"\n";
+                           "n=0\n"
+                           "while [ ! -e \"$0.go\" ] && [ $n -lt 600 ]; do /bin/sleep 0.05; n=$((n+1)); done\n"
+                           "[ -e \"$0.go\" ] && : > \"$0.outlived\"\n";
   fs::permissions(script, fs::perms::owner_all);
   WriteArboFile(arbo, {"DefArbo(200,100,A,Essai,4)", "[A]", "Init:", "Exec(C:\\OUTILS\\ATTEND,0)"});
   std::ofstream(folder / "events.txt", std::ios::trunc) << "";
   const auto outcome = Play({"--allow-exec"});
   ASSERT_EQ(outcome.code, 0) << outcome.out << outcome.err;
   EXPECT_NE(outcome.out.find("/attend | "), std::string::npos) << outcome.out;
+  std::ofstream(folder / "drive_c/OUTILS/attend.go") << "";
   EXPECT_TRUE(Appears(folder / "drive_c/OUTILS/attend.outlived")) << outcome.out;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -192,6 +193,8 @@ TEST_F(ConvenienceTest, TheDeleteKeyRemovesAsTheMinusButtonsDo) {
   EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU"}));
 }
 
+// Without the condition and action dialogs in the program, a double-click
+// rewrites any list's line as the Init list's (with them: edit_in_place_test.cpp).
 TEST_F(ConvenienceTest, EveryListRewritesItsEntryByDoubleClick) {
   ClickAddScene("MENU");
   form->firstSurfaceButton_->click();
@@ -261,6 +264,28 @@ TEST_F(ConvenienceTest, ACutEntryLineShowsWholeInItsTip) {
   form->RefreshEditor();
   EXPECT_TRUE(form->sceneActionList_->item(0)->toolTip().isEmpty());
   EXPECT_EQ(form->sceneActionList_->item(1)->toolTip(), form->sceneActionList_->item(1)->text());
+}
+
+TEST_F(ConvenienceTest, TheTipsOfCutLinesFollowTheWindowsWidth) {
+  ClickAddScene("MENU");
+  auto& entry = AddJump(arbo.scenes[0]->glob, ActionKind::Exec, "");
+  form->show();
+  QListWidget* list = form->sceneActionList_;
+  // A line just too long for the list at the window's own size.
+  const QFontMetrics metrics(list->font());
+  std::string command;
+  do {
+    command += 'x';
+    entry.text = command.c_str();
+    form->RefreshEditor();
+  } while (metrics.horizontalAdvance(list->item(0)->text()) <= list->viewport()->width() - 4);
+  ASSERT_EQ(list->item(0)->toolTip(), list->item(0)->text());
+  form->resize(form->width() + 300, form->height());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(list->item(0)->toolTip().isEmpty()) << "whole in the wider list";
+  form->resize(form->width() - 300, form->height());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(list->item(0)->toolTip(), list->item(0)->text()) << "cut again";
 }
 
 TEST_F(ConvenienceTest, FindOnTheScriptPageSelectsTheNextMatch) {

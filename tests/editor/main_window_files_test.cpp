@@ -3,11 +3,15 @@
 
 #include <QAction>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "editor/editor_program_manager.h"
 #include "editor_fixture.h"
 #include "model/arbo_file.h"
+#include "support/fake_paths.h"
 
 namespace selvarune::testing {
 namespace {
@@ -84,6 +88,42 @@ TEST_F(FileTest, APathOutsideWindows1252OpensAndSavesAtItsRealPlace) {
   EXPECT_FALSE(gathered);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_NE(boxes.shown[0].text.find("Windows-1252"), std::string::npos);
+}
+
+// AutoInstall in a run started from the editor makes an item that opens the
+// arbo's real file, not its windows-1252 name ("??/jeu.arb").
+TEST_F(FileTest, AutoInstallFromTheEditorStartsTheArboAtItsRealPath) {
+  const std::string path = SavedMenuArbo(Under("\xE6\x97\xA5\xE6\x9C\xAC/jeu.arb"));
+  // The menus go under the test's folder; the environment is put back after.
+  const auto keep = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::optional<std::string>() : std::optional<std::string>(value);
+  };
+  const std::optional<std::string> data = keep("XDG_DATA_HOME");
+  const std::optional<std::string> config = keep("XDG_CONFIG_HOME");
+  const fs::path root = fs::path(Under("xdg/x")).parent_path();
+  setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+  files.answers = {path};
+  form->openItem_->trigger();
+  FakePaths paths;
+  const std::unique_ptr<ProgramManager> manager = EditorProgramManager("/opt/selvarune/selvarune", *form, paths);
+  ASSERT_TRUE(manager->Connect());
+  EXPECT_TRUE(manager->Execute("[CreateGroup(\"JEUX\")]"));
+  EXPECT_TRUE(manager->Execute("[AddItem(\"/opt/selvarune/selvarune /NOINST\",\"Jeu\",/opt/selvarune/selvarune)]"));
+  manager->Disconnect();
+  for (const auto& [name, value] : {std::pair{"XDG_DATA_HOME", data}, std::pair{"XDG_CONFIG_HOME", config}}) {
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  std::ifstream in(root / "data/applications/selvarune-JEUX-Jeu.desktop");
+  std::stringstream entry;
+  entry << in.rdbuf();
+  EXPECT_NE(entry.str().find("\nExec=/opt/selvarune/selvarune-run --arbo " + path + " /NOINST\n"), std::string::npos)
+      << entry.str();
 }
 
 TEST_F(FileTest, AFileThatIsNoArboIsRefusedAndTheArboKept) {

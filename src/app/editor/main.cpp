@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -14,6 +13,7 @@
 #include "dialogs/action_dialog.h"
 #include "dialogs/condition_dialog.h"
 #include "dialogs/zone_picker.h"
+#include "editor/editor_program_manager.h"
 #include "editor/editor_services.h"
 #include "editor/main_window.h"
 #include "editor/about_box.h"
@@ -33,7 +33,6 @@
 #include "platform/platform.h"
 #include "platform/errors.h"
 #include "platform/graphviz/gvc_graph_renderer.h"
-#include "platform/windows1252.h"
 #include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
 #include "platform/qt/qt_application.h"
@@ -46,7 +45,6 @@
 #include "platform/qt/qt_input_query.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_printer.h"
-#include "platform/qt/qt_program_manager.h"
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/qt/qt_ui_queue.h"
@@ -84,15 +82,7 @@ int RunEditor(int& argc, char** argv) {
   MediaDevices& media = *mediaDevices;
   Arbo arbo;
   DesktopShell shell(paths);
-  // Items that AutoInstall makes from a run in the editor start the arbo's file
-  // with the player beside the editor.
-  const std::string editorPath = system.ProgramPath();
-  const std::string runProgram = (std::filesystem::path(editorPath).parent_path() / "selvarune-run").string();
-  const std::unique_ptr<ProgramManager> programManager =
-      ArboProgramManager(editorPath, runProgram, [&arbo] { return Windows1252ToUtf8(arbo.fileName); }, paths);
   QtPrinter printer;
-  const Platform platform{application, messageBoxes, clock, display, system, fonts, painter, images, paths,
-                          cursors,     media,        shell, *programManager, printer};
   // In the user's configuration folder (~/.config/Selvarune/editor.ini).
   const std::string settingsFile =
       QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Selvarune"), QStringLiteral("editor"))
@@ -104,6 +94,12 @@ int RunEditor(int& argc, char** argv) {
 
   EditorWindows windows;
   MainWindow main_window(arbo, services, windows);
+  // Items that AutoInstall makes from a run in the editor start the arbo's file
+  // (the window's, as the file system names it) with the player beside the editor.
+  const std::unique_ptr<ProgramManager> programManager =
+      EditorProgramManager(system.ProgramPath(), main_window, paths);
+  const Platform platform{application, messageBoxes, clock, display, system, fonts, painter, images, paths,
+                          cursors,     media,        shell, *programManager, printer};
   QtFontChooser fontChooser(display.PixelsPerInch(), &main_window);
   ActionDialog action_dialog(ActionDialogServices{messageBoxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors},
                 &main_window);

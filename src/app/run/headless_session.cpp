@@ -180,10 +180,12 @@ class HeadlessRun {
       }
       case EventVerb::Tick:
         for (int i = 0; i < line.x && window_.TimerRunning() && !Ended(); ++i) {
-          clock_.Advance(1000);
-          DeliverDue();
+          DeliverUntil(clock_.Milliseconds() + 1000);
           if (!Ended()) player_.TimerTicked();
         }
+        // The ticks given count: a later wait ticks next one interval from now.
+        timerStarts_ = window_.TimerStarts();
+        nextTick_ = clock_.Milliseconds() + static_cast<std::uint64_t>(window_.TimerInterval());
         break;
       case EventVerb::Wait: Wait(static_cast<std::uint64_t>(line.x)); break;
       case EventVerb::MediaEnd: player_.MediaReported(line.device, line.outcome); break;
@@ -200,6 +202,15 @@ class HeadlessRun {
   void DeliverDue() {
     while (!Ended() && timeline_.RunOneDue()) {
     }
+  }
+
+  // The clock moves on to `until`, each end report on the way run at its own time.
+  void DeliverUntil(std::uint64_t until) {
+    for (auto due = timeline_.NextDue(); !Ended() && due && *due <= until; due = timeline_.NextDue()) {
+      clock_.SleepUntil(*due);
+      DeliverDue();
+    }
+    clock_.SleepUntil(until);
   }
 
   // The clock moves on by `milliseconds`; the timer's ticks and the end reports

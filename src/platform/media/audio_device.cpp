@@ -53,6 +53,7 @@ void AudioDevice::Close() {
 }
 
 void AudioDevice::EndPlay(MediaOutcome outcome) {
+  paused_ = false;
   if (!playing_) return;
   position_ = engine_->Halt();
   playing_ = false;
@@ -134,7 +135,15 @@ void AudioDevice::NextTrack() {
 
 MediaMode AudioDevice::Mode() const {
   if (source_ == nullptr) return MediaMode::NotReady;
+  if (paused_) return MediaMode::Paused;
   return playing_ ? MediaMode::Playing : MediaMode::Stopped;
+}
+
+void AudioDevice::Pause() {
+  if (source_ == nullptr || !playing_) return;
+  Tell("pause");
+  EndPlay(MediaOutcome::Aborted);
+  paused_ = true;
 }
 
 void AudioDevice::ShowVideo(int x, int y) {
@@ -175,7 +184,7 @@ void AudioDevice::Do(MediaButton button) {
   switch (button) {
     case MediaButton::Play: Play(false, true); break;
     // A paused play keeps its place: the next Play goes on from there.
-    case MediaButton::Pause: Stop(false); break;
+    case MediaButton::Pause: Pause(); break;
     case MediaButton::Stop:
       Stop(false);
       Rewind();

@@ -44,6 +44,10 @@ class AudioDevice : public MediaDevice {
 
   // The frame reached (for tests and the control bar).
   std::uint64_t Position() const;
+  // For the control bar: holds the play where it is (its report, if any, ends
+  // aborted, as a Stop's does); the mode is paused until the next operation,
+  // and Play goes on from there.
+  void Pause();
   // Puts a stopped medium at `frame` (at most its end), where the next play
   // starts; nothing while it plays.
   void MoveTo(std::uint64_t frame);
@@ -65,6 +69,7 @@ class AudioDevice : public MediaDevice {
   std::unique_ptr<AudioSource> source_;
   std::uint64_t position_ = 0;
   bool playing_ = false;
+  bool paused_ = false;  // held by Pause since the last operation
   bool reportPending_ = false;
   std::uint64_t play_ = 0;
   std::optional<MediaError> lastError_;

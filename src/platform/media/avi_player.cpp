@@ -104,7 +104,7 @@ std::unique_ptr<AudioSource> AviPlayer::OpenVideo(const std::string& file) {
   std::unique_ptr<AudioSource> sound;
   if (decoder->HasSound()) {
     try {
-      sound = OpenSoundFile(file, format_());
+      sound = OpenSoundFile(file, format_(), LengthFrom::Decoding, kVideoContainers);
     } catch (const MediaError&) {
       // A sound track that cannot be decoded leaves the pictures to be shown alone.
     }

@@ -10,11 +10,13 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
+#include <libavutil/dict.h>
 #include <libavutil/log.h>
 #include <libavutil/mem.h>
 }
 
 #include "platform/media/audio_resampler.h"
+#include "platform/media/pending_frames.h"
 #include "platform/media/media_errors.h"
 
 namespace selvarune {
@@ -40,7 +42,7 @@ namespace {
 // One pass over the file: demuxer and decoder of its sound stream.
 class Decoder {
  public:
-  explicit Decoder(const std::string& file) : file_(file) {
+  Decoder(const std::string& file, const char* containers) : file_(file), containers_(containers) {
     // A constructor that throws runs no destructor: free what was made so far.
     try {
       Open();
@@ -54,6 +56,17 @@ class Decoder {
   Decoder& operator=(const Decoder&) = delete;
 
   const AVStream& Stream() const { return *format_->streams[stream_]; }
+
+  // Back to the first packet for another pass; false when the file cannot seek
+  // there (open it again instead).
+  bool Rewind() {
+    const AVStream& stream = Stream();
+    const std::int64_t start = stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0;
+    if (avformat_seek_file(format_, stream_, INT64_MIN, start, start, 0) < 0) return false;
+    avcodec_flush_buffers(codecContext_);
+    draining_ = false;
+    return true;
+  }
   const AVCodecContext& Codec() const { return *codecContext_; }
 
   // The next decoded frame, or null at the end of what the file holds. A packet
@@ -82,7 +95,13 @@ class Decoder {
     const std::string& file = file_;
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) throw FileNotFound(file);
-    int status = avformat_open_input(&format_, file.c_str(), nullptr, nullptr);
+    // The file itself and only sound containers: a playlist or a concat list
+    // named like a sound must not make FFmpeg open other files or the network.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "format_whitelist", containers_, 0);
+    int status = avformat_open_input(&format_, file.c_str(), nullptr, &options);
+    av_dict_free(&options);
     if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
     status = avformat_find_stream_info(format_, nullptr);
     if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
@@ -110,6 +129,7 @@ class Decoder {
   }
 
   std::string file_;
+  const char* containers_;
   AVFormatContext* format_ = nullptr;
   AVCodecContext* codecContext_ = nullptr;
   AVPacket* packet_ = nullptr;
@@ -124,13 +144,13 @@ std::uint64_t ToOutputFrames(std::uint64_t frames, int fromRate, int toRate) {
 
 class FileAudioSource : public AudioSource {
  public:
-  FileAudioSource(std::string file, AudioFormat output, LengthFrom lengthFrom)
-      : file_(std::move(file)), output_(output), resampler_(output) {
-    decoder_ = std::make_unique<Decoder>(file_);
+  FileAudioSource(std::string file, AudioFormat output, LengthFrom lengthFrom, const char* containers)
+      : file_(std::move(file)), containers_(containers), output_(output), resampler_(output) {
+    decoder_ = std::make_unique<Decoder>(file_, containers_);
     length_ = lengthFrom == LengthFrom::Container ? ContainerLength() : 0;
     if (length_ == 0) {
       length_ = DecodedLength();
-      decoder_ = std::make_unique<Decoder>(file_);
+      if (!decoder_->Rewind()) decoder_ = std::make_unique<Decoder>(file_, containers_);
     }
     if (length_ == 0) throw NoSound(file_);
   }
@@ -151,19 +171,7 @@ class FileAudioSource : public AudioSource {
 
   std::size_t Read(float* out, std::size_t frames) override {
     frames = static_cast<std::size_t>(std::min<std::uint64_t>(frames, length_ - position_));
-    std::size_t done = 0;
-    while (done < frames) {
-      if (offset_ == pending_.size()) {
-        pending_.clear();
-        offset_ = 0;
-        if (!Refill()) break;
-        continue;
-      }
-      const std::size_t n = std::min(frames - done, (pending_.size() - offset_) / 2);
-      std::copy_n(pending_.data() + offset_, n * 2, out + done * 2);
-      offset_ += n * 2;
-      done += n;
-    }
+    std::size_t done = pending_.Take(out, frames, [this] { return Refill(); });
     // The stream gave less than it did when counted: silence keeps the length.
     if (done < frames) {
       std::fill(out + done * 2, out + frames * 2, 0.0f);
@@ -192,11 +200,12 @@ class FileAudioSource : public AudioSource {
   }
 
   void Restart() {
-    decoder_.reset();
-    decoder_ = std::make_unique<Decoder>(file_);
+    if (decoder_ == nullptr || !decoder_->Rewind()) {
+      decoder_.reset();
+      decoder_ = std::make_unique<Decoder>(file_, containers_);
+    }
     resampler_.Reset();
-    pending_.clear();
-    offset_ = 0;
+    pending_.Clear();
     position_ = 0;
     flushed_ = false;
   }
@@ -204,30 +213,31 @@ class FileAudioSource : public AudioSource {
   bool Refill() {
     if (flushed_) return false;
     if (const AVFrame* frame = decoder_->Next()) {
-      resampler_.Convert(*frame, pending_);
+      resampler_.Convert(*frame, pending_.samples);
       return true;
     }
-    resampler_.Flush(pending_);
+    resampler_.Flush(pending_.samples);
     flushed_ = true;
-    return !pending_.empty();
+    return !pending_.samples.empty();
   }
 
   std::string file_;
+  const char* containers_;
   AudioFormat output_;
   AudioResampler resampler_;
   std::unique_ptr<Decoder> decoder_;
   std::uint64_t length_ = 0;
   std::uint64_t position_ = 0;
-  std::vector<float> pending_;
-  std::size_t offset_ = 0;
+  PendingFrames pending_;
   bool flushed_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<AudioSource> OpenSoundFile(const std::string& file, AudioFormat output, LengthFrom lengthFrom) {
+std::unique_ptr<AudioSource> OpenSoundFile(const std::string& file, AudioFormat output, LengthFrom lengthFrom,
+                                           const char* containers) {
   PrepareFfmpeg();
-  return std::make_unique<FileAudioSource>(file, output, lengthFrom);
+  return std::make_unique<FileAudioSource>(file, output, lengthFrom, containers);
 }
 
 }  // namespace selvarune

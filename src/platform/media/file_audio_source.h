@@ -17,9 +17,16 @@ enum class LengthFrom {
   Container,  // trust the container's duration when it gives one (FLAC, Ogg)
 };
 
-// Throws MediaError: file not found, unreadable format (with FFmpeg's words), no sound.
+// FFmpeg's names of the containers sound files come in, and of those videos
+// come in (whose sound track the video device plays).
+inline constexpr const char* kSoundContainers = "wav,w64,aiff,au,voc,iff,caf,flac,ogg,mp3,sox";
+inline constexpr const char* kVideoContainers = "avi,mov";
+
+// Opens the file as one of `containers` only. Throws MediaError: file not
+// found, unreadable format (with FFmpeg's words), no sound.
 std::unique_ptr<AudioSource> OpenSoundFile(const std::string& file, AudioFormat output,
-                                           LengthFrom lengthFrom = LengthFrom::Decoding);
+                                           LengthFrom lengthFrom = LengthFrom::Decoding,
+                                           const char* containers = kSoundContainers);
 
 // FFmpeg set up for files of any origin: quiet, and refusing any single
 // allocation past kLargestFfmpegBlock. Once per process, before the first open.

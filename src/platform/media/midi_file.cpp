@@ -22,9 +22,9 @@ std::string_view Unwrapped(std::string_view bytes) {
   if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "RMID") {
     std::size_t at = 12;
     while (at + 8 <= bytes.size()) {
-      const std::uint32_t size = Little32(bytes, at + 4);
-      if (bytes.substr(at, 4) == "data") return bytes.substr(at + 8, std::min<std::size_t>(size, bytes.size() - at - 8));
-      at += 8 + size + (size & 1);
+      const std::uint64_t size = Little32(bytes, at + 4);
+      if (bytes.substr(at, 4) == "data") return bytes.substr(at + 8, std::min<std::uint64_t>(size, bytes.size() - at - 8));
+      at += static_cast<std::size_t>(8 + size + (size & 1));  // in 64 bits: a size near 4 GB must not wrap to 0
     }
   }
   return bytes;

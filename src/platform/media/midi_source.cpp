@@ -28,10 +28,12 @@ class MidiSynth {
   fluid_synth_t* Synth() {
     if (synth_ != nullptr) return synth_;
     QuietFluidSynth();
-    settings_ = new_fluid_settings();
-    if (settings_ == nullptr) throw DeviceBusy("FluidSynth");
-    fluid_settings_setnum(settings_, "synth.sample-rate", output_.sampleRate);
-    fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
+    if (settings_ == nullptr) {
+      settings_ = new_fluid_settings();
+      if (settings_ == nullptr) throw DeviceBusy("FluidSynth");
+      fluid_settings_setnum(settings_, "synth.sample-rate", output_.sampleRate);
+      fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
+    }
     synth_ = new_fluid_synth(settings_);
     if (synth_ == nullptr) throw DeviceBusy("FluidSynth");
     if (fluid_synth_sfload(synth_, soundfont_.c_str(), 1) == FLUID_FAILED) {

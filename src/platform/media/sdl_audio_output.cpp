@@ -70,11 +70,17 @@ class SdlAudioOutput : public AudioOutput {
  public:
   SdlAudioOutput() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw NoAudioOutput(SDL_GetError());
-    if (!OpenDevice()) {
-      // No sound card: the dummy driver still consumes at real time, so plays end on time.
-      SDL_AudioQuit();
-      if (SDL_AudioInit("dummy") != 0 || !OpenDevice()) {
+    bool opened = false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      opened = OpenDevice();
+      if (!opened) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (!opened) {
+      // No sound card, or a driver named in SDL_AUDIODRIVER that does not open:
+      // the dummy driver still takes the sound at real time, so plays end on time.
+      SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw NoAudioOutput(SDL_GetError());
+      if (!OpenDevice()) {
         const std::string detail = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw NoAudioOutput(detail);

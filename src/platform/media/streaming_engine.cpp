@@ -74,7 +74,9 @@ class StreamingEngine : public PlayEngine {
         more = n == kChunkFrames;
       }
       while (!stop_.load() && voice_->Queued() > 0) std::this_thread::sleep_for(kPollPause);
-    } catch (const MediaError&) {
+    } catch (...) {
+      // Whatever stops the reading (a damaged medium, memory) ends the play
+      // failed; nothing may leave the thread.
       failed = true;
     }
     if (stop_.load()) return;

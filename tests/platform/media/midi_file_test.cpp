@@ -84,6 +84,9 @@ TEST(MidiFileTest, SmpteDivisionsCutShortTracksAndRmidFiles) {
   ASSERT_TRUE(wrapped);
   EXPECT_EQ(wrapped->lengthMicroseconds, 1000000u);
   EXPECT_FALSE(ReadMidiFile("RIFF....WAVEfmt "));
+  // A chunk whose size, padded, is 4 GB: the walk goes past the end, not round in a loop.
+  EXPECT_FALSE(ReadMidiFile("RIFF" + Bytes({0, 0, 0, 0}) + "RMID" + "LIST" + Bytes({0xF7, 0xFF, 0xFF, 0xFF}) +
+                            std::string(16, '\0')));
   EXPECT_FALSE(ReadMidiFile(Header(0, 1, 0, 96)));
   EXPECT_FALSE(ReadMidiFile(Header(0, 1, 0, 0) + Chunk("MTrk", track)));
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -68,12 +69,17 @@ void DataPastTheEnd(std::string& b) {
   Put32(b, 4, static_cast<std::uint32_t>(3 * b.size()));
 }
 void CutShort(std::string& b) { b.resize(b.size() * 3 / 5 + 1); }
+// An editor's own chunk of odd size, padded, between the format and the sound.
+void ChunkBeforeData(std::string& b) { b.insert(b.find("data"), std::string("JUNK\x03\0\0\0abc\0", 12)); }
 
 const Case kCases[] = {
     {"pcm_u8", {"-ar", "11025", "-c:a", "pcm_u8"}},
     {"pcm_s16le", {"-ar", "22050", "-ac", "2", "-c:a", "pcm_s16le"}},
     {"adpcm_ima_wav", {"-ar", "22050", "-c:a", "adpcm_ima_wav"}},
     {"adpcm_ms", {"-ar", "11025", "-c:a", "adpcm_ms"}},
+    {"adpcm_ima_stereo", {"-ar", "22050", "-ac", "2", "-c:a", "adpcm_ima_wav"}},
+    {"adpcm_ms_stereo", {"-ar", "22050", "-ac", "2", "-c:a", "adpcm_ms"}},
+    {"pcm_u8_stereo", {"-ar", "11025", "-ac", "2", "-c:a", "pcm_u8"}},
     {"mulaw", {"-ar", "8000", "-c:a", "pcm_mulaw"}},
     {"alaw", {"-ar", "8000", "-c:a", "pcm_alaw"}},
     {"zero_sizes", {"-ar", "22050", "-c:a", "pcm_s16le"}, &ZeroSizes},
@@ -81,6 +87,7 @@ const Case kCases[] = {
     {"data_past_the_end", {"-ar", "11025", "-c:a", "pcm_u8"}, &DataPastTheEnd},
     {"cut_short_pcm", {"-ar", "22050", "-c:a", "pcm_s16le"}, &CutShort},
     {"cut_short_adpcm", {"-ar", "22050", "-c:a", "adpcm_ima_wav"}, &CutShort},
+    {"chunk_before_data", {"-ar", "8000", "-c:a", "pcm_u8"}, &ChunkBeforeData},
 };
 
 class SoundFilesTest : public ::testing::Test {
@@ -106,17 +113,26 @@ TEST_F(SoundFilesTest, LengthIsWhatAFullDecodeGives) {
     ASSERT_GT(expected, 0u);
     const auto source = OpenSoundFile(file, kOutput);
     EXPECT_NEAR(static_cast<double>(source->Length()), static_cast<double>(expected), kOneBuffer);
-    // Played to the end, it gives exactly that length, then nothing.
-    std::vector<float> buffer(4096 * 2);
-    std::uint64_t played = 0;
-    for (std::size_t n; (n = source->Read(buffer.data(), 4096)) > 0;) played += n;
-    EXPECT_EQ(played, source->Length());
-    // And again from the start after a seek back.
+    // Played to the end, it gives exactly that length, then nothing; and the
+    // same sound again from the start after a seek back.
+    const auto pass = [](AudioSource& from) {
+      std::vector<float> buffer(4096 * 2);
+      std::vector<float> all;
+      for (std::size_t n; (n = from.Read(buffer.data(), 4096)) > 0;)
+        all.insert(all.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n * 2));
+      return all;
+    };
+    const std::vector<float> first = pass(*source);
+    EXPECT_EQ(first.size(), source->Length() * 2);
     source->Seek(source->Length() / 2);
     source->Seek(0);
-    played = 0;
-    for (std::size_t n; (n = source->Read(buffer.data(), 4096)) > 0;) played += n;
-    EXPECT_EQ(played, source->Length());
+    EXPECT_TRUE(pass(*source) == first);
+    // What a first decode from the open file gives, where the container's
+    // length spares the counting pass.
+    const auto fresh = OpenSoundFile(file, kOutput, LengthFrom::Container);
+    const std::vector<float> reference = pass(*fresh);
+    const std::size_t common = std::min(reference.size(), first.size());
+    EXPECT_TRUE(std::equal(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(common), reference.begin()));
   }
 }
 
@@ -133,6 +149,15 @@ TEST_F(SoundFilesTest, WhatHoldsNoSoundIsRefusedWithItsOwnError) {
   EXPECT_EQ(errorOf(Folder().string()), kErrorFileNotFound);
   WriteAll(Path("text.wav"), "Ceci n'est pas un son, juste du texte.\n");
   EXPECT_EQ(errorOf(Path("text.wav")), kErrorUnreadableFormat);
+  // A list that would have FFmpeg open another file, named like a sound.
+  ASSERT_EQ(testing::RunProgram("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=duration=0.2",
+                                           Path("vrai.wav")})
+                .code,
+            0);
+  WriteAll(Path("liste.wav"), "ffconcat version 1.0\nfile 'vrai.wav'\n");
+  EXPECT_EQ(errorOf(Path("liste.wav")), kErrorUnreadableFormat);
+  WriteAll(Path("liste.mp3"), "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nvrai.wav\n#EXT-X-ENDLIST\n");
+  EXPECT_EQ(errorOf(Path("liste.mp3")), kErrorUnreadableFormat);
   std::string header = std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xAC\0\0\x02\0\x10\0data\0\0\0\0", 44);
   WriteAll(Path("empty.wav"), header);
   const std::uint32_t empty = errorOf(Path("empty.wav"));

@@ -196,7 +196,7 @@ TEST_F(QtMediaWindowTest, TheControlBarsButtonsFollowTheirDeviceAndOperateIt) {
     EXPECT_EQ(wav.Mode(), MediaMode::Playing);
     EXPECT_EQ(enabled(), "011100000");
     QTest::mouseClick(bar->Button(MediaButton::Pause), Qt::LeftButton);
-    EXPECT_EQ(wav.Mode(), MediaMode::Stopped);
+    EXPECT_EQ(wav.Mode(), MediaMode::Paused);
     EXPECT_EQ(enabled()[0], '1');
     // Play again: it goes on from where it paused and reports its end like any play.
     QTest::mouseClick(bar->Button(MediaButton::Play), Qt::LeftButton);

@@ -1,0 +1,168 @@
+#include "platform/media/cue_image.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "platform/media/cd_tracks.h"
+#include "platform/media/file_audio_source.h"
+#include "platform/media/media_errors.h"
+
+namespace selvarune {
+namespace {
+
+struct CueTrack {
+  std::string file;
+  bool wave = false;
+  bool audio = true;                         // else a data track, which plays as silence
+  std::uint64_t sectorBytes = kSectorBytes;  // in a binary file: MODE1/2048 has 2048
+  std::uint64_t startSector = 0;             // INDEX 01 within its file
+  bool hasStart = false;
+  std::uint64_t startByte = 0;               // in a binary file, after the tracks before it
+};
+
+// "AUDIO", "MODE1/2048", "MODE2/2352", "CDG"...
+void TrackType(const std::string& type, CueTrack& track) {
+  const std::string lower = LowerCase(type);
+  track.audio = lower == "audio";
+  if (lower == "cdg") track.sectorBytes = 2448;
+  const auto slash = lower.find('/');
+  if (slash != std::string::npos) {
+    const std::string size = lower.substr(slash + 1);
+    if (size == "2048" || size == "2324" || size == "2336" || size == "2352") track.sectorBytes = std::stoull(size);
+  }
+}
+
+std::uint64_t MsfSectors(const std::string& msf) {
+  int m = 0, s = 0, f = 0;
+  char c1 = 0, c2 = 0;
+  std::istringstream in(msf);
+  in >> m >> c1 >> s >> c2 >> f;
+  const auto part = [](int value) { return static_cast<std::uint64_t>(std::max(0, value)); };
+  return part(m) * 60 * 75 + part(s) * 75 + part(f);
+}
+
+// The file a cue names, looked for beside it, also in another case.
+std::string CueFile(const std::filesystem::path& folder, const std::string& name) {
+  const std::filesystem::path direct = folder / name;
+  std::error_code error;  // a name too long for the system is simply not there
+  if (std::filesystem::exists(direct, error)) return direct.string();
+  for (const auto& entry : FolderEntries(folder))
+    if (LowerCase(entry.filename().string()) == LowerCase(name)) return entry.string();
+  return direct.string();
+}
+
+}  // namespace
+
+std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat output) {
+  struct stat sheet {};
+  if (::stat(cue.c_str(), &sheet) != 0 || !S_ISREG(sheet.st_mode)) throw NoDisc(cue);
+  std::ifstream in(cue);
+  if (!in) throw NoDisc(cue);
+  const std::filesystem::path folder = std::filesystem::path(cue).parent_path();
+  std::vector<CueTrack> tracks;
+  std::string currentFile;
+  bool currentWave = false;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string keyword;
+    words >> keyword;
+    keyword = LowerCase(keyword);
+    if (keyword == "file") {
+      std::string rest;
+      std::getline(words, rest);
+      const auto open = rest.find('"');
+      const auto close = rest.rfind('"');
+      std::string type;
+      if (open != std::string::npos && close > open) {
+        currentFile = rest.substr(open + 1, close - open - 1);
+        type = rest.substr(close + 1);
+      } else {
+        std::istringstream parts(rest);
+        parts >> currentFile >> type;
+      }
+      currentFile = CueFile(folder, currentFile);
+      currentWave = LowerCase(type).find("binary") == std::string::npos && LowerCase(type).find("motorola") == std::string::npos;
+    } else if (keyword == "track") {
+      CueTrack track;
+      track.file = currentFile;
+      track.wave = currentWave;
+      std::string number;
+      std::string type;
+      words >> number >> type;
+      TrackType(type, track);
+      tracks.push_back(track);
+    } else if (keyword == "index" && !tracks.empty()) {
+      int number = -1;
+      std::string msf;
+      words >> number >> msf;
+      if (number == 1 || (number == 0 && !tracks.back().hasStart)) {
+        tracks.back().startSector = MsfSectors(msf);
+        tracks.back().hasStart = number == 1;
+      }
+    }
+  }
+  if (tracks.empty()) throw NoDisc(cue);
+  // Each track of a binary file starts after the sectors of those before it,
+  // each in its own sector size.
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    CueTrack& track = tracks[i];
+    if (i > 0 && tracks[i - 1].file == track.file) {
+      const CueTrack& previous = tracks[i - 1];
+      const std::uint64_t sectors = track.startSector > previous.startSector ? track.startSector - previous.startSector : 0;
+      track.startByte = previous.startByte + sectors * previous.sectorBytes;
+    } else {
+      track.startByte = track.startSector * track.sectorBytes;
+    }
+  }
+
+  std::vector<std::unique_ptr<AudioSource>> sources;
+  std::map<std::string, std::shared_ptr<AudioSource>> waveFiles;  // each opened once
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    const CueTrack& track = tracks[i];
+    if (track.wave) {
+      auto& file = waveFiles[track.file];
+      if (file == nullptr) file = OpenSoundFile(track.file, output, LengthFrom::Container);
+      // INDEX times count CD frames, 75 a second, from the start of the file.
+      const auto atRate = [&output](std::uint64_t sector) {
+        return sector * static_cast<std::uint64_t>(output.sampleRate) / 75;
+      };
+      const bool nextInSameFile = i + 1 < tracks.size() && tracks[i + 1].file == track.file;
+      const std::uint64_t end = nextInSameFile ? atRate(tracks[i + 1].startSector) : file->Length();
+      sources.push_back(MakeFileStretch(file, atRate(track.startSector), end));
+      continue;
+    }
+    struct stat info {};
+    // Only a plain file: a device or a pipe named in a sheet could hold the player up.
+    if (::stat(track.file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) throw FileNotFound(track.file);
+    const auto fileBytes = static_cast<std::uint64_t>(info.st_size);
+    const std::uint64_t start = std::min(track.startByte, fileBytes);
+    std::uint64_t end = fileBytes;
+    if (i + 1 < tracks.size() && tracks[i + 1].file == track.file) end = tracks[i + 1].startByte;
+    end = std::clamp(end, start, fileBytes);
+    const std::uint64_t sectors = (end - start) / track.sectorBytes;
+    SectorReader reader = [](std::uint64_t, std::size_t, std::uint8_t*) -> std::size_t { return 0; };
+    if (track.audio) {
+      auto file = std::make_shared<std::ifstream>(track.file, std::ios::binary);
+      reader = [file, start](std::uint64_t sector, std::size_t count, std::uint8_t* out) -> std::size_t {
+        file->clear();
+        file->seekg(static_cast<std::streamoff>(start + sector * kSectorBytes));
+        file->read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(count * kSectorBytes));
+        return static_cast<std::size_t>(file->gcount()) / kSectorBytes;
+      };
+    }
+    sources.push_back(MakeSectorTrack(std::move(reader), sectors, output));
+  }
+  auto list = MakeTrackList(std::move(sources));
+  if (list->Length() == 0) throw NoDisc(cue);
+  return list;
+}
+
+
+}  // namespace selvarune
