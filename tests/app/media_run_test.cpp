@@ -256,7 +256,7 @@ TEST_F(MediaRunTest, CdFromAFolderOfRippedTracksAndWithoutADisc) {
   EXPECT_NE(none.out.find("MESSAGE: Code erreur: 307\\r\\nAucun disque audio n'est pr\xC3\xAAt"), std::string::npos)
       << none.out;
   const Outcome noDrive = Play({"si Clavier(50) CD(2,0)"}, "key 50\n", {"SELVARUNE_CD=" + File("absent/sr0")});
-  EXPECT_NE(noDrive.out.find("MESSAGE: Code erreur: 306\\r\\nAucun lecteur de CD n'a \xE9t\xE9 trouv\xE9"),
+  EXPECT_NE(noDrive.out.find("MESSAGE: Code erreur: 306\\r\\nAucun lecteur de CD n'a \xC3\xA9t\xC3\xA9 trouv\xC3\xA9"),
             std::string::npos)
       << noDrive.out;
 }
