@@ -17,13 +17,9 @@ namespace selvarune {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileBytes;
 
 using Outcome = testing::ProgramOutcome;
-
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class AuthorToolsTest : public ::testing::Test {
  protected:
@@ -104,12 +100,12 @@ TEST_F(AuthorToolsTest, GraphWritesDotSvgAndPngAndRefusesOtherFormats) {
   EXPECT_NE(dot.out.find("scene_0 -> scene_1 [label=\"Clavier(13)\"]"), std::string::npos) << dot.out;
 
   EXPECT_EQ(Arb({"graph", arbo, "--format", "svg", "-o", In("graph.svg")}).code, 0);
-  const std::string svg = Slurp(In("graph.svg"));
+  const std::string svg = FileBytes(In("graph.svg"));
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("id=\"scene_2\""), std::string::npos);
 
   EXPECT_EQ(Arb({"graph", arbo, "--format", "png", "-o", In("graph.png")}).code, 0);
-  EXPECT_EQ(Slurp(In("graph.png")).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  EXPECT_EQ(FileBytes(In("graph.png")).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 
   // The reader's messages keep out of the drawing and the JSON.
   const std::string unknown = Write("unknown.txt", "DefArbo(640,480,A,Essai,1)\n[A]\nGlob:\nsi Bidule Nop()\n");
@@ -137,7 +133,7 @@ TEST_F(AuthorToolsTest, RunCoverageCountsEntriesAndCoverageMergesRuns) {
         {"--headless", "--arbo", arbo, "--events", Write(coverage + ".events", events), "--coverage", In(coverage)});
   };
   ASSERT_EQ(run("key 97\nkey 97\nkey 99\n", "first.cov").code, 0);
-  EXPECT_EQ(Slurp(In("first.cov")),
+  EXPECT_EQ(FileBytes(In("first.cov")),
             "# selvarune coverage\n[A]\nGlob:\n2\tsi Clavier(97) ReDefVar(N=N+1)\n0\tsi Clavier(98) ReDefVar(N=N+2)\n"
             "1\tsi Clavier(99) End(0)\n");
   const Outcome one = Arb({"coverage", In("first.cov")});
@@ -153,7 +149,8 @@ TEST_F(AuthorToolsTest, RunCoverageCountsEntriesAndCoverageMergesRuns) {
             "A : 3/3 entr\xC3\xA9"
             "es (100 %)\nTotal : 3/3 entr\xC3\xA9"
             "es (100 %)\n");
-  EXPECT_NE(Slurp(In("merged.cov")).find("2\tsi Clavier(97) ReDefVar(N=N+1)\n1\tsi Clavier(98)"), std::string::npos);
+  EXPECT_NE(FileBytes(In("merged.cov")).find("2\tsi Clavier(97) ReDefVar(N=N+1)\n1\tsi Clavier(98)"),
+            std::string::npos);
 
   Write("bad.cov", "pas une couverture\n");
   const Outcome bad = Arb({"coverage", In("bad.cov")});

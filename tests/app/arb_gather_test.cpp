@@ -21,6 +21,7 @@ namespace selvarune {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileBytes;
 
 using Outcome = testing::ProgramOutcome;
 
@@ -136,11 +137,6 @@ TEST_F(ArbGatherTest, StartedWithoutArgumentsThePlayerPlaysTheArboBesideIt) {
   EXPECT_EQ(outcome.code, 7) << outcome.out << outcome.err;
 }
 
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Gathering changes where the files are, never what the arbo does: the source
 // and the gathered copy, played headless with the same events, print the same
 // lines and leave the same pictures. Texts, file names and settings that hold
@@ -189,11 +185,11 @@ TEST_F(ArbGatherTest, TheGatheredCopyPlaysExactlyLikeItsSource) {
   EXPECT_NE(source.out.find("SCENE: SUITE"), std::string::npos) << source.out;
   EXPECT_NE(source.out.find("VAR: MSG$=Au revoir, monsieur"), std::string::npos) << source.out;
   for (const char* n : {"-1.png", "-2.png"}) {
-    const std::string shown = Slurp(root / (std::string("source") + n));
+    const std::string shown = FileBytes(root / (std::string("source") + n));
     EXPECT_FALSE(shown.empty()) << n;
-    EXPECT_EQ(Slurp(root / (std::string("copy") + n)), shown) << n;
+    EXPECT_EQ(FileBytes(root / (std::string("copy") + n)), shown) << n;
   }
-  EXPECT_NE(Slurp(root / "source-1.png"), Slurp(root / "source-2.png"));
+  EXPECT_NE(FileBytes(root / "source-1.png"), FileBytes(root / "source-2.png"));
 }
 
 // A gathering killed in the middle of a copy: the progress lines it printed

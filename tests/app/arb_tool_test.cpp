@@ -22,14 +22,10 @@ namespace selvarune {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileBytes;
 
 using Outcome = testing::ProgramOutcome;
 using testing::RunProgram;
-
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void Spit(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
@@ -123,7 +119,7 @@ TEST_F(ArbToolTest, ScrambleAndUnscrambleKeepTheBytes) {
   for (std::size_t end; (end = kExample.find("\r\n", start)) != std::string::npos; start = end + 2) {
     expected += ScrambleLine(kExample.substr(start, end - start)).Str() + "\r\n";
   }
-  EXPECT_EQ(Slurp(In("example.arb")), expected);
+  EXPECT_EQ(FileBytes(In("example.arb")), expected);
   const Outcome back = Run({"unscramble", In("example.arb")});
   EXPECT_EQ(back.code, 0);
   EXPECT_EQ(back.out, WithLf(kExample));
@@ -137,7 +133,7 @@ TEST_F(ArbToolTest, RewriteBetweenScriptsAndArbFilesInAnyCase) {
 
   ASSERT_EQ(Run({"rewrite", In("example.txt"), In("EXAMPLE.ARB")}).code, 0);
   ASSERT_EQ(Run({"rewrite", In("EXAMPLE.ARB"), In("back.txt")}).code, 0);
-  EXPECT_EQ(Slurp(In("back.txt")), upper);
+  EXPECT_EQ(FileBytes(In("back.txt")), upper);
   EXPECT_EQ(Run({"unscramble", In("EXAMPLE.ARB")}).out, upper);
 
   // Reading's messages come out on standard output, one line each.
@@ -150,7 +146,7 @@ TEST_F(ArbToolTest, RewriteBetweenScriptsAndArbFilesInAnyCase) {
   // Text faces count when installed: the Windows faces always, unknown ones never.
   Spit(In("faces.txt"), "Text(1,2,Hi,Courier New,-16,12,0,1)\nText(1,2,Hi,No Such Face,-16,12,0,1)\n");
   ASSERT_EQ(Run({"rewrite", In("faces.txt"), In("faces2.txt")}).code, 0);
-  EXPECT_EQ(Slurp(In("faces2.txt")), "Text(1,2,Hi,Courier New,-16,12,0,1)\nText(1,2,Hi,System,-16,12,0,1)\n");
+  EXPECT_EQ(FileBytes(In("faces2.txt")), "Text(1,2,Hi,Courier New,-16,12,0,1)\nText(1,2,Hi,System,-16,12,0,1)\n");
 }
 
 TEST_F(ArbToolTest, CheckPrintsEachFindingAndExitsOneOnFindings) {
@@ -205,7 +201,7 @@ TEST_F(ArbToolTest, APlainScriptCutByByteZeroOr26SaysWhere) {
     const Outcome outcome = Run({"rewrite", In("cut.txt"), In("out.txt")});
     EXPECT_EQ(outcome.code, 0);
     EXPECT_NE(outcome.err.find("cut.txt:3: octet 0 ou 26"), std::string::npos) << outcome.err;
-    EXPECT_EQ(Slurp(In("out.txt")), "[A]\nInit:\nNop()\n");
+    EXPECT_EQ(FileBytes(In("out.txt")), "[A]\nInit:\nNop()\n");
   }
   Spit(In("whole.txt"), "[A]\n");
   EXPECT_EQ(Run({"rewrite", In("whole.txt"), In("out.txt")}).err, "");
@@ -251,7 +247,7 @@ TEST_F(ArbToolTest, WritingToStandardOutputWritesThroughIt) {
   fs::create_symlink(In("real.txt"), link);
   EXPECT_EQ(Run({"rewrite", In("a.txt"), link.string()}).code, 0);
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(Slurp(In("real.txt")), "[A]\nInit:\nNop()\n");
+  EXPECT_EQ(FileBytes(In("real.txt")), "[A]\nInit:\nNop()\n");
 }
 
 }  // namespace

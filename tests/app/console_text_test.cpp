@@ -18,13 +18,9 @@ namespace selvarune {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileBytes;
 
 using Outcome = testing::ProgramOutcome;
-
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class ConsoleTextTest : public ::testing::Test {
  protected:
@@ -121,9 +117,9 @@ TEST_F(ConsoleTextTest, ArbToolPrintsUtf8AndReadsUtf8ScriptsWhenAsked) {
   // Back from UTF-8: the same .arb file, byte for byte; rewrite to a UTF-8 plain script and back.
   std::ofstream(folder / "a.txt", std::ios::binary) << utf8;
   ASSERT_EQ(Arb({"scramble", "--utf8", (folder / "a.txt").string(), (folder / "b.arb").string()}).code, 0);
-  EXPECT_EQ(Slurp(folder / "b.arb"), Slurp(arb));
+  EXPECT_EQ(FileBytes(folder / "b.arb"), FileBytes(arb));
   ASSERT_EQ(Arb({"rewrite", "--utf8", arb.string(), (folder / "c.txt").string()}).code, 0);
-  EXPECT_EQ(Slurp(folder / "c.txt"), utf8);
+  EXPECT_EQ(FileBytes(folder / "c.txt"), utf8);
   ASSERT_EQ(Arb({"rewrite", "--utf8", (folder / "c.txt").string(), (folder / "d.arb").string()}).code, 0);
   EXPECT_EQ(Arb({"unscramble", (folder / "d.arb").string()}).out, script);
   // A character that windows-1252 lacks is refused, naming the line; errors are UTF-8.

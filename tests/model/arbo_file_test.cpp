@@ -12,24 +12,21 @@
 #include "model/scrambler.h"
 #include "model/script_reader.h"
 #include "model/script_writer.h"
-#include "support/fake_platform.h"
 #include "platform/errors.h"
+#include "support/fake_platform.h"
+#include "support/program_run.h"
 
 namespace selvarune {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileBytes;
 using Lines = std::vector<std::string>;
 
 Lines Strings(const std::vector<ShortString>& lines) {
   Lines out;
   for (const auto& line : lines) out.push_back(line.Str());
   return out;
-}
-
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 void Spit(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
@@ -78,7 +75,7 @@ TEST_F(ArboFileTest, WritesOneScrambledLinePerScriptLineWithCrLf) {
   const std::vector<ShortString> script = {"DefArbo(640,480,INTRO,Selvarune,5)", "", "[INTRO]",
                                            std::string(255, '\xE9')};
   WriteArboFile(file, script);
-  const std::string bytes = Slurp(file);
+  const std::string bytes = FileBytes(file);
   std::string expected;
   for (const auto& line : script) expected += ScrambleLine(line).Str() + "\r\n";
   EXPECT_EQ(bytes, expected);
@@ -86,7 +83,7 @@ TEST_F(ArboFileTest, WritesOneScrambledLinePerScriptLineWithCrLf) {
   EXPECT_EQ(Strings(ReadArboFileLines(file)), Strings(SplitFileLines(bytes)));
 
   WriteArboFile(file, {});
-  EXPECT_EQ(Slurp(file), "");
+  EXPECT_EQ(FileBytes(file), "");
   EXPECT_EQ(FolderNames(), Lines{"demo.arb"});
 }
 
@@ -102,7 +99,7 @@ TEST_F(ArboFileTest, AFailedWriteKeepsTheOldContentAndLeavesNothingBehind) {
     EXPECT_EQ(std::string(error.what()).rfind("Impossible d'\xE9" "crire le fichier " + target.string(), 0), 0u)
         << error.what();
   }
-  EXPECT_EQ(Slurp(target / "inside"), "old");
+  EXPECT_EQ(FileBytes(target / "inside"), "old");
   EXPECT_EQ(FolderNames(), Lines{"taken.arb"});
 
   // A folder that does not exist.
@@ -117,7 +114,7 @@ TEST_F(ArboFileTest, ReplacingKeepsPermissionsAndFollowsLinks) {
   fs::create_symlink(real, folder_ / "link.arb");
   WriteArboFile(folder_ / "link.arb", {"A"});
   EXPECT_TRUE(fs::is_symlink(folder_ / "link.arb"));
-  EXPECT_EQ(Slurp(real), ScrambleLine("A").Str() + "\r\n");
+  EXPECT_EQ(FileBytes(real), ScrambleLine("A").Str() + "\r\n");
   EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 

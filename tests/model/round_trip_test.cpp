@@ -18,19 +18,16 @@
 #include "model/script_reader.h"
 #include "model/script_writer.h"
 #include "support/fake_platform.h"
+#include "support/program_run.h"
 #include "support/random_arbo.h"
 
 namespace selvarune {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileBytes;
 
 fs::path Source(const char* name) { return fs::path(std::getenv("SELVARUNE_SOURCE_DIR")) / name; }
-
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class RoundTripTest : public ::testing::Test {
  protected:
@@ -88,7 +85,7 @@ TEST_F(RoundTripTest, ThroughFilesTheSecondSaveGivesTheSameBytes) {
     LoadArbo(opened, folder / "first.arb", services);
     EXPECT_EQ(testing::Describe(opened), testing::Describe(saved)) << "seed " << seed;
     SaveArbo(opened, folder / "second.arb");
-    EXPECT_EQ(Slurp(folder / "second.arb"), Slurp(folder / "first.arb")) << "seed " << seed;
+    EXPECT_EQ(FileBytes(folder / "second.arb"), FileBytes(folder / "first.arb")) << "seed " << seed;
   }
   fs::remove_all(folder);
 }
@@ -97,7 +94,7 @@ TEST_F(RoundTripTest, ThroughFilesTheSecondSaveGivesTheSameBytes) {
 // lines again, byte for byte, as a plain script and as an .arb file.
 TEST_F(RoundTripTest, FilesThatAlreadyReadBackAreWrittenAsBefore) {
   for (const char* name : {"tests/model/data/demo_rewritten.txt", "tests/model/data/every_kind_rewritten.txt"}) {
-    const std::string bytes = Slurp(Source(name));
+    const std::string bytes = FileBytes(Source(name));
     ASSERT_FALSE(bytes.empty()) << name;
     const std::vector<ShortString> lines = SplitFileLines(bytes);
     Arbo arbo;
@@ -110,7 +107,7 @@ TEST_F(RoundTripTest, FilesThatAlreadyReadBackAreWrittenAsBefore) {
   // The demo's .arb file opens into the arbo whose script is the first of them.
   Arbo demo;
   ReadScript(demo, ReadArboFile(Source("examples/demo/demo.arb")), services);
-  EXPECT_EQ(WriteScript(demo), SplitFileLines(Slurp(Source("tests/model/data/demo_rewritten.txt"))));
+  EXPECT_EQ(WriteScript(demo), SplitFileLines(FileBytes(Source("tests/model/data/demo_rewritten.txt"))));
 }
 
 }  // namespace

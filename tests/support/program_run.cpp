@@ -19,11 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& changes) {
   std::vector<std::string> variables;
   for (char** entry = environ; *entry != nullptr; ++entry) variables.emplace_back(*entry);
@@ -75,8 +70,8 @@ ProgramOutcome RunProgram(const fs::path& program, const std::vector<std::string
     outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   posix_spawn_file_actions_destroy(&actions);
-  outcome.out = Slurp(out);
-  outcome.err = Slurp(err);
+  outcome.out = FileBytes(out);
+  outcome.err = FileBytes(err);
   std::error_code ignored;
   fs::remove_all(folder, ignored);
   return outcome;
@@ -85,6 +80,11 @@ ProgramOutcome RunProgram(const fs::path& program, const std::vector<std::string
 fs::path BuiltProgram(const std::string& name) {
   const char* binaryDir = std::getenv("SELVARUNE_BINARY_DIR");
   return fs::path(binaryDir != nullptr ? binaryDir : ".") / "src" / "app" / name;
+}
+
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 }  // namespace selvarune::testing

@@ -20,6 +20,9 @@ struct ProgramOutcome {
 ProgramOutcome RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                           const std::vector<std::string>& environment = {}, int timeoutSeconds = 120);
 
+// The whole content of a file, byte for byte ("" when it cannot be read).
+std::string FileBytes(const std::filesystem::path& file);
+
 // An executable of this build (src/app/NAME under SELVARUNE_BINARY_DIR).
 std::filesystem::path BuiltProgram(const std::string& name);
 
