@@ -38,9 +38,8 @@ void AudioDevice::Open(const std::string& file) {
     Fail(error);
   }
   position_ = 0;
-  // Rounded up, as the play's end is timed: never told before the last frame.
-  const auto rate = static_cast<std::uint64_t>(sampleRate_());
-  const std::uint64_t ms = (source_->Length() * 1000 + rate - 1) / rate;
+  // As the play's end is timed.
+  const std::uint64_t ms = PlayMilliseconds(source_->Length(), static_cast<std::uint64_t>(sampleRate_()));
   Tell("open " + shown + " length=" + std::to_string(ms));
 }
 
