@@ -100,7 +100,7 @@ void AviPlayer::SetRunWindow(RunWindow* window) {
 }
 
 std::unique_ptr<AudioSource> AviPlayer::OpenVideo(const std::string& file) {
-  PlainFileBytes(file);
+  RequirePlainFile(file);
   VideoOpenFailure failure{VideoOpenFailure::Kind::Unreadable, {}};
   std::unique_ptr<VideoDecoder> decoder = VideoDecoder::Open(file, &failure);
   if (!decoder) throw UnreadableFormat(file, VideoFailureText(failure));

@@ -139,7 +139,7 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
       sources.push_back(MakeFileStretch(file, atRate(track.startSector), end));
       continue;
     }
-    const std::uint64_t fileBytes = PlainFileBytes(track.file);
+    const std::uint64_t fileBytes = RequirePlainFile(track.file);
     const std::uint64_t start = std::min(track.startByte, fileBytes);
     std::uint64_t end = fileBytes;
     if (nextInSameFile) end = tracks[i + 1].startByte;

@@ -91,7 +91,7 @@ class Decoder {
  private:
   void Open() {
     const std::string& file = file_;
-    PlainFileBytes(file);
+    RequirePlainFile(file);
     // The file itself and only sound containers: a playlist or a concat list
     // named like a sound must not make FFmpeg open other files or the network.
     AVDictionary* options = nullptr;

@@ -16,7 +16,7 @@ std::string WithDetail(std::string text, const std::string& detail) {
 
 }  // namespace
 
-std::uint64_t PlainFileBytes(const std::string& file) {
+std::uint64_t RequirePlainFile(const std::string& file) {
   struct stat info {};
   if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) throw FileNotFound(file);
   return static_cast<std::uint64_t>(info.st_size);

@@ -31,9 +31,9 @@ MediaError NoDisc(const std::string& source);
 MediaError TrackOutOfRange(int track, int tracks);
 MediaError DeviceBusy(const std::string& detail);
 MediaError NotOpen();
-// The size in bytes of `file`, which must be a plain file (a device or a pipe
-// could hold the player up); else throws FileNotFound.
-std::uint64_t PlainFileBytes(const std::string& file);
+// Throws FileNotFound unless `file` is a plain file (a device or a pipe could
+// hold the player up); returns its size in bytes.
+std::uint64_t RequirePlainFile(const std::string& file);
 
 // For an error number the devices do not know.
 extern const char* const kUnknownErrorText;

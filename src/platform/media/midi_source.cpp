@@ -153,7 +153,7 @@ std::unique_ptr<AudioSource> OpenMidiBytes(std::string bytes, const std::string&
 }
 
 std::unique_ptr<AudioSource> OpenMidiFile(const std::string& file, std::shared_ptr<MidiSynth> synth) {
-  PlainFileBytes(file);
+  RequirePlainFile(file);
   std::ifstream in(file, std::ios::binary);
   if (!in) throw FileNotFound(file);
   std::ostringstream bytes;
