@@ -139,6 +139,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, VideoO
     if (failure != nullptr) *failure = {kind, std::move(detail)};
     return nullptr;
   };
+  PrepareFfmpeg();
   auto impl = std::make_unique<Impl>();
   impl->path = path;
   int error = 0;
