@@ -4,18 +4,10 @@
 #include <system_error>
 
 #include "app/run/whole_number.h"
+#include "platform/ascii_case.h"
 #include "platform/windows1252.h"
 
 namespace selvarune {
-namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
-}  // namespace
 
 std::string RunUsage() {
   return "Usage: selvarune-run [--arbo FILE] [--record EVENTS] [PARAM1 [PARAM2]]\n"
@@ -98,13 +90,13 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
 std::optional<std::string> DefaultArboBeside(const std::string& programPath) {
   namespace fs = std::filesystem;
   const fs::path program(programPath);
-  const std::string wanted = Lower(program.stem().string() + ".arb");
+  const std::string wanted = LowerAscii(program.stem().string() + ".arb");
   std::error_code error;
   const fs::path folder = program.parent_path().empty() ? fs::path(".") : program.parent_path();
   const fs::path exact = folder / (program.stem().string() + ".arb");
   if (fs::is_regular_file(exact, error)) return exact.string();
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (Lower(it->path().filename().string()) == wanted && it->is_regular_file(error)) return it->path().string();
+    if (LowerAscii(it->path().filename().string()) == wanted && it->is_regular_file(error)) return it->path().string();
   }
   return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/ascii_case.h"
 #include "platform/media/cd_tracks.h"
 #include "platform/media/cue_image.h"
 #include "platform/media/file_audio_source.h"
@@ -20,7 +21,7 @@ namespace {
 std::unique_ptr<AudioSource> OpenTrackFolder(const std::string& folder, AudioFormat output) {
   std::map<int, std::string> files;
   for (const auto& entry : FolderEntries(folder)) {
-    const std::string name = LowerCase(entry.filename().string());
+    const std::string name = LowerAscii(entry.filename().string());
     if (name.size() < 7 || name.rfind("track", 0) != 0) continue;
     std::size_t at = 5;
     int number = 0;
@@ -75,7 +76,7 @@ std::unique_ptr<AudioSource> OpenCdAudio(const std::string& setting, AudioFormat
   shownName = setting;
   std::error_code error;
   if (!setting.empty() && std::filesystem::is_directory(setting, error)) return OpenTrackFolder(setting, output);
-  const std::string lower = LowerCase(setting);
+  const std::string lower = LowerAscii(setting);
   if (lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".cue") == 0) return OpenCueImage(setting, output);
   return OpenDrive(setting, output, shownName);
 }

@@ -1,7 +1,6 @@
 #include "platform/media/cd_tracks.h"
 
 #include <algorithm>
-#include <cctype>
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -12,11 +11,6 @@ extern "C" {
 #include "platform/media/pending_frames.h"
 
 namespace selvarune {
-
-std::string LowerCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 std::vector<std::filesystem::path> FolderEntries(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> entries;

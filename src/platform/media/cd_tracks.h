@@ -19,8 +19,6 @@ constexpr std::size_t kSectorBytes = 2352;
 constexpr std::uint64_t kSectorFrames = 588;  // 44.1 kHz stereo 16-bit
 constexpr int kCdRate = 44100;
 
-// Names on a disc and in a cue sheet are compared without regard to case.
-std::string LowerCase(std::string text);
 // The entries of a folder; none when it cannot be read. Never throws.
 std::vector<std::filesystem::path> FolderEntries(const std::filesystem::path& folder);
 

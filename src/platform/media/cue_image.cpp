@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/ascii_case.h"
 #include "platform/media/cd_tracks.h"
 #include "platform/media/file_audio_source.h"
 #include "platform/media/media_errors.h"
@@ -28,7 +29,7 @@ struct CueTrack {
 
 // "AUDIO", "MODE1/2048", "MODE2/2352", "CDG"...
 void TrackType(const std::string& type, CueTrack& track) {
-  const std::string lower = LowerCase(type);
+  const std::string lower = LowerAscii(type);
   track.audio = lower == "audio";
   if (lower == "cdg") track.sectorBytes = 2448;
   const auto slash = lower.find('/');
@@ -53,7 +54,7 @@ std::string CueFile(const std::filesystem::path& folder, const std::string& name
   std::error_code error;  // a name too long for the system is simply not there
   if (std::filesystem::exists(direct, error)) return direct.string();
   for (const auto& entry : FolderEntries(folder))
-    if (LowerCase(entry.filename().string()) == LowerCase(name)) return entry.string();
+    if (LowerAscii(entry.filename().string()) == LowerAscii(name)) return entry.string();
   return direct.string();
 }
 
@@ -73,7 +74,7 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
     std::istringstream words(line);
     std::string keyword;
     words >> keyword;
-    keyword = LowerCase(keyword);
+    keyword = LowerAscii(keyword);
     if (keyword == "file") {
       std::string rest;
       std::getline(words, rest);
@@ -88,7 +89,7 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
         parts >> currentFile >> type;
       }
       currentFile = CueFile(folder, currentFile);
-      const std::string lowerType = LowerCase(type);
+      const std::string lowerType = LowerAscii(type);
       currentWave = lowerType.find("binary") == std::string::npos && lowerType.find("motorola") == std::string::npos;
     } else if (keyword == "track") {
       CueTrack track;
