@@ -76,14 +76,10 @@ int SceneIndex(const Arbo& arbo, const Scene* scene) noexcept {
 
 SceneGraph BuildSceneGraph(const Arbo& arbo) {
   SceneGraph graph;
-  ForEachList(arbo, [&](const ActionList& list, const Place& base) {
-    Place place = base;
-    for (const auto& entry : list) {
-      ++place.entry;
-      if (entry->kind != ActionKind::Goto && entry->kind != ActionKind::Call) continue;
-      graph.jumps.push_back(SceneJump{place, entry.get(), arbo.FindScene(entry->sceneName),
-                                      entry->kind == ActionKind::Call, JumpLabel(*entry, place)});
-    }
+  ForEachEntry(arbo, [&](const ActionEntry& entry, const Place& place) {
+    if (entry.kind != ActionKind::Goto && entry.kind != ActionKind::Call) return;
+    graph.jumps.push_back(SceneJump{place, &entry, arbo.FindScene(entry.sceneName), entry.kind == ActionKind::Call,
+                                    JumpLabel(entry, place)});
   });
   // A run starts in the start scene, or in ERR_RES1-3 on a poorer display.
   // Return only goes back to a scene already reached.
