@@ -252,14 +252,8 @@ void MainWindow::OpenPath(const std::string& path) {
 }
 
 void MainWindow::OpenAtStart(const std::string& path) {
-  const std::vector<ShortString> lines = ReadArboLines(path);
-  NoteArboFile(path);
-  NoteRecentFile(path);
-  ReadLinesIntoArbo(lines);
-  RefreshEditor();
-  NoteSaved();
-  history_->Restart(arbo_);
-  ShowFileState();
+  OpenPath(path);
+  ShowFileState();  // no command ran to show it
 }
 
 void MainWindow::SaveCurrentArbo() {
