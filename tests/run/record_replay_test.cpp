@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +13,8 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,6 +70,28 @@ QtRunWindow* ShownRunWindow() {
   return nullptr;
 }
 
+// Calls `drive` with the run window once the run has begun (its first scene
+// told in `out`): input sent while the window is still being shown would
+// reach a run that has not started yet.
+void WhenTheRunHasBegun(const std::ostringstream& out, std::function<void(QWidget*)> drive) {
+  auto* poll = new QTimer;
+  auto deadline = std::make_shared<QDeadlineTimer>(30000);
+  QObject::connect(poll, &QTimer::timeout, [poll, deadline, &out, drive] {
+    QWidget* window = ShownRunWindow();
+    const bool begun = window != nullptr && out.str().find("SCENE: ") != std::string::npos;
+    if (!begun && !deadline->hasExpired()) return;
+    poll->stop();
+    poll->deleteLater();
+    if (!begun) {
+      ADD_FAILURE() << "the run did not begin";
+      if (window != nullptr) window->close();
+      return;
+    }
+    drive(window);
+  });
+  poll->start(10);
+}
+
 void Type(QWidget* window, int key, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
   QCoreApplication::sendEvent(window, &press);
@@ -95,9 +120,8 @@ TEST_F(RecordReplayTest, TheRecordedRunReplaysHeadlessWithTheSameTranscript) {
     box->button(QMessageBox::Ok)->click();
   });
   bool driven = false;
-  QTimer::singleShot(50, [&] {
-    QWidget* window = ShownRunWindow();
-    ASSERT_NE(window, nullptr);
+  std::ostringstream windowOut, windowErr;
+  WhenTheRunHasBegun(windowOut, [&](QWidget* window) {
     QTest::mouseMove(window, QPoint(50, 50));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
@@ -118,7 +142,6 @@ TEST_F(RecordReplayTest, TheRecordedRunReplaysHeadlessWithTheSameTranscript) {
   RunOptions options;
   options.arbo = (folder / "essai.arb").string();
   options.record = (folder / "events.txt").string();
-  std::ostringstream windowOut, windowErr;
   EXPECT_EQ(RunInWindow(options, "selvarune-run", windowOut, windowErr), 0) << windowErr.str();
   EXPECT_TRUE(driven);
   EXPECT_TRUE(boxSeen);
@@ -151,9 +174,8 @@ TEST_F(RecordReplayTest, TheRecordedRunReplaysHeadlessWithTheSameTranscript) {
 TEST_F(RecordReplayTest, TicksOfTheWindowRunFallBetweenTheSameEventsInTheReplay) {
   WriteArboFile(folder / "ticks.arb", {"DefArbo(640,480,A,Essai,1)", "DefVar(T=0)", "DefVar(SEEN=0)", "[A]", "Glob:",
                                        "si Every(1) ReDefVar(T=T+1)", "si Clavier(107) ReDefVar(SEEN=T*10+SEEN)"});
-  QTimer::singleShot(50, [] {
-    QWidget* window = ShownRunWindow();
-    ASSERT_NE(window, nullptr);
+  std::ostringstream windowOut, windowErr;
+  WhenTheRunHasBegun(windowOut, [](QWidget* window) {
     Type(window, Qt::Key_K, "k");  // before the first tick
     QTest::qWait(1300);
     Type(window, Qt::Key_K, "k");  // after it
@@ -162,7 +184,6 @@ TEST_F(RecordReplayTest, TicksOfTheWindowRunFallBetweenTheSameEventsInTheReplay)
   RunOptions options;
   options.arbo = (folder / "ticks.arb").string();
   options.record = (folder / "ticks.txt").string();
-  std::ostringstream windowOut, windowErr;
   EXPECT_EQ(RunInWindow(options, "selvarune-run", windowOut, windowErr), 0) << windowErr.str();
   const std::vector<std::string> told = Told(windowOut.str());
   ASSERT_EQ(told.size(), 3u) << windowOut.str();

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,18 @@ class QtRunWindowTest : public ::testing::Test {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(&window, &press);
   }
+  // Runs `work` once the run has been activated: input sent while the window
+  // is still being put on the screen would come before the run begins.
+  void AfterActivation(std::function<void()> work) {
+    auto* poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, &window, [this, poll, work] {
+      if (events.log.empty()) return;
+      poll->stop();
+      poll->deleteLater();
+      work();
+    });
+    poll->start(10);
+  }
   bool applicationReady = (TestApplication(), true);
   UnavailableMediaDevices media;
   QtRunWindow window{media};
@@ -86,7 +99,7 @@ class QtRunWindowTest : public ::testing::Test {
 };
 
 TEST_F(QtRunWindowTest, KeysAndMouseReachTheHandlersTranslated) {
-  QTimer::singleShot(50, &window, [this] {
+  AfterActivation([this] {
     Type(Qt::Key_Return, "\r");
     Type(Qt::Key_Backspace, "\b");
     Type(Qt::Key_Eacute, QString::fromUtf8("\xC3\xA9"));
@@ -114,7 +127,7 @@ TEST_F(QtRunWindowTest, KeysAndMouseReachTheHandlersTranslated) {
 // The window sees every key before its child controls: keys typed while the
 // memo box has the focus still reach the run.
 TEST_F(QtRunWindowTest, KeysTypedInTheMemoReachTheRun) {
-  QTimer::singleShot(30, &window, [this] {
+  AfterActivation([this] {
     window.ShowMemo({8, 136, 193, 225}, {"ligne 1", "ligne 2"});
     auto* memo = window.findChild<QPlainTextEdit*>();
     ASSERT_NE(memo, nullptr);
@@ -151,7 +164,7 @@ TEST_F(QtRunWindowTest, TicksRunInsideAMessageBoxAndTheRunEndsOnlyAfterTheOuterE
     inBox = false;
     events.Log("after box");
   };
-  QTimer::singleShot(30, &window, [this] { Type(Qt::Key_A, "a"); });
+  AfterActivation([this] { Type(Qt::Key_A, "a"); });
   EXPECT_EQ(window.RunModal(events), kModalOk);
   EXPECT_GT(ticksInBox, 0);
   EXPECT_EQ(events.log, (std::vector<std::string>{"activate", "key 97", "after box", "close"}));
@@ -160,7 +173,7 @@ TEST_F(QtRunWindowTest, TicksRunInsideAMessageBoxAndTheRunEndsOnlyAfterTheOuterE
 TEST_F(QtRunWindowTest, ShowsItsSurfaceAsPresented) {
   QRgb shown = 0;
   QRgb shownAtOnce = 0;
-  QTimer::singleShot(30, &window, [&] {
+  AfterActivation([&] {
     window.Surface().Fill({0, 0, 50, 50}, 0xFFFF0000u);
     for (int i = 0; i < 3; ++i) window.Present({0, 0, 50, 50});
     QTimer::singleShot(30, &window, [&] {
@@ -191,7 +204,7 @@ TEST_F(QtRunWindowTest, BringToTopTakesTheFocusBackAndAgainAfterALateWindow) {
   };
   QWidget* afterBringing = nullptr;
   QWidget* afterLateWindow = nullptr;
-  QTimer::singleShot(30, &window, [&] {
+  AfterActivation([&] {
     activate(other);
     if (QApplication::activeWindow() != &other) {
       window.close();
@@ -212,7 +225,7 @@ TEST_F(QtRunWindowTest, BringToTopTakesTheFocusBackAndAgainAfterALateWindow) {
 }
 
 TEST_F(QtRunWindowTest, CloseRequestEndsWithCancel) {
-  QTimer::singleShot(30, &window, [this] { window.close(); });
+  AfterActivation([this] { window.close(); });
   EXPECT_EQ(window.RunModal(events), kModalCancel);
   EXPECT_EQ(events.log.back(), "close");
 }
