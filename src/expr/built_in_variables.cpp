@@ -15,15 +15,30 @@ ShortString Parameter(const SystemFacts& system, std::size_t index) {
   return index < parameters.size() ? ShortString(parameters[index]) : ShortString();
 }
 
-}  // namespace
+struct BuiltIn {
+  std::string_view name;
+  ShortString (*value)(const SystemFacts&, const DisplayFacts&);
+};
 
-bool IsBuiltInName(std::string_view name) noexcept {
-  for (const std::string_view builtIn : {"WAVDRV", "MIDDRV", "AVIDRV", "MOVDRV", "WINVER", "WINVERMINOR", "COLORDEPTH",
-                                         "FIRSTPARAM", "SECONDPARAM"}) {
-    if (name == builtIn) return true;
-  }
-  return false;
-}
+// One table for the names and their values, so that the two cannot part.
+constexpr BuiltIn kBuiltIns[] = {
+    {"WAVDRV", [](const SystemFacts& s, const DisplayFacts&) { return Flag(s.CanPlay(MediaFileType::Wav)); }},
+    {"MIDDRV", [](const SystemFacts& s, const DisplayFacts&) { return Flag(s.CanPlay(MediaFileType::Mid)); }},
+    {"AVIDRV", [](const SystemFacts& s, const DisplayFacts&) { return Flag(s.CanPlay(MediaFileType::Avi)); }},
+    {"MOVDRV", [](const SystemFacts& s, const DisplayFacts&) { return Flag(s.CanPlay(MediaFileType::Mov)); }},
+    {"WINVER",
+     [](const SystemFacts& s, const DisplayFacts&) { return ShortString(std::to_string(s.VersionMajor())); }},
+    {"WINVERMINOR",
+     [](const SystemFacts& s, const DisplayFacts&) { return ShortString(std::to_string(s.VersionMinor())); }},
+    {"COLORDEPTH",
+     [](const SystemFacts&, const DisplayFacts& d) {
+       return ShortString(std::to_string(ColourDepthOf(d.Planes(), d.BitsPerPixel())));
+     }},
+    {"FIRSTPARAM", [](const SystemFacts& s, const DisplayFacts&) { return Parameter(s, 0); }},
+    {"SECONDPARAM", [](const SystemFacts& s, const DisplayFacts&) { return Parameter(s, 1); }},
+};
+
+}  // namespace
 
 int ColourDepthOf(int planes, int bitsPerPixel) noexcept {
   switch (planes + bitsPerPixel) {
@@ -50,17 +65,18 @@ int ColourDepthOf(int planes, int bitsPerPixel) noexcept {
   }
 }
 
+bool IsBuiltInName(std::string_view name) noexcept {
+  for (const BuiltIn& builtIn : kBuiltIns) {
+    if (name == builtIn.name) return true;
+  }
+  return false;
+}
+
 std::optional<ShortString> BuiltInValue(std::string_view name, const SystemFacts& system,
                                         const DisplayFacts& display) {
-  if (name == "WAVDRV") return Flag(system.CanPlay(MediaFileType::Wav));
-  if (name == "MIDDRV") return Flag(system.CanPlay(MediaFileType::Mid));
-  if (name == "AVIDRV") return Flag(system.CanPlay(MediaFileType::Avi));
-  if (name == "MOVDRV") return Flag(system.CanPlay(MediaFileType::Mov));
-  if (name == "WINVER") return ShortString(std::to_string(system.VersionMajor()));
-  if (name == "WINVERMINOR") return ShortString(std::to_string(system.VersionMinor()));
-  if (name == "COLORDEPTH") return ShortString(std::to_string(ColourDepthOf(display.Planes(), display.BitsPerPixel())));
-  if (name == "FIRSTPARAM") return Parameter(system, 0);
-  if (name == "SECONDPARAM") return Parameter(system, 1);
+  for (const BuiltIn& builtIn : kBuiltIns) {
+    if (name == builtIn.name) return builtIn.value(system, display);
+  }
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "model/list_titles.h"
 #include "model/unwritable_texts.h"
 #include "platform/application.h"
 #include "platform/message_boxes.h"
@@ -14,7 +15,6 @@ namespace {
 
 // Texts in windows-1252.
 constexpr std::string_view kNoStartScene = "Sc\xE8ne de d\xE9part pointe sur inexistante";
-constexpr std::string_view kGlobalPrefix = "Actions globales \xE0 l'arbo\n";
 constexpr std::string_view kMissingBefore = "Sc\xE8ne ";
 constexpr std::string_view kMissingAfter = " solicit\xE9" "e mais inexistante";
 constexpr std::string_view kIsolated = "\nSc\xE8ne isol\xE9" "e (jamais solicit\xE9" "e)";
@@ -53,17 +53,9 @@ class Checker {
   void Run() {
     if (!arbo_.scenes.empty() && !HasStartScene()) Show(kNoStartScene);
     for (const std::string& problem : UnwritableSettings(arbo_)) Show(problem);
-    CheckList(arbo_.globalActions, std::string(kGlobalPrefix), nullptr);
-    for (const auto& scene : arbo_.scenes) {
-      const std::string name = scene->name.Str();
-      CheckList(scene->init, name + " - Init\n", scene.get());
-      CheckList(scene->term, name + " - Term\n", scene.get());
-      CheckList(scene->glob, name + " - Glob\n", scene.get());
-      int number = 0;
-      for (const auto& surface : scene->surfaces) {
-        CheckList(surface->actions, name + " - Surface N\xB0" + std::to_string(++number) + "\n", scene.get());
-      }
-    }
+    ForEachTitledList(arbo_, [this](const ActionList& list, const std::string& title, const Scene* owner) {
+      CheckList(list, title + "\n", owner);
+    });
     for (const auto& scene : arbo_.scenes) {
       if (!IsReachable(*scene)) Show(scene->name.Str() + std::string(kIsolated));
     }

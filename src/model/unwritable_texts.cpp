@@ -1,5 +1,6 @@
 #include "model/unwritable_texts.h"
 
+#include "model/list_titles.h"
 #include "model/text_operations.h"
 
 namespace selvarune {
@@ -22,12 +23,6 @@ bool UsesText(ActionKind kind) {
 constexpr std::string_view kBothQuotes =
     "\nIl contient ' et \" avec une virgule, une parenth\xE8se ou un espace au bord ; "
     "retirez l'un des deux guillemets.";
-
-void AppendList(std::vector<std::string>& problems, const ActionList& list, const std::string& prefix) {
-  for (const auto& entry : list) {
-    for (const std::string& problem : UnwritableTexts(*entry)) problems.push_back(prefix + problem);
-  }
-}
 
 }  // namespace
 
@@ -83,17 +78,11 @@ std::vector<std::string> UnwritableSettings(const Arbo& arbo) {
 
 std::vector<std::string> UnwritableArboTexts(const Arbo& arbo) {
   std::vector<std::string> problems = UnwritableSettings(arbo);
-  AppendList(problems, arbo.globalActions, "Actions globales \xE0 l'arbo\n");
-  for (const auto& scene : arbo.scenes) {
-    const std::string name = scene->name.Str();
-    AppendList(problems, scene->init, name + " - Init\n");
-    AppendList(problems, scene->term, name + " - Term\n");
-    AppendList(problems, scene->glob, name + " - Glob\n");
-    int number = 0;
-    for (const auto& surface : scene->surfaces) {
-      AppendList(problems, surface->actions, name + " - Surface N\xB0" + std::to_string(++number) + "\n");
+  ForEachTitledList(arbo, [&problems](const ActionList& list, const std::string& title, const Scene*) {
+    for (const auto& entry : list) {
+      for (const std::string& problem : UnwritableTexts(*entry)) problems.push_back(title + "\n" + problem);
     }
-  }
+  });
   return problems;
 }
 

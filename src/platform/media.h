@@ -24,6 +24,8 @@ class MediaError {
   MediaError(std::uint32_t number, std::string text) : number_(number), text_(std::move(text)) {}
   std::uint32_t Number() const noexcept { return number_; }
   const std::string& Text() const noexcept { return text_; }
+  // What its box says: "Code erreur: NUMBER", then the text (windows-1252).
+  std::string BoxText() const { return "Code erreur: " + std::to_string(number_) + "\r\n" + text_; }
 
  private:
   std::uint32_t number_;

@@ -20,8 +20,7 @@ MediaDeviceId DeviceOf(ActionKind kind) noexcept {
 }  // namespace
 
 void Player::ShowMediaError(const MediaError& error) {
-  const std::string text = "Code erreur: " + std::to_string(error.Number()) + "\r\n" + error.Text();
-  platform_.messageBoxes.Show(text, platform_.application.Title(), BoxButtons::Ok, BoxIcon::None);
+  platform_.messageBoxes.Show(error.BoxText(), platform_.application.Title(), BoxButtons::Ok, BoxIcon::None);
 }
 
 void Player::PlayMedia(const ActionEntry& entry) {

@@ -2,7 +2,6 @@
 // end on files the tests write.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 
 #include "model/arbo_file.h"
 #include "support/program_run.h"
+#include "support/test_folder.h"
 
 namespace selvarune {
 namespace {
@@ -24,10 +24,7 @@ using Outcome = testing::ProgramOutcome;
 class AuthorToolsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("selvarune-author-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
+    folder_ = testing::FreshTestFolder("selvarune-author");
     fs::create_directories(folder_ / "images");
   }
   void TearDown() override { fs::remove_all(folder_); }

@@ -17,6 +17,7 @@
 
 #include "model/scrambler.h"
 #include "support/program_run.h"
+#include "support/test_folder.h"
 
 namespace selvarune {
 namespace {
@@ -36,11 +37,7 @@ class ArbToolTest : public ::testing::Test {
     ASSERT_NE(binaryDir, nullptr);
     tool_ = testing::BuiltProgram("selvarune-arb");
     ASSERT_TRUE(fs::exists(tool_)) << tool_;
-    folder_ = fs::temp_directory_path() /
-              ("selvarune-arb-tool-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = testing::FreshTestFolder("selvarune-arb-tool");
   }
   void TearDown() override { fs::remove_all(folder_); }
 

@@ -3,7 +3,6 @@
 // script text to UTF-8 and back with the files left windows-1252.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 
 #include "model/arbo_file.h"
 #include "support/program_run.h"
+#include "support/test_folder.h"
 
 namespace selvarune {
 namespace {
@@ -25,9 +25,7 @@ using Outcome = testing::ProgramOutcome;
 class ConsoleTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::path(::testing::TempDir()) / ("console_text_" + std::to_string(getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder);
+    folder = testing::FreshTestFolder("console_text");
   }
   void TearDown() override { fs::remove_all(folder); }
 

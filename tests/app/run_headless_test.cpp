@@ -1,7 +1,6 @@
 // selvarune-run --headless end to end: small arbos, event lines, what comes out.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 
 #include "model/arbo_file.h"
 #include "support/program_run.h"
+#include "support/test_folder.h"
 
 namespace selvarune {
 namespace {
@@ -22,9 +22,7 @@ using Outcome = testing::ProgramOutcome;
 class RunHeadlessTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::path(::testing::TempDir()) / ("run_headless_" + std::to_string(getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder);
+    folder = testing::FreshTestFolder("run_headless");
   }
   void TearDown() override { fs::remove_all(folder); }
 

@@ -2,7 +2,6 @@
 // a picture beyond the memory budget stops the start with exit code 2.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "model/arbo_file.h"
 #include "support/program_run.h"
+#include "support/test_folder.h"
 
 namespace selvarune {
 namespace {
@@ -20,9 +20,7 @@ namespace fs = std::filesystem;
 class RunLimitsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::path(::testing::TempDir()) / ("run_limits_" + std::to_string(getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder);
+    folder = testing::FreshTestFolder("run_limits");
   }
   void TearDown() override { fs::remove_all(folder); }
   testing::ProgramOutcome Play(const std::vector<ShortString>& script, std::vector<std::string> arguments) {

@@ -3,7 +3,6 @@
 // with --allow-exec, --allow-install and SELVARUNE_PRINT_TO.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -15,6 +14,7 @@
 
 #include "model/arbo_file.h"
 #include "support/program_run.h"
+#include "support/test_folder.h"
 
 namespace selvarune {
 namespace {
@@ -39,8 +39,7 @@ const std::vector<ShortString> kOutsideWorld = {
 class RunOutsideWorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::path(::testing::TempDir()) / ("run_outside_" + std::to_string(getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = testing::FreshTestFolder("run_outside");
     fs::create_directories(folder / "drive_c/OUTILS");
     fs::create_directories(folder / "xdg/data");
     fs::create_directories(folder / "xdg/config");

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "platform/errors.h"
 #include "support/fake_platform.h"
 #include "support/program_run.h"
+#include "support/test_folder.h"
 
 namespace selvarune {
 namespace {
@@ -34,11 +33,7 @@ void Spit(const fs::path& file, const std::string& bytes) { std::ofstream(file, 
 class ArboFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("selvarune-arbo-file-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = testing::FreshTestFolder("selvarune-arbo-file");
   }
   void TearDown() override { fs::remove_all(folder_); }
   std::vector<std::string> FolderNames() const {

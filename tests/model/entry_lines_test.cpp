@@ -3,17 +3,12 @@
 #include <string>
 
 #include "model/entry_lines.h"
+#include "support/make_condition.h"
 
 namespace selvarune {
 namespace {
 
-std::unique_ptr<Condition> MakeCondition(ConditionKind kind, std::uint16_t parameter = 0, const char* test = "") {
-  auto condition = std::make_unique<Condition>();
-  condition->kind = kind;
-  condition->parameter = parameter;
-  condition->variableCondition = test;
-  return condition;
-}
+using testing::MakeCondition;
 
 ActionEntry MakeEntry(ActionKind kind, const char* text = "", std::int16_t n1 = 0, std::int16_t n2 = 0,
                       std::int16_t n3 = 0, std::int16_t n4 = 0, const char* scene = "") {

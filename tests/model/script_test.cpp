@@ -7,10 +7,13 @@
 #include "model/script_reader.h"
 #include "model/script_writer.h"
 #include "support/fake_platform.h"
+#include "support/make_condition.h"
 #include "support/random_arbo.h"
 
 namespace selvarune {
 namespace {
+
+using testing::MakeCondition;
 
 std::unique_ptr<ActionEntry> Entry(ActionKind kind, const char* text = "", std::int16_t n1 = 0,
                                    const char* scene = "") {
@@ -22,20 +25,12 @@ std::unique_ptr<ActionEntry> Entry(ActionKind kind, const char* text = "", std::
   return entry;
 }
 
-std::unique_ptr<Condition> When(ConditionKind kind, std::uint16_t parameter = 0, const char* test = "") {
-  auto condition = std::make_unique<Condition>();
-  condition->kind = kind;
-  condition->parameter = parameter;
-  condition->variableCondition = test;
-  return condition;
-}
-
 // The example arbo: two scenes, two variables, one global entry.
 void BuildExample(Arbo& arbo) {
   arbo.AddVariable("X", "0");
   arbo.AddVariable("NOM$", "Paul");
   auto escape = Entry(ActionKind::End);
-  escape->condition = When(ConditionKind::Clavier, 27);
+  escape->condition = MakeCondition(ConditionKind::Clavier, 27);
   arbo.globalActions.push_back(std::move(escape));
 
   Scene& intro = arbo.AppendScene(std::make_unique<Scene>("INTRO"));
@@ -43,11 +38,11 @@ void BuildExample(Arbo& arbo) {
   picture->number3 = 16384;
   intro.init.push_back(std::move(picture));
   auto later = Entry(ActionKind::Goto, "Reset", 0, "MENU");
-  later->condition = When(ConditionKind::Every, 64, "X>3");
+  later->condition = MakeCondition(ConditionKind::Every, 64, "X>3");
   intro.glob.push_back(std::move(later));
   Surface& button = arbo.AppendSurface(intro, arbo.NewSurface());
   auto click = Entry(ActionKind::Goto, "", 0, "MENU");
-  click->condition = When(ConditionKind::ClicG);
+  click->condition = MakeCondition(ConditionKind::ClicG);
   button.actions.push_back(std::move(click));
 
   Scene& menu = arbo.AppendScene(std::make_unique<Scene>("MENU"));

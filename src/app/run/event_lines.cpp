@@ -7,6 +7,40 @@
 namespace selvarune {
 namespace {
 
+template <class Value>
+struct Word {
+  const char* word;
+  Value value;
+};
+
+constexpr Word<MouseButton> kButtonWords[] = {
+    {"left", MouseButton::Left}, {"middle", MouseButton::Middle}, {"right", MouseButton::Right}};
+
+constexpr Word<BoxAnswer> kAnswerWords[] = {{"ok", BoxAnswer::Ok},       {"cancel", BoxAnswer::Cancel},
+                                            {"yes", BoxAnswer::Yes},     {"no", BoxAnswer::No},
+                                            {"abort", BoxAnswer::Abort}, {"retry", BoxAnswer::Retry},
+                                            {"ignore", BoxAnswer::Ignore}};
+
+// Whether `text` is one of the words; then `into` takes its value.
+template <class Value, std::size_t N>
+bool ReadWord(const Word<Value> (&words)[N], const std::string& text, Value& into) {
+  for (const auto& word : words) {
+    if (text == word.word) {
+      into = word.value;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The value's word (the first one for a value outside the table).
+template <class Value, std::size_t N>
+const char* WordOf(const Word<Value> (&words)[N], Value value) noexcept {
+  for (const auto& word : words)
+    if (word.value == value) return word.word;
+  return words[0].word;
+}
+
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;
@@ -42,12 +76,17 @@ std::string ReadLine(const std::string& line, EventLine& event) {
     event.y = *y;
     return {};
   };
+  // A whole number from `low` to `high` into `into`; one beyond the range is told as such, anything else as `wanted`.
+  const auto number = [&](const std::string& word, int low, int high, const char* wanted, int& into) -> std::string {
+    const auto value = WholeNumber(word, low, high);
+    if (!value && LooksLikeWholeNumber(word)) return verb + ": " + RangeProblem(word, low, high);
+    if (!value) return wanted;
+    into = *value;
+    return {};
+  };
   const auto button = [&]() -> std::string {
     if (auto bad = want(1); !bad.empty()) return bad;
-    if (w[1] == "left") event.button = MouseButton::Left;
-    else if (w[1] == "middle") event.button = MouseButton::Middle;
-    else if (w[1] == "right") event.button = MouseButton::Right;
-    else return verb + " wants left, middle or right";
+    if (!ReadWord(kButtonWords, w[1], event.button)) return verb + " wants left, middle or right";
     return {};
   };
   if (verb == "move") { event.verb = EventVerb::Move; return position(); }
@@ -61,19 +100,12 @@ std::string ReadLine(const std::string& line, EventLine& event) {
   if (verb == "key") {
     event.verb = EventVerb::Key;
     if (auto bad = want(1); !bad.empty()) return bad;
-    const auto code = WholeNumber(w[1], 0, 255);
-    if (!code && LooksLikeWholeNumber(w[1])) return "key: " + RangeProblem(w[1], 0, 255);
-    if (!code) return "key wants a character code, 0 to 255";
-    event.x = *code;
-    return {};
+    return number(w[1], 0, 255, "key wants a character code, 0 to 255", event.x);
   }
   if (verb == "keydown") {
     event.verb = EventVerb::KeyDown;
     if (args < 1) return "keydown wants a virtual key";
-    const auto key = WholeNumber(w[1], 0, 255);
-    if (!key && LooksLikeWholeNumber(w[1])) return "keydown: " + RangeProblem(w[1], 0, 255);
-    if (!key) return "keydown wants a virtual key, 0 to 255";
-    event.x = *key;
+    if (auto bad = number(w[1], 0, 255, "keydown wants a virtual key, 0 to 255", event.x); !bad.empty()) return bad;
     for (std::size_t i = 2; i < w.size(); ++i) {
       if (w[i] == "alt") event.shifts.alt = true;
       else if (w[i] == "shift") event.shifts.shift = true;
@@ -86,22 +118,13 @@ std::string ReadLine(const std::string& line, EventLine& event) {
     event.verb = EventVerb::Tick;
     event.x = 1;
     if (args > 1) return "tick takes at most one count";
-    if (args == 1) {
-      const auto count = WholeNumber(w[1], 0, 100000000);
-      if (!count && LooksLikeWholeNumber(w[1])) return "tick: " + RangeProblem(w[1], 0, 100000000);
-      if (!count) return "tick wants a count of ticks";
-      event.x = *count;
-    }
+    if (args == 1) return number(w[1], 0, 100000000, "tick wants a count of ticks", event.x);
     return {};
   }
   if (verb == "wait") {
     event.verb = EventVerb::Wait;
     if (auto bad = want(1); !bad.empty()) return bad;
-    const auto ms = WholeNumber(w[1], 0, 1000000000);
-    if (!ms && LooksLikeWholeNumber(w[1])) return "wait: " + RangeProblem(w[1], 0, 1000000000);
-    if (!ms) return "wait wants a number of milliseconds";
-    event.x = *ms;
-    return {};
+    return number(w[1], 0, 1000000000, "wait wants a number of milliseconds", event.x);
   }
   if (verb == "mediaend") {
     event.verb = EventVerb::MediaEnd;
@@ -121,19 +144,8 @@ std::string ReadLine(const std::string& line, EventLine& event) {
   if (verb == "answer") {
     event.verb = EventVerb::Answer;
     if (auto bad = want(1); !bad.empty()) return bad;
-    const struct {
-      const char* word;
-      BoxAnswer answer;
-    } answers[] = {{"ok", BoxAnswer::Ok},       {"cancel", BoxAnswer::Cancel}, {"yes", BoxAnswer::Yes},
-                   {"no", BoxAnswer::No},       {"abort", BoxAnswer::Abort},   {"retry", BoxAnswer::Retry},
-                   {"ignore", BoxAnswer::Ignore}};
-    for (const auto& a : answers) {
-      if (w[1] == a.word) {
-        event.answer = a.answer;
-        return {};
-      }
-    }
-    return "answer wants ok, cancel, yes, no, abort, retry or ignore";
+    if (!ReadWord(kAnswerWords, w[1], event.answer)) return "answer wants ok, cancel, yes, no, abort, retry or ignore";
+    return {};
   }
   if (verb == "screenshot" || verb == "picture") {
     event.verb = verb == "screenshot" ? EventVerb::Screenshot : EventVerb::Picture;
@@ -145,6 +157,10 @@ std::string ReadLine(const std::string& line, EventLine& event) {
 }
 
 }  // namespace
+
+const char* ButtonWord(MouseButton button) noexcept { return WordOf(kButtonWords, button); }
+
+const char* AnswerWord(BoxAnswer answer) noexcept { return WordOf(kAnswerWords, answer); }
 
 ParsedEventLines ParseEventLines(const std::string& text) {
   ParsedEventLines parsed;

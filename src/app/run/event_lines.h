@@ -35,4 +35,8 @@ struct ParsedEventLines {
 // Blank lines and lines beginning with "#" are skipped.
 ParsedEventLines ParseEventLines(const std::string& text);
 
+// The words the lines give a mouse button ("left"...) and an answer ("ok", "cancel"...).
+const char* ButtonWord(MouseButton button) noexcept;
+const char* AnswerWord(BoxAnswer answer) noexcept;
+
 }  // namespace selvarune

@@ -2,9 +2,9 @@
 // standard output one line per fact.
 #include <array>
 #include <filesystem>
-#include <map>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -19,7 +19,6 @@
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/errors.h"
-#include "platform/windows1252.h"
 #include "platform/headless/headless_cursors.h"
 #include "platform/headless/headless_display.h"
 #include "platform/headless/headless_run_window.h"
@@ -32,16 +31,17 @@
 #include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
 #include "platform/platform.h"
-#include "platform/windows1252.h"
 #include "platform/qt/qt_font_catalog.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_text_painter.h"
+#include "platform/windows1252.h"
 #include "player/player.h"
 
 namespace selvarune {
 namespace {
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+// The events file's bytes; none when it cannot be read.
+std::optional<std::string> ReadEventsFile(const std::string& path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return std::nullopt;  // reads as empty otherwise
   std::ifstream in(path, std::ios::binary);
@@ -77,9 +77,10 @@ class HeadlessRun {
     player_.SetEntryObserver([this](const ActionEntry& entry) { ++counts_[&entry]; });
   }
 
-  // The counts as script lines; an ArboError when the file cannot be written.
+  // Whether the arbo could be loaded and its run started.
   bool Played() const noexcept { return played_; }
 
+  // The counts as script lines; an ArboError when the file cannot be written.
   void WriteCoverageFile(const std::string& file) const {
     const Coverage coverage = CoverageOf(arbo_, [this](const ActionEntry& entry) {
       const auto found = counts_.find(&entry);
@@ -245,12 +246,7 @@ class HeadlessRun {
       switch (line.verb) {
         case EventVerb::Screenshot: WritePng(window_.Screenshot(), line.file); break;
         case EventVerb::Picture: WritePng(player_.Picture(), line.file); break;
-        case EventVerb::Vars:
-          for (const auto& variable : arbo_.variables)
-            out_ << "VAR: " << PrintingMessageBoxes::Escape(variable->name) << '='
-                 << PrintingMessageBoxes::Escape(variable->currentValue) << '\n';
-          out_ << std::flush;
-          break;
+        case EventVerb::Vars: TellVariables(arbo_, out_); break;
         default: break;
       }
     } catch (const ArboError& error) {
@@ -292,10 +288,11 @@ class HeadlessRun {
 int RunHeadless(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err) {
   std::vector<EventLine> lines;
   if (!options.events.empty()) {
-    const auto text = ReadWholeFile(options.events);
+    const auto text = ReadEventsFile(options.events);
     if (!text) {
+      std::error_code error;
       err << "selvarune-run: cannot read the events file " << options.events
-          << (std::filesystem::is_directory(options.events) ? " (a folder)" : "") << '\n';
+          << (std::filesystem::is_directory(options.events, error) ? " (a folder)" : "") << '\n';
       return kCannotPlay;
     }
     ParsedEventLines parsed = ParseEventLines(*text);

@@ -6,6 +6,7 @@
 #include "app/run/sessions.h"
 #include "model/arbo_file.h"
 #include "platform/errors.h"
+#include "platform/headless/printing_message_boxes.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
 #include "platform/windows1252.h"
@@ -27,6 +28,13 @@ bool LoadPlayableArbo(Arbo& arbo, const std::string& file, const ModelServices& 
   }
   paths.SetArboFolder(std::filesystem::absolute(file).parent_path().string());
   return true;
+}
+
+void TellVariables(const Arbo& arbo, std::ostream& out) {
+  for (const auto& variable : arbo.variables)
+    out << "VAR: " << PrintingMessageBoxes::Escape(variable->name) << '='
+        << PrintingMessageBoxes::Escape(variable->currentValue) << '\n';
+  out << std::flush;
 }
 
 int ExitCodeOf(const Player& player, std::ostream& err) {

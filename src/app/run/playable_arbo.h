@@ -1,6 +1,6 @@
 #pragma once
-// What both ways of playing share: the arbo read from its file, and the exit
-// code a finished run gives.
+// What both ways of playing share: the arbo read from its file, its variables
+// told, and the exit code a finished run gives.
 
 #include <iosfwd>
 #include <string>
@@ -19,6 +19,9 @@ class Player;
 // gets no message from the reader).
 bool LoadPlayableArbo(Arbo& arbo, const std::string& file, const ModelServices& services, Paths& paths,
                       std::ostream& err);
+
+// A "VAR: name=value" line for each variable, in the arbo's order.
+void TellVariables(const Arbo& arbo, std::ostream& out);
 
 // End's return code (low 8 bits) when End ended the run, 0 otherwise.
 // A run that could not start also says why on `err` and gives kCannotPlay.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/run/event_lines.h"
 #include "platform/headless/printing_message_boxes.h"
 
 namespace selvarune {
@@ -11,42 +12,10 @@ namespace {
 // replay's sleeps may end a little later than the run's did.
 constexpr std::uint64_t kTickMargin = 50;
 
-const char* ButtonWord(MouseButton button) noexcept {
-  switch (button) {
-    case MouseButton::Left:
-      return "left";
-    case MouseButton::Middle:
-      return "middle";
-    case MouseButton::Right:
-      return "right";
-  }
-  return "left";
-}
-
 }  // namespace
 
 RunRecorder::RunRecorder(MessageBoxes& boxes, const SleepCountingClock& clock, std::ostream& transcript)
     : boxes_(boxes), clock_(clock), transcript_(transcript) {}
-
-const char* RunRecorder::AnswerWord(BoxAnswer answer) noexcept {
-  switch (answer) {
-    case BoxAnswer::Ok:
-      return "ok";
-    case BoxAnswer::Cancel:
-      return "cancel";
-    case BoxAnswer::Yes:
-      return "yes";
-    case BoxAnswer::No:
-      return "no";
-    case BoxAnswer::Abort:
-      return "abort";
-    case BoxAnswer::Retry:
-      return "retry";
-    case BoxAnswer::Ignore:
-      return "ignore";
-  }
-  return "ok";
-}
 
 std::string RunRecorder::EventLines() const {
   std::string text = "# recorded by selvarune-run --record; replay with selvarune-run --headless --events\n";
@@ -170,14 +139,17 @@ void RunRecorder::MediaReported(MediaDeviceId device, MediaOutcome outcome) {
   Record({}, false, [&] { run_->MediaReported(device, outcome); });
 }
 
-BoxAnswer RunRecorder::Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) {
-  transcript_ << "MESSAGE: " << PrintingMessageBoxes::Escape(text) << '\n' << std::flush;
-  const BoxAnswer answer = boxes_.Show(text, caption, buttons, icon);
-  std::string line = std::string("answer ") + AnswerWord(answer);
+void RunRecorder::KeepAnswer(std::string line) {
   if (!frames_.empty())
     frames_.back().answers.push_back(std::move(line));
   else
     lines_.push_back(std::move(line));
+}
+
+BoxAnswer RunRecorder::Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) {
+  transcript_ << "MESSAGE: " << PrintingMessageBoxes::Escape(text) << '\n' << std::flush;
+  const BoxAnswer answer = boxes_.Show(text, caption, buttons, icon);
+  KeepAnswer(std::string("answer ") + AnswerWord(answer));
   return answer;
 }
 
@@ -185,10 +157,7 @@ void RunRecorder::ShowError(std::string_view text) {
   transcript_ << "MESSAGE: " << PrintingMessageBoxes::Escape(text) << '\n' << std::flush;
   boxes_.ShowError(text);
   // The headless boxes take an answer for error boxes too.
-  if (!frames_.empty())
-    frames_.back().answers.push_back("answer ok");
-  else
-    lines_.push_back("answer ok");
+  KeepAnswer("answer ok");
 }
 
 }  // namespace selvarune

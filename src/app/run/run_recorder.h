@@ -59,9 +59,6 @@ class RunRecorder : public RunEvents, public MessageBoxes {
   BoxAnswer Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) override;
   void ShowError(std::string_view text) override;
 
-  // The answer's word in the event lines ("ok", "cancel"...).
-  static const char* AnswerWord(BoxAnswer answer) noexcept;
-
  private:
   // One event being handled: its lines wait until it is done, because the
   // answers it gave must come before it.
@@ -77,6 +74,8 @@ class RunRecorder : public RunEvents, public MessageBoxes {
   // Moves the replay's clock on by what the run slept since last seen.
   void CountSleeps();
   void Emit(std::string text);
+  // An answer line goes before the event whose work asked for it.
+  void KeepAnswer(std::string line);
 
   MessageBoxes& boxes_;
   const SleepCountingClock& clock_;

@@ -78,10 +78,7 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
       [&out](const Scene& scene) { out << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n' << std::flush; });
   recorder.Attach(player);
   window.RunModal(recorder);
-  for (const auto& variable : arbo.variables)
-    out << "VAR: " << PrintingMessageBoxes::Escape(variable->name) << '='
-        << PrintingMessageBoxes::Escape(variable->currentValue) << '\n';
-  out << std::flush;
+  TellVariables(arbo, out);
   try {
     ReplaceWholeFile(options.record, recorder.EventLines());
   } catch (const ArboError& error) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/ascii_case.h"
 #include "platform/atomic_file.h"
 #include "platform/desktop/command_words.h"
 #include "platform/desktop/desktop_entry_text.h"
@@ -16,19 +17,6 @@ namespace {
 
 constexpr std::string_view kPrefix = "selvarune-";
 constexpr std::string_view kOurIcon = "selvarune";
-
-bool SameWordIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-bool EndsWithIco(std::string_view name) {
-  return name.size() >= 4 && SameWordIgnoringCase(name.substr(name.size() - 4), ".ico");
-}
 
 bool WriteFile(const fs::path& file, const std::string& content) {
   std::error_code error;
@@ -90,11 +78,11 @@ bool DesktopProgramManager::Execute(const std::string& command) {
   if (!connected_) return false;
   const auto parsed = ParseProgramManagerCommand(command);
   if (!parsed) return false;
-  if (SameWordIgnoringCase(parsed->name, "CreateGroup")) {
+  if (EqualsIgnoringAsciiCase(parsed->name, "CreateGroup")) {
     if (parsed->arguments.empty()) return false;
     return CreateGroup(parsed->arguments.front());
   }
-  if (SameWordIgnoringCase(parsed->name, "AddItem")) return AddItem(parsed->arguments);
+  if (EqualsIgnoringAsciiCase(parsed->name, "AddItem")) return AddItem(parsed->arguments);
   return false;
 }
 
@@ -150,7 +138,7 @@ std::vector<std::string> DesktopProgramManager::CommandWords(const std::string& 
 std::string DesktopProgramManager::IconValue(const std::string& iconPath, const std::string& entryId) const {
   // Linux programs have no extension: their icon is NAME.ICO beside them.
   std::vector<std::string> candidates;
-  if (EndsWithIco(iconPath)) candidates.push_back(iconPath);
+  if (EndsWithIgnoringAsciiCase(iconPath, ".ico")) candidates.push_back(iconPath);
   candidates.push_back(iconPath + ".ICO");
   for (const std::string& candidate : candidates) {
     std::optional<std::string> file;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/ascii_case.h"
 #include "platform/desktop/command_words.h"
 #include "platform/desktop/detached_process.h"
 #include "platform/windows1252.h"
@@ -22,12 +23,6 @@ constexpr int kPathNotFound = 3;
 constexpr int kAccessDenied = 5;
 constexpr int kOtherSystem = 12;
 constexpr int kNoAssociation = 31;
-
-std::string LowerAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
 
 bool IsWindowsExtension(const std::string& path) {
   const std::string extension = LowerAscii(fs::path(path).extension().string());

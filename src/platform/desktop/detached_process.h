@@ -1,9 +1,10 @@
 #pragma once
 // Starting a program detached from the player: no shell, its own session (a
 // closed terminal or the player's exit leaves it running), standard input and
-// output on /dev/null, no other file of the player's, default signal handling. Every child is reaped, so none is ever
-// left a zombie; only the child's own process id is waited for, which leaves
-// the children of Qt and other libraries alone.
+// output on /dev/null, no other file of the player's, default signal handling.
+// Every child is reaped, so none is ever left a zombie; only the child's own
+// process id is waited for, which leaves the children of Qt and other
+// libraries alone.
 
 #include <sys/types.h>
 

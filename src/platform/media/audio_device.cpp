@@ -38,9 +38,8 @@ void AudioDevice::Open(const std::string& file) {
     Fail(error);
   }
   position_ = 0;
-  // Rounded up, as the play's end is timed: never told before the last frame.
-  const auto rate = static_cast<std::uint64_t>(sampleRate_());
-  const std::uint64_t ms = (source_->Length() * 1000 + rate - 1) / rate;
+  // As the play's end is timed.
+  const std::uint64_t ms = PlayMilliseconds(source_->Length(), static_cast<std::uint64_t>(sampleRate_()));
   Tell("open " + shown + " length=" + std::to_string(ms));
 }
 
@@ -55,7 +54,11 @@ void AudioDevice::Close() {
 void AudioDevice::EndPlay(MediaOutcome outcome) {
   paused_ = false;
   if (!playing_) return;
-  position_ = engine_->Halt();
+  Stopped(engine_->Halt(), outcome);
+}
+
+void AudioDevice::Stopped(std::uint64_t reached, MediaOutcome outcome) {
+  position_ = reached;
   playing_ = false;
   ++play_;
   if (reportPending_) {
@@ -81,12 +84,10 @@ void AudioDevice::StartPlay(bool report) {
 
 void AudioDevice::Finished(std::uint64_t play, bool failed) {
   if (!playing_ || play != play_) return;
-  position_ = failed ? engine_->Halt() : source_->Length();
-  playing_ = false;
-  ++play_;
-  if (reportPending_) {
-    reportPending_ = false;
-    reports_.Post(id_, failed ? MediaOutcome::Failed : MediaOutcome::Completed);
+  if (failed) {
+    Stopped(engine_->Halt(), MediaOutcome::Failed);
+  } else {
+    Stopped(source_->Length(), MediaOutcome::Completed);
   }
 }
 

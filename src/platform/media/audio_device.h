@@ -57,6 +57,8 @@ class AudioDevice : public MediaDevice {
   // Ends the play running now, reporting `outcome` when it was to report.
   void EndPlay(MediaOutcome outcome);
   void Finished(std::uint64_t play, bool failed);
+  // The play is over at `reached`; its report, if it was to give one, says `outcome`.
+  void Stopped(std::uint64_t reached, MediaOutcome outcome);
   [[noreturn]] void Fail(const MediaError& error);
   void Tell(const std::string& text) const;
 

@@ -1,7 +1,5 @@
 #include "platform/media/avi_player.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <chrono>
 #include <future>
@@ -38,6 +36,19 @@ std::string VideoFailureText(const VideoOpenFailure& failure) {
   return failure.detail;
 }
 
+// The video's time after `frames` of its sound (rounded down: the picture due then).
+std::int64_t MillisecondsAt(std::uint64_t frames, std::uint64_t rate) {
+  return static_cast<std::int64_t>(frames * 1000 / rate);
+}
+
+// The first frame of sound at or after `milliseconds`.
+std::uint64_t FrameFrom(std::uint64_t milliseconds, std::uint64_t rate) { return (milliseconds * rate + 999) / 1000; }
+
+// The clock a video follows: its engine's position.
+VideoStream::Position ClockOf(const PlayEngine& inner, std::uint64_t rate) {
+  return [&inner, rate] { return MillisecondsAt(inner.Position(), rate); };
+}
+
 }  // namespace
 
 // The device's engine, with the pictures following each of its moves.
@@ -72,11 +83,7 @@ AviPlayer::AviPlayer(std::unique_ptr<PlayEngine> engine, EndReports& reports, co
       realTime_(realTime),
       sound_(
           MediaDeviceId::Avi, [this](const std::string& file, std::string&) { return OpenVideo(file); },
-          [this, &engine] {
-            auto following = std::make_unique<FollowingEngine>(std::move(engine), *this);
-            engine_ = following.get();
-            return following;
-          }(),
+          std::make_unique<FollowingEngine>(std::move(engine), *this),
           reports, transcript, [this] { return format_().sampleRate; }) {}
 
 AviPlayer::~AviPlayer() {
@@ -93,14 +100,11 @@ void AviPlayer::SetRunWindow(RunWindow* window) {
 }
 
 std::unique_ptr<AudioSource> AviPlayer::OpenVideo(const std::string& file) {
-  struct stat info {};
-  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) throw FileNotFound(file);
+  RequirePlainFile(file);
   VideoOpenFailure failure{VideoOpenFailure::Kind::Unreadable, {}};
   std::unique_ptr<VideoDecoder> decoder = VideoDecoder::Open(file, &failure);
   if (!decoder) throw UnreadableFormat(file, VideoFailureText(failure));
-  const std::uint64_t rate = Rate();
-  const auto milliseconds = static_cast<std::uint64_t>(decoder->Length());
-  const std::uint64_t pictureFrames = (milliseconds * rate + 999) / 1000;
+  const std::uint64_t pictureFrames = FrameFrom(static_cast<std::uint64_t>(decoder->Length()), Rate());
   std::unique_ptr<AudioSource> sound;
   if (decoder->HasSound()) {
     try {
@@ -162,14 +166,9 @@ bool AviPlayer::CanDo(MediaButton button) const {
 }
 
 std::optional<std::int64_t> AviPlayer::StepTarget(bool forward) const {
-  const std::int64_t now = PositionMilliseconds();
-  if (forward) {
-    const auto next = std::upper_bound(times_.begin(), times_.end(), now);
-    if (next == times_.end()) return std::nullopt;
-    return *next;
-  }
-  // The picture before the one shown now.
-  const auto after = std::upper_bound(times_.begin(), times_.end(), now);
+  // The first picture due after now; the one before it is shown now.
+  const auto after = std::upper_bound(times_.begin(), times_.end(), PositionMilliseconds());
+  if (forward) return after == times_.end() ? std::nullopt : std::optional<std::int64_t>(*after);
   if (after - times_.begin() < 2) return std::nullopt;
   return *(after - 2);
 }
@@ -179,7 +178,7 @@ void AviPlayer::Do(MediaButton button) {
     if (!CanDo(button)) return;
     const std::int64_t target = *StepTarget(button == MediaButton::Step);
     // The first frame of sound at or after the picture's time, so that the picture shown is that one.
-    sound_.MoveTo((static_cast<std::uint64_t>(target) * Rate() + 999) / 1000);
+    sound_.MoveTo(FrameFrom(static_cast<std::uint64_t>(target), Rate()));
     if (shown_) FrameAt(target, true);
   } else {
     sound_.Do(button);
@@ -199,7 +198,7 @@ void AviPlayer::ShowVideo(int x, int y) {
 }
 
 std::int64_t AviPlayer::PositionMilliseconds() const {
-  return static_cast<std::int64_t>(sound_.Position() * 1000 / Rate());
+  return MillisecondsAt(sound_.Position(), Rate());
 }
 
 Rect AviPlayer::Area() const {
@@ -234,7 +233,7 @@ void AviPlayer::Starting(std::uint64_t frame) {
   if (!video_) return;
   // The worker stops asking the engine where it is while the engine restarts.
   video_->Follow({}, {});
-  const auto from = static_cast<std::int64_t>(frame * 1000 / Rate());
+  const std::int64_t from = MillisecondsAt(frame, Rate());
   if (from < asked_) {
     video_->Rewind();
     asked_ = from;
@@ -243,8 +242,7 @@ void AviPlayer::Starting(std::uint64_t frame) {
 
 void AviPlayer::Following(PlayEngine& inner) {
   if (!video_ || !realTime_) return;
-  const std::uint64_t rate = Rate();
-  video_->Follow([&inner, rate] { return static_cast<std::int64_t>(inner.Position() * 1000 / rate); },
+  video_->Follow(ClockOf(inner, Rate()),
                  [this, alive = std::weak_ptr<bool>(alive_)] {
                    queue_.Post([this, alive] {
                      if (!alive.expired() && *alive.lock()) Repaint(Area(), false);
@@ -260,8 +258,7 @@ bool AviPlayer::WaitShowing(PlayEngine& inner) {
   if (!realTime_ || !video_) return inner.WaitUntilEnded();
   // The interpreter is held until the play ends; meanwhile this thread shows
   // the pictures as they fall due, and nothing else.
-  const std::uint64_t rate = Rate();
-  video_->Follow([&inner, rate] { return static_cast<std::int64_t>(inner.Position() * 1000 / rate); }, {});
+  video_->Follow(ClockOf(inner, Rate()), {});
   std::future<bool> ended = std::async(std::launch::async, [&inner] { return inner.WaitUntilEnded(); });
   std::shared_ptr<const Bitmap> shown;
   int x = 0;
@@ -278,23 +275,10 @@ bool AviPlayer::WaitShowing(PlayEngine& inner) {
   return failed;
 }
 
-std::unique_ptr<AviPlayer> MakeAviPlayer(MediaContext& context) {
-  const auto format = [&context] { return context.output().Format(); };
-  if (context.timeline != nullptr) {
-    auto engine = MakeVirtualEngine(*context.timeline, context.clock, format().sampleRate);
-    return std::make_unique<AviPlayer>(std::move(engine), context.reports, context.transcript, format,
-                                       context.queue, false);
-  }
-  // The device's own voice, made at the first play; it goes with the engine.
-  auto voice = std::make_shared<std::unique_ptr<AudioVoice>>();
-  auto engine = MakeStreamingEngine(
-      [voice, &context]() -> AudioVoice& {
-        if (*voice == nullptr) *voice = context.output().MakeVoice();
-        return **voice;
-      },
-      context.queue);
-  return std::make_unique<AviPlayer>(std::move(engine), context.reports, context.transcript, format, context.queue,
-                                     true);
+std::unique_ptr<AviPlayer> MakeAviPlayer(MediaContext& context, std::unique_ptr<PlayEngine> engine) {
+  return std::make_unique<AviPlayer>(
+      std::move(engine), context.reports, context.transcript, [&context] { return context.output().Format(); },
+      context.queue, context.timeline == nullptr);
 }
 
 }  // namespace selvarune

@@ -80,7 +80,6 @@ class AviPlayer : public MediaDevice, private VideoOverlay {
   std::function<AudioFormat()> format_;
   UiQueue& queue_;
   bool realTime_;
-  FollowingEngine* engine_ = nullptr;  // owned by sound_
   std::unique_ptr<VideoStream> opening_;  // made by OpenVideo, taken once the open succeeded
   std::unique_ptr<VideoStream> video_;
   std::vector<std::int64_t> opening_times_;
@@ -96,8 +95,8 @@ class AviPlayer : public MediaDevice, private VideoOverlay {
 };
 
 struct MediaContext;
-// The device for the set of media devices: on the virtual clock when the
-// context has a timeline (headless), else streamed to a voice of its output.
-std::unique_ptr<AviPlayer> MakeAviPlayer(MediaContext& context);
+// The device for the set of media devices, playing through the set's `engine`:
+// the pictures follow a real clock unless the context has a timeline (headless).
+std::unique_ptr<AviPlayer> MakeAviPlayer(MediaContext& context, std::unique_ptr<PlayEngine> engine);
 
 }  // namespace selvarune

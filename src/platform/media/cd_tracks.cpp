@@ -97,7 +97,6 @@ class SectorTrack : public AudioSource {
   PendingFrames pending_;
 };
 
-
 // A stretch of a sound file: one track of an image whose tracks share a file.
 // The tracks of one file are read one after another, so the file's source
 // is already where the next track begins.
@@ -123,7 +122,6 @@ class FileStretch : public AudioSource {
   std::uint64_t to_;
   std::uint64_t position_ = 0;
 };
-
 
 // The tracks one after another.
 class TrackList : public AudioSource {

@@ -88,7 +88,8 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
         parts >> currentFile >> type;
       }
       currentFile = CueFile(folder, currentFile);
-      currentWave = LowerCase(type).find("binary") == std::string::npos && LowerCase(type).find("motorola") == std::string::npos;
+      const std::string lowerType = LowerCase(type);
+      currentWave = lowerType.find("binary") == std::string::npos && lowerType.find("motorola") == std::string::npos;
     } else if (keyword == "track") {
       CueTrack track;
       track.file = currentFile;
@@ -126,6 +127,7 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
   std::map<std::string, std::shared_ptr<AudioSource>> waveFiles;  // each opened once
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     const CueTrack& track = tracks[i];
+    const bool nextInSameFile = i + 1 < tracks.size() && tracks[i + 1].file == track.file;
     if (track.wave) {
       auto& file = waveFiles[track.file];
       if (file == nullptr) file = OpenSoundFile(track.file, output, LengthFrom::Container);
@@ -133,18 +135,14 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
       const auto atRate = [&output](std::uint64_t sector) {
         return sector * static_cast<std::uint64_t>(output.sampleRate) / 75;
       };
-      const bool nextInSameFile = i + 1 < tracks.size() && tracks[i + 1].file == track.file;
       const std::uint64_t end = nextInSameFile ? atRate(tracks[i + 1].startSector) : file->Length();
       sources.push_back(MakeFileStretch(file, atRate(track.startSector), end));
       continue;
     }
-    struct stat info {};
-    // Only a plain file: a device or a pipe named in a sheet could hold the player up.
-    if (::stat(track.file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) throw FileNotFound(track.file);
-    const auto fileBytes = static_cast<std::uint64_t>(info.st_size);
+    const std::uint64_t fileBytes = RequirePlainFile(track.file);
     const std::uint64_t start = std::min(track.startByte, fileBytes);
     std::uint64_t end = fileBytes;
-    if (i + 1 < tracks.size() && tracks[i + 1].file == track.file) end = tracks[i + 1].startByte;
+    if (nextInSameFile) end = tracks[i + 1].startByte;
     end = std::clamp(end, start, fileBytes);
     const std::uint64_t sectors = (end - start) / track.sectorBytes;
     SectorReader reader = [](std::uint64_t, std::size_t, std::uint8_t*) -> std::size_t { return 0; };
@@ -163,6 +161,5 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
   if (list->Length() == 0) throw NoDisc(cue);
   return list;
 }
-
 
 }  // namespace selvarune

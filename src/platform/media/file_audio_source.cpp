@@ -1,7 +1,5 @@
 #include "platform/media/file_audio_source.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <mutex>
 #include <vector>
@@ -93,8 +91,7 @@ class Decoder {
  private:
   void Open() {
     const std::string& file = file_;
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) throw FileNotFound(file);
+    RequirePlainFile(file);
     // The file itself and only sound containers: a playlist or a concat list
     // named like a sound must not make FFmpeg open other files or the network.
     AVDictionary* options = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_timeline.h"
 #include "platform/media/audio_device.h"
+#include "platform/media/avi_player.h"
 #include "platform/media/cd_audio.h"
 #include "platform/media/file_audio_source.h"
 #include "platform/media/media_capabilities.h"
@@ -59,7 +60,7 @@ MediaDeviceSet::MediaDeviceSet(std::unique_ptr<UiQueue> queue, Clock& clock, Med
   };
   devices_[static_cast<std::size_t>(MediaDeviceId::Wav)] = make(MediaDeviceId::Wav, wavOpener);
   devices_[static_cast<std::size_t>(MediaDeviceId::Mid)] = make(MediaDeviceId::Mid, midOpener);
-  devices_[static_cast<std::size_t>(MediaDeviceId::Avi)] = MakeVideoDevice(context_);
+  devices_[static_cast<std::size_t>(MediaDeviceId::Avi)] = MakeAviPlayer(context_, engine(MediaDeviceId::Avi));
   devices_[static_cast<std::size_t>(MediaDeviceId::Cd)] = make(MediaDeviceId::Cd, cdOpener);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The run window's four media devices on the real decoders: WavPlayer,
-// MidPlayer and CDPlayer play sound; AviPlayer is plugged in by
-// MakeVideoDevice. The window mode plays on the process's audio output; the
-// headless mode plays silently on the virtual clock and writes the transcript.
+// MidPlayer and CDPlayer play sound, AviPlayer shows video with its sound.
+// The window mode plays on the process's audio output; the headless mode
+// plays silently on the virtual clock and writes the transcript.
 
 #include <array>
 #include <functional>
@@ -60,8 +60,5 @@ std::unique_ptr<MediaDevices> MakeWindowMediaDevices(std::unique_ptr<UiQueue> qu
 // The headless mode: silent, on `clock` and `timeline`, telling `transcript`.
 std::unique_ptr<MediaDevices> MakeHeadlessMediaDevices(VirtualTimeline& timeline, VirtualClock& clock,
                                                        std::ostream& transcript);
-
-// The video device, AviPlayer (avi_player.h).
-std::unique_ptr<MediaDevice> MakeVideoDevice(MediaContext& context);
 
 }  // namespace selvarune

@@ -1,5 +1,7 @@
 #include "platform/media/media_errors.h"
 
+#include <sys/stat.h>
+
 #include "platform/windows1252.h"
 
 namespace selvarune {
@@ -13,6 +15,12 @@ std::string WithDetail(std::string text, const std::string& detail) {
 }
 
 }  // namespace
+
+std::uint64_t RequirePlainFile(const std::string& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) throw FileNotFound(file);
+  return static_cast<std::uint64_t>(info.st_size);
+}
 
 MediaError FileNotFound(const std::string& file) {
   return MediaError(kErrorFileNotFound, "Fichier introuvable : " + Shown(file));

@@ -31,6 +31,10 @@ MediaError NoDisc(const std::string& source);
 MediaError TrackOutOfRange(int track, int tracks);
 MediaError DeviceBusy(const std::string& detail);
 MediaError NotOpen();
+// Throws FileNotFound unless `file` is a plain file (a device or a pipe could
+// hold the player up); returns its size in bytes.
+std::uint64_t RequirePlainFile(const std::string& file);
+
 // For an error number the devices do not know.
 extern const char* const kUnknownErrorText;
 

@@ -1,7 +1,6 @@
 #include "platform/media/midi_source.h"
 
 #include <fluidsynth.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -154,8 +153,7 @@ std::unique_ptr<AudioSource> OpenMidiBytes(std::string bytes, const std::string&
 }
 
 std::unique_ptr<AudioSource> OpenMidiFile(const std::string& file, std::shared_ptr<MidiSynth> synth) {
-  struct stat info {};
-  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) throw FileNotFound(file);
+  RequirePlainFile(file);
   std::ifstream in(file, std::ios::binary);
   if (!in) throw FileNotFound(file);
   std::ostringstream bytes;

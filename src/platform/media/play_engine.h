@@ -30,6 +30,12 @@ class PlayEngine {
   virtual std::uint64_t Position() const = 0;
 };
 
+// How long `frames` take to play at `rate`, in milliseconds, rounded up: an
+// end is never told before the last frame has played.
+constexpr std::uint64_t PlayMilliseconds(std::uint64_t frames, std::uint64_t rate) {
+  return (frames * 1000 + rate - 1) / rate;
+}
+
 // `voice` is asked for at the first play.
 std::unique_ptr<PlayEngine> MakeStreamingEngine(std::function<AudioVoice&()> voice, UiQueue& queue);
 // Plays take their length on the virtual clock: ends fall due on the timeline.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/media/file_audio_source.h"
 #include "platform/media/packed_pictures.h"
 
 extern "C" {
@@ -20,12 +21,6 @@ constexpr int kMaxSide = 4096;
 // A broken track gives up after this many undecodable packets in a row.
 constexpr int kMaxFailuresInARow = 256;
 constexpr std::int64_t kDefaultFrameMilliseconds = 66;
-
-std::string FfmpegText(int error) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(error, text, sizeof text);
-  return text;
-}
 
 struct FormatCloser {
   void operator()(AVFormatContext* context) const noexcept { avformat_close_input(&context); }
@@ -50,7 +45,7 @@ FormatPointer OpenFormat(const std::string& path, int* error) {
   AVFormatContext* context = nullptr;
   AVDictionary* options = nullptr;
   av_dict_set(&options, "protocol_whitelist", "file", 0);
-  av_dict_set(&options, "format_whitelist", "avi,mov", 0);
+  av_dict_set(&options, "format_whitelist", kVideoContainers, 0);
   *error = avformat_open_input(&context, path.c_str(), nullptr, &options);
   av_dict_free(&options);
   if (*error < 0) return nullptr;
@@ -59,6 +54,13 @@ FormatPointer OpenFormat(const std::string& path, int* error) {
 
 bool IsPictureTrack(const AVStream* stream) {
   return stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0;
+}
+
+// The demuxer reads the packets of that track only.
+void KeepOnlyTrack(AVFormatContext& format, int track) {
+  for (unsigned i = 0; i < format.nb_streams; ++i) {
+    if (static_cast<int>(i) != track) format.streams[i]->discard = AVDISCARD_ALL;
+  }
 }
 
 }  // namespace
@@ -83,6 +85,11 @@ struct VideoDecoder::Impl {
 
   std::int64_t Milliseconds(std::int64_t pts) const {
     return av_rescale_q(pts - startPts, timeBase, AVRational{1, 1000});
+  }
+
+  // A picture's duration in milliseconds; the track's frame time when it has none.
+  std::int64_t DurationMilliseconds(std::int64_t duration) const {
+    return duration > 0 ? av_rescale_q(duration, timeBase, AVRational{1, 1000}) : frameMilliseconds;
   }
 
   // Hands the decoder its next packet of the picture track; at the end of the
@@ -136,9 +143,9 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, VideoO
   impl->path = path;
   int error = 0;
   impl->format = OpenFormat(path, &error);
-  if (!impl->format) return fail(VideoOpenFailure::Kind::Unreadable, FfmpegText(error));
+  if (!impl->format) return fail(VideoOpenFailure::Kind::Unreadable, FfmpegErrorText(error));
   error = avformat_find_stream_info(impl->format.get(), nullptr);
-  if (error < 0) return fail(VideoOpenFailure::Kind::Unreadable, FfmpegText(error));
+  if (error < 0) return fail(VideoOpenFailure::Kind::Unreadable, FfmpegErrorText(error));
 
   AVFormatContext* format = impl->format.get();
   bool hasSound = false;
@@ -149,9 +156,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, VideoO
       hasSound = true;
   }
   if (impl->stream < 0) return fail(VideoOpenFailure::Kind::NoPicture, {});
-  for (unsigned i = 0; i < format->nb_streams; ++i) {
-    if (static_cast<int>(i) != impl->stream) format->streams[i]->discard = AVDISCARD_ALL;
-  }
+  KeepOnlyTrack(*format, impl->stream);
   AVStream* stream = format->streams[impl->stream];
   const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
   if (decoder == nullptr)
@@ -167,8 +172,9 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, VideoO
   impl->codec->thread_count = 1;
   error = avcodec_open2(impl->codec.get(), decoder, nullptr);
   if (error < 0)
-    return fail(VideoOpenFailure::Kind::UnsupportedCodec, std::string(decoder->name) + ": " + FfmpegText(error));
-  if (!impl->decoded || !impl->packet) return fail(VideoOpenFailure::Kind::Unreadable, FfmpegText(AVERROR(ENOMEM)));
+    return fail(VideoOpenFailure::Kind::UnsupportedCodec, std::string(decoder->name) + ": " + FfmpegErrorText(error));
+  if (!impl->decoded || !impl->packet)
+    return fail(VideoOpenFailure::Kind::Unreadable, FfmpegErrorText(AVERROR(ENOMEM)));
 
   impl->width = width;
   impl->height = height;
@@ -197,9 +203,7 @@ std::int64_t VideoDecoder::Length() {
   FormatPointer format = OpenFormat(impl_->path, &error);
   if (!format || avformat_find_stream_info(format.get(), nullptr) < 0) return length_;
   if (impl_->stream >= static_cast<int>(format->nb_streams)) return length_;
-  for (unsigned i = 0; i < format->nb_streams; ++i) {
-    if (static_cast<int>(i) != impl_->stream) format->streams[i]->discard = AVDISCARD_ALL;
-  }
+  KeepOnlyTrack(*format, impl_->stream);
   std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
   if (!packet) return length_;
   std::int64_t end = 0;
@@ -208,10 +212,7 @@ std::int64_t VideoDecoder::Length() {
       const std::int64_t pts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
       if (pts != AV_NOPTS_VALUE) {
         const std::int64_t start = impl_->Milliseconds(pts);
-        const std::int64_t duration =
-            packet->duration > 0 ? av_rescale_q(packet->duration, impl_->timeBase, AVRational{1, 1000})
-                                 : impl_->frameMilliseconds;
-        end = std::max(end, start + duration);
+        end = std::max(end, start + impl_->DurationMilliseconds(packet->duration));
         times_.push_back(start);
       }
     }
@@ -245,9 +246,7 @@ bool VideoDecoder::Next(VideoFrame& frame) {
     if (decoded->best_effort_timestamp != AV_NOPTS_VALUE) time = impl.Milliseconds(decoded->best_effort_timestamp);
     // Pictures never go back in time, even when a broken file says so.
     time = std::max(time, impl.lastTime);
-    const std::int64_t duration = decoded->pkt_duration > 0
-                                      ? av_rescale_q(decoded->pkt_duration, impl.timeBase, AVRational{1, 1000})
-                                      : impl.frameMilliseconds;
+    const std::int64_t duration = impl.DurationMilliseconds(decoded->pkt_duration);
     frame.time = time;
     frame.end = time + std::max<std::int64_t>(duration, 1);
     impl.lastTime = time;

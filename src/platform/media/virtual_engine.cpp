@@ -20,8 +20,7 @@ class VirtualEngine : public PlayEngine {
     from_ = std::min(frame, length_);
     startedAt_ = clock_.Milliseconds();
     playing_ = true;
-    // Rounded up: the end is never told before the last frame has played.
-    dueAt_ = startedAt_ + ((length_ - from_) * 1000 + rate_ - 1) / rate_;
+    dueAt_ = startedAt_ + PlayMilliseconds(length_ - from_, rate_);
     const std::uint64_t play = ++plays_;
     timeline_.At(dueAt_, [this, alive = std::weak_ptr<bool>(alive_), play, finished = std::move(finished)] {
       if (!alive.expired() && play == plays_ && playing_) {

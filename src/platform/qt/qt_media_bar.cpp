@@ -70,8 +70,7 @@ void QtMediaBar::Clicked(MediaButton button) {
   try {
     device_.Do(button);
   } catch (const MediaError& error) {
-    QMessageBox::warning(this, window()->windowTitle(),
-                         QStringLiteral("Code erreur: %1\r\n").arg(error.Number()) + QStringFrom1252(error.Text()));
+    QMessageBox::warning(this, window()->windowTitle(), QStringFrom1252(error.BoxText()));
   }
   Refresh();
 }

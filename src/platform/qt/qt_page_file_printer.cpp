@@ -5,22 +5,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "platform/ascii_case.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/windows1252.h"
 
 namespace selvarune {
 namespace {
-
-bool EndsWith(const std::string& name, std::string_view extension) {
-  if (name.size() < extension.size()) return false;
-  for (std::size_t i = 0; i < extension.size(); ++i) {
-    char c = name[name.size() - extension.size() + i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    if (c != extension[i]) return false;
-  }
-  return true;
-}
 
 QPageLayout Layout(bool landscape) {
   return QPageLayout(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -40,8 +31,8 @@ PageFilePrinter::PageFilePrinter(std::optional<std::string> file) : file_(std::m
 PageFilePrinter::~PageFilePrinter() = default;
 
 void PageFilePrinter::BeginJob() {
-  const bool pdf = file_ && EndsWith(*file_, ".pdf");
-  if (file_ && !pdf && !EndsWith(*file_, ".png"))
+  const bool pdf = file_ && EndsWithIgnoringAsciiCase(*file_, ".pdf");
+  if (file_ && !pdf && !EndsWithIgnoringAsciiCase(*file_, ".png"))
     throw ArboError("SELVARUNE_PRINT_TO doit nommer un fichier .pdf ou .png : " + Utf8ToWindows1252(*file_));
   painter_ = std::make_unique<QPainter>();
   if (pdf) {
