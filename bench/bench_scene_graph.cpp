@@ -2,9 +2,9 @@
 // a Call from a zone and a Goto on the timer, laid out and drawn by Graphviz.
 //
 // Target, read from the figures of one run: BM_SceneGraphSvg (the DOT text,
-// the dot layout and the SVG drawing, as "Graphe des scènes" and
-// `selvarune-arb graph --format svg` do) under 5 s per iteration; BM_LintLarge
-// (the analysis of the same arbo) well under that.
+// the layout, force-directed at this size, and the SVG drawing, as "Graphe
+// des scènes" and `selvarune-arb graph --format svg` do) under 5 s per
+// iteration; BM_LintLarge (the analysis of the same arbo) well under that.
 
 #include <benchmark/benchmark.h>
 

@@ -38,8 +38,6 @@ std::int16_t Flag(const QCheckBox* box, int value) { return static_cast<std::int
 // The index of the selected item, or 0 when none (the lists always hold one selected).
 int SelectedRow(const QListWidget* list) { return std::max(0, list->currentRow()); }
 
-void SetNumber(QLineEdit* edit, int value) { edit->setText(QString::number(value)); }
-
 }  // namespace
 
 void ActionDialog::Guarded(const std::function<void()>& work) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "dialogs/action_dialog.h"
+#include "dialogs/number_field.h"
 #include "dialogs/radio_group.h"
 #include "model/text_operations.h"
 #include "platform/qt/qt_windows1252.h"
@@ -18,7 +19,6 @@
 namespace selvarune {
 namespace {
 
-void SetNumber(QLineEdit* edit, int value) { edit->setText(QString::number(value)); }
 void SetText(QLineEdit* edit, const ShortString& text) { edit->setText(QStringFrom1252(text.View())); }
 
 // Selects the row holding `text`; none when no row does (false then).

@@ -53,4 +53,6 @@ void MakeNumberField(QLineEdit* edit, std::function<void(std::int16_t)> afterCha
 
 std::int16_t NumberOf(const QLineEdit* edit) { return CanonicalNumber(ShortString(ToWindows1252(edit->text())).View()); }
 
+void SetNumber(QLineEdit* edit, int value) { edit->setText(QString::number(value)); }
+
 }  // namespace selvarune

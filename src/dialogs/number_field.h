@@ -20,5 +20,7 @@ void MakeNumberField(QLineEdit* edit, std::function<void(std::int16_t)> afterCha
 
 // The number the field holds now.
 std::int16_t NumberOf(const QLineEdit* edit);
+// Writes the number into the field, in decimal.
+void SetNumber(QLineEdit* edit, int value);
 
 }  // namespace selvarune

@@ -47,7 +47,6 @@ void TabRow::ShowWholeTabs() {
   setCurrentIndex(count() - 1);
   setCurrentIndex(cut + 1);
   setCurrentIndex(current);
-
 }
 
 void TabRow::mousePressEvent(QMouseEvent* event) {

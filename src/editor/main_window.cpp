@@ -299,4 +299,10 @@ bool MainWindow::HasUnsavedChanges() const {
 
 bool MainWindow::ScriptPageShown() const { return pages_->currentIndex() == 1; }
 
+bool MainWindow::LeaveScriptPage() {
+  if (!ScriptPageShown()) return false;
+  SelectTab(0);
+  return true;
+}
+
 }  // namespace selvarune

@@ -239,6 +239,8 @@ class MainWindow : public QMainWindow {
   void EditEntryOf(ActionList& list, QListWidget& box, int mask);
   // After undo or redo: the lists again, on the scene and surface shown before.
   void ShowRestoredArbo();
+  // Shows the selected scene's surface of that number (from 1) again, if it still has it.
+  void ShowSurfaceAgain(int surface);
   // Runs a command at the event boundary, then records its change.
   void RunCommand(const std::function<void()>& work);
   // The controls that follow an enlarged window, with their place at its own size.
@@ -251,6 +253,9 @@ class MainWindow : public QMainWindow {
   void RefreshJumps();
   void SetSurfaceScroller(int maximum, int position);
   void SelectTab(int tab);
+  // From the script page, back to the arbo's page; true when it was shown (the
+  // command asked for stops there).
+  bool LeaveScriptPage();
   std::vector<ShortString> ScriptLines() const;
   void SetScriptLines(const std::vector<ShortString>& lines);
   // The file's script lines; refuses (ArboError) a file in which no line reads as script.

@@ -144,6 +144,13 @@ void MainWindow::Redo() {
   }
 }
 
+void MainWindow::ShowSurfaceAgain(int surface) {
+  if (SelectedScene != nullptr && surface > 1 && surface <= static_cast<int>(SelectedScene->surfaces.size())) {
+    SetSurfaceScroller(static_cast<int>(SelectedScene->surfaces.size()), surface);
+    SelectSurface();
+  }
+}
+
 void MainWindow::ShowRestoredArbo() {
   const int sceneRow = sceneList_->currentRow();
   const int surface = surfaceScroller_->value();
@@ -155,10 +162,7 @@ void MainWindow::ShowRestoredArbo() {
     sceneList_->setCurrentRow(sceneRow);
     SelectScene();
   }
-  if (SelectedScene != nullptr && surface > 1 && surface <= static_cast<int>(SelectedScene->surfaces.size())) {
-    SetSurfaceScroller(static_cast<int>(SelectedScene->surfaces.size()), surface);
-    SelectSurface();
-  }
+  ShowSurfaceAgain(surface);
 }
 
 void MainWindow::FindInScript() {
@@ -194,10 +198,7 @@ void MainWindow::MoveScene(int by) {
     sceneList_->setCurrentRow(target);
   }
   SelectScene();
-  if (SelectedScene != nullptr && surface > 1 && surface <= static_cast<int>(SelectedScene->surfaces.size())) {
-    SetSurfaceScroller(static_cast<int>(SelectedScene->surfaces.size()), surface);
-    SelectSurface();
-  }
+  ShowSurfaceAgain(surface);
 }
 
 }  // namespace selvarune

@@ -252,21 +252,12 @@ void MainWindow::OpenPath(const std::string& path) {
 }
 
 void MainWindow::OpenAtStart(const std::string& path) {
-  const std::vector<ShortString> lines = ReadArboLines(path);
-  NoteArboFile(path);
-  NoteRecentFile(path);
-  ReadLinesIntoArbo(lines);
-  RefreshEditor();
-  NoteSaved();
-  history_->Restart(arbo_);
-  ShowFileState();
+  OpenPath(path);
+  ShowFileState();  // no command ran to show it
 }
 
 void MainWindow::SaveCurrentArbo() {
-  if (ScriptPageShown()) {
-    SelectTab(0);
-    return;
-  }
+  if (LeaveScriptPage()) return;
   SaveThroughDialog();
 }
 
@@ -278,10 +269,7 @@ void MainWindow::Quit() {
 }
 
 void MainWindow::VerifyArbo() {
-  if (ScriptPageShown()) {
-    SelectTab(0);
-    return;
-  }
+  if (LeaveScriptPage()) return;
   helpLine_->setText(Q("Vérification de l'intégrité en cours..."));
   helpLine_->repaint();
   CountedBoxes counted(services_.messageBoxes);
@@ -296,10 +284,7 @@ void MainWindow::VerifyArbo() {
 }
 
 void MainWindow::RunArbo() {
-  if (ScriptPageShown()) {
-    SelectTab(0);
-    return;
-  }
+  if (LeaveScriptPage()) return;
   if (arbo_.startScene == nullptr) {
     services_.messageBoxes.Show(W("Aucune scène de départ : ajoutez une scène et choisissez-la dans "
                                   "\"Scène de départ\" pour lancer l'arbo."),
@@ -315,19 +300,13 @@ void MainWindow::RunArbo() {
 }
 
 void MainWindow::AnalyseArbo() {
-  if (ScriptPageShown()) {
-    SelectTab(0);
-    return;
-  }
+  if (LeaveScriptPage()) return;
   if (windows_.analysis_window == nullptr) return;
   windows_.analysis_window->Analyse(arbo_);
 }
 
 void MainWindow::ShowSceneGraph() {
-  if (ScriptPageShown()) {
-    SelectTab(0);
-    return;
-  }
+  if (LeaveScriptPage()) return;
   if (windows_.scene_graph_window == nullptr) return;
   windows_.scene_graph_window->ShowGraph(arbo_);
 }

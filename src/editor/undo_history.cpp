@@ -16,6 +16,19 @@ std::size_t CountEntries(const Arbo& arbo) {
 
 }  // namespace
 
+// The last step of `from` becomes the arbo; the one it replaces goes onto `to`.
+template <typename From, typename To>
+bool UndoHistory::StepTo(From& from, To& to, Arbo& arbo) {
+  if (from.empty()) return false;
+  entriesKept_ += current_.entries;
+  to.push_back(std::move(current_));
+  current_ = std::move(from.back());
+  from.pop_back();
+  entriesKept_ -= current_.entries;
+  RestoreArbo(arbo, *current_.arbo);
+  return true;
+}
+
 UndoHistory::Step UndoHistory::Copy(const Arbo& arbo) { return {CopyArbo(arbo), CountEntries(arbo)}; }
 
 void UndoHistory::Restart(const Arbo& arbo) {
@@ -43,26 +56,7 @@ bool UndoHistory::Record(const Arbo& arbo) {
   return true;
 }
 
-bool UndoHistory::Undo(Arbo& arbo) {
-  if (past_.empty()) return false;
-  entriesKept_ += current_.entries;
-  future_.push_back(std::move(current_));
-  current_ = std::move(past_.back());
-  past_.pop_back();
-  entriesKept_ -= current_.entries;
-  RestoreArbo(arbo, *current_.arbo);
-  return true;
-}
-
-bool UndoHistory::Redo(Arbo& arbo) {
-  if (future_.empty()) return false;
-  entriesKept_ += current_.entries;
-  past_.push_back(std::move(current_));
-  current_ = std::move(future_.back());
-  future_.pop_back();
-  entriesKept_ -= current_.entries;
-  RestoreArbo(arbo, *current_.arbo);
-  return true;
-}
+bool UndoHistory::Undo(Arbo& arbo) { return StepTo(past_, future_, arbo); }
+bool UndoHistory::Redo(Arbo& arbo) { return StepTo(future_, past_, arbo); }
 
 }  // namespace selvarune

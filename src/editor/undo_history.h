@@ -38,6 +38,8 @@ class UndoHistory {
   };
   static Step Copy(const Arbo& arbo);
   void DropOldest();
+  template <typename From, typename To>
+  bool StepTo(From& from, To& to, Arbo& arbo);
 
   Step current_;
   std::deque<Step> past_;

@@ -51,4 +51,25 @@ void ForEachSceneList(const Scene& scene, const std::function<void(const ActionL
   for (const auto& surface : scene.surfaces) visit(surface->actions, Place{&scene, ListKind::Surface, ++number, 0});
 }
 
+namespace {
+
+void VisitEntries(const ActionList& list, const Place& base,
+                  const std::function<void(const ActionEntry&, const Place&)>& visit) {
+  Place place = base;
+  for (const auto& entry : list) {
+    ++place.entry;
+    visit(*entry, place);
+  }
+}
+
+}  // namespace
+
+void ForEachEntry(const Arbo& arbo, const std::function<void(const ActionEntry&, const Place&)>& visit) {
+  ForEachList(arbo, [&](const ActionList& list, const Place& base) { VisitEntries(list, base, visit); });
+}
+
+void ForEachSceneEntry(const Scene& scene, const std::function<void(const ActionEntry&, const Place&)>& visit) {
+  ForEachSceneList(scene, [&](const ActionList& list, const Place& base) { VisitEntries(list, base, visit); });
+}
+
 }  // namespace selvarune

@@ -33,5 +33,8 @@ std::string PlaceText(const Place& place);
 void ForEachList(const Arbo& arbo, const std::function<void(const ActionList&, const Place&)>& visit);
 // The scene's own lists, in the same order.
 void ForEachSceneList(const Scene& scene, const std::function<void(const ActionList&, const Place&)>& visit);
+// Every entry of those lists, in the same order, with its place (entry from 1).
+void ForEachEntry(const Arbo& arbo, const std::function<void(const ActionEntry&, const Place&)>& visit);
+void ForEachSceneEntry(const Scene& scene, const std::function<void(const ActionEntry&, const Place&)>& visit);
 
 }  // namespace selvarune

@@ -21,12 +21,9 @@ auto Key(const CoveredEntry& e) {
 
 Coverage CoverageOf(const Arbo& arbo, const std::function<std::uint64_t(const ActionEntry&)>& countOf) {
   Coverage coverage;
-  ForEachList(arbo, [&](const ActionList& list, const Place& place) {
-    int index = 0;
-    for (const auto& entry : list) {
-      coverage.entries.push_back({place.scene != nullptr ? place.scene->name.Str() : std::string(), place.list,
-                                  place.surface, ++index, EntryLine(*entry).Str(), countOf(*entry)});
-    }
+  ForEachEntry(arbo, [&](const ActionEntry& entry, const Place& place) {
+    coverage.entries.push_back({place.scene != nullptr ? place.scene->name.Str() : std::string(), place.list,
+                                place.surface, place.entry, EntryLine(entry).Str(), countOf(entry)});
   });
   return coverage;
 }

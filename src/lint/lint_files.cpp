@@ -63,29 +63,25 @@ std::string FoundTail(std::string_view written, const std::string& found) {
 
 void LintFiles(const Arbo& arbo, const Paths& paths, std::vector<Finding>& findings) {
   std::set<std::string> seen;
-  ForEachList(arbo, [&](const ActionList& list, const Place& base) {
-    Place place = base;
-    for (const auto& entry : list) {
-      ++place.entry;
-      if (!NamesFile(entry->kind) || entry->text.Empty()) continue;
-      const std::string written = entry->text.Str();
-      if (!seen.insert(written).second) continue;  // told at its first use
-      const std::optional<std::string> found = paths.Resolve(written);
-      if (!found) {
-        findings.push_back(EntryFinding("SL401", place, *entry, "Fichier introuvable : " + written));
-        continue;
-      }
-      if (HasDrive(written)) {
-        findings.push_back(EntryFinding("SL403", place, *entry,
-                                        "Fichier " + written + " trouv\xE9 par sa lettre de lecteur " +
-                                            written.substr(0, 2) + " : sur une autre machine il manquera"));
-      }
-      if (!SameCase(written, *found)) {
-        findings.push_back(EntryFinding("SL402", place, *entry,
-                                        "Fichier " + written + " trouv\xE9 seulement en ignorant la casse (" +
-                                            FoundTail(written, *found) +
-                                            " sur le disque) : l\xE0 o\xF9 la casse compte, il manquera"));
-      }
+  ForEachEntry(arbo, [&](const ActionEntry& entry, const Place& place) {
+    if (!NamesFile(entry.kind) || entry.text.Empty()) return;
+    const std::string written = entry.text.Str();
+    if (!seen.insert(written).second) return;  // told at its first use
+    const std::optional<std::string> found = paths.Resolve(written);
+    if (!found) {
+      findings.push_back(EntryFinding("SL401", place, entry, "Fichier introuvable : " + written));
+      return;
+    }
+    if (HasDrive(written)) {
+      findings.push_back(EntryFinding("SL403", place, entry,
+                                      "Fichier " + written + " trouv\xE9 par sa lettre de lecteur " +
+                                          written.substr(0, 2) + " : sur une autre machine il manquera"));
+    }
+    if (!SameCase(written, *found)) {
+      findings.push_back(EntryFinding("SL402", place, entry,
+                                      "Fichier " + written + " trouv\xE9 seulement en ignorant la casse (" +
+                                          FoundTail(written, *found) +
+                                          " sur le disque) : l\xE0 o\xF9 la casse compte, il manquera"));
     }
   });
 }

@@ -27,14 +27,10 @@ void LintScenes(const Arbo& arbo, std::vector<Finding>& findings) {
       continue;
     }
     if (graph.called[i]) continue;
-    ForEachSceneList(scene, [&](const ActionList& list, const Place& base) {
-      Place place = base;
-      for (const auto& entry : list) {
-        ++place.entry;
-        if (entry->kind != ActionKind::Return) continue;
-        findings.push_back(EntryFinding(
-            "SL302", place, *entry, "Return dans une sc\xE8ne qu'aucun Call n'atteint : il ne ram\xE8ne nulle part"));
-      }
+    ForEachSceneEntry(scene, [&](const ActionEntry& entry, const Place& place) {
+      if (entry.kind != ActionKind::Return) return;
+      findings.push_back(EntryFinding(
+          "SL302", place, entry, "Return dans une sc\xE8ne qu'aucun Call n'atteint : il ne ram\xE8ne nulle part"));
     });
   }
 }

@@ -95,13 +95,7 @@ class VariableLint {
   }
 
   void Run() {
-    ForEachList(arbo_, [this](const ActionList& list, const Place& base) {
-      Place place = base;
-      for (const auto& entry : list) {
-        ++place.entry;
-        CheckEntry(*entry, place);
-      }
-    });
+    ForEachEntry(arbo_, [this](const ActionEntry& entry, const Place& place) { CheckEntry(entry, place); });
     for (const auto& variable : arbo_.variables) {
       const std::string name = variable->name.Str();
       if (read_.count(name) != 0 || !reported_.insert("defined " + name).second) continue;

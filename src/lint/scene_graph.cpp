@@ -30,16 +30,15 @@ std::string JumpLabel(const ActionEntry& entry, const Place& place) {
   return label;
 }
 
-// Marks every scene reached from `roots` through the jumps that `follow` admits;
-// global jumps count from any scene marked.
-std::vector<bool> Reach(const Arbo& arbo, const std::vector<SceneJump>& jumps, std::deque<int> roots,
-                        bool (*follow)(const SceneJump&)) {
+// Marks every scene reached from `roots` through the jumps; global jumps count
+// from any scene marked.
+std::vector<bool> Reach(const Arbo& arbo, const std::vector<SceneJump>& jumps, std::deque<int> roots) {
   std::vector<bool> marked(arbo.scenes.size(), false);
   std::vector<std::vector<int>> from(arbo.scenes.size());
   std::vector<int> global;
   for (const SceneJump& jump : jumps) {
     const int target = SceneIndex(arbo, jump.target);
-    if (target < 0 || !follow(jump)) continue;
+    if (target < 0) continue;
     const int source = SceneIndex(arbo, jump.place.scene);
     if (source < 0)
       global.push_back(target);
@@ -77,14 +76,10 @@ int SceneIndex(const Arbo& arbo, const Scene* scene) noexcept {
 
 SceneGraph BuildSceneGraph(const Arbo& arbo) {
   SceneGraph graph;
-  ForEachList(arbo, [&](const ActionList& list, const Place& base) {
-    Place place = base;
-    for (const auto& entry : list) {
-      ++place.entry;
-      if (entry->kind != ActionKind::Goto && entry->kind != ActionKind::Call) continue;
-      graph.jumps.push_back(SceneJump{place, entry.get(), arbo.FindScene(entry->sceneName),
-                                      entry->kind == ActionKind::Call, JumpLabel(*entry, place)});
-    }
+  ForEachEntry(arbo, [&](const ActionEntry& entry, const Place& place) {
+    if (entry.kind != ActionKind::Goto && entry.kind != ActionKind::Call) return;
+    graph.jumps.push_back(SceneJump{place, &entry, arbo.FindScene(entry.sceneName), entry.kind == ActionKind::Call,
+                                    JumpLabel(entry, place)});
   });
   // A run starts in the start scene, or in ERR_RES1-3 on a poorer display.
   // Return only goes back to a scene already reached.
@@ -96,7 +91,7 @@ SceneGraph BuildSceneGraph(const Arbo& arbo) {
       roots.push_back(static_cast<int>(i));
   }
   if (arbo.startScene == nullptr) roots.clear();
-  graph.reachable = Reach(arbo, graph.jumps, roots, [](const SceneJump&) { return true; });
+  graph.reachable = Reach(arbo, graph.jumps, roots);
   // Called scenes: the targets of Calls from reached scenes, and whatever they
   // lead to before returning.
   std::deque<int> called;
@@ -106,7 +101,7 @@ SceneGraph BuildSceneGraph(const Arbo& arbo) {
     const bool sourceReached = source < 0 ? !roots.empty() : graph.reachable[static_cast<std::size_t>(source)];
     if (jump.call && target >= 0 && sourceReached) called.push_back(target);
   }
-  graph.called = Reach(arbo, graph.jumps, called, [](const SceneJump&) { return true; });
+  graph.called = Reach(arbo, graph.jumps, called);
   return graph;
 }
 

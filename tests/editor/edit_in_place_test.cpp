@@ -6,46 +6,24 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "dialogs/action_dialog.h"
-#include "dialogs/condition_dialog.h"
-#include "dialogs/font_chooser.h"
 #include "dialogs/radio_group.h"
-#include "dialogs/zone_picker.h"
-#include "editor_fixture.h"
-#include "model/entry_lines.h"
-#include "player/cursor_table.h"
-#include "support/fake_image_files.h"
-#include "support/fake_paths.h"
-#include "support/fake_run_services.h"
+#include "editor_dialogs_fixture.h"
 
 namespace selvarune::testing {
 namespace {
 
 using Strings = std::vector<std::string>;
 
-class NoFontChooser : public FontChooser {
- public:
-  std::optional<Font> Choose(const Font&) override { return std::nullopt; }
-};
-
-class EditInPlaceTest : public EditorTest {
+class EditInPlaceTest : public EditorDialogsTest {
  protected:
   void SetUp() override {
-    windows.action_dialog = &action_dialog;
-    windows.condition_dialog = &condition_dialog;
-    windows.zone_picker = &zone_picker;
-    EditorTest::SetUp();
+    EditorDialogsTest::SetUp();
     AddScene("MENU");
     AddScene("JEU");
     SelectScene(0);
     form->AddSurface();
   }
   Scene& Menu() { return *arbo.scenes[0]; }
-  static Strings Lines(const ActionList& list) {
-    Strings lines;
-    for (const auto& line : EntryLines(list)) lines.push_back(line.Str());
-    return lines;
-  }
   // The entry between two Nop entries, the list shown again; one undo step.
   void Surround(ActionList& list, std::unique_ptr<ActionEntry> entry) {
     list.clear();
@@ -65,15 +43,6 @@ class EditInPlaceTest : public EditorTest {
     QCoreApplication::processEvents();  // the edit runs once the click is over
     EXPECT_TRUE(answers.AllGiven());
   }
-
-  FakeImageFiles images;
-  FakePaths paths;
-  NoFontChooser fontChooser;
-  CursorTable cursorTable;
-  FakeCursors cursors;
-  ZonePicker zone_picker{PickerServices{images, files, boxes, paths}};
-  ConditionDialog condition_dialog{boxes};
-  ActionDialog action_dialog{ActionDialogServices{boxes, files, images, paths, fontChooser, cursorTable, cursors}};
 };
 
 std::unique_ptr<ActionEntry> Entry(ActionKind kind, const char* text, std::initializer_list<std::int16_t> numbers = {}) {

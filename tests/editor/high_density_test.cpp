@@ -15,25 +15,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "dialogs/action_dialog.h"
-#include "dialogs/condition_dialog.h"
-#include "dialogs/font_chooser.h"
-#include "editor_fixture.h"
-#include "player/cursor_table.h"
-#include "support/fake_image_files.h"
-#include "support/fake_paths.h"
-#include "support/fake_run_services.h"
+#include "editor_dialogs_fixture.h"
 #include "support/program_run.h"
 
 namespace selvarune::testing {
 namespace {
 
 using Strings = std::vector<std::string>;
-
-class NoFontChooser : public FontChooser {
- public:
-  std::optional<Font> Choose(const Font&) override { return std::nullopt; }
-};
 
 // The texts that do not fit their control: a label's line (or its wrapped
 // lines), a check box's or radio button's caption beside its mark.
@@ -58,24 +46,14 @@ Strings CutTexts(const QWidget& window) {
   return cut;
 }
 
-class ScaledEditorTest : public EditorTest {
+class ScaledEditorTest : public EditorDialogsTest {
  protected:
   void SetUp() override {
     if (std::getenv("SELVARUNE_SCALED_CHILD") == nullptr) {
       GTEST_SKIP() << "run by HighDensityTest.TheEditorScalesByTheScreensFactor, at a factor of 2";
     }
-    windows.action_dialog = &action_dialog;
-    windows.condition_dialog = &condition_dialog;
-    EditorTest::SetUp();
+    EditorDialogsTest::SetUp();
   }
-
-  FakeImageFiles images;
-  FakePaths paths;
-  NoFontChooser fontChooser;
-  CursorTable cursorTable;
-  FakeCursors cursors;
-  ConditionDialog condition_dialog{boxes};
-  ActionDialog action_dialog{ActionDialogServices{boxes, files, images, paths, fontChooser, cursorTable, cursors}};
 };
 
 TEST_F(ScaledEditorTest, WindowsTakeTwiceTheDevicePixelsAndTheirTextsStayWhole) {

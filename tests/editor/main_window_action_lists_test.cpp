@@ -8,47 +8,25 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "dialogs/font_chooser.h"
-#include "dialogs/action_dialog.h"
-#include "dialogs/condition_dialog.h"
-#include "dialogs/zone_picker.h"
-#include "editor_fixture.h"
-#include "model/entry_lines.h"
-#include "player/cursor_table.h"
-#include "support/fake_image_files.h"
-#include "support/fake_paths.h"
-#include "support/fake_run_services.h"
+#include "editor_dialogs_fixture.h"
 
 namespace selvarune::testing {
 namespace {
 
 using Strings = std::vector<std::string>;
 
-class NoFontChooser : public FontChooser {
- public:
-  std::optional<Font> Choose(const Font&) override { return std::nullopt; }
-};
-
 // Runs `step` once the next modal loop has started.
 void Then(std::function<void()> step) { QTimer::singleShot(0, [step = std::move(step)] { step(); }); }
 
-class ActionListsTest : public EditorTest {
+class ActionListsTest : public EditorDialogsTest {
  protected:
   void SetUp() override {
-    windows.action_dialog = &action_dialog;
-    windows.condition_dialog = &condition_dialog;
-    windows.zone_picker = &zone_picker;
     action_dialog.SetPicker(zone_picker);
-    EditorTest::SetUp();
+    EditorDialogsTest::SetUp();
     AddScene("MENU");
     form->AddSurface();  // a surface
   }
   Scene& Menu() { return *arbo.scenes[0]; }
-  Strings Lines(const ActionList& list) {
-    Strings lines;
-    for (const auto& line : EntryLines(list)) lines.push_back(line.Str());
-    return lines;
-  }
   ActionEntry& Add(ActionList& list, ActionKind kind, const char* scene = "") {
     auto entry = std::make_unique<ActionEntry>();
     entry->kind = kind;
@@ -56,15 +34,6 @@ class ActionListsTest : public EditorTest {
     list.push_back(std::move(entry));
     return *list.back();
   }
-
-  FakeImageFiles images;
-  FakePaths paths;
-  NoFontChooser fontChooser;
-  CursorTable cursorTable;
-  FakeCursors cursors;
-  ZonePicker zone_picker{PickerServices{images, files, boxes, paths}};
-  ConditionDialog condition_dialog{boxes};
-  ActionDialog action_dialog{ActionDialogServices{boxes, files, images, paths, fontChooser, cursorTable, cursors}};
 };
 
 TEST_F(ActionListsTest, EachPlusButtonOffersItsTriggersAndAppendsItsLine) {

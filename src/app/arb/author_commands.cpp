@@ -110,8 +110,7 @@ int Graph(ArbContext& context, const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& word = arguments[i];
     if (word == "--format" || word == "-o" || word == "--output") {
-      if (i + 1 >= arguments.size()) throw UsageError(word + " needs a value");
-      (word == "--format" ? format : output) = arguments[++i];
+      (word == "--format" ? format : output) = OptionValue(arguments, i);
     } else if (word.rfind("--", 0) == 0) {
       throw UsageError("unknown option " + word);
     } else {
@@ -145,8 +144,7 @@ int CoverageCommand(ArbContext& context, const std::vector<std::string>& argumen
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& word = arguments[i];
     if (word == "--write" || word == "-o") {
-      if (i + 1 >= arguments.size()) throw UsageError(word + " needs a value");
-      merged = arguments[++i];
+      merged = OptionValue(arguments, i);
     } else if (word.rfind("--", 0) == 0) {
       throw UsageError("unknown option " + word);
     } else {

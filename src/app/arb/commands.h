@@ -39,6 +39,9 @@ class UsageError : public std::runtime_error {
 
 // Throws UsageError unless there are exactly `count` arguments.
 void RequireArguments(const std::vector<std::string>& arguments, std::size_t count);
+// The value of the option at arguments[i], which moves `i` onto it; UsageError
+// when the option ends the line.
+const std::string& OptionValue(const std::vector<std::string>& arguments, std::size_t& i);
 
 struct ArbCommand {
   std::string name;

@@ -60,6 +60,11 @@ void RequireArguments(const std::vector<std::string>& arguments, std::size_t cou
   if (arguments.size() > count) throw UsageError("too many arguments");
 }
 
+const std::string& OptionValue(const std::vector<std::string>& arguments, std::size_t& i) {
+  if (i + 1 >= arguments.size()) throw UsageError(arguments[i] + " needs a value");
+  return arguments[++i];
+}
+
 std::vector<ArbCommand> FileCommands() {
   return {
       {"unscramble", "[--utf8] FILE.arb",

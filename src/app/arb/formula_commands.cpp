@@ -63,10 +63,7 @@ FormulaOptions ReadOptions(const std::vector<std::string>& arguments) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& word = arguments[i];
-    const auto value = [&]() -> const std::string& {
-      if (i + 1 >= arguments.size()) throw UsageError(word + " needs a value");
-      return arguments[++i];
-    };
+    const auto value = [&]() -> const std::string& { return OptionValue(arguments, i); };
     if (!optionsEnded && word == "--") {
       optionsEnded = true;
     } else if (!optionsEnded && word == "--var") {

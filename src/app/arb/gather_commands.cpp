@@ -34,10 +34,7 @@ GatherArguments ParseGatherArguments(const std::vector<std::string>& arguments) 
   std::optional<fs::path> images, videos, sounds, music, exeDir;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& word = arguments[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= arguments.size()) throw UsageError(word + " needs a value");
-      return arguments[++i];
-    };
+    auto value = [&]() -> std::string { return OptionValue(arguments, i); };
     if (word == "--images") {
       images = value();
     } else if (word == "--videos") {
