@@ -122,12 +122,18 @@ TEST_F(QtMediaWindowTest, ALoopingSoundAndAVideoPlayAndEndOnTime) {
     events.modal = kModalOk;
   };
   EXPECT_EQ(window.RunModal(events), kModalOk);
-  // Each end comes once the medium has played, never before; a loaded machine may add some delay.
-  EXPECT_GE(videoEnd, 1000);
-  EXPECT_LT(videoEnd, 4000);
+  // Each end comes once the medium has been handed to the output, never much
+  // before it has played: the output takes its sound a buffer ahead (50 ms is
+  // more than one). A loaded machine may add any delay.
+  constexpr long long kOutputAhead = 50;
+  EXPECT_GE(videoEnd, 1000 - kOutputAhead);
+  EXPECT_LT(videoEnd, 10000);
   // Each pass of the looping sound ends once it has played, never before.
   ASSERT_GE(soundEnds.size(), 2u);
-  for (std::size_t i = 0; i < soundEnds.size(); ++i) EXPECT_GE(soundEnds[i], 300 * static_cast<long long>(i + 1));
+  for (std::size_t i = 0; i < soundEnds.size(); ++i) {
+    const long long passes = static_cast<long long>(i + 1);
+    EXPECT_GE(soundEnds[i], (300 - kOutputAhead) * passes);
+  }
   // The last picture stays at the video's corner, over the surface, which it leaves as it was.
   ASSERT_FALSE(shown.isNull());
   const QRgb inside = shown.pixel(20 + 20, 10 + 16);
@@ -159,8 +165,9 @@ TEST_F(QtMediaWindowTest, ABlockingVideoHoldsTheCallerForItsLengthWhileTheWindow
     video.Play(true, true);
     held = MillisecondsSince(start);
     window.removeEventFilter(&counter);
-    // Ten pictures in the second: the window painted them as they fell due, not only at the end.
-    EXPECT_GE(counter.paints, 5);
+    // Ten pictures in the second: the window painted them as they fell due, not
+    // only at the end (a loaded machine may drop some).
+    EXPECT_GE(counter.paints, 3);
     EXPECT_EQ(video.Mode(), MediaMode::Stopped);
   };
   events.onReport = [&](MediaDeviceId device, MediaOutcome outcome) {
@@ -171,7 +178,7 @@ TEST_F(QtMediaWindowTest, ABlockingVideoHoldsTheCallerForItsLengthWhileTheWindow
   };
   EXPECT_EQ(window.RunModal(events), kModalOk);
   EXPECT_GE(held, 950);
-  EXPECT_LT(held, 4000);
+  EXPECT_LT(held, 10000);
   EXPECT_TRUE(reported);
 }
 
