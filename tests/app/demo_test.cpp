@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -91,10 +90,7 @@ TEST(Demo, TheRecordedRunReplaysAndItsCoverageIsTheReadmesFigure) {
                            "--coverage", coverage.string()});
   EXPECT_EQ(run.code, 0) << run.err;
   std::string told;
-  std::istringstream lines(run.out);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("SCENE: ", 0) == 0 || line.rfind("VAR: ", 0) == 0) told += line + "\n";
-  }
+  for (const std::string& line : testing::LinesStartingWith(run.out, {"SCENE: ", "VAR: "})) told += line + "\n";
   EXPECT_EQ(told,
             "SCENE: ACCUEIL\nSCENE: MENU\nSCENE: ACCUEIL\nSCENE: AIDE\nSCENE: ACCUEIL\n"
             "VAR: T=18\nVAR: VISITES=1\nVAR: SCORE=2\n");

@@ -80,14 +80,8 @@ class MediaRunTest : public ::testing::Test {
   // The MEDIA and VAR lines, in order.
   static std::string Lines(const Outcome& outcome) {
     std::string lines;
-    std::size_t at = 0;
-    while (at < outcome.out.size()) {
-      const std::size_t end = outcome.out.find('\n', at);
-      const std::string line = outcome.out.substr(at, end - at);
-      if (line.rfind("MEDIA: ", 0) == 0 || line.rfind("VAR: F", 0) == 0 || line.rfind("MESSAGE: ", 0) == 0)
-        lines += line.substr(line.find(' ') + 1) + "\n";
-      at = end == std::string::npos ? outcome.out.size() : end + 1;
-    }
+    for (const std::string& line : testing::LinesStartingWith(outcome.out, {"MEDIA: ", "VAR: F", "MESSAGE: "}))
+      lines += line.substr(line.find(' ') + 1) + "\n";
     return lines;
   }
 

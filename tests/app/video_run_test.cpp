@@ -115,14 +115,8 @@ class VideoRunTest : public ::testing::Test {
   // The MEDIA, MESSAGE and VAR lines, in order.
   static std::string Lines(const Outcome& outcome) {
     std::string lines;
-    std::size_t at = 0;
-    while (at < outcome.out.size()) {
-      const std::size_t end = outcome.out.find('\n', at);
-      const std::string line = outcome.out.substr(at, end - at);
-      if (line.rfind("MEDIA: ", 0) == 0 || line.rfind("VAR: ", 0) == 0 || line.rfind("MESSAGE: ", 0) == 0)
-        lines += line.substr(line.find(' ') + 1) + "\n";
-      at = end == std::string::npos ? outcome.out.size() : end + 1;
-    }
+    for (const std::string& line : testing::LinesStartingWith(outcome.out, {"MEDIA: ", "VAR: ", "MESSAGE: "}))
+      lines += line.substr(line.find(' ') + 1) + "\n";
     return lines;
   }
 };

@@ -23,6 +23,7 @@
 #include "app/run/sessions.h"
 #include "model/arbo_file.h"
 #include "platform/qt/qt_run_window.h"
+#include "support/program_run.h"
 #include "support/qt_modal_answers.h"
 
 namespace selvarune {
@@ -54,13 +55,7 @@ const std::vector<ShortString> kArbo = {
 
 // The lines of a transcript that both modes tell alike.
 std::vector<std::string> Told(const std::string& transcript) {
-  std::vector<std::string> told;
-  std::istringstream in(transcript);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("SCENE: ", 0) == 0 || line.rfind("MESSAGE: ", 0) == 0 || line.rfind("VAR: ", 0) == 0)
-      told.push_back(line);
-  }
-  return told;
+  return testing::LinesStartingWith(transcript, {"SCENE: ", "MESSAGE: ", "VAR: "});
 }
 
 QtRunWindow* ShownRunWindow() {

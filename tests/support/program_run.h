@@ -3,7 +3,9 @@
 // shell in between, output captured, a stuck program killed.
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace selvarune::testing {
@@ -19,6 +21,9 @@ struct ProgramOutcome {
 // over the test's own environment.
 ProgramOutcome RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                           const std::vector<std::string>& environment = {}, int timeoutSeconds = 120);
+
+// The lines of a program's output that begin with one of `prefixes`, in order.
+std::vector<std::string> LinesStartingWith(const std::string& output, std::initializer_list<std::string_view> prefixes);
 
 // The whole content of a file, byte for byte ("" when it cannot be read).
 std::string FileBytes(const std::filesystem::path& file);

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of freedesktop desktop entries, made safe: file names from any
-// name, values that cannot start another key or line, and Exec lines quoted as
-// the Desktop Entry Specification wants.
+// name, values that cannot start another key or line, and Exec lines quoted
+// the way desktop entries require.
 
 #include <string>
 #include <string_view>
