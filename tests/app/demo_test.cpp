@@ -80,8 +80,8 @@ TEST(Demo, PlaysThroughGotoCallReturnZonesKeysAndTheTimer) {
                 "END: 0\n");
 }
 
-// The run recorded in a window (examples/demo/demo-run.txt, see the README)
-// replays to what that run showed, and its coverage is the README's figure.
+// The run recorded in a window (examples/demo/demo-run.txt, see docs/player.md)
+// replays to what that run showed, and its coverage is the figure docs/player.md gives.
 TEST(Demo, TheRecordedRunReplaysAndItsCoverageIsTheReadmesFigure) {
   const fs::path coverage = fs::path(::testing::TempDir()) / ("demo_coverage_" + std::to_string(::getpid()) + ".txt");
   const testing::ProgramOutcome run =
