@@ -1,8 +1,8 @@
-# Fails when a core source (model, expr, player, gather, lint) includes a header of Qt, FFmpeg,
+# Fails when a core source (model, expr, player, gather, lint, kiosk) includes a header of Qt, FFmpeg,
 # SDL, FluidSynth, libcdio or Graphviz. Run as: cmake -DSOURCE_DIR=... -P CheckCorePurity.cmake
 set(forbidden "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|Qt|SDL|libav|libsw|fluidsynth|cdio|graphviz|gvc|cgraph)")
 set(offenders "")
-foreach(layer model expr player gather lint)
+foreach(layer model expr player gather lint kiosk)
   file(GLOB_RECURSE sources "${SOURCE_DIR}/src/${layer}/*.h" "${SOURCE_DIR}/src/${layer}/*.cpp")
   foreach(source IN LISTS sources)
     file(STRINGS "${source}" hits REGEX "${forbidden}")

@@ -145,7 +145,7 @@ void Player::CharacterTyped(unsigned char character) {
     };
     bool matched = state_.currentScene != nullptr && walk(state_.currentScene->glob);
     if (!matched) matched = walk(arbo_.globalActions);
-    if (!matched && character == 27) modalResult_ = kModalOk;
+    if (!matched && character == 27 && escapeEnds_) modalResult_ = kModalOk;
   });
 }
 

@@ -93,6 +93,11 @@ class Player : public RunEvents {
   void SetSceneObserver(std::function<void(const Scene&)> observer) { sceneObserver_ = std::move(observer); }
   // Told every entry whose action is carried out (its test held), before the action.
   void SetEntryObserver(std::function<void(const ActionEntry&)> observer) { entryObserver_ = std::move(observer); }
+  // The scene the next Activated starts from instead of the arbo's start scene
+  // (once; null: the start scene).
+  void StartNextRunAt(Scene* scene) noexcept { nextStartScene_ = scene; }
+  // Whether an Escape that no key entry takes ends the run (by default it does).
+  void SetEscapeEnds(bool ends) noexcept { escapeEnds_ = ends; }
 
  private:
   void RunEvent(const std::function<void()>& work);
@@ -158,6 +163,8 @@ class Player : public RunEvents {
   std::uint64_t framesReturnedTo_ = 0;               // call frames taken off so far
   std::function<void(const Scene&)> sceneObserver_;
   std::function<void(const ActionEntry&)> entryObserver_;
+  Scene* nextStartScene_ = nullptr;
+  bool escapeEnds_ = true;
 };
 
 }  // namespace selvarune

@@ -25,7 +25,8 @@ void Player::Activated() {
     for (const auto& variable : arbo_.variables) variable->currentValue = variable->initialValue;
     window_.Surface().Fill(window_.Surface().Bounds(), kBlack);
     state_.mouseX = state_.mouseY = -1;
-    state_.currentScene = arbo_.startScene;
+    state_.currentScene = nextStartScene_ != nullptr ? nextStartScene_ : arbo_.startScene;
+    nextStartScene_ = nullptr;
     CheckColourDepth();
     if (sceneObserver_ && state_.currentScene != nullptr) sceneObserver_(*state_.currentScene);
     PlaceWindow();

@@ -97,6 +97,7 @@ std::string ReadLine(const std::string& line, EventLine& event) {
   if (verb == "dblclick") { event.verb = EventVerb::DblClick; return want(0); }
   if (verb == "close") { event.verb = EventVerb::Close; return want(0); }
   if (verb == "vars") { event.verb = EventVerb::Vars; return want(0); }
+  if (verb == "idle") { event.verb = EventVerb::Idle; return want(0); }
   if (verb == "key") {
     event.verb = EventVerb::Key;
     if (auto bad = want(1); !bad.empty()) return bad;
@@ -145,6 +146,11 @@ std::string ReadLine(const std::string& line, EventLine& event) {
     event.verb = EventVerb::Answer;
     if (auto bad = want(1); !bad.empty()) return bad;
     if (!ReadWord(kAnswerWords, w[1], event.answer)) return "answer wants ok, cancel, yes, no, abort, retry or ignore";
+    return {};
+  }
+  if (verb == "pin") {
+    event.verb = EventVerb::Pin;
+    event.file = RestAfterVerb(line);
     return {};
   }
   if (verb == "screenshot" || verb == "picture") {

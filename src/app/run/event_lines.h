@@ -12,7 +12,7 @@
 namespace selvarune {
 
 enum class EventVerb { Move, Down, Up, Click, DblClick, ClickAt, Key, KeyDown, Tick, Wait, MediaEnd, Close, Answer,
-                       Screenshot, Picture, Vars };
+                       Screenshot, Picture, Vars, Idle, Pin };
 
 struct EventLine {
   EventVerb verb = EventVerb::Click;
@@ -24,7 +24,7 @@ struct EventLine {
   MediaDeviceId device = MediaDeviceId::Wav;
   MediaOutcome outcome = MediaOutcome::Completed;
   BoxAnswer answer = BoxAnswer::Ok;
-  std::string file;  // screenshot, picture
+  std::string file;  // screenshot, picture; pin: the PIN typed
 };
 
 struct ParsedEventLines {

@@ -11,16 +11,20 @@
 #include <utility>
 
 #include "app/run/event_lines.h"
+#include "app/run/kiosk_setup.h"
 #include "app/run/outside_world.h"
 #include "app/run/playable_arbo.h"
 #include "app/run/sessions.h"
+#include "kiosk/kiosk_run.h"
 #include "lint/coverage.h"
 #include "model/arbo_file.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
+#include "platform/desktop/pin_hash.h"
 #include "platform/errors.h"
 #include "platform/headless/headless_cursors.h"
 #include "platform/headless/headless_display.h"
+#include "platform/headless/headless_kiosk_prompts.h"
 #include "platform/headless/headless_run_window.h"
 #include "platform/headless/png_writer.h"
 #include "platform/headless/printing_message_boxes.h"
@@ -53,8 +57,12 @@ std::optional<std::string> ReadEventsFile(const std::string& path) {
 
 class HeadlessRun {
  public:
-  HeadlessRun(const RunOptions& options, const std::string& programPath, std::ostream& out)
+  // `kiosk`: the settings of kiosk mode, null for an ordinary run.
+  HeadlessRun(const RunOptions& options, const std::string& programPath, std::ostream& out,
+              const KioskSettings* kiosk)
       : out_(out),
+        kioskSettings_(kiosk),
+        prompts_(out),
         boxes_(out),
         display_(options.screenWidth, options.screenHeight, options.depth),
         system_(options.parameters, ProbeMediaCapabilities(),
@@ -89,9 +97,16 @@ class HeadlessRun {
     ReplaceWholeFile(file, WriteCoverage(coverage));
   }
 
-  int Run(const std::string& arboFile, const std::vector<EventLine>& lines, std::ostream& err) {
-    if (!LoadPlayableArbo(arbo_, arboFile, ModelServices{boxes_, application_, fonts_, 96}, paths_, err)) {
+  int Run(const RunOptions& options, const std::vector<EventLine>& lines, std::ostream& err) {
+    if (!LoadPlayableArbo(arbo_, options.arbo, ModelServices{boxes_, application_, fonts_, 96}, paths_, err)) {
       return kCannotPlay;
+    }
+    if (kioskSettings_ != nullptr) {
+      if (!AttractSceneExists(*kioskSettings_, arbo_, options, err)) return kCannotPlay;
+      arbo_.flags |= kFullScreenFlag;  // whatever the arbo asks
+      kiosk_ = std::make_unique<KioskRun>(player_, arbo_, *kioskSettings_, clock_, prompts_, PinMatches,
+                                          [this](std::string_view words) { out_ << "KIOSK: " << words << '\n'; });
+      if (kioskSettings_->pinHash.empty()) err << NoPinWarning(*kioskSettings_);
     }
     played_ = true;
 
@@ -99,10 +114,10 @@ class HeadlessRun {
     std::size_t next = 0;
     for (; next < lines.size() && lines[next].verb == EventVerb::Answer; ++next) boxes_.QueueAnswer(lines[next].answer);
     media_->SetEndReport(
-        [this](MediaDeviceId device, MediaOutcome outcome) { player_.MediaReported(device, outcome); });
+        [this](MediaDeviceId device, MediaOutcome outcome) { Events().MediaReported(device, outcome); });
     for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
       media_->Device(id).SetRunWindow(&window_);
-    player_.Activated();
+    Events().Activated();
     DeliverDue();
     if (Ended()) Finish();
     for (; next < lines.size(); ++next) {
@@ -112,19 +127,28 @@ class HeadlessRun {
         Inspect(lines[next]);  // the run is over; what it left can still be looked at
       }
     }
-    if (!Ended()) window_.RequestClose();
+    if (!Ended()) {
+      if (kiosk_) out_ << "KIOSK: still running\n";
+      window_.RequestClose();
+    }
     return Finish();
   }
 
  private:
-  bool Ended() const { return finished_ || player_.ModalResult() != kModalNone || window_.CloseRequested(); }
+  // The run's events go through kiosk mode when it is on.
+  RunEvents& Events() { return kiosk_ ? static_cast<RunEvents&>(*kiosk_) : player_; }
+  const RunEvents& Events() const { return kiosk_ ? static_cast<const RunEvents&>(*kiosk_) : player_; }
+
+  bool Ended() const { return finished_ || Events().ModalResult() != kModalNone || window_.CloseRequested(); }
 
   int Finish() {
     if (!finished_) {
-      player_.Closed();
+      Events().Closed();
       media_->SetEndReport(nullptr);  // what the devices report from now on reaches no run
       finished_ = true;
-      code_ = ExitCodeOf(player_, std::cerr);
+      code_ = kiosk_ && kiosk_->ModalResult() != kModalNone && player_.ModalResult() == kModalNone
+                  ? 0  // the operator's exit
+                  : ExitCodeOf(player_, std::cerr);
       out_ << "END: " << code_ << '\n' << std::flush;
     }
     return code_;
@@ -142,17 +166,23 @@ class HeadlessRun {
   // only after a press there; clicks and double clicks anywhere in the window.
   void Move(int x, int y) {
     pointer_ = std::pair{x, y};
-    if (PointerOnPicture()) player_.MouseMoved(x, y);
+    if (PointerOnPicture()) {
+      Events().MouseMoved(x, y);
+    } else if (kiosk_) {
+      kiosk_->Attended();
+    }
   }
   void Down(MouseButton button) {
     held_[static_cast<std::size_t>(button)] = true;
     bool& pressed = pressedOnPicture_[static_cast<std::size_t>(button)];
     pressed = PointerOnPicture();
-    if (pressed) player_.MousePressed(button);
+    if (kiosk_ && pointer_) kiosk_->Pressed(pointer_->first, pointer_->second);
+    if (Ended()) return;
+    if (pressed) Events().MousePressed(button);
   }
   void Up(MouseButton button) {
     held_[static_cast<std::size_t>(button)] = false;
-    if (pressedOnPicture_[static_cast<std::size_t>(button)]) player_.MouseReleased(button);
+    if (pressedOnPicture_[static_cast<std::size_t>(button)]) Events().MouseReleased(button);
   }
 
   void Play(const EventLine& line) {
@@ -160,42 +190,68 @@ class HeadlessRun {
       case EventVerb::Move: Move(line.x, line.y); break;
       case EventVerb::Down: Down(line.button); break;
       case EventVerb::Up: Up(line.button); break;
-      case EventVerb::Click: player_.Clicked(); break;
-      case EventVerb::DblClick: player_.DoubleClicked(); break;
+      case EventVerb::Click: Events().Clicked(); break;
+      case EventVerb::DblClick: Events().DoubleClicked(); break;
       case EventVerb::ClickAt:
         // As the window system delivers a click; each part is one event.
         Move(line.x, line.y);
         if (Ended()) break;
         Down(MouseButton::Left);
         if (Ended()) break;
-        player_.Clicked();
+        Events().Clicked();
         if (Ended()) break;
         Up(MouseButton::Left);
         break;
-      case EventVerb::Key: player_.CharacterTyped(static_cast<unsigned char>(line.x)); break;
+      case EventVerb::Key: Events().CharacterTyped(static_cast<unsigned char>(line.x)); break;
       case EventVerb::KeyDown: {
         KeyShifts shifts = line.shifts;  // as the window asks the window system
         shifts.mouseButton = held_[0] || held_[1] || held_[2];
-        player_.KeyPressed(line.x, shifts);
+        Events().KeyPressed(line.x, shifts);
         break;
       }
       case EventVerb::Tick:
         for (int i = 0; i < line.x && window_.TimerRunning() && !Ended(); ++i) {
           DeliverUntil(clock_.Milliseconds() + 1000);
-          if (!Ended()) player_.TimerTicked();
+          if (!Ended()) Events().TimerTicked();
+          if (kiosk_ && !Ended()) kiosk_->Tick();
         }
         // The ticks given count: a later wait ticks next one interval from now.
         timerStarts_ = window_.TimerStarts();
         nextTick_ = clock_.Milliseconds() + static_cast<std::uint64_t>(window_.TimerInterval());
         break;
-      case EventVerb::Wait: Wait(static_cast<std::uint64_t>(line.x)); break;
-      case EventVerb::MediaEnd: player_.MediaReported(line.device, line.outcome); break;
-      case EventVerb::Close: window_.RequestClose(); break;
+      case EventVerb::Wait: KioskWait(static_cast<std::uint64_t>(line.x)); break;
+      case EventVerb::Idle:
+        // Past the visitor's time and the warning's, to the reset.
+        if (kioskSettings_ != nullptr && kioskSettings_->idleSeconds > 0)
+          KioskWait(static_cast<std::uint64_t>(kioskSettings_->idleSeconds + kioskSettings_->idleWarningSeconds) * 1000 + 1000);
+        break;
+      case EventVerb::Pin: prompts_.QueuePin(line.file); break;
+      case EventVerb::MediaEnd: Events().MediaReported(line.device, line.outcome); break;
+      case EventVerb::Close:
+        if (kiosk_) {
+          out_ << "KIOSK: close refused\n";
+        } else {
+          window_.RequestClose();
+        }
+        break;
       case EventVerb::Answer: boxes_.QueueAnswer(line.answer); break;
       default: Inspect(line); break;
     }
     DeliverDue();
     if (Ended()) Finish();
+  }
+
+  // In kiosk mode the idle watch looks at the clock every second of a wait.
+  void KioskWait(std::uint64_t milliseconds) {
+    if (!kiosk_) {
+      Wait(milliseconds);
+      return;
+    }
+    const std::uint64_t until = clock_.Milliseconds() + milliseconds;
+    while (!Ended() && clock_.Milliseconds() < until) {
+      Wait(std::min<std::uint64_t>(1000, until - clock_.Milliseconds()));
+      if (!Ended()) kiosk_->Tick();
+    }
   }
 
   // End reports are events of their own: they run after the work that posted
@@ -235,7 +291,7 @@ class HeadlessRun {
       if (media && *media == next) continue;  // at equal times the end report goes first
       // Ticks missed while an event held the thread come as one, as the window system gives them.
       nextTick_ = std::max(next, clock_.Milliseconds()) + static_cast<std::uint64_t>(window_.TimerInterval());
-      player_.TimerTicked();
+      Events().TimerTicked();
       DeliverDue();
     }
     clock_.SleepUntil(until);
@@ -255,6 +311,8 @@ class HeadlessRun {
   }
 
   std::ostream& out_;
+  const KioskSettings* kioskSettings_;
+  HeadlessKioskPrompts prompts_;
   StaticApplication application_;
   ScriptedMessageBoxes boxes_;
   VirtualClock clock_;
@@ -272,6 +330,7 @@ class HeadlessRun {
   Platform platform_;
   Arbo arbo_;
   Player player_;
+  std::unique_ptr<KioskRun> kiosk_;
   bool finished_ = false;
   int code_ = 0;
   std::uint64_t timerStarts_ = 0;  // the window's timer starts seen
@@ -302,9 +361,14 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
     }
     lines = std::move(parsed.lines);
   }
-  HeadlessRun run(options, programPath, out);
+  std::optional<KioskSettings> kiosk;
+  if (options.kiosk) {
+    kiosk = LoadKioskSettings(options, err);
+    if (!kiosk) return kCannotPlay;
+  }
+  HeadlessRun run(options, programPath, out, kiosk ? &*kiosk : nullptr);
   if (!options.coverage.empty()) run.CountEntries();
-  const int code = run.Run(options.arbo, lines, err);
+  const int code = run.Run(options, lines, err);
   if (!options.coverage.empty() && run.Played()) {
     try {
       run.WriteCoverageFile(options.coverage);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/run/kiosk_install.h"
+#include "app/run/kiosk_setup.h"
 #include "app/run/run_options.h"
 #include "app/run/sessions.h"
 #include "platform/desktop/large_stack.h"
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string() : self.string();
   }();
+  if (options.uninstallKiosk) return UninstallKiosk(std::cout, std::cerr);
+  if (options.installKiosk) return InstallKiosk(programPath, options.arbo, options.kioskSettings, std::cout, std::cerr);
   if (options.arbo.empty()) {
     const auto beside = DefaultArboBeside(programPath.empty() ? std::string(argv[0]) : programPath);
     if (!beside) {
@@ -67,6 +71,9 @@ int main(int argc, char** argv) {
     }
     options.arbo = *beside;
   }
+  if (options.setKioskPin) return SetKioskPin(options, std::cin, std::cerr);
+  if (options.kiosk && !options.kioskPlayer && !options.headless)
+    return RunKioskSupervisor(options, arguments, programPath, std::cerr);
   if (options.headless) {
     // Qt's text painter and picture loader work without a display on the offscreen platform.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

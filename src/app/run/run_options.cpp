@@ -24,6 +24,15 @@ std::string RunUsage() {
          "  --depth BITS    its bits per pixel (default 24)\n"
          "  --allow-exec    headless: Exec starts the programs (by default it only tells them)\n"
          "  --allow-install headless: AutoInstall writes the menu entries (by default it only tells them)\n"
+         "       selvarune-run --kiosk [--arbo FILE] [--settings FILE] [PARAM1 [PARAM2]]\n"
+         "       selvarune-run --set-kiosk-pin [--arbo FILE] [--settings FILE]\n"
+         "       selvarune-run --install-kiosk ARBO [--settings FILE] | --uninstall-kiosk\n"
+         "  --kiosk         kiosk mode: full screen, no way out for visitors, idle reset,\n"
+         "                  restarted when it dies (with --headless: the same, on the event lines)\n"
+         "  --settings FILE kiosk settings (default NAME.kiosk.ini beside the arbo)\n"
+         "  --set-kiosk-pin asks for the operator's PIN twice and writes its hash into the settings\n"
+         "  --install-kiosk ARBO  starts the arbo in kiosk mode at each login (systemd user service\n"
+         "                  and autostart entry); --uninstall-kiosk removes them\n"
          "  --help, --version\n";
 }
 
@@ -46,12 +55,24 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
       options.allowExec = true;
     } else if (argument == "--allow-install") {
       options.allowInstall = true;
+    } else if (argument == "--kiosk") {
+      options.kiosk = true;
+    } else if (argument == "--kiosk-player") {
+      options.kiosk = options.kioskPlayer = true;
+    } else if (argument == "--set-kiosk-pin") {
+      options.setKioskPin = true;
+    } else if (argument == "--uninstall-kiosk") {
+      options.uninstallKiosk = true;
     } else if (argument == "--arbo" || argument == "--events" || argument == "--screen" || argument == "--depth" ||
-               argument == "--coverage" || argument == "--record") {
+               argument == "--coverage" || argument == "--record" || argument == "--settings" ||
+               argument == "--install-kiosk") {
       const auto text = value();
       if (!text) return fail(argument + " needs a value");
-      if (argument == "--arbo") {
+      if (argument == "--arbo" || argument == "--install-kiosk") {
         options.arbo = *text;
+        options.installKiosk = options.installKiosk || argument == "--install-kiosk";
+      } else if (argument == "--settings") {
+        options.kioskSettings = *text;
       } else if (argument == "--events") {
         options.events = *text;
       } else if (argument == "--coverage") {
@@ -84,6 +105,11 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
   if (options.headless && !options.record.empty()) return fail("--record records a run in a window, not --headless");
   if (!options.headless && (options.allowExec || options.allowInstall))
     return fail("--allow-exec and --allow-install need --headless");
+  if (!options.kioskSettings.empty() && !options.kiosk && !options.setKioskPin && !options.installKiosk)
+    return fail("--settings needs --kiosk, --set-kiosk-pin or --install-kiosk");
+  if (options.kiosk && !options.record.empty()) return fail("--record and --kiosk do not go together");
+  if (int(options.setKioskPin) + int(options.installKiosk) + int(options.uninstallKiosk) + int(options.kiosk) > 1)
+    return fail("--kiosk, --set-kiosk-pin, --install-kiosk and --uninstall-kiosk are separate commands");
   return {options, {}};
 }
 

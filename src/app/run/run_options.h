@@ -19,6 +19,12 @@ struct RunOptions {
   bool allowExec = false;     // headless: Exec starts programs for real
   bool allowInstall = false;  // headless: AutoInstall writes the menu entries
   std::vector<std::string> parameters;  // FIRSTPARAM, SECONDPARAM
+  bool kiosk = false;          // kiosk mode: in a window, supervised
+  bool kioskPlayer = false;    // the supervised player itself (what the supervisor starts)
+  std::string kioskSettings;   // empty: NAME.kiosk.ini beside the arbo
+  bool setKioskPin = false;    // asks for the PIN and writes its hash into the settings
+  bool installKiosk = false;   // writes the user's service and autostart entry for the arbo
+  bool uninstallKiosk = false;
   bool help = false;
   bool version = false;
 };

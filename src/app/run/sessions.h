@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "app/run/run_options.h"
 
@@ -17,5 +18,9 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
 // Needs a QApplication. When recording, what the run showed goes to `out` as
 // the headless mode tells it (SCENE:, MESSAGE:, then VAR: at the end).
 int RunInWindow(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err);
+// Kiosk mode's supervisor: runs this program with `arguments` as the kiosk
+// player until the operator's exit. Needs no Qt.
+int RunKioskSupervisor(const RunOptions& options, const std::vector<std::string>& arguments,
+                       const std::string& programPath, std::ostream& err);
 
 }  // namespace selvarune

@@ -1,8 +1,13 @@
-// The normal mode: the run in a Qt window, with sound and everything real.
+// The normal mode: the run in a Qt window, with sound and everything real;
+// in kiosk mode, the supervised player.
+#include <QTimer>
+#include <csignal>
 #include <memory>
 #include <ostream>
 
+#include "app/run/kiosk_setup.h"
 #include "app/run/playable_arbo.h"
+#include "app/run/supervised_process.h"
 #include "app/run/recording_window.h"
 #include "app/run/run_recorder.h"
 #include "model/arbo_file.h"
@@ -10,7 +15,11 @@
 #include "platform/headless/printing_message_boxes.h"
 #include "platform/windows1252.h"
 #include "app/run/sessions.h"
+#include "kiosk/kiosk_journal.h"
+#include "kiosk/kiosk_run.h"
+#include "kiosk/reporting_message_boxes.h"
 #include "platform/desktop/desktop_paths.h"
+#include "platform/desktop/pin_hash.h"
 #include "platform/desktop/desktop_shell.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/media/media_capabilities.h"
@@ -21,6 +30,8 @@
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_font_catalog.h"
 #include "platform/qt/qt_image_files.h"
+#include "platform/qt/qt_kiosk_guard.h"
+#include "platform/qt/qt_kiosk_prompts.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_program_manager.h"
@@ -31,6 +42,42 @@
 #include "player/player.h"
 
 namespace selvarune {
+namespace {
+
+// Kiosk mode in the window: the run behind KioskRun, the guard on the window,
+// and every second the heartbeat to the supervisor and the idle watch's look.
+int RunKioskModal(QtRunWindow& window, Player& player, Arbo& arbo, const KioskSettings& settings, Clock& clock,
+                  MessageBoxes& boxes, QtCursors& cursors, const KioskChannel& channel, std::ostream& err) {
+  const auto report = [&channel, &err](std::string_view words) {
+    if (channel.Open()) {
+      channel.Send("event " + std::string(words));
+    } else {
+      err << JournalLine(KioskSeverity::Info, words) << '\n' << std::flush;
+    }
+  };
+  KioskRun* run = nullptr;
+  QtKioskPrompts prompts(window, boxes, [&run] {
+    if (run != nullptr) run->Attended();
+  });
+  KioskRun kiosk(player, arbo, settings, clock, prompts, PinMatches, report);
+  run = &kiosk;
+  QtKioskGuard guard(window, cursors, settings.cursorHideSeconds, [&kiosk] { kiosk.Attended(); },
+                     [&kiosk](int x, int y) { kiosk.Pressed(x, y); });
+  player.SetSceneObserver([&channel](const Scene& scene) { channel.Send("scene " + Windows1252ToUtf8(scene.name)); });
+  QTimer everySecond;
+  QObject::connect(&everySecond, &QTimer::timeout, [&] {
+    channel.Send("beat");
+    kiosk.Tick();
+  });
+  everySecond.start(1000);
+  if (settings.pinHash.empty()) err << NoPinWarning(settings) << std::flush;
+  report("start");
+  window.SetKioskMode(true);
+  window.RunModal(kiosk);
+  return kiosk.ModalResult() != kModalNone && player.ModalResult() == kModalNone ? 0 : ExitCodeOf(player, err);
+}
+
+}  // namespace
 
 int RunInWindow(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err) {
   QtApplication application;
@@ -53,11 +100,29 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   const std::unique_ptr<ProgramManager> programManager =
       ArboProgramManager(programPath, programPath, [arbo = options.arbo] { return arbo; }, paths);
   QtPrinter printer;
+  std::optional<KioskSettings> kiosk;
+  KioskChannel channel;
+  if (options.kiosk) {
+    kiosk = LoadKioskSettings(options, err);
+    if (!kiosk) return kCannotPlay;
+    // A supervisor that went away must not take the player with it.
+    std::signal(SIGPIPE, SIG_IGN);
+    channel = KioskChannel::FromEnvironment();
+  }
+  ReportingMessageBoxes reportingBoxes(boxes, [&channel, &err](const std::string& text) {
+    if (channel.Open()) {
+      channel.Send("message " + text);
+    } else {
+      err << JournalLine(KioskSeverity::Warning, "message box: " + text) << '\n' << std::flush;
+    }
+  });
   // When recording, the recorder stands between the player and the boxes and
   // between the window and the player.
   RunRecorder recorder(boxes, clock, out);
   const bool recording = !options.record.empty();
-  MessageBoxes& runBoxes = recording ? static_cast<MessageBoxes&>(recorder) : boxes;
+  MessageBoxes& runBoxes = recording ? static_cast<MessageBoxes&>(recorder)
+                           : kiosk  ? static_cast<MessageBoxes&>(reportingBoxes)
+                                    : boxes;
   Platform platform{application, runBoxes, clock, display, system, fonts, painter, images, paths,
                     cursors,     media,    shell, *programManager, printer};
   Arbo arbo;
@@ -70,6 +135,11 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   watchedWindow.onStart = [&recorder](int interval) { recorder.TimerStarted(interval); };
   watchedWindow.onStop = [&recorder] { recorder.TimerStopped(); };
   Player player(arbo, platform, recording ? static_cast<RunWindow&>(watchedWindow) : window);
+  if (kiosk) {
+    if (!AttractSceneExists(*kiosk, arbo, options, err)) return kCannotPlay;
+    arbo.flags |= kFullScreenFlag;  // whatever the arbo asks
+    return RunKioskModal(window, player, arbo, *kiosk, clock, runBoxes, cursors, channel, err);
+  }
   if (!recording) {
     window.RunModal(player);
     return ExitCodeOf(player, err);

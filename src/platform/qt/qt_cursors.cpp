@@ -53,21 +53,33 @@ bool QtCursors::Load(int number) {
 }
 
 void QtCursors::Select(int number) {
-  if (number == 0) {
+  if (number != 0 && loaded_.find(number) == loaded_.end()) return;
+  current_ = number;
+  Apply();
+}
+
+void QtCursors::SetHidden(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  Apply();
+}
+
+void QtCursors::Apply() {
+  std::optional<QCursor> wanted;
+  if (hidden_) {
+    wanted = QCursor(Qt::BlankCursor);
+  } else if (current_ != 0) {
+    wanted = loaded_.at(current_);
+  }
+  if (!wanted) {
     if (overriding_) QGuiApplication::restoreOverrideCursor();
     overriding_ = false;
-    current_ = 0;
-    return;
-  }
-  const auto found = loaded_.find(number);
-  if (found == loaded_.end()) return;
-  if (overriding_) {
-    QGuiApplication::changeOverrideCursor(found->second);
+  } else if (overriding_) {
+    QGuiApplication::changeOverrideCursor(*wanted);
   } else {
-    QGuiApplication::setOverrideCursor(found->second);
+    QGuiApplication::setOverrideCursor(*wanted);
     overriding_ = true;
   }
-  current_ = number;
 }
 
 }  // namespace selvarune

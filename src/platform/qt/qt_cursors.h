@@ -25,11 +25,18 @@ class QtCursors : public Cursors {
   bool Load(int number) override;
   void Select(int number) override;
   int Current() const noexcept { return current_; }
+  // Hides the pointer whatever cursor is selected (kiosk mode, after a while
+  // without movement), or shows the selected one again.
+  void SetHidden(bool hidden);
+  bool Hidden() const noexcept { return hidden_; }
 
  private:
+  void Apply();
+
   std::map<int, QCursor> loaded_;
   int current_ = 0;
   bool overriding_ = false;
+  bool hidden_ = false;
 };
 
 }  // namespace selvarune

@@ -118,6 +118,7 @@ void QtRunWindow::SetFrame(bool fullScreen, const Rect& outer) {
   // Full screen: no border. Otherwise a caption bar without system menu,
   // minimise or maximise buttons.
   flags |= fullScreen ? Qt::FramelessWindowHint : (Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  if (kiosk_) flags |= Qt::WindowStaysOnTopHint;
   if (windowFlags() != flags) {
     if (wasVisible && windowHandle() != nullptr) {
       // Changed in place: hiding the window for new flags would take it off the
@@ -393,7 +394,7 @@ void QtRunWindow::keyPressEvent(QKeyEvent* event) {
 void QtRunWindow::closeEvent(QCloseEvent* event) {
   // The window system's close command is a close request; the window hides itself when the run ends.
   event->ignore();
-  if (events_ != nullptr) RequestClose();
+  if (events_ != nullptr && !kiosk_) RequestClose();
 }
 
 }  // namespace selvarune

@@ -50,6 +50,10 @@ class QtRunWindow : public QWidget, public RunWindow {
   // The device's bar, once shown (for tests); null before.
   QtMediaBar* ControlBar(const MediaDevice& device) const;
   void BringToTop() override;
+  // Kiosk mode: the window stays above the others where the window manager
+  // allows, and the window system's close command (Alt+F4, the close button)
+  // does nothing.
+  void SetKioskMode(bool kiosk) noexcept { kiosk_ = kiosk; }
 
   // The Windows virtual key of a Qt key, 0 for keys without one.
   static int VirtualKey(int qtKey) noexcept;
@@ -87,6 +91,7 @@ class QtRunWindow : public QWidget, public RunWindow {
   int depth_ = 0;
   int result_ = 0;
   bool closeRequested_ = false;
+  bool kiosk_ = false;
   bool ended_ = false;
   std::array<bool, 3> pressedOnPicture_{};
   bool afterDoubleClick_ = false;

@@ -1,0 +1,180 @@
+#include "kiosk/kiosk_run.h"
+
+#include <string>
+
+#include "model/arbo.h"
+#include "platform/clock.h"
+#include "player/player.h"
+
+namespace selvarune {
+
+KioskRun::KioskRun(Player& player, Arbo& arbo, const KioskSettings& settings, Clock& clock, KioskPrompts& prompts,
+                   std::function<bool(std::string_view, std::string_view)> pinMatches,
+                   std::function<void(std::string_view)> report)
+    : player_(player),
+      settings_(settings),
+      clock_(clock),
+      prompts_(prompts),
+      pinMatches_(std::move(pinMatches)),
+      report_(std::move(report)),
+      watch_(settings.idleSeconds, settings.idleWarningSeconds, clock.Milliseconds()) {
+  if (!settings.attract.empty()) attract_ = arbo.FindScene(settings.attract);
+  player_.SetEscapeEnds(false);
+}
+
+const Bitmap& KioskRun::Picture() const { return player_.Picture(); }
+
+void KioskRun::Activated() {
+  watch_.Restarted(clock_.Milliseconds());
+  player_.Activated();
+  AfterWork();
+}
+
+void KioskRun::Closed() {
+  prompts_.HideIdleWarning();
+  player_.Closed();
+}
+
+template <class Work>
+void KioskRun::Forward(Work&& work) {
+  ++depth_;
+  work();
+  --depth_;
+  AfterWork();
+}
+
+bool KioskRun::Attended() {
+  if (!watch_.Input(clock_.Milliseconds())) return false;
+  warningShown_ = false;
+  prompts_.HideIdleWarning();
+  report_("continue");
+  return true;
+}
+
+// The input that dismisses the warning is the visitor's answer to it, not an
+// action in the piece: a press that dismissed it takes its release and click along.
+void KioskRun::MouseMoved(int x, int y) {
+  if (!Attended()) Forward([&] { player_.MouseMoved(x, y); });
+}
+void KioskRun::MousePressed(MouseButton button) {
+  if (Attended()) {
+    swallowGesture_ = true;
+    return;
+  }
+  swallowGesture_ = false;
+  Forward([&] { player_.MousePressed(button); });
+}
+void KioskRun::MouseReleased(MouseButton button) {
+  if (Attended() || swallowGesture_) return;
+  Forward([&] { player_.MouseReleased(button); });
+}
+void KioskRun::Clicked() {
+  if (Attended() || swallowGesture_) return;
+  Forward([&] { player_.Clicked(); });
+}
+void KioskRun::DoubleClicked() {
+  if (Attended() || swallowGesture_) return;
+  Forward([&] { player_.DoubleClicked(); });
+}
+void KioskRun::CharacterTyped(unsigned char character) {
+  swallowGesture_ = false;
+  if (!Attended()) Forward([&] { player_.CharacterTyped(character); });
+}
+
+void KioskRun::KeyPressed(int virtualKey, KeyShifts shifts) {
+  swallowGesture_ = false;
+  if (Attended()) return;
+  const KeyChord& chord = settings_.exitChord;
+  if (virtualKey == chord.virtualKey && shifts.control == chord.control && shifts.alt == chord.alt &&
+      shifts.shift == chord.shift) {
+    AskForExit();
+    return;
+  }
+  Forward([&] { player_.KeyPressed(virtualKey, shifts); });
+}
+
+void KioskRun::TimerTicked() {
+  Forward([&] { player_.TimerTicked(); });
+}
+
+void KioskRun::MediaReported(MediaDeviceId device, MediaOutcome outcome) {
+  Forward([&] { player_.MediaReported(device, outcome); });
+}
+
+void KioskRun::Pressed(int x, int y) {
+  if (taps_.Tap(x, y, clock_.Milliseconds())) AskForExit();
+}
+
+void KioskRun::AskForExit() {
+  if (modalResult_ != kModalNone) return;
+  if (settings_.pinHash.empty()) {
+    report_("exit operator");
+    modalResult_ = kModalOk;
+    return;
+  }
+  const std::uint64_t now = clock_.Milliseconds();
+  if (pins_.Locked(now)) {
+    report_("pin locked");
+    prompts_.ShowPinLocked(pins_.LockSecondsLeft(now));
+    return;
+  }
+  const auto pin = prompts_.AskPin();
+  if (!pin) {
+    report_("pin cancelled");
+  } else if (pinMatches_(*pin, settings_.pinHash)) {
+    pins_.Right();
+    report_("exit operator");
+    modalResult_ = kModalOk;
+  } else {
+    pins_.Wrong(clock_.Milliseconds());
+    report_(pins_.Locked(clock_.Milliseconds()) ? "pin wrong, locked" : "pin wrong");
+  }
+  watch_.Input(clock_.Milliseconds());
+}
+
+void KioskRun::Tick() {
+  if (depth_ > 0 || modalResult_ != kModalNone) return;  // the event under way ends first
+  const std::uint64_t now = clock_.Milliseconds();
+  switch (watch_.At(now)) {
+    case IdleWatch::Phase::Attended: break;
+    case IdleWatch::Phase::Warning:
+      if (!warningShown_) report_("idle warning");
+      warningShown_ = true;
+      prompts_.ShowIdleWarning(watch_.SecondsLeft(now));
+      break;
+    case IdleWatch::Phase::ResetDue: Restart("reset idle", attract_); break;
+  }
+}
+
+void KioskRun::Restart(std::string_view cause, Scene* from) {
+  warningShown_ = false;
+  swallowGesture_ = false;
+  prompts_.HideIdleWarning();
+  report_(cause);
+  player_.Closed();
+  player_.StartNextRunAt(from);
+  watch_.Restarted(clock_.Milliseconds());
+  ++depth_;
+  player_.Activated();
+  --depth_;
+  watch_.Restarted(clock_.Milliseconds());
+}
+
+void KioskRun::AfterWork() {
+  if (depth_ > 0 || modalResult_ != kModalNone || player_.ModalResult() == kModalNone) return;
+  if (player_.StartRefused()) {
+    modalResult_ = player_.ModalResult();
+    return;
+  }
+  const auto code = player_.EndReturnCode();
+  if (settings_.endQuits || !code) {
+    report_("exit end " + std::to_string(code.value_or(0)));
+    modalResult_ = player_.ModalResult();
+    return;
+  }
+  // End starts the piece again from its start scene (an End in the start
+  // scene's Init does so once per event, never in a loop).
+  Restart("restart end " + std::to_string(*code), nullptr);
+}
+
+}  // namespace selvarune

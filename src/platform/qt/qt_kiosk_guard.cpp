@@ -1,0 +1,68 @@
+#include "platform/qt/qt_kiosk_guard.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QTouchEvent>
+#include <QWidget>
+
+#include "platform/qt/qt_cursors.h"
+
+namespace selvarune {
+
+QtKioskGuard::QtKioskGuard(QWidget& window, QtCursors& cursors, int hideAfterSeconds, std::function<void()> onMove,
+                           std::function<void(int, int)> onPress)
+    : window_(window),
+      cursors_(cursors),
+      hideAfterMs_(hideAfterSeconds * 1000),
+      onMove_(std::move(onMove)),
+      onPress_(std::move(onPress)) {
+  hideTimer_.setSingleShot(true);
+  connect(&hideTimer_, &QTimer::timeout, this, [this] { PointerResting(); });
+  window_.setMouseTracking(true);
+  window_.installEventFilter(this);
+  if (hideAfterMs_ > 0) hideTimer_.start(hideAfterMs_);
+}
+
+QtKioskGuard::~QtKioskGuard() {
+  window_.removeEventFilter(this);
+  cursors_.SetHidden(false);
+}
+
+void QtKioskGuard::PointerResting() {
+  if (hideAfterMs_ > 0) cursors_.SetHidden(true);
+}
+
+void QtKioskGuard::PointerMoved() {
+  cursors_.SetHidden(false);
+  if (hideAfterMs_ > 0) hideTimer_.start(hideAfterMs_);
+  onMove_();
+}
+
+bool QtKioskGuard::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseMove: PointerMoved(); break;
+    case QEvent::MouseButtonPress: {
+      PointerMoved();
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      onPress_(at.x(), at.y());
+      break;
+    }
+    case QEvent::TouchBegin: PointerMoved(); break;
+    case QEvent::WindowDeactivate:
+      // Another window took the focus: the run takes it back, as far as the
+      // window manager lets it (a box of the run itself keeps it).
+      QTimer::singleShot(300, &window_, [this] {
+        if (!window_.isVisible() || QApplication::activeModalWidget() != nullptr ||
+            QApplication::activePopupWidget() != nullptr)
+          return;
+        window_.raise();
+        window_.activateWindow();
+      });
+      break;
+    default: break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace selvarune

@@ -1,0 +1,40 @@
+#pragma once
+// Kiosk mode's boxes on Qt: the idle warning over the run window (its
+// countdown and the button "Continuer"), the PIN box (what is typed shows as
+// dots), the locked box through the message boxes.
+
+#include <QFrame>
+#include <functional>
+
+#include "platform/kiosk_prompts.h"
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace selvarune {
+
+class MessageBoxes;
+
+class QtKioskPrompts : public KioskPrompts {
+ public:
+  // `onContinue` runs when the visitor presses "Continuer".
+  QtKioskPrompts(QWidget& window, MessageBoxes& boxes, std::function<void()> onContinue);
+  ~QtKioskPrompts() override;
+
+  void ShowIdleWarning(int secondsLeft) override;
+  void HideIdleWarning() override;
+  std::optional<std::string> AskPin() override;
+  void ShowPinLocked(int secondsLeft) override;
+
+  // For tests.
+  QFrame* warning_ = nullptr;
+  QLabel* countdown_ = nullptr;
+  QPushButton* continueButton_ = nullptr;
+
+ private:
+  QWidget& window_;
+  MessageBoxes& boxes_;
+};
+
+}  // namespace selvarune
