@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
   }();
   if (options.uninstallKiosk) return UninstallKiosk(std::cout, std::cerr);
   if (options.installKiosk) return InstallKiosk(programPath, options.arbo, options.kioskSettings, std::cout, std::cerr);
+  if (options.setKioskPin && !options.kioskSettings.empty()) return SetKioskPin(options, std::cin, std::cerr);
   if (options.arbo.empty()) {
     const auto beside = DefaultArboBeside(programPath.empty() ? std::string(argv[0]) : programPath);
     if (!beside) {
