@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -27,7 +28,11 @@ int main(int argc, char** argv) {
   channel = std::atoi(std::getenv("SELVARUNE_KIOSK_FD"));
   int starts = 0;
   std::ifstream(argv[1]) >> starts;
-  std::ofstream(argv[1]) << starts + 1;
+  {
+    std::ofstream counter(argv[1] + std::string(".new"));
+    counter << starts + 1;
+  }
+  std::rename((argv[1] + std::string(".new")).c_str(), argv[1]);  // whole, for whoever waits for it
   const std::string mode = argv[std::min(2 + starts, argc - 1)];
   if (mode == "fail3") return 3;
   if (mode == "operator" || mode == "quit7") {

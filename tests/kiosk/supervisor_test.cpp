@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "app/run/supervised_process.h"
 #include "kiosk/supervisor.h"
+#include "support/program_run.h"
 #include "support/test_folder.h"
 
 namespace selvarune {
@@ -82,6 +84,8 @@ TEST_F(SupervisorTest, APlayerKilledWithSigkillIsStartedAgainAfterASecond) {
   const int code = Supervise({"beat", "operator"}, {}, [&](const std::string& text) {
     if (!killed && text.rfind("player start, pid ", 0) == 0) {
       killed = true;
+      // Once it runs (it counts its start first), not while it is being started.
+      for (int i = 0; i < 5000 && testing::FileBytes(folder / "starts").empty(); ++i) usleep(1000);
       kill(std::stoi(text.substr(18)), SIGKILL);
     }
   });
