@@ -50,8 +50,9 @@ class KioskRunTest : public ::testing::Test {
   Outcome Play(const std::string& events, const std::vector<std::string>& more = {},
                const std::vector<std::string>& environment = {}) {
     std::ofstream(folder / "events.txt") << events;
+    // The screen of the arbo's size: full screen puts the picture at 0, 0.
     std::vector<std::string> arguments = {"--headless", "--kiosk", "--arbo", (folder / "piece.arb").string(),
-                                          "--events", (folder / "events.txt").string()};
+                                          "--events", (folder / "events.txt").string(), "--screen", "640x480"};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return testing::RunProgram(testing::BuiltProgram("selvarune-run"), arguments, environment, 60);
   }

@@ -19,7 +19,11 @@ QtKioskPrompts::QtKioskPrompts(QWidget& window, MessageBoxes& boxes, std::functi
   auto* layout = new QVBoxLayout(warning_);
   auto* question = new QLabel(QStringFrom1252(kStillThereText), warning_);
   QFont larger = question->font();
-  larger.setPointSizeF(larger.pointSizeF() * 2);
+  if (larger.pointSizeF() > 0) {
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+  } else {
+    larger.setPixelSize(larger.pixelSize() * 2);
+  }
   question->setFont(larger);
   question->setAlignment(Qt::AlignCenter);
   countdown_ = new QLabel(warning_);

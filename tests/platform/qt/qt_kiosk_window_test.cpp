@@ -89,14 +89,13 @@ TEST_F(QtKioskWindowTest, CloseRequestsDoNothingAndTouchesActAsLeftClicks) {
     QTest::touchEvent(&window, touchScreen).press(0, QPoint(30, 40));
     QTest::touchEvent(&window, touchScreen).release(0, QPoint(30, 40));
     QTest::keyClick(&window, Qt::Key_Escape);
-    QTimer::singleShot(50, &window, [&] { events.modal = kModalOk, events.Log("ended by the test"); });
+    QTimer::singleShot(50, &window, [&] {
+      events.modal = kModalOk;  // looked at after the next event: the key going down
+      QTest::keyClick(&window, Qt::Key_B);
+    });
   });
-  events.onEvent = [&](const std::string& line) {
-    if (line == "ended by the test") QTest::keyClick(&window, Qt::Key_A);  // an event to end after
-  };
   EXPECT_EQ(window.RunModal(events), kModalOk);
-  EXPECT_EQ(events.log, (std::vector<std::string>{"activate", "down 0", "click", "up 0", "key 27",
-                                                  "ended by the test", "key 97", "close"}));
+  EXPECT_EQ(events.log, (std::vector<std::string>{"activate", "down 0", "click", "up 0", "key 27", "close"}));
 }
 
 TEST_F(QtKioskWindowTest, ThePointerHidesAtRestAndShowsOnMovementAndPressesAreTold) {
