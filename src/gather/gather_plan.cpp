@@ -8,6 +8,7 @@
 
 #include "gather/distribution_files.h"
 #include "gather/name_checks.h"
+#include "model/entry_kinds.h"
 #include "model/entry_lines.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
@@ -393,18 +394,20 @@ class Planner {
 }  // namespace
 
 std::optional<MediaKind> MediaKindOf(ActionKind kind) {
-  switch (kind) {
-    case ActionKind::BMP:
+  const ActionLayout* layout = LayoutOf(kind);
+  switch (layout != nullptr ? layout->file : NamedFile::None) {
+    case NamedFile::Picture:
       return MediaKind::Image;
-    case ActionKind::ANIM:
+    case NamedFile::Video:
       return MediaKind::Video;
-    case ActionKind::WAV:
+    case NamedFile::Sound:
       return MediaKind::Sound;
-    case ActionKind::MID:
+    case NamedFile::Music:
       return MediaKind::Music;
-    default:
-      return std::nullopt;
+    case NamedFile::None:
+      break;
   }
+  return std::nullopt;
 }
 
 const fs::path& GatherFolders::For(MediaKind kind) const {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "model/entry_kinds.h"
 #include "model/list_titles.h"
 #include "model/unwritable_texts.h"
 #include "platform/application.h"
@@ -18,8 +19,6 @@ constexpr std::string_view kNoStartScene = "Sc\xE8ne de d\xE9part pointe sur ine
 constexpr std::string_view kMissingBefore = "Sc\xE8ne ";
 constexpr std::string_view kMissingAfter = " solicit\xE9" "e mais inexistante";
 constexpr std::string_view kIsolated = "\nSc\xE8ne isol\xE9" "e (jamais solicit\xE9" "e)";
-
-bool IsJump(const ActionEntry& entry) { return entry.kind == ActionKind::Goto || entry.kind == ActionKind::Call; }
 
 // Who leads to a scene name: the global list, or which scenes' lists. Only two
 // distinct source scenes need remembering to tell whether one other than a
@@ -72,7 +71,7 @@ class Checker {
   void CheckList(const ActionList& list, const std::string& prefix, const Scene* owner) {
     for (const auto& entry : list) {
       for (const std::string& problem : UnwritableTexts(*entry)) Show(prefix + problem);
-      if (!IsJump(*entry)) continue;
+      if (!IsJump(entry->kind)) continue;
       const std::string_view target = entry->sceneName.View();
       sources_[std::string(target)].Add(owner);
       if (names_.count(target) == 0) {
