@@ -27,7 +27,7 @@
 #include "platform/image_files.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
-#include "player/cursor_table.h"
+#include "model/cursor_table.h"
 
 namespace selvarune {
 namespace {

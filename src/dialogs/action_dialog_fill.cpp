@@ -15,7 +15,7 @@
 #include "model/entry_kinds.h"
 #include "model/text_operations.h"
 #include "platform/qt/qt_windows1252.h"
-#include "player/cursor_table.h"
+#include "model/cursor_table.h"
 
 namespace selvarune {
 namespace {
