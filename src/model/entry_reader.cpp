@@ -9,9 +9,7 @@
 
 #include "model/entry_kinds.h"
 #include "model/text_operations.h"
-#include "platform/application.h"
 #include "platform/fonts.h"
-#include "platform/message_boxes.h"
 
 namespace selvarune {
 namespace {
@@ -60,11 +58,6 @@ class Cursor {
   std::string_view rest_;
 };
 
-void ReportUnknownCondition(std::string_view word, const ModelServices& services) {
-  const std::string text = "Condition inconnue:" + UpperCaseAscii(word).Str();
-  services.messageBoxes.Show(text, services.application.Title(), BoxButtons::Ok, BoxIcon::Error);
-}
-
 // The condition part: none when the line has no condition; an error when the
 // line must yield nothing.
 struct ConditionResult {
@@ -72,7 +65,7 @@ struct ConditionResult {
   bool failed = false;
 };
 
-ConditionResult ReadCondition(Cursor& s, const ModelServices& services) {
+ConditionResult ReadCondition(Cursor& s, std::vector<ReaderReport>& reports) {
   ConditionResult result;
   if (!EqualsIgnoringCase(s.Word(), kConditionWord)) return result;
   const auto failed = [] {
@@ -86,7 +79,7 @@ ConditionResult ReadCondition(Cursor& s, const ModelServices& services) {
   const std::string_view word = s.Word();
   const auto kind = ConditionKindNamed(word);
   if (!kind) {
-    ReportUnknownCondition(word, services);
+    reports.push_back({0, ReportKind::UnknownCondition, "Condition inconnue:" + UpperCaseAscii(word).Str()});
     return failed();
   }
   condition->kind = *kind;
@@ -167,9 +160,16 @@ void FillFields(ActionEntry& entry, std::string_view s, const ModelServices& ser
 }  // namespace
 
 EntryChain ReadEntryLine(std::string_view line, const ModelServices& services) {
+  std::vector<ReaderReport> reports;
+  EntryChain chain = ReadEntryLine(line, services, reports);
+  ShowReports(reports, services);
+  return chain;
+}
+
+EntryChain ReadEntryLine(std::string_view line, const ModelServices& services, std::vector<ReaderReport>& reports) {
   // A line is a short string: whatever passes 255 bytes is not part of it.
   Cursor s(line.substr(0, ShortString::kMaxLength));
-  ConditionResult condition = ReadCondition(s, services);
+  ConditionResult condition = ReadCondition(s, reports);
   EntryChain chain;
   if (condition.failed) return chain;
   while (!s.Empty()) {

@@ -60,6 +60,8 @@ class Checker {
     }
   }
 
+  std::size_t Shown() const { return shown_; }
+
  private:
   bool HasStartScene() const {
     for (const auto& scene : arbo_.scenes) {
@@ -86,19 +88,25 @@ class Checker {
     return found != sources_.end() && found->second.ReachFrom(&scene);
   }
 
-  void Show(std::string_view text) { boxes_.Show(text, caption_, BoxButtons::Ok, BoxIcon::None); }
+  void Show(std::string_view text) {
+    ++shown_;
+    boxes_.Show(text, caption_, BoxButtons::Ok, BoxIcon::None);
+  }
 
   const Arbo& arbo_;
   MessageBoxes& boxes_;
   std::string caption_;
+  std::size_t shown_ = 0;
   std::unordered_set<std::string_view> names_;
   std::unordered_map<std::string, Sources> sources_;
 };
 
 }  // namespace
 
-void CheckIntegrity(const Arbo& arbo, MessageBoxes& boxes, const Application& application) {
-  Checker(arbo, boxes, application).Run();
+std::size_t CheckIntegrity(const Arbo& arbo, MessageBoxes& boxes, const Application& application) {
+  Checker checker(arbo, boxes, application);
+  checker.Run();
+  return checker.Shown();
 }
 
 }  // namespace selvarune
