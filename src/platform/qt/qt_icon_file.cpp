@@ -38,7 +38,8 @@ bool ConvertIconToPng(const std::string& icon, const std::string& png) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (!largest.save(&buffer, "PNG")) return false;
-  return !ReplaceFileContent(png, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return !ReplaceFileContent(png, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                             {.followLinks = false});
 }
 
 }  // namespace selvarune
