@@ -4,35 +4,37 @@
 
 #include "model/arbo.h"
 #include "platform/clock.h"
+#include "platform/windows1252.h"
 #include "player/player.h"
 
 namespace selvarune {
 
-KioskRun::KioskRun(Player& player, Arbo& arbo, const KioskSettings& settings, Clock& clock, KioskPrompts& prompts,
+KioskRun::KioskRun(Player& player, RunEvents& inner, Arbo& arbo, const KioskSettings& settings, Clock& clock, KioskPrompts& prompts,
                    std::function<bool(std::string_view, std::string_view)> pinMatches,
                    std::function<void(std::string_view)> report)
     : player_(player),
+      inner_(inner),
       settings_(settings),
       clock_(clock),
       prompts_(prompts),
       pinMatches_(std::move(pinMatches)),
       report_(std::move(report)),
       watch_(settings.idleSeconds, settings.idleWarningSeconds, clock.Milliseconds()) {
-  if (!settings.attract.empty()) attract_ = arbo.FindScene(settings.attract);
+  if (!settings.attract.empty()) attract_ = arbo.FindScene(Utf8ToWindows1252(settings.attract));
   player_.SetEscapeEnds(false);
 }
 
-const Bitmap& KioskRun::Picture() const { return player_.Picture(); }
+const Bitmap& KioskRun::Picture() const { return inner_.Picture(); }
 
 void KioskRun::Activated() {
   watch_.Restarted(clock_.Milliseconds());
-  player_.Activated();
+  inner_.Activated();
   AfterWork();
 }
 
 void KioskRun::Closed() {
   prompts_.HideIdleWarning();
-  player_.Closed();
+  inner_.Closed();
 }
 
 template <class Work>
@@ -54,7 +56,7 @@ bool KioskRun::Attended() {
 // The input that dismisses the warning is the visitor's answer to it, not an
 // action in the piece: a press that dismissed it takes its release and click along.
 void KioskRun::MouseMoved(int x, int y) {
-  if (!Attended()) Forward([&] { player_.MouseMoved(x, y); });
+  if (!Attended()) Forward([&] { inner_.MouseMoved(x, y); });
 }
 void KioskRun::MousePressed(MouseButton button) {
   if (Attended()) {
@@ -62,23 +64,23 @@ void KioskRun::MousePressed(MouseButton button) {
     return;
   }
   swallowGesture_ = false;
-  Forward([&] { player_.MousePressed(button); });
+  Forward([&] { inner_.MousePressed(button); });
 }
 void KioskRun::MouseReleased(MouseButton button) {
   if (Attended() || swallowGesture_) return;
-  Forward([&] { player_.MouseReleased(button); });
+  Forward([&] { inner_.MouseReleased(button); });
 }
 void KioskRun::Clicked() {
   if (Attended() || swallowGesture_) return;
-  Forward([&] { player_.Clicked(); });
+  Forward([&] { inner_.Clicked(); });
 }
 void KioskRun::DoubleClicked() {
   if (Attended() || swallowGesture_) return;
-  Forward([&] { player_.DoubleClicked(); });
+  Forward([&] { inner_.DoubleClicked(); });
 }
 void KioskRun::CharacterTyped(unsigned char character) {
   swallowGesture_ = false;
-  if (!Attended()) Forward([&] { player_.CharacterTyped(character); });
+  if (!Attended()) Forward([&] { inner_.CharacterTyped(character); });
 }
 
 void KioskRun::KeyPressed(int virtualKey, KeyShifts shifts) {
@@ -90,15 +92,15 @@ void KioskRun::KeyPressed(int virtualKey, KeyShifts shifts) {
     AskForExit();
     return;
   }
-  Forward([&] { player_.KeyPressed(virtualKey, shifts); });
+  Forward([&] { inner_.KeyPressed(virtualKey, shifts); });
 }
 
 void KioskRun::TimerTicked() {
-  Forward([&] { player_.TimerTicked(); });
+  Forward([&] { inner_.TimerTicked(); });
 }
 
 void KioskRun::MediaReported(MediaDeviceId device, MediaOutcome outcome) {
-  Forward([&] { player_.MediaReported(device, outcome); });
+  Forward([&] { inner_.MediaReported(device, outcome); });
 }
 
 void KioskRun::Pressed(int x, int y) {
@@ -151,11 +153,11 @@ void KioskRun::Restart(std::string_view cause, Scene* from) {
   swallowGesture_ = false;
   prompts_.HideIdleWarning();
   report_(cause);
-  player_.Closed();
+  inner_.Closed();
   player_.StartNextRunAt(from);
   watch_.Restarted(clock_.Milliseconds());
   ++depth_;
-  player_.Activated();
+  inner_.Activated();
   --depth_;
   watch_.Restarted(clock_.Milliseconds());
 }

@@ -24,10 +24,11 @@ struct Scene;
 
 class KioskRun : public RunEvents {
  public:
+  // The events go on to `inner`: the player, or what stands in front of it.
   // `report` is told each event of interest as words ("reset idle",
   // "restart end", "exit operator"...); `pinMatches` checks a PIN against
   // the settings' hash.
-  KioskRun(Player& player, Arbo& arbo, const KioskSettings& settings, Clock& clock, KioskPrompts& prompts,
+  KioskRun(Player& player, RunEvents& inner, Arbo& arbo, const KioskSettings& settings, Clock& clock, KioskPrompts& prompts,
            std::function<bool(std::string_view pin, std::string_view hash)> pinMatches,
            std::function<void(std::string_view)> report);
 
@@ -66,6 +67,7 @@ class KioskRun : public RunEvents {
   void AfterWork();
 
   Player& player_;
+  RunEvents& inner_;
   const KioskSettings& settings_;
   Clock& clock_;
   KioskPrompts& prompts_;

@@ -16,7 +16,7 @@
 #include "model/arbo.h"
 #include "platform/platform.h"
 #include "platform/run_events.h"
-#include "player/cursor_table.h"
+#include "model/cursor_table.h"
 #include "player/run_state.h"
 
 namespace selvarune {
@@ -30,6 +30,15 @@ inline constexpr const char* kOutOfMemoryText = "M\xE9moire insuffisante";
 constexpr std::size_t PixelBytes(std::int64_t width, std::int64_t height) noexcept {
   return width <= 0 || height <= 0 ? 0 : static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
+
+// What a run drew for the visitor to see: a text (formulas computed) or a
+// picture file (its name as the arbo writes it), where it went in arbo
+// coordinates. A picture's place is its top-left corner.
+struct Drawing {
+  enum class Kind { Text, Picture } kind = Kind::Text;
+  std::string content;  // windows-1252
+  Rect area;
+};
 
 // What the player keeps per media device between actions.
 struct MediaDeviceState {
@@ -56,6 +65,8 @@ class Player : public RunEvents {
   // most the screen's size).
   static constexpr std::size_t kMaxSavedAreaBytes = std::size_t{256} << 20;
   static constexpr std::size_t kMaxPictureBytes = std::size_t{1} << 30;
+  // A memo text (ShowMemo) is read whole, and shown whole.
+  static constexpr std::uint64_t kMaxMemoBytes = std::uint64_t{1} << 20;
 
   // RunEvents. Each runs one event's work to its end; an ArboError abandons the
   // rest of it and is shown in the standard error box.
@@ -98,6 +109,8 @@ class Player : public RunEvents {
   void StartNextRunAt(Scene* scene) noexcept { nextStartScene_ = scene; }
   // Whether an Escape that no key entry takes ends the run (by default it does).
   void SetEscapeEnds(bool ends) noexcept { escapeEnds_ = ends; }
+  // Told every text and picture drawn, after it is drawn.
+  void SetDrawingObserver(std::function<void(const Drawing&)> observer) { drawingObserver_ = std::move(observer); }
 
  private:
   void RunEvent(const std::function<void()>& work);
@@ -165,6 +178,7 @@ class Player : public RunEvents {
   std::function<void(const ActionEntry&)> entryObserver_;
   Scene* nextStartScene_ = nullptr;
   bool escapeEnds_ = true;
+  std::function<void(const Drawing&)> drawingObserver_;
 };
 
 }  // namespace selvarune

@@ -39,6 +39,8 @@
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/windows1252.h"
+#include "app/run/access_names_beside.h"
+#include "player/keyboard_access.h"
 #include "player/player.h"
 
 namespace selvarune {
@@ -85,6 +87,14 @@ class HeadlessRun {
     player_.SetEntryObserver([this](const ActionEntry& entry) { ++counts_[&entry]; });
   }
 
+  // Tab, the arrows, Enter and Space reach the zones (selvarune-run --accessible).
+  void OfferKeyboardAccess(AccessNames names) {
+    access_ = std::make_unique<KeyboardAccess>(player_, window_, std::move(names));
+    access_->SetFocusObserver([this](const ReachableZone* zone) {
+      out_ << "FOCUS: " << (zone != nullptr ? std::to_string(zone->number) + " " + PrintingMessageBoxes::Escape(zone->name) : "0") << '\n';
+    });
+  }
+
   // Whether the arbo could be loaded and its run started.
   bool Played() const noexcept { return played_; }
 
@@ -104,7 +114,7 @@ class HeadlessRun {
     if (kioskSettings_ != nullptr) {
       if (!AttractSceneExists(*kioskSettings_, arbo_, options, err)) return kCannotPlay;
       arbo_.flags |= kFullScreenFlag;  // whatever the arbo asks
-      kiosk_ = std::make_unique<KioskRun>(player_, arbo_, *kioskSettings_, clock_, prompts_, PinMatches,
+      kiosk_ = std::make_unique<KioskRun>(player_, Inner(), arbo_, *kioskSettings_, clock_, prompts_, PinMatches,
                                           [this](std::string_view words) { out_ << "KIOSK: " << words << '\n'; });
       if (kioskSettings_->pinHash.empty()) err << NoPinWarning(*kioskSettings_);
     }
@@ -135,9 +145,14 @@ class HeadlessRun {
   }
 
  private:
-  // The run's events go through kiosk mode when it is on.
-  RunEvents& Events() { return kiosk_ ? static_cast<RunEvents&>(*kiosk_) : player_; }
-  const RunEvents& Events() const { return kiosk_ ? static_cast<const RunEvents&>(*kiosk_) : player_; }
+  // The run's events go through kiosk mode, keyboard access, or straight to the player.
+  RunEvents& Events() { return kiosk_ ? static_cast<RunEvents&>(*kiosk_) : Inner(); }
+  const RunEvents& Events() const {
+    if (kiosk_) return *kiosk_;
+    return access_ != nullptr ? static_cast<const RunEvents&>(*access_) : player_;
+  }
+  // What kiosk mode stands in front of.
+  RunEvents& Inner() { return access_ != nullptr ? static_cast<RunEvents&>(*access_) : player_; }
 
   bool Ended() const { return finished_ || Events().ModalResult() != kModalNone || window_.CloseRequested(); }
 
@@ -330,6 +345,7 @@ class HeadlessRun {
   Platform platform_;
   Arbo arbo_;
   Player player_;
+  std::unique_ptr<KeyboardAccess> access_;
   std::unique_ptr<KioskRun> kiosk_;
   bool finished_ = false;
   int code_ = 0;
@@ -368,6 +384,7 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
   }
   HeadlessRun run(options, programPath, out, kiosk ? &*kiosk : nullptr);
   if (!options.coverage.empty()) run.CountEntries();
+  if (options.accessible) run.OfferKeyboardAccess(AccessNamesBeside(options.arbo, err));
   const int code = run.Run(options, lines, err);
   if (!options.coverage.empty() && run.Played()) {
     try {

@@ -10,9 +10,9 @@
 namespace selvarune {
 
 std::string RunUsage() {
-  return "Usage: selvarune-run [--arbo FILE] [--record EVENTS] [PARAM1 [PARAM2]]\n"
+  return "Usage: selvarune-run [--arbo FILE] [--record EVENTS] [--accessible] [PARAM1 [PARAM2]]\n"
          "       selvarune-run --headless --arbo FILE [--events FILE] [--coverage FILE] [--screen WxH]\n"
-         "                     [--depth BITS] [--allow-exec] [--allow-install] [PARAM1 [PARAM2]]\n"
+         "                     [--depth BITS] [--allow-exec] [--allow-install] [--accessible] [PARAM1 [PARAM2]]\n"
          "Plays an arbo from its start scene. Without --arbo, plays the .arb file beside\n"
          "the program that has the program's name.\n"
          "  --headless      no window and no sound; a virtual clock; runs the event lines\n"
@@ -33,6 +33,7 @@ std::string RunUsage() {
          "  --set-kiosk-pin asks for the operator's PIN twice and writes its hash into the settings\n"
          "  --install-kiosk ARBO  starts the arbo in kiosk mode at each login (systemd user service\n"
          "                  and autostart entry); --uninstall-kiosk removes them\n"
+         "  --accessible    Tab, the arrows, Enter and Space reach the hot zones (also SELVARUNE_ACCESSIBLE=1)\n"
          "  --help, --version\n";
 }
 
@@ -55,6 +56,8 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
       options.allowExec = true;
     } else if (argument == "--allow-install") {
       options.allowInstall = true;
+    } else if (argument == "--accessible") {
+      options.accessible = true;
     } else if (argument == "--kiosk") {
       options.kiosk = true;
     } else if (argument == "--kiosk-player") {

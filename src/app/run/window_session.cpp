@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/run/kiosk_setup.h"
+#include "app/run/access_names_beside.h"
 #include "app/run/playable_arbo.h"
 #include "app/run/supervised_process.h"
 #include "app/run/recording_window.h"
@@ -39,6 +40,7 @@
 #include "platform/qt/qt_text_painter.h"
 #include "platform/qt/qt_ui_queue.h"
 #include "platform/desktop/steady_clock.h"
+#include "player/keyboard_access.h"
 #include "player/player.h"
 
 namespace selvarune {
@@ -46,7 +48,7 @@ namespace {
 
 // Kiosk mode in the window: the run behind KioskRun, the guard on the window,
 // and every second the heartbeat to the supervisor and the idle watch's look.
-int RunKioskModal(QtRunWindow& window, Player& player, Arbo& arbo, const KioskSettings& settings, Clock& clock,
+int RunKioskModal(QtRunWindow& window, Player& player, RunEvents& inner, Arbo& arbo, const KioskSettings& settings, Clock& clock,
                   MessageBoxes& boxes, QtCursors& cursors, const KioskChannel& channel, std::ostream& err) {
   const auto report = [&channel, &err](std::string_view words) {
     if (channel.Open()) {
@@ -59,7 +61,7 @@ int RunKioskModal(QtRunWindow& window, Player& player, Arbo& arbo, const KioskSe
   QtKioskPrompts prompts(window, boxes, [&run] {
     if (run != nullptr) run->Attended();
   });
-  KioskRun kiosk(player, arbo, settings, clock, prompts, PinMatches, report);
+  KioskRun kiosk(player, inner, arbo, settings, clock, prompts, PinMatches, report);
   run = &kiosk;
   QtKioskGuard guard(window, cursors, settings.cursorHideSeconds, [&kiosk] { kiosk.Attended(); },
                      [&kiosk](int x, int y) { kiosk.Pressed(x, y); });
@@ -134,19 +136,24 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   TimerWatchingWindow watchedWindow(window);
   watchedWindow.onStart = [&recorder](int interval) { recorder.TimerStarted(interval); };
   watchedWindow.onStop = [&recorder] { recorder.TimerStopped(); };
-  Player player(arbo, platform, recording ? static_cast<RunWindow&>(watchedWindow) : window);
+  RunWindow& runWindow = recording ? static_cast<RunWindow&>(watchedWindow) : window;
+  Player player(arbo, platform, runWindow);
+  // With keyboard access, the navigation stands between the window (or the recorder) and the player.
+  std::unique_ptr<KeyboardAccess> access;
+  if (options.accessible) access = std::make_unique<KeyboardAccess>(player, runWindow, AccessNamesBeside(options.arbo, err));
+  RunEvents& run = access != nullptr ? static_cast<RunEvents&>(*access) : player;
   if (kiosk) {
     if (!AttractSceneExists(*kiosk, arbo, options, err)) return kCannotPlay;
     arbo.flags |= kFullScreenFlag;  // whatever the arbo asks
-    return RunKioskModal(window, player, arbo, *kiosk, clock, runBoxes, cursors, channel, err);
+    return RunKioskModal(window, player, run, arbo, *kiosk, clock, runBoxes, cursors, channel, err);
   }
   if (!recording) {
-    window.RunModal(player);
+    window.RunModal(run);
     return ExitCodeOf(player, err);
   }
   player.SetSceneObserver(
       [&out](const Scene& scene) { out << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n' << std::flush; });
-  recorder.Attach(player);
+  recorder.Attach(run);
   window.RunModal(recorder);
   TellVariables(arbo, out);
   try {
