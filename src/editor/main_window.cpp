@@ -193,6 +193,7 @@ void MainWindow::ConnectControls() {
   on(analyseItem_, &QAction::triggered, &MainWindow::AnalyseArbo);
   on(sceneGraphItem_, &QAction::triggered, &MainWindow::ShowSceneGraph);
   on(runSettingsItem_, &QAction::triggered, &MainWindow::EditRunSettings);
+  on(kioskItem_, &QAction::triggered, &MainWindow::EditKioskSettings);
   on(prepareCdItem_, &QAction::triggered, &MainWindow::PrepareCd);
   on(tipsItem_, &QAction::triggered, &MainWindow::ShowTip);
   on(aboutItem_, &QAction::triggered, &MainWindow::ShowAbout);

@@ -107,6 +107,7 @@ class MainWindow : public QMainWindow {
   // Selects the scene at this index of the arbo when it still has that name.
   bool SelectSceneAt(int index, const std::string& name);
   void EditRunSettings();
+  void EditKioskSettings();
   void PrepareCd();
   void ShowTip();
   void ShowAbout();
@@ -211,6 +212,7 @@ class MainWindow : public QMainWindow {
   QAction* sceneGraphItem_;
   QMenu* optionsMenu_;
   QAction* runSettingsItem_;
+  QAction* kioskItem_;
   QAction* prepareCdItem_;
   QAction* tipsItem_;
   QAction* aboutItem_;

@@ -239,6 +239,8 @@ void MainWindow::BuildMenu() {
                               "Définit le look d'exécution, ...");
   prepareCdItem_ = MakeItem(optionsMenu_, "&Générer CD", QKeySequence(),
                             "Génère la structure des fichiers pour une utilisation sur CD");
+  kioskItem_ = MakeItem(optionsMenu_, "Mode &kiosque…", QKeySequence(),
+                        "Règle l'arbo jouée seule toute la journée dans une exposition");
   optionsMenu_->addSeparator();
   tipsItem_ = MakeItem(optionsMenu_, "&Trucs&&Astuces", QKeySequence(Qt::Key_F1), nullptr);
   aboutItem_ = MakeItem(optionsMenu_, "&A propos ...", QKeySequence(), "Informations");

@@ -15,11 +15,13 @@
 #include "editor/editor_text.h"
 #include "editor/main_window.h"
 #include "editor/about_box.h"
+#include "editor/kiosk_settings_dialog.h"
 #include "editor/undo_history.h"
 #include "editor/run_settings_dialog.h"
 #include "editor/scene_graph_window.h"
 #include "editor/script_editor.h"
 #include "editor/window_look.h"
+#include "kiosk/kiosk_settings.h"
 #include "model/arbo_file.h"
 #include "model/integrity_check.h"
 #include "model/script_reader.h"
@@ -299,6 +301,17 @@ void MainWindow::ShowSceneGraph() {
 
 void MainWindow::EditRunSettings() {
   if (windows_.run_settings_dialog != nullptr) windows_.run_settings_dialog->Edit(arbo_, services_.messageBoxes);
+}
+
+void MainWindow::EditKioskSettings() {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(filePath_, error)) {
+    services_.messageBoxes.Show(W("Enregistrez d'abord l'arbo : les réglages du mode kiosque se rangent à côté d'elle."),
+                                "", BoxButtons::Ok, BoxIcon::Information);
+    return;
+  }
+  KioskSettingsDialog dialog(this);
+  dialog.Edit(DefaultKioskSettingsFile(filePath_), arbo_, services_.messageBoxes);
 }
 
 void MainWindow::PrepareCd() {

@@ -19,7 +19,7 @@ namespace selvarune {
 
 class Clock;
 class Player;
-struct Arbo;
+class Arbo;
 struct Scene;
 
 class KioskRun : public RunEvents {

@@ -64,10 +64,11 @@ Rule Seconds(int KioskSettings::*field, long long low, long long high) {
           }};
 }
 
+// Empty: no file.
 Rule File(std::string KioskSettings::*field) {
   return {"un nom de fichier", [field](std::string_view value, KioskSettings& settings) {
             settings.*field = std::string(value);
-            return !value.empty();
+            return value.find('\0') == std::string_view::npos;
           }};
 }
 

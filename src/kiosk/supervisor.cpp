@@ -92,6 +92,7 @@ Supervisor::Outcome Supervisor::Watch(SupervisedChild& child) {
     const std::uint64_t now = clock_.Milliseconds();
     if (stop_) {
       Stop(child);
+      log_(KioskSeverity::Info, "supervisor stop, player ended");
       return {0, "stopped", false};
     }
     if (now >= lastStatus_ + settings_.statusEveryMs) WriteStatus();

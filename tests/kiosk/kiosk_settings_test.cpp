@@ -62,7 +62,6 @@ TEST(KioskSettingsTest, ABadValueIsAFrenchErrorNamingTheKeyAndTheLine) {
       {"restart_at = 24:00", "\xC2\xAB restart_at \xC2\xBB"},
       {"restart_at = 4:5", "HH:MM"},
       {"pin_hash = 1234", "--set-kiosk-pin"},
-      {"log =", "\xC2\xAB log \xC2\xBB"},
       {"idle_secondes = 3", "cl\xC3\xA9 inconnue \xC2\xAB idle_secondes \xC2\xBB"},
       {"idle_seconds", "ligne illisible"},
   };

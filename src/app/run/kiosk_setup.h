@@ -12,7 +12,7 @@
 
 namespace selvarune {
 
-struct Arbo;
+class Arbo;
 
 // The settings the options name (or those beside the arbo; defaults when
 // that file does not exist); the log and status files relative to the

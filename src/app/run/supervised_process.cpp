@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -185,6 +186,11 @@ KioskChannel KioskChannel::FromEnvironment() {
   const long fd = std::strtol(text, &end, 10);
   if (end == text || *end != '\0' || fd < 0 || fcntl(static_cast<int>(fd), F_GETFD) < 0) return channel;
   channel.fd_ = static_cast<int>(fd);
+  // A supervisor that is killed takes its player along: the one started next
+  // must not meet a second player on the screen.
+  const pid_t supervisor = getppid();
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != supervisor) raise(SIGTERM);
   // Programs the arbo starts must not hold the channel open.
   fcntl(channel.fd_, F_SETFD, FD_CLOEXEC);
   fcntl(channel.fd_, F_SETFL, fcntl(channel.fd_, F_GETFL) | O_NONBLOCK);

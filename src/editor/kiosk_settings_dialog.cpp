@@ -1,0 +1,161 @@
+#include "editor/kiosk_settings_dialog.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "dialogs/dialog_look.h"
+#include "editor/editor_text.h"
+#include "editor/hint_router.h"
+#include "editor/window_look.h"
+#include "kiosk/kiosk_settings.h"
+#include "model/arbo.h"
+#include "platform/atomic_file.h"
+#include "platform/message_boxes.h"
+
+namespace selvarune {
+namespace {
+
+QSpinBox* SecondsField(QWidget* parent, int low, int high, const char* hint) {
+  auto* field = new QSpinBox(parent);
+  field->setRange(low, high);
+  field->setSuffix(Q(" s"));
+  HintRouter::SetHint(field, Q(hint));
+  return field;
+}
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+std::string Utf8Of(const QString& text) { return text.trimmed().toStdString(); }
+
+}  // namespace
+
+KioskSettingsDialog::KioskSettingsDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("KioskSettingsDialog"));
+  setWindowTitle(Q("Mode kiosque"));
+  setWindowFlags(FixedDialogFlags());
+  ApplyEditorLook(*this);
+
+  idleField_ = SecondsField(this, 0, 86400, "Sans rien toucher pendant ce temps, l'avertissement s'affiche (0 : jamais)");
+  warningField_ = SecondsField(this, 20, 3600, "Le compte à rebours de « Êtes-vous encore là ? » avant de recommencer");
+  attractBox_ = new QComboBox(this);
+  HintRouter::SetHint(attractBox_, Q("La scène jouée quand personne n'est là"));
+  endBox_ = new QComboBox(this);
+  endBox_->addItems({Q("recommence la pièce"), Q("quitte")});
+  HintRouter::SetHint(endBox_, Q("Ce que fait l'action End de l'arbo"));
+  chordField_ = new QLineEdit(this);
+  HintRouter::SetHint(chordField_, Q("Les touches qui ouvrent la sortie de l'opérateur, comme Ctrl+Alt+Shift+F12"));
+  watchdogField_ = SecondsField(this, 5, 3600, "Un lecteur qui ne répond plus pendant ce temps est relancé");
+  restartAtField_ = new QLineEdit(this);
+  restartAtField_->setPlaceholderText(Q("HH:MM"));
+  HintRouter::SetHint(restartAtField_, Q("Heure du redémarrage quotidien (vide : aucun)"));
+  logField_ = new QLineEdit(this);
+  HintRouter::SetHint(logField_, Q("Fichier du journal (vide : la sortie d'erreur seulement)"));
+  statusField_ = new QLineEdit(this);
+  HintRouter::SetHint(statusField_, Q("Fichier JSON de l'état, pour une surveillance à distance (vide : aucun)"));
+  pinLabel_ = new QLabel(this);
+  pinLabel_->setWordWrap(true);
+
+  auto* form = new QFormLayout;
+  form->addRow(Q("Inactivité avant l'avertissement :"), idleField_);
+  form->addRow(Q("Durée de l'avertissement :"), warningField_);
+  form->addRow(Q("Scène d'attente :"), attractBox_);
+  form->addRow(Q("End de l'arbo :"), endBox_);
+  form->addRow(Q("Sortie de l'opérateur :"), chordField_);
+  form->addRow(Q("Chien de garde :"), watchdogField_);
+  form->addRow(Q("Redémarrage quotidien :"), restartAtField_);
+  form->addRow(Q("Journal :"), logField_);
+  form->addRow(Q("État :"), statusField_);
+  form->addRow(Q("Code opérateur :"), pinLabel_);
+
+  okButton_ = MakeOkButton(this);
+  HintRouter::SetHint(okButton_, Q("Enregistre les réglages à côté de l'arbo"));
+  cancelButton_ = MakeCancelButton(this);
+  HintRouter::SetHint(cancelButton_, Q("Quitte sans appliquer les modifications"));
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(okButton_);
+  buttons->addWidget(cancelButton_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addLayout(buttons);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void KioskSettingsDialog::Fill(const KioskSettings& settings, const Arbo& arbo) {
+  idleField_->setValue(settings.idleSeconds);
+  warningField_->setValue(settings.idleWarningSeconds);
+  attractBox_->clear();
+  attractBox_->addItem(Q("(la scène de départ)"));
+  for (const auto& scene : arbo.scenes) attractBox_->addItem(QStringFrom1252(scene->name));
+  const int attract = settings.attract.empty() ? 0 : attractBox_->findText(Utf8(settings.attract));
+  if (attract < 0) attractBox_->addItem(Utf8(settings.attract));  // kept, for the author to see
+  attractBox_->setCurrentIndex(attract < 0 ? attractBox_->count() - 1 : attract);
+  endBox_->setCurrentIndex(settings.endQuits ? 1 : 0);
+  chordField_->setText(Utf8(ChordText(settings.exitChord)));
+  watchdogField_->setValue(settings.watchdogSeconds);
+  restartAtField_->setText(settings.restartAt ? Utf8(TimeOfDayText(*settings.restartAt)) : QString());
+  logField_->setText(Utf8(settings.log));
+  statusField_->setText(Utf8(settings.status));
+  pinLabel_->setText(settings.pinHash.empty()
+                         ? Q("aucun : la sortie quitte tout de suite (selvarune-run --set-kiosk-pin en définit un)")
+                         : Q("défini (selvarune-run --set-kiosk-pin le change)"));
+}
+
+std::string KioskSettingsDialog::Apply(std::string text) const {
+  const auto set = [&text](const char* key, const std::string& value) { text = WithKioskSetting(text, key, value); };
+  set("idle_seconds", std::to_string(idleField_->value()));
+  set("idle_warning_seconds", std::to_string(warningField_->value()));
+  set("attract", attractBox_->currentIndex() == 0 ? std::string() : Utf8Of(attractBox_->currentText()));
+  set("end", endBox_->currentIndex() == 1 ? "quit" : "restart");
+  set("exit_chord", Utf8Of(chordField_->text()));
+  set("watchdog_seconds", std::to_string(watchdogField_->value()));
+  set("restart_at", Utf8Of(restartAtField_->text()));
+  set("log", Utf8Of(logField_->text()));
+  set("status", Utf8Of(statusField_->text()));
+  return text;
+}
+
+bool KioskSettingsDialog::Edit(const std::string& file, const Arbo& arbo, MessageBoxes& boxes) {
+  namespace fs = std::filesystem;
+  std::string text;
+  std::error_code error;
+  if (fs::exists(file, error)) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    if (!in) {
+      boxes.ShowError(W("Impossible de lire ") + W(file));
+      return false;
+    }
+    text = read.str();
+  }
+  const auto parsed = ParseKioskSettings(text, fs::path(file).filename().string());
+  if (!parsed.settings) boxes.Show(W(parsed.error), "", BoxButtons::Ok, BoxIcon::Warning);
+  Fill(parsed.settings.value_or(KioskSettings{}), arbo);
+  CentreOnScreen(*this);
+  for (;;) {
+    if (exec() != QDialog::Accepted) return false;
+    const std::string updated = Apply(text);
+    const auto checked = ParseKioskSettings(updated, fs::path(file).filename().string());
+    if (!checked.settings) {
+      boxes.ShowError(W(checked.error));
+      continue;
+    }
+    if (const auto failed = ReplaceFileContent(file, updated)) {
+      boxes.ShowError(W("Impossible d'écrire ") + W(file) + " : " + failed.message());
+      continue;
+    }
+    return true;
+  }
+}
+
+}  // namespace selvarune

@@ -1,0 +1,50 @@
+#pragma once
+// "Mode kiosque…": the settings of kiosk mode, kept in NAME.kiosk.ini beside
+// the arbo. Only the keys the dialog shows are written; the PIN's hash, the
+// comments and any other line of the file stay as they are.
+
+#include <QDialog>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace selvarune {
+
+class Arbo;
+struct KioskSettings;
+class MessageBoxes;
+
+class KioskSettingsDialog : public QDialog {
+ public:
+  explicit KioskSettingsDialog(QWidget* parent = nullptr);
+
+  // Shows the settings of `file` (defaults when it does not exist; a file that
+  // cannot be read is told and left alone), the arbo's scenes offered for the
+  // attract scene, and writes them on OK. True when written. A bad value is
+  // told through `boxes` and the dialog shows again.
+  bool Edit(const std::string& file, const Arbo& arbo, MessageBoxes& boxes);
+
+  QSpinBox* idleField_;
+  QSpinBox* warningField_;
+  QComboBox* attractBox_;
+  QComboBox* endBox_;
+  QLineEdit* chordField_;
+  QSpinBox* watchdogField_;
+  QLineEdit* restartAtField_;
+  QLineEdit* logField_;
+  QLineEdit* statusField_;
+  QLabel* pinLabel_;
+  QPushButton* okButton_;
+  QPushButton* cancelButton_;
+
+ private:
+  void Fill(const KioskSettings& settings, const Arbo& arbo);
+  // The file's text with the dialog's values.
+  std::string Apply(std::string text) const;
+};
+
+}  // namespace selvarune
