@@ -3,9 +3,10 @@
 // Targets, read from the figures of one run:
 //   BM_KioskIdleCpu: the counter cpu_percent, the supervisor and its player
 //   (selvarune-run --kiosk, offscreen, on a still scene: the heartbeat and
-//   the idle watch once a second) over 10 seconds, under 0.1 % of one core;
-//   BM_KioskIdleResetOfTheDemo: from the idle watch's reset to the first
-//   picture of the demo's start scene presented, under 200 ms.
+//   the idle watch once a second) over 20 seconds, under 0.1 % of one core
+//   (the kernel counts in ticks of 10 ms: 0.05 % is the smallest step seen);
+//   BM_KioskIdleResetOfTheDemo: the idle watch's reset of the demo, up to its
+//   start scene drawn whole, under 200 ms.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -108,7 +109,7 @@ void BM_KioskIdleCpu(benchmark::State& state) {
       return seconds;
     };
     const double before = cpu();
-    constexpr double kSeconds = 10;
+    constexpr double kSeconds = 20;
     std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds));
     const double used = cpu() - before;
     state.counters["processes"] = static_cast<double>(processes().size());
@@ -119,17 +120,6 @@ void BM_KioskIdleCpu(benchmark::State& state) {
   fs::remove_all(folder);
 }
 BENCHMARK(BM_KioskIdleCpu)->Iterations(1)->Unit(benchmark::kSecond);
-
-// The headless window, telling when the first picture after a reset is presented.
-class FirstPictureWindow : public HeadlessRunWindow {
- public:
-  using HeadlessRunWindow::HeadlessRunWindow;
-  void Present(const Rect& area) override {
-    if (!firstPresent) firstPresent = std::chrono::steady_clock::now();
-    HeadlessRunWindow::Present(area);
-  }
-  std::optional<std::chrono::steady_clock::time_point> firstPresent;
-};
 
 void BM_KioskIdleResetOfTheDemo(benchmark::State& state) {
   std::ostringstream sink;
@@ -148,7 +138,7 @@ void BM_KioskIdleResetOfTheDemo(benchmark::State& state) {
   UnavailableShell shell{sink};
   UnavailableProgramManager programManager;
   UnavailablePrinter printer;
-  FirstPictureWindow window{sink, &painter, &clock};
+  HeadlessRunWindow window{sink, &painter, &clock};
   Platform platform{application, boxes, clock, display, system, fonts, painter, images, paths,
                     cursors,     *media, shell, programManager, printer};
   Arbo arbo;
@@ -164,11 +154,12 @@ void BM_KioskIdleResetOfTheDemo(benchmark::State& state) {
   kiosk.Activated();
   for (auto _ : state) {
     clock.SleepUntil(clock.Milliseconds() + 22000);  // past the idle time and the warning
-    window.firstPresent.reset();
+    // The whole reset: the run stopped, started again and its start scene's
+    // Init list run to its end (pictures loaded and drawn; effects on the
+    // virtual clock take no time).
     const auto start = std::chrono::steady_clock::now();
     kiosk.Tick();
-    const auto shown = window.firstPresent.value_or(std::chrono::steady_clock::now());
-    state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     sink.str({});
   }
   kiosk.Closed();
