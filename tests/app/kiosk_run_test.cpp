@@ -187,7 +187,9 @@ TEST_F(KioskRunTest, InstallWritesAValidServiceAndAutostartEntryAndUninstallRemo
   const fs::path autostart = config / "autostart/selvarune-kiosk.desktop";
   EXPECT_NE(testing::FileBytes(autostart).find("systemctl --user start selvarune-kiosk.service"), std::string::npos);
   const Outcome valid = testing::RunProgram("desktop-file-validate", {autostart.string()});
-  if (valid.code != -1) EXPECT_EQ(valid.code, 0) << valid.out << valid.err;
+  if (valid.code != -1) {  // where desktop-file-utils is installed
+    EXPECT_EQ(valid.code, 0) << valid.out << valid.err;
+  }
 
   EXPECT_EQ(testing::RunProgram(program, {"--install-kiosk", (folder / "absent.arb").string()}, environment).code, 2);
   const Outcome removed = testing::RunProgram(program, {"--uninstall-kiosk"}, environment);
