@@ -4,6 +4,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/json_text.h"
+
 namespace selvarune {
 
 std::string JournalLine(KioskSeverity severity, std::string_view text) {
@@ -24,25 +26,6 @@ bool RotatingLog::Append(std::string_view line) {
   out << line << '\n';
   out.flush();
   return static_cast<bool>(out);
-}
-
-std::string JsonString(std::string_view utf8) {
-  std::string text = "\"";
-  for (const char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      text += '\\';
-      text += c;
-    } else if (byte < 0x20) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      text += "\\u00";
-      text += kHex[byte >> 4];
-      text += kHex[byte & 15];
-    } else {
-      text += c;
-    }
-  }
-  return text + "\"";
 }
 
 std::string HealthJson(const KioskHealth& health) {

@@ -39,9 +39,6 @@ struct KioskHealth {
 
 std::string HealthJson(const KioskHealth& health);
 
-// A JSON string literal, quotes included.
-std::string JsonString(std::string_view utf8);
-
 // "2027-01-02T17:30:05+0100" for the seconds since the epoch, local time.
 std::string IsoLocalTime(long long secondsSinceEpoch);
 

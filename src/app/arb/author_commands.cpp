@@ -14,6 +14,7 @@
 #include "platform/desktop/desktop_paths.h"
 #include "platform/errors.h"
 #include "platform/graphviz/gvc_graph_renderer.h"
+#include "platform/json_text.h"
 #include "platform/windows1252.h"
 
 namespace selvarune {
@@ -30,34 +31,18 @@ class EveryFontCatalog : public FontCatalog {
   bool IsInstalled(std::string_view) const override { return true; }
 };
 
-std::string JsonString(std::string_view windows1252) {
-  std::string text = "\"";
-  for (const char c : Windows1252ToUtf8(windows1252)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      text += '\\';
-      text += c;
-    } else if (byte < 0x20) {
-      static const char hex[] = "0123456789abcdef";
-      text += "\\u00";
-      text += hex[byte >> 4];
-      text += hex[byte & 15];
-    } else {
-      text += c;
-    }
-  }
-  return text + "\"";
-}
+// The arbo's windows-1252 text as a JSON string.
+std::string Json1252(std::string_view windows1252) { return JsonString(Windows1252ToUtf8(windows1252)); }
 
 void PrintJson(std::ostream& out, const std::vector<Finding>& findings) {
   out << "[";
   for (std::size_t i = 0; i < findings.size(); ++i) {
     const Finding& f = findings[i];
-    out << (i > 0 ? ",\n " : "\n ") << "{\"code\": \"" << f.code << "\", \"place\": " << JsonString(PlaceText(f.place))
-        << ", \"scene\": " << (f.place.scene != nullptr ? JsonString(f.place.scene->name) : std::string("null"))
+    out << (i > 0 ? ",\n " : "\n ") << "{\"code\": \"" << f.code << "\", \"place\": " << Json1252(PlaceText(f.place))
+        << ", \"scene\": " << (f.place.scene != nullptr ? Json1252(f.place.scene->name) : std::string("null"))
         << ", \"list\": \"" << (f.place.entry > 0 || f.place.surface > 0 ? ListKeyword(f.place.list) : "")
         << "\", \"surface\": " << f.place.surface << ", \"entry\": " << f.place.entry
-        << ", \"line\": " << JsonString(f.line) << ", \"message\": " << JsonString(f.text) << "}";
+        << ", \"line\": " << Json1252(f.line) << ", \"message\": " << Json1252(f.text) << "}";
   }
   out << (findings.empty() ? "]\n" : "\n]\n");
 }

@@ -33,22 +33,23 @@ void QtKioskGuard::PointerResting() {
   if (hideAfterMs_ > 0) cursors_.SetHidden(true);
 }
 
-void QtKioskGuard::PointerMoved() {
+void QtKioskGuard::PointerMoved(bool tell) {
   cursors_.SetHidden(false);
   if (hideAfterMs_ > 0) hideTimer_.start(hideAfterMs_);
-  onMove_();
+  if (tell) onMove_();
 }
 
 bool QtKioskGuard::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::MouseMove: PointerMoved(); break;
+    case QEvent::MouseMove: PointerMoved(true); break;
     case QEvent::MouseButtonPress: {
-      PointerMoved();
+      // The press itself reaches the run, which decides whether it answered the warning.
+      PointerMoved(false);
       const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
       onPress_(at.x(), at.y());
       break;
     }
-    case QEvent::TouchBegin: PointerMoved(); break;
+    case QEvent::TouchBegin: PointerMoved(false); break;
     case QEvent::WindowDeactivate:
       // Another window took the focus: the run takes it back, as far as the
       // window manager lets it (a box of the run itself keeps it).

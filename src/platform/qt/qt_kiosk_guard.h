@@ -28,7 +28,8 @@ class QtKioskGuard : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void PointerMoved();
+  // Shows the pointer again; `tell`: a move the run may not see (off the picture).
+  void PointerMoved(bool tell);
 
   QWidget& window_;
   QtCursors& cursors_;
