@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <tuple>
+#include <unordered_map>
 
 #include "model/entry_lines.h"
 
@@ -135,15 +136,14 @@ void MergeCoverage(Coverage& into, const Coverage& more) {
 
 std::vector<CoverageShare> CoverageShares(const Coverage& coverage) {
   std::vector<CoverageShare> shares;
+  std::unordered_map<std::string_view, std::size_t> positions;  // scene name -> its share
   for (const CoveredEntry& e : coverage.entries) {
-    const std::string scene = e.list == ListKind::Global ? std::string() : e.scene;
-    auto share = std::find_if(shares.begin(), shares.end(), [&](const CoverageShare& s) { return s.scene == scene; });
-    if (share == shares.end()) {
-      shares.push_back({scene, 0, 0});
-      share = shares.end() - 1;
-    }
-    ++share->total;
-    if (e.count > 0) ++share->reached;
+    const std::string_view scene = e.list == ListKind::Global ? std::string_view() : std::string_view(e.scene);
+    const auto [found, added] = positions.try_emplace(scene, shares.size());
+    if (added) shares.push_back({std::string(scene), 0, 0});
+    CoverageShare& share = shares[found->second];
+    ++share.total;
+    if (e.count > 0) ++share.reached;
   }
   std::stable_partition(shares.begin(), shares.end(), [](const CoverageShare& s) { return s.scene.empty(); });
   return shares;

@@ -54,12 +54,12 @@ std::string SceneGraphDot(const Arbo& arbo) {
   for (const SceneJump& jump : graph.jumps) {
     std::string source = "global";
     if (jump.place.scene != nullptr)
-      source = "scene_" + std::to_string(SceneIndex(arbo, jump.place.scene));
+      source = "scene_" + std::to_string(jump.sourceIndex);
     else
       global = true;
     std::string target;
     if (jump.target != nullptr) {
-      target = "scene_" + std::to_string(SceneIndex(arbo, jump.target));
+      target = "scene_" + std::to_string(jump.targetIndex);
     } else {
       const std::string name = jump.entry->sceneName.Str();
       auto found = missing.find(name);
