@@ -7,13 +7,13 @@
 
 #include "app/arb/arbo_io.h"
 #include "app/arb/commands.h"
+#include "app/arb/lazy_modules.h"
 #include "lint/coverage.h"
 #include "lint/lint.h"
 #include "lint/scene_graph_dot.h"
 #include "model/arbo_file.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/errors.h"
-#include "platform/graphviz/gvc_graph_renderer.h"
 #include "platform/windows1252.h"
 
 namespace selvarune {
@@ -128,7 +128,7 @@ int Graph(ArbContext& context, const std::vector<std::string>& arguments) {
     WriteOutput(context, output, dot);
     return 0;
   }
-  GvcGraphRenderer renderer;
+  ModuleGraphRenderer renderer;
   WriteOutput(context, output, renderer.Render(dot, format == "svg" ? GraphFormat::Svg : GraphFormat::Png));
   return 0;
 }
