@@ -3,6 +3,7 @@
 #include <deque>
 #include <unordered_map>
 
+#include "model/entry_kinds.h"
 #include "model/entry_lines.h"
 
 namespace selvarune {
@@ -85,7 +86,7 @@ SceneGraph BuildSceneGraph(const Arbo& arbo) {
     return found == positions.end() ? -1 : found->second;
   };
   ForEachEntry(arbo, [&](const ActionEntry& entry, const Place& place) {
-    if (entry.kind != ActionKind::Goto && entry.kind != ActionKind::Call) return;
+    if (!IsJump(entry.kind)) return;
     const Scene* target = arbo.FindScene(entry.sceneName);
     graph.jumps.push_back(SceneJump{place, &entry, target, entry.kind == ActionKind::Call, JumpLabel(entry, place),
                                     position(place.scene), position(target)});
