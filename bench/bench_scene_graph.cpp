@@ -26,6 +26,7 @@ const Arbo& Large(int scenes) {
   if (!arbo) {
     arbo = std::make_unique<Arbo>();
     ReadLargeArbo(*arbo, LargeScript(scenes));
+    arbo->FindScene("");  // the name index, built by the first lookup, outside the timing
   }
   return *arbo;
 }
