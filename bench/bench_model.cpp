@@ -1,7 +1,7 @@
 // Saving and opening a large arbo: 20,000 scenes and 200,000 entries.
 //
 // Targets, read from the figures of one run:
-//   opening (BM_OpenArbo: read + unscramble + ReadScript into a fresh arbo) at
+//   opening (BM_OpenArbo: LoadArbo, read + unscramble + read into a fresh arbo) at
 //   300 MB/s or more, against BM_ReadAndSplitBaseline (one read of the file and
 //   a memchr split into string_views, what the plainest C++ reader does);
 //   scrambling (BM_ScrambleLines) within 3 x BM_CopyLines, the same lines copied;
@@ -191,7 +191,7 @@ void BM_ReadScript(benchmark::State& state, Fixture& f) {
 }
 
 void BM_OpenArbo(benchmark::State& state, Fixture& f) {
-  IntoFreshArbos(state, [&f](Arbo& arbo) { ReadScript(arbo, ReadArboFile(f.file), f.services); });
+  IntoFreshArbos(state, [&f](Arbo& arbo) { LoadArbo(arbo, f.file, f.services); });
   SetBytes(state, TextBytes(f.script));
 }
 
