@@ -50,16 +50,41 @@ __attribute__((target("ssse3"))) void PackedRowSsse3(const std::uint8_t* in, Pix
 }
 #endif
 
+#if defined(__x86_64__)
+// AVX2: eight pixels at a time, four from each half of the register.
+template <int red>
+__attribute__((target("avx2"))) void PackedRowAvx2(const std::uint8_t* in, Pixel* out, int width) {
+  constexpr char r = red;
+  constexpr char b = 2 - red;
+  const __m256i order = _mm256_setr_epi8(b, 1, r, -128, b + 3, 4, r + 3, -128, b + 6, 7, r + 6, -128, b + 9, 10,
+                                         r + 9, -128, b, 1, r, -128, b + 3, 4, r + 3, -128, b + 6, 7, r + 6, -128,
+                                         b + 9, 10, r + 9, -128);
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(kBlack));
+  int x = 0;
+  // The second load reads 16 bytes from the 13th: stop while 28 remain in the row.
+  for (; x + 10 <= width; x += 8, in += 24) {
+    const __m256i bytes = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 12)), 1);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(_mm256_shuffle_epi8(bytes, order), opaque));
+  }
+  PackedRowSsse3<red>(in, out + x, width - x);
+}
+#endif
+
 template <int red>
 void ConvertPacked(const AVFrame& frame, Pixel* out) {
 #if defined(__x86_64__)
   static const bool ssse3 = __builtin_cpu_supports("ssse3");
-#else
-  constexpr bool ssse3 = false;
+  static const bool avx2 = __builtin_cpu_supports("avx2");
 #endif
   for (int y = 0; y < frame.height; ++y, out += frame.width) {
     const std::uint8_t* in = frame.data[0] + static_cast<std::ptrdiff_t>(y) * frame.linesize[0];
 #if defined(__x86_64__)
+    if (avx2) {
+      PackedRowAvx2<red>(in, out, frame.width);
+      continue;
+    }
     if (ssse3) {
       PackedRowSsse3<red>(in, out, frame.width);
       continue;
