@@ -4,8 +4,12 @@
 // (a coverage file read, merged and its shares counted).
 //
 // Targets, read from the figures of one run:
-//   BM_Growth/<command>: the counter exponent (how the time grows from 1,000
-//   to 100,000 scenes: log(t100k / t1k) / log(100)) at most 1.15;
+//   BM_Growth/<command>: the counter exponent (how the time of
+//   `selvarune-arb <command>` grows from 1,000 to 100,000 scenes:
+//   log(t100k / t1k) / log(100), each the best of three runs of the program)
+//   at most 1.15; in_process_exponent is the same for the work alone, in this
+//   process, where the smallest arbo stays in the processor's caches between
+//   runs, which the program's own runs never see;
 //   BM_LintAgainstCheck: at 10,000 scenes, the counter ratio (lint's time over
 //   check's) at most 2;
 //   BM_CoverageAgainstAwk: at 10,000 scenes, the counter ratio (ours over one
@@ -25,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,7 +101,7 @@ void Dot(int scenes) {
 void CoverageShares(int scenes) {
   std::string error;
   Coverage total;
-  MergeCoverage(total, *ReadCoverage(CoverageText(scenes), error));
+  MergeCoverage(total, std::move(*ReadCoverage(CoverageText(scenes), error)));
   benchmark::DoNotOptimize(CoverageShares(total));
 }
 
@@ -111,19 +116,82 @@ double Best(const Command& command, int scenes) {
   return best;
 }
 
-void Growth(benchmark::State& state, const Command& command) {
-  double small = 0;
-  double middle = 0;
-  double large = 0;
-  for (auto _ : state) {
-    small = Best(command, 1000);
-    middle = Best(command, 10000);
-    large = Best(command, 100000);
+// The best wall time of three runs of a program, its output thrown away; 0 when it does not run.
+double ProgramSeconds(std::vector<std::string> arguments) {
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  double best = 1e9;
+  for (int i = 0; i < 3; ++i) {
+    const Wall::time_point start = Wall::now();
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0 ||
+        waitpid(child, &status, 0) != child) {
+      best = 0;
+      break;
+    }
+    best = std::min(best, std::chrono::duration<double>(Wall::now() - start).count());
   }
-  state.counters["ms_1k"] = small * 1000;
-  state.counters["ms_10k"] = middle * 1000;
-  state.counters["ms_100k"] = large * 1000;
-  state.counters["exponent"] = std::log(large / small) / std::log(100.0);
+  posix_spawn_file_actions_destroy(&actions);
+  return best;
+}
+
+// awk's wall time for counting the entries and those reached per scene.
+double AwkSeconds(const fs::path& file) {
+  return ProgramSeconds({"awk", "-F", "\t",
+                         "/^\\[/ { scene = $0; next } /\\t/ { total[scene]++; if ($1 > 0) reached[scene]++ } "
+                         "END { for (s in total) n++; print n }",
+                         file.string()});
+}
+
+// The files the program reads: the script, or the coverage file for coverage.
+class GrowthFiles {
+ public:
+  GrowthFiles() : folder_(fs::temp_directory_path() / ("selvarune-bench-lint-" + std::to_string(::getpid()))) {
+    fs::create_directories(folder_);
+  }
+  ~GrowthFiles() { fs::remove_all(folder_); }
+  fs::path For(const std::string& command, int scenes) {
+    const fs::path file = folder_ / (command + std::to_string(scenes) + ".txt");
+    std::ofstream out(file, std::ios::binary);
+    if (command == "coverage") {
+      out << CoverageText(scenes);
+    } else {
+      for (const ShortString& line : Script(scenes)) out << line.View() << '\n';
+    }
+    return file;
+  }
+
+ private:
+  fs::path folder_;
+};
+
+void Growth(benchmark::State& state, const std::string& name, const Command& command) {
+  std::map<int, double> program;
+  std::map<int, double> inProcess;
+  GrowthFiles files;
+  for (auto _ : state) {
+    for (int scenes : {1000, 10000, 100000}) {
+      inProcess[scenes] = Best(command, scenes);
+      std::vector<std::string> arguments = {SELVARUNE_ARB_PROGRAM};
+      std::istringstream words(name == "dot" ? "graph --format dot" : name);
+      for (std::string word; words >> word;) arguments.push_back(word);
+      arguments.push_back(files.For(name, scenes).string());
+      program[scenes] = ProgramSeconds(arguments);
+    }
+  }
+  if (program[1000] == 0) {
+    state.SkipWithError("selvarune-arb did not run");
+    return;
+  }
+  for (const auto& [scenes, seconds] : program) state.counters["ms_" + std::to_string(scenes / 1000) + "k"] = seconds * 1000;
+  state.counters["exponent"] = std::log(program[100000] / program[1000]) / std::log(100.0);
+  state.counters["in_process_exponent"] = std::log(inProcess[100000] / inProcess[1000]) / std::log(100.0);
 }
 
 void BM_LintAgainstCheck(benchmark::State& state) {
@@ -139,32 +207,6 @@ void BM_LintAgainstCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_LintAgainstCheck)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// awk's wall time for counting the entries and those reached per scene.
-double AwkSeconds(const fs::path& file) {
-  const std::string program =
-      "/^\\[/ { scene = $0; next } /\\t/ { total[scene]++; if ($1 > 0) reached[scene]++ } "
-      "END { for (s in total) n++; print n }";
-  std::vector<std::string> arguments = {"awk", "-F", "\t", program, file.string()};
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  double best = 1e9;
-  for (int i = 0; i < 3; ++i) {
-    const Wall::time_point start = Wall::now();
-    pid_t child = 0;
-    int status = 0;
-    if (posix_spawnp(&child, "awk", &actions, nullptr, argv.data(), environ) != 0 ||
-        waitpid(child, &status, 0) != child)
-      return 0;
-    best = std::min(best, std::chrono::duration<double>(Wall::now() - start).count());
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return best;
-}
-
 void BM_CoverageAgainstAwk(benchmark::State& state) {
   const fs::path file = fs::temp_directory_path() / ("selvarune-bench-coverage-" + std::to_string(::getpid()));
   std::ofstream(file, std::ios::binary) << CoverageText(10000);
@@ -175,7 +217,7 @@ void BM_CoverageAgainstAwk(benchmark::State& state) {
         [&file](int) {
           std::string error;
           Coverage total;
-          MergeCoverage(total, *ReadCoverage(ReadWholeFile(file), error));
+          MergeCoverage(total, std::move(*ReadCoverage(ReadWholeFile(file), error)));
           benchmark::DoNotOptimize(CoverageShares(total));
         },
         10000);
@@ -197,7 +239,7 @@ const bool kRegistered = [] {
       {"check", Check}, {"lint", Lint}, {"dot", Dot}, {"coverage", CoverageShares}};
   for (const auto& [name, command] : commands) {
     benchmark::RegisterBenchmark((std::string("BM_Growth/") + name).c_str(),
-                                 [command](benchmark::State& state) { Growth(state, command); })
+                                 [name, command](benchmark::State& state) { Growth(state, name, command); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
   }

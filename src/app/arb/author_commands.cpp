@@ -169,7 +169,7 @@ int CoverageCommand(ArbContext& context, const std::vector<std::string>& argumen
     std::string error;
     const auto coverage = ReadCoverage(ReadWholeFile(file), error);
     if (!coverage) throw ArboError(Utf8ToWindows1252(file) + ", " + error);
-    MergeCoverage(total, *coverage);
+    MergeCoverage(total, std::move(*coverage));
   }
   std::size_t reached = 0;
   std::size_t entries = 0;
