@@ -5,7 +5,8 @@
 //   Video 1, QuickTime Animation, RPZA, SMC, Motion JPEG, raw), 300 pictures
 //   at 640 x 480, decoded and converted into our pixels on one thread; the
 //   counter ratio (ffmpeg's own time for `ffmpeg -benchmark -i F -f null -`,
-//   its start left out, best of three, over ours) at least 0.9;
+//   its start left out, best of three, over ours) at least 0.9, and
+//   cpu_ratio (the same with processor times) too;
 //   BM_Cinepak640x480AgainstFfmpeg: the same through the worker's queue, every
 //   picture asked for in turn, ratio at least 0.8;
 //   BM_Qt320x240VideoCpu: the counter cpu_percent of the process while a
@@ -22,6 +23,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -77,14 +79,24 @@ int Run(const std::vector<std::string>& arguments, const fs::path& errors = {}) 
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The real time ffmpeg's -benchmark says its work took, without its start; 0 when it did not say.
-double FfmpegOwnSeconds(const fs::path& errors) {
+// What ffmpeg's -benchmark says its work took, without its start: the real
+// time (rtime) and the processor time (utime + stime); zeros when it did not say.
+struct FfmpegTimes {
+  double real = 0;
+  double cpu = 0;
+};
+
+FfmpegTimes FfmpegOwnTimes(const fs::path& errors) {
   std::ifstream in(errors);
+  const auto seconds = [](const std::string& line, const char* name) {
+    const auto at = line.find(name);
+    return at == std::string::npos ? 0.0 : std::atof(line.c_str() + at + std::strlen(name));
+  };
   for (std::string line; std::getline(in, line);) {
-    const auto at = line.find("rtime=");
-    if (line.rfind("bench: utime=", 0) == 0 && at != std::string::npos) return std::atof(line.c_str() + at + 6);
+    if (line.rfind("bench: utime=", 0) == 0)
+      return {seconds(line, "rtime="), seconds(line, "utime=") + seconds(line, "stime=")};
   }
-  return 0;
+  return {};
 }
 
 // `seconds` of ffmpeg's moving test picture at 15 pictures a second in one
@@ -133,16 +145,25 @@ fs::path Cinepak(const std::string& size, int seconds, bool sound) { return Vide
 
 double SecondsSince(Wall::time_point start) { return std::chrono::duration<double>(Wall::now() - start).count(); }
 
-// ffmpeg's own time for decoding the whole file (its -benchmark rtime), best of three.
-double FfmpegDecodeSeconds(const fs::path& file) {
+// ffmpeg's own times for decoding the whole file, the best of three each.
+FfmpegTimes FfmpegDecodeTimes(const fs::path& file) {
   const fs::path errors = Folder() / "ffmpeg_errors.txt";
-  double best = 1e9;
+  FfmpegTimes best{1e9, 1e9};
   for (int i = 0; i < 3; ++i) {
     Run({"ffmpeg", "-benchmark", "-i", file.string(), "-f", "null", "-"}, errors);
-    best = std::min(best, FfmpegOwnSeconds(errors));
+    const FfmpegTimes times = FfmpegOwnTimes(errors);
+    best = {std::min(best.real, times.real), std::min(best.cpu, times.cpu)};
   }
   fs::remove(errors);
   return best;
+}
+
+// The processor time of this process so far.
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 void BM_Cinepak640x480AgainstFfmpeg(benchmark::State& state) {
@@ -151,7 +172,7 @@ void BM_Cinepak640x480AgainstFfmpeg(benchmark::State& state) {
     state.SkipWithError("ffmpeg could not make the video");
     return;
   }
-  const double ffmpeg = FfmpegDecodeSeconds(file);
+  const double ffmpeg = FfmpegDecodeTimes(file).real;
   double ours = 1e9;
   std::int64_t pictures = 0;
   for (auto _ : state) {
@@ -190,11 +211,13 @@ void DecodeAgainstFfmpeg(benchmark::State& state, const Codec& codec, bool conve
     state.SkipWithError("ffmpeg could not make the video");
     return;
   }
-  const double ffmpeg = FfmpegDecodeSeconds(file);
+  const FfmpegTimes ffmpeg = FfmpegDecodeTimes(file);
   double ours = 1e9;
+  double oursCpu = 1e9;
   std::int64_t pictures = 0;
   for (auto _ : state) {
     const Wall::time_point start = Wall::now();
+    const double cpu = CpuSeconds();
     auto decoder = VideoDecoder::Open(file.string(), nullptr);
     if (!decoder) {
       state.SkipWithError("the video does not open");
@@ -209,11 +232,14 @@ void DecodeAgainstFfmpeg(benchmark::State& state, const Codec& codec, bool conve
     }
     benchmark::DoNotOptimize(picture.Data());
     ours = std::min(ours, SecondsSince(start));
+    oursCpu = std::min(oursCpu, CpuSeconds() - cpu);
   }
   state.counters["pictures"] = static_cast<double>(pictures);
-  state.counters["ffmpeg_ms"] = ffmpeg * 1000;
+  state.counters["ffmpeg_ms"] = ffmpeg.real * 1000;
   state.counters["ours_ms"] = ours * 1000;
-  state.counters["ratio"] = ffmpeg / ours;
+  state.counters["ratio"] = ffmpeg.real / ours;
+  // The same with processor times, which a loaded machine disturbs less.
+  state.counters["cpu_ratio"] = ffmpeg.cpu / oursCpu;
 }
 
 const bool kRegistered = [] {
@@ -264,13 +290,6 @@ class VideoRun : public RunEvents {
   Bitmap picture_;
   int modal_ = kModalNone;
 };
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void BM_Qt320x240VideoCpu(benchmark::State& state) {
   const fs::path file = Cinepak("320x240", 5, true);
