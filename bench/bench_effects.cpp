@@ -24,6 +24,7 @@
 #include "platform/qt/qt_run_window.h"
 #endif
 
+#include "bench_support.h"
 #include "platform/clock.h"
 #include "platform/run_window.h"
 #include "player/effects.h"
@@ -123,7 +124,7 @@ void BM_FullRectangleCopies(benchmark::State& state) {
 
 #ifdef SELVARUNE_BENCH_QT
 // Runs one effect when the window is shown, then ends the window's modal showing.
-class EffectRun : public RunEvents {
+class EffectRun : public IdleRunEvents {
  public:
   EffectRun(QtRunWindow& window, const Bitmap& picture, int effect) : window_(window), picture_(picture), effect_(effect) {}
   void Activated() override {
@@ -133,19 +134,8 @@ class EffectRun : public RunEvents {
     const auto start = std::chrono::steady_clock::now();
     steps = Appear(target, picture_, kWidth, kHeight, kX, kY, effect_).value_or(0);
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    modal_ = kModalOk;
+    EndModal();
   }
-  void Closed() override {}
-  void MouseMoved(int, int) override {}
-  void MousePressed(MouseButton) override {}
-  void MouseReleased(MouseButton) override {}
-  void Clicked() override {}
-  void DoubleClicked() override {}
-  void CharacterTyped(unsigned char) override {}
-  void KeyPressed(int, KeyShifts) override {}
-  void TimerTicked() override {}
-  void MediaReported(MediaDeviceId, MediaOutcome) override {}
-  int ModalResult() const override { return modal_; }
   const Bitmap& Picture() const override { return picture_; }
   int steps = 0;
   double seconds = 0;  // the effect's own time, the window's wait to be shown left out
@@ -155,7 +145,6 @@ class EffectRun : public RunEvents {
   const Bitmap& picture_;
   int effect_;
   VirtualClock clock_;
-  int modal_ = kModalNone;
 };
 
 void BM_QtAppear(benchmark::State& state) {
@@ -196,9 +185,5 @@ int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
 #endif
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return selvarune::RunBenchmarks(argc, argv);
 }

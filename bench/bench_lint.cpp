@@ -17,9 +17,6 @@
 //   included) at most 5.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -33,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "large_arbo.h"
 #include "lint/coverage.h"
 #include "lint/lint.h"
@@ -40,8 +38,6 @@
 #include "model/arbo_file.h"
 #include "model/integrity_check.h"
 #include "platform/paths.h"
-
-extern char** environ;
 
 namespace selvarune {
 namespace {
@@ -117,27 +113,13 @@ double Best(const Command& command, int scenes) {
 }
 
 // The best wall time of three runs of a program, its output thrown away; 0 when it does not run.
-double ProgramSeconds(std::vector<std::string> arguments) {
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+double ProgramSeconds(const std::vector<std::string>& arguments) {
   double best = 1e9;
   for (int i = 0; i < 3; ++i) {
     const Wall::time_point start = Wall::now();
-    pid_t child = 0;
-    int status = 0;
-    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0 ||
-        waitpid(child, &status, 0) != child) {
-      best = 0;
-      break;
-    }
+    if (RunQuietly(arguments) < 0) return 0;
     best = std::min(best, std::chrono::duration<double>(Wall::now() - start).count());
   }
-  posix_spawn_file_actions_destroy(&actions);
   return best;
 }
 

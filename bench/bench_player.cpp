@@ -13,6 +13,8 @@
 //   5 seconds (offscreen, its one-second timer running) under 1 % of one core.
 
 #include <benchmark/benchmark.h>
+
+#include "bench_support.h"
 #include <sys/resource.h>
 
 #include <cstdlib>
@@ -197,9 +199,5 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
 #endif
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return selvarune::RunBenchmarks(argc, argv);
 }

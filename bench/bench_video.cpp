@@ -14,12 +14,8 @@
 //   (offscreen, SDL's dummy sound driver) under 20 % of one core.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -29,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "platform/media/video_decoder.h"
 #include "platform/media/video_stream.h"
 
@@ -41,8 +38,6 @@
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_ui_queue.h"
 #endif
-
-extern char** environ;
 
 namespace selvarune {
 namespace {
@@ -60,23 +55,8 @@ fs::path Folder() {
   return folder;
 }
 
-// Runs a program with its arguments, no shell in between, its error output
-// into `errors` when given; its exit code.
 int Run(const std::vector<std::string>& arguments, const fs::path& errors = {}) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (!errors.empty())
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  if (waitpid(child, &status, 0) != child) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return RunQuietly(arguments, errors.string());
 }
 
 // What ffmpeg's -benchmark says its work took, without its start: the real
@@ -258,7 +238,7 @@ const bool kRegistered = [] {
 
 #ifdef SELVARUNE_BENCH_QT
 // Plays the video to its end in a run window and reports the process's CPU over that time.
-class VideoRun : public RunEvents {
+class VideoRun : public IdleRunEvents {
  public:
   VideoRun(QtRunWindow& window, MediaDevice& video, std::string file)
       : window_(window), video_(video), file_(std::move(file)) {}
@@ -270,17 +250,7 @@ class VideoRun : public RunEvents {
     video_.ShowVideo(40, 30);
     video_.Play(false, true);
   }
-  void Closed() override {}
-  void MouseMoved(int, int) override {}
-  void MousePressed(MouseButton) override {}
-  void MouseReleased(MouseButton) override {}
-  void Clicked() override {}
-  void DoubleClicked() override {}
-  void CharacterTyped(unsigned char) override {}
-  void KeyPressed(int, KeyShifts) override {}
-  void TimerTicked() override {}
-  void MediaReported(MediaDeviceId, MediaOutcome) override { modal_ = kModalOk; }
-  int ModalResult() const override { return modal_; }
+  void MediaReported(MediaDeviceId, MediaOutcome) override { EndModal(); }
   const Bitmap& Picture() const override { return picture_; }
 
  private:
@@ -288,7 +258,6 @@ class VideoRun : public RunEvents {
   MediaDevice& video_;
   std::string file_;
   Bitmap picture_;
-  int modal_ = kModalNone;
 };
 
 void BM_Qt320x240VideoCpu(benchmark::State& state) {
@@ -319,8 +288,6 @@ BENCHMARK(BM_Qt320x240VideoCpu)->Unit(benchmark::kMillisecond)->Iterations(1);
 // The Qt application lives in main, so that it goes before the exit handlers
 // that would otherwise destroy it after the libraries it needs.
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 #ifdef SELVARUNE_BENCH_QT
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -329,7 +296,5 @@ int main(int argc, char** argv) {
   char* qtArgv[] = {name, nullptr};
   QApplication application(qtArgc, qtArgv);
 #endif
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return selvarune::RunBenchmarks(argc, argv);
 }
