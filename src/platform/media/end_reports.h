@@ -18,10 +18,17 @@ class EndReports {
   EndReports(UiQueue& queue, const MediaTranscript& transcript) : queue_(queue), transcript_(transcript) {}
 
   void SetReceiver(MediaDevices::EndReport receiver);
-  // UI thread.
+  // UI thread: the report comes as an event of its own, after those posted before it.
   void Post(MediaDeviceId device, MediaOutcome outcome);
+  // UI thread, from an event of its own already (a play's end the engine
+  // posted when it fell due): handed over now, so that reports keep the order
+  // their ends happened in. `epoch` is Epoch() when the play started.
+  void Deliver(MediaDeviceId device, MediaOutcome outcome, std::uint64_t epoch);
+  std::uint64_t Epoch() const noexcept { return epoch_; }
 
  private:
+  void Hand(MediaDeviceId device, MediaOutcome outcome, std::uint64_t epoch, std::uint64_t at);
+
   UiQueue& queue_;
   const MediaTranscript& transcript_;
   MediaDevices::EndReport receiver_;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,26 @@ class MediaEvents : public RunEvents {
   int modal = kModalNone;
 };
 
+// The run window, noting the pictures it paints (the centre pixel of each
+// video picture the overlay hands it).
+class PictureCountingWindow : public QtRunWindow, private VideoOverlay {
+ public:
+  using QtRunWindow::QtRunWindow;
+  void SetVideoOverlay(VideoOverlay* overlay) override {
+    video_ = overlay;
+    QtRunWindow::SetVideoOverlay(overlay != nullptr ? this : nullptr);
+  }
+  std::set<Pixel> painted;
+
+ private:
+  std::shared_ptr<const Bitmap> FrameNow(int& x, int& y) override {
+    std::shared_ptr<const Bitmap> frame = video_ != nullptr ? video_->FrameNow(x, y) : nullptr;
+    if (frame && !frame->Empty()) painted.insert(frame->At(frame->Width() / 2, frame->Height() / 2));
+    return frame;
+  }
+  VideoOverlay* video_ = nullptr;
+};
+
 class QtMediaWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -85,13 +106,17 @@ class QtMediaWindowTest : public ::testing::Test {
          "sine=frequency=660:sample_rate=22050:duration=0.8", "-filter_complex", "[0:v][1:v]concat=n=2:v=1[v]",
          "-map", "[v]", "-map", "2:a", "-c:v", "cinepak", "-c:a", "pcm_u8"},
         Folder() / "film.avi"));
+    // Eight grey pictures, each lighter than the one before, five a second, no sound.
+    ASSERT_TRUE(testing::EncodeWithFfmpeg({"-f", "lavfi", "-i", "color=c=black:size=32x24:rate=5:duration=1.6", "-vf",
+                                           "geq=lum='16+N*28':cb=128:cr=128", "-c:v", "rawvideo", "-pix_fmt", "bgr24"},
+                                          Folder() / "ramp.avi"));
   }
   static void TearDownTestSuite() { fs::remove_all(Folder()); }
 
   bool applicationReady = (testing::TestApplication(), true);
   SteadyClock clock;
   std::unique_ptr<MediaDevices> media = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
-  QtRunWindow window{*media};
+  PictureCountingWindow window{*media};
   MediaEvents events{window};
   MediaDevice& wav = media->Device(MediaDeviceId::Wav);
   MediaDevice& video = media->Device(MediaDeviceId::Avi);
@@ -253,6 +278,65 @@ TEST_F(QtMediaWindowTest, TheVideoBarStepsAStoppedVideoPictureByPicture) {
   EXPECT_LT(qRed(stepped.pixel(40, 26)), 90);
   EXPECT_GT(qRed(back.pixel(40, 26)), 150);
   EXPECT_LT(qBlue(back.pixel(40, 26)), 90);
+}
+
+TEST_F(QtMediaWindowTest, AVideoPlayedAgainAfterItsEndShowsEveryPictureAgain) {
+  std::vector<std::size_t> shown;
+  const auto play = [&] {
+    window.painted.clear();
+    video.ShowVideo(0, 0);
+    video.Play(false, true);
+  };
+  events.onActivated = [&] {
+    video.Open(File("ramp.avi"));
+    play();
+  };
+  events.onReport = [&](MediaDeviceId, MediaOutcome outcome) {
+    EXPECT_EQ(outcome, MediaOutcome::Completed);
+    shown.push_back(window.painted.size());
+    if (shown.size() == 2) {
+      events.modal = kModalOk;
+      return;
+    }
+    // As the player plays the open file again: back to the start, then play.
+    video.Rewind();
+    play();
+  };
+  EXPECT_EQ(window.RunModal(events), kModalOk);
+  // Eight pictures, a fifth of a second each: a loaded machine may miss one or two.
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_GE(shown[0], 6u);
+  EXPECT_GE(shown[1], 6u);
+}
+
+TEST_F(QtMediaWindowTest, TheVideoBarMovesAVideoThatHasEndedAndItsStopShowsTheStart) {
+  const auto centre = [&] { return qRed(window.grab().toImage().pixel(16, 12)); };
+  std::vector<int> seen;
+  events.onActivated = [&] {
+    video.Open(File("ramp.avi"));
+    video.ShowVideo(0, 0);
+    video.SetControlBar({0, 110, 200, 140}, true);
+    seen.push_back(centre());  // the first picture
+    video.Play(false, true);
+  };
+  events.onReport = [&](MediaDeviceId, MediaOutcome) {
+    QtMediaBar* bar = window.ControlBar(video);
+    ASSERT_NE(bar, nullptr);
+    seen.push_back(centre());  // the last picture
+    QTest::mouseClick(bar->Button(MediaButton::Previous), Qt::LeftButton);
+    for (int i = 0; i < 6; ++i) QTest::mouseClick(bar->Button(MediaButton::Step), Qt::LeftButton);
+    seen.push_back(centre());  // the seventh picture
+    QTest::mouseClick(bar->Button(MediaButton::Stop), Qt::LeftButton);
+    seen.push_back(centre());  // the first again
+    events.modal = kModalOk;
+  };
+  EXPECT_EQ(window.RunModal(events), kModalOk);
+  ASSERT_EQ(seen.size(), 4u);
+  // Pictures N are 28 × N levels of luma lighter: about 32 levels of red apart.
+  const auto level = [&](int red) { return (red - seen[0] + 16) / 32; };
+  EXPECT_EQ(level(seen[1]), 7);
+  EXPECT_EQ(level(seen[2]), 6);
+  EXPECT_EQ(level(seen[3]), 0);
 }
 
 }  // namespace
