@@ -255,14 +255,18 @@ TEST_F(MediaRunTest, CdFromAFolderOfRippedTracksAndWithoutADisc) {
       << noDrive.out;
 }
 
-TEST_F(MediaRunTest, MidiPlaysToItsLastEvent) {
-  // Type 0, 96 ticks a quarter, 120 a minute: a note of two quarters (1 s), the
-  // note-off in running status after a meta event, the end of track 96 ticks later.
+// Type 0, 96 ticks a quarter, 120 a minute: a note of two quarters (1 s), the
+// note-off in running status after a meta event, the end of track 96 ticks later.
+void WriteMidiAir(const std::string& path) {
   const std::string track = std::string("\x00\x90\x3C\x40", 4) + std::string("\x81\x40\xFF\x01\x02hi", 7) +
                             std::string("\x00\x3C\x00", 3) + std::string("\x60\xFF\x2F\x00", 4);
   std::string file = std::string("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14) + "MTrk" + std::string("\0\0\0", 3) +
                      static_cast<char>(track.size()) + track;
-  std::ofstream(File("air.mid"), std::ios::binary) << file;
+  std::ofstream(path, std::ios::binary) << file;
+}
+
+TEST_F(MediaRunTest, MidiPlaysToItsLastEvent) {
+  WriteMidiAir(File("air.mid"));
   const Outcome outcome = Play({"si ClicG MID(air.mid,0)"}, "click\nwait 2000\nvars\n");
   EXPECT_EQ(Lines(outcome), "MID open " + File("air.mid") +
                                 " length=1500\n"
@@ -270,6 +274,17 @@ TEST_F(MediaRunTest, MidiPlaysToItsLastEvent) {
                                 "MID end completed at=1500\n"
                                 "FW=0\nFM=1\nFA=0\n"
                                 "MID close\n");
+}
+
+TEST_F(MediaRunTest, AnEndDueDuringABlockingPlayIsReportedBeforeThatPlays) {
+  WriteMidiAir(File("air.mid"));
+  // The sound ends at 1000 while the music, keyed at 100, holds the run until 1600.
+  const Outcome outcome = Play({"si ClicG WAV(son.wav,0)", "si Clavier(98) MID(air.mid,1)",
+                                "si FinWav ReDefVar(FA=FA*10+1)", "si FinMid ReDefVar(FA=FA*10+2)"},
+                               "click\nwait 100\nkey 98\nwait 100\nvars\n");
+  const std::string lines = Lines(outcome);
+  EXPECT_NE(lines.find("WAV end completed at=1600\nMID end completed at=1600\nFW=1\nFM=1\nFA=12\n"), std::string::npos)
+      << lines;
 }
 
 TEST_F(MediaRunTest, WaitDeliversTicksAndEndsInTimeOrder) {

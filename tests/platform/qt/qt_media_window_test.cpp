@@ -207,6 +207,22 @@ TEST_F(QtMediaWindowTest, ABlockingVideoHoldsTheCallerForItsLengthWhileTheWindow
   EXPECT_TRUE(reported);
 }
 
+TEST_F(QtMediaWindowTest, AnEndDueDuringABlockingPlayIsReportedFirst) {
+  std::vector<MediaDeviceId> reported;
+  events.onActivated = [&] {
+    wav.Open(File("bip.wav"));
+    wav.Play(false, true);
+    video.Open(File("film.avi"));
+    video.Play(true, true);  // the sound ends while the video holds the caller
+  };
+  events.onReport = [&](MediaDeviceId device, MediaOutcome) {
+    reported.push_back(device);
+    if (reported.size() == 2) events.modal = kModalOk;
+  };
+  EXPECT_EQ(window.RunModal(events), kModalOk);
+  EXPECT_EQ(reported, (std::vector<MediaDeviceId>{MediaDeviceId::Wav, MediaDeviceId::Avi}));
+}
+
 TEST_F(QtMediaWindowTest, TheControlBarsButtonsFollowTheirDeviceAndOperateIt) {
   bool reported = false;
   events.onActivated = [&] {
