@@ -167,7 +167,8 @@ void BM_WavStartLatency(benchmark::State& state) {
     state.SkipWithError("ffmpeg could not make the sound");
     return;
   }
-  const auto output = OpenSdlAudioOutput();
+  const SteadyClock clock;
+  const auto output = OpenSdlAudioOutput(clock);
   const auto voice = output->MakeVoice();
   WatchedVoice watched(*voice);
   PumpedQueue queue;

@@ -1,6 +1,7 @@
 #include "platform/media/file_audio_source.h"
 
 #include <algorithm>
+#include <fstream>
 #include <mutex>
 #include <vector>
 
@@ -16,6 +17,7 @@ extern "C" {
 #include "platform/media/audio_resampler.h"
 #include "platform/media/pending_frames.h"
 #include "platform/media/media_errors.h"
+#include "platform/media/sound_lengths.h"
 
 namespace selvarune {
 
@@ -54,6 +56,8 @@ class Decoder {
   Decoder& operator=(const Decoder&) = delete;
 
   const AVStream& Stream() const { return *format_->streams[stream_]; }
+  // FFmpeg's name of the container it reads the file as.
+  std::string ContainerName() const { return format_->iformat->name; }
 
   // Back to the first packet for another pass; false when the file cannot seek
   // there (open it again instead).
@@ -136,7 +140,7 @@ class Decoder {
 };
 
 std::uint64_t ToOutputFrames(std::uint64_t frames, int fromRate, int toRate) {
-  return frames * static_cast<std::uint64_t>(toRate) / static_cast<std::uint64_t>(fromRate);
+  return OutputFrames(frames, static_cast<std::uint64_t>(fromRate), static_cast<std::uint64_t>(toRate));
 }
 
 class FileAudioSource : public AudioSource {
@@ -144,7 +148,7 @@ class FileAudioSource : public AudioSource {
   FileAudioSource(std::string file, AudioFormat output, LengthFrom lengthFrom, const char* containers)
       : file_(std::move(file)), containers_(containers), output_(output), resampler_(output) {
     decoder_ = std::make_unique<Decoder>(file_, containers_);
-    length_ = lengthFrom == LengthFrom::Container ? ContainerLength() : 0;
+    length_ = lengthFrom == LengthFrom::Container ? ContainerLength() : HeaderLength();
     if (length_ == 0) {
       length_ = DecodedLength();
       if (!decoder_->Rewind()) decoder_ = std::make_unique<Decoder>(file_, containers_);
@@ -187,12 +191,33 @@ class FileAudioSource : public AudioSource {
     return ToOutputFrames(static_cast<std::uint64_t>(frames), rate, output_.sampleRate);
   }
 
+  std::uint64_t HeaderLength() const {
+    if (decoder_->ContainerName() != "wav") return 0;
+    std::ifstream in(file_, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (!in || size <= 0) return 0;
+    in.seekg(0);
+    const std::optional<selvarune::HeaderLength> header = WavHeaderLength(in, static_cast<std::uint64_t>(size));
+    // A header that disagrees with the decoder about the rate is not trusted either.
+    if (!header || header->rate != decoder_->Codec().sample_rate) return 0;
+    return ToOutputFrames(header->frames, header->rate, output_.sampleRate);
+  }
+
   std::uint64_t DecodedLength() {
+    // Frames are counted at the file's rate and converted once per stretch of one rate.
     std::uint64_t frames = 0;
+    std::uint64_t stretch = 0;
+    int rate = 0;
     while (const AVFrame* frame = decoder_->Next()) {
-      if (frame->sample_rate > 0 && frame->nb_samples > 0)
-        frames += ToOutputFrames(static_cast<std::uint64_t>(frame->nb_samples), frame->sample_rate, output_.sampleRate);
+      if (frame->sample_rate <= 0 || frame->nb_samples <= 0) continue;
+      if (frame->sample_rate != rate) {
+        if (rate > 0) frames += ToOutputFrames(stretch, rate, output_.sampleRate);
+        rate = frame->sample_rate;
+        stretch = 0;
+      }
+      stretch += static_cast<std::uint64_t>(frame->nb_samples);
     }
+    if (rate > 0) frames += ToOutputFrames(stretch, rate, output_.sampleRate);
     return frames;
   }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Sound files read by FFmpeg, whatever their name says: WAV in PCM, ADPCM,
-// mu-law or A-law, and anything else FFmpeg decodes. The length is what a full
-// decode gives, so headers that lie about their sizes do not matter.
+// mu-law or A-law, and anything else FFmpeg decodes. The length of a WAV file
+// in PCM or ADPCM follows from its header when the header's sizes hold;
+// otherwise it is what a full decode gives, so headers that lie do not matter.
 
 #include <cstddef>
 #include <memory>
@@ -13,7 +14,7 @@
 namespace selvarune {
 
 enum class LengthFrom {
-  Decoding,   // decode the whole stream once
+  Decoding,   // a trustworthy WAV header, or else decode the whole stream once
   Container,  // trust the container's duration when it gives one (FLAC, Ogg)
 };
 

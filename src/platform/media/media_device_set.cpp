@@ -78,7 +78,8 @@ AudioVoice& MediaDeviceSet::Voice(MediaDeviceId id) {
 }
 
 std::unique_ptr<MediaDevices> MakeWindowMediaDevices(std::unique_ptr<UiQueue> queue, Clock& clock) {
-  return std::make_unique<MediaDeviceSet>(std::move(queue), clock, MediaTranscript(), &OpenSdlAudioOutput, nullptr);
+  return std::make_unique<MediaDeviceSet>(std::move(queue), clock, MediaTranscript(),
+                                          [&clock] { return OpenSdlAudioOutput(clock); }, nullptr);
 }
 
 std::unique_ptr<MediaDevices> MakeHeadlessMediaDevices(VirtualTimeline& timeline, VirtualClock& clock,
