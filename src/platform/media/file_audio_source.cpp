@@ -233,6 +233,10 @@ class FileAudioSource : public AudioSource {
   }
 
   bool Refill() {
+    if (resampler_.Holding()) {
+      resampler_.Drain(pending_.samples);
+      return true;
+    }
     if (flushed_) return false;
     if (const AVFrame* frame = decoder_->Next()) {
       resampler_.Convert(*frame, pending_.samples);
@@ -240,7 +244,7 @@ class FileAudioSource : public AudioSource {
     }
     resampler_.Flush(pending_.samples);
     flushed_ = true;
-    return !pending_.samples.empty();
+    return true;
   }
 
   std::string file_;
