@@ -276,6 +276,18 @@ TEST_F(MediaRunTest, MidiPlaysToItsLastEvent) {
                                 "MID close\n");
 }
 
+TEST_F(MediaRunTest, EachDeviceOpensAFileByWhatItHoldsAndReportsItself) {
+  WriteMidiAir(File("musique.wav"));
+  const Outcome outcome =
+      Play({"si ClicG MID(son.wav,0)", "si Clavier(98) WAV(musique.wav,0)"}, "click\nkey 98\nwait 2000\nvars\n");
+  EXPECT_EQ(Lines(outcome), "MID open " + File("son.wav") + " length=1000\nMID play nowait report\n"
+                            "WAV open " + File("musique.wav") + " length=1500\nWAV play nowait report\n"
+                            "MID end completed at=1000\n"
+                            "WAV end completed at=1500\n"
+                            "FW=1\nFM=1\nFA=0\n"
+                            "MID close\nWAV close\n");
+}
+
 TEST_F(MediaRunTest, AnEndDueDuringABlockingPlayIsReportedBeforeThatPlays) {
   WriteMidiAir(File("air.mid"));
   // The sound ends at 1000 while the music, keyed at 100, holds the run until 1600.

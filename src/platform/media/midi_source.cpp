@@ -152,6 +152,13 @@ std::unique_ptr<AudioSource> OpenMidiBytes(std::string bytes, const std::string&
   return source;
 }
 
+bool HoldsMidi(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  char start[12] = {};
+  in.read(start, sizeof start);
+  return StartsLikeMidi(std::string_view(start, static_cast<std::size_t>(in.gcount())));
+}
+
 std::unique_ptr<AudioSource> OpenMidiFile(const std::string& file, std::shared_ptr<MidiSynth> synth) {
   RequirePlainFile(file);
   std::ifstream in(file, std::ios::binary);

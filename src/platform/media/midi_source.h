@@ -17,6 +17,9 @@ namespace selvarune {
 class MidiSynth;
 std::shared_ptr<MidiSynth> MakeMidiSynth(std::string soundfont, AudioFormat output);
 
+// Whether the file holds MIDI music by its first bytes (false when it cannot be read).
+bool HoldsMidi(const std::string& file);
+
 // Throws MediaError: file not found, not a MIDI file, nothing to play.
 std::unique_ptr<AudioSource> OpenMidiFile(const std::string& file, std::shared_ptr<MidiSynth> synth);
 // The same for bytes in memory (`name` for the messages).
