@@ -6,6 +6,7 @@
 #include "platform/media.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
+#include "platform/windows1252.h"
 #include "player/player.h"
 
 namespace selvarune {
@@ -40,7 +41,8 @@ void Player::PlayMedia(const ActionEntry& entry) {
     if (entry.text != state.openFile) {
       state.openFile = entry.text;
       const auto path = platform_.paths.Resolve(entry.text);
-      device.Open(path ? *path : entry.text.Str());
+      // A name not found is shown as written: in the file system's form, as found names are.
+      device.Open(path ? *path : Windows1252ToUtf8(entry.text.Str()));
       if (id == MediaDeviceId::Avi) device.ShowVideo(state_.originX + entry.number2, state_.originY + entry.number3);
       report = true;
     } else {

@@ -185,6 +185,21 @@ TEST_F(MediaRunTest, AMissingOrUnreadableFileIsToldAndTheRunGoesOn) {
   EXPECT_NE(lines.find("FW=0\nFM=5\n"), std::string::npos) << lines;
 }
 
+TEST_F(MediaRunTest, MediaErrorsAreToldInFrenchWithTheNamesAsWritten) {
+  std::ofstream(File("bruit.wav")) << "RIFF\x10\0\0\0WAVEfmt garbage that is no sound";
+  const Outcome outcome = Play({"si ClicG WAV(absent \xE9.wav,0)", "si Clavier(98) WAV(bruit.wav,0)"},
+                               "click\nkey 98\n");
+  const std::string lines = Lines(outcome);
+  EXPECT_NE(lines.find("WAV open absent \xC3\xA9.wav error=301\n"
+                       "Code erreur: 301\\r\\nFichier introuvable : absent \xC3\xA9.wav\n"),
+            std::string::npos)
+      << lines;
+  EXPECT_NE(lines.find("Format de fichier illisible ou non pris en charge : " + File("bruit.wav") +
+                       " (donn\xC3\xA9" "es invalides)\n"),
+            std::string::npos)
+      << lines;
+}
+
 TEST_F(MediaRunTest, CdPlaysFromTheTrackAskedAndEachSkippedPlayReports) {
   const std::vector<std::string> entries = {"si Clavier(51) CD(3,0)", "si Clavier(50) CD(2,1)", "si Clavier(48) CD(0,0)",
                                             "si Clavier(57) CD(9,0)"};
@@ -253,6 +268,9 @@ TEST_F(MediaRunTest, CdFromAFolderOfRippedTracksAndWithoutADisc) {
   EXPECT_NE(noDrive.out.find("MESSAGE: Code erreur: 306\\r\\nAucun lecteur de CD n'a \xC3\xA9t\xC3\xA9 trouv\xC3\xA9"),
             std::string::npos)
       << noDrive.out;
+  // The drive library's own warnings stay out of the transcript and the terminal.
+  EXPECT_EQ(noDrive.out.find("WARN"), std::string::npos) << noDrive.out;
+  EXPECT_EQ(noDrive.err, "");
 }
 
 // Type 0, 96 ticks a quarter, 120 a minute: a note of two quarters (1 s), the

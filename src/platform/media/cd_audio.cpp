@@ -12,6 +12,7 @@
 #include "platform/media/cue_image.h"
 #include "platform/media/file_audio_source.h"
 #include "platform/media/media_errors.h"
+#include "platform/media/quiet_libraries.h"
 
 namespace selvarune {
 namespace {
@@ -73,6 +74,7 @@ std::unique_ptr<AudioSource> OpenDrive(const std::string& device, AudioFormat ou
 }  // namespace
 
 std::unique_ptr<AudioSource> OpenCdAudio(const std::string& setting, AudioFormat output, std::string& shownName) {
+  QuietMediaLibraries();
   shownName = setting;
   std::error_code error;
   if (!setting.empty() && std::filesystem::is_directory(setting, error)) return OpenTrackFolder(setting, output);

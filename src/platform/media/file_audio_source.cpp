@@ -22,9 +22,23 @@ extern "C" {
 namespace selvarune {
 
 std::string FfmpegErrorText(int code) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
-  return text;
+  // UTF-8, as the error texts take their details.
+  switch (code) {
+    case AVERROR_INVALIDDATA: return "donn\xC3\xA9" "es invalides";
+    case AVERROR(EINVAL): return "param\xC3\xA8" "tre invalide";
+    case AVERROR(ENOMEM): return "m\xC3\xA9" "moire insuffisante";
+    case AVERROR(EIO): return "erreur de lecture";
+    case AVERROR(ENOENT): return "fichier introuvable";
+    case AVERROR(EACCES):
+    case AVERROR(EPERM): return "acc\xC3\xA8" "s refus\xC3\xA9";
+    case AVERROR_EOF: return "fin de fichier pr\xC3\xA9" "matur\xC3\xA9" "e";
+    case AVERROR_DECODER_NOT_FOUND: return "d\xC3\xA9" "codeur introuvable";
+    case AVERROR_DEMUXER_NOT_FOUND: return "format inconnu";
+    case AVERROR_STREAM_NOT_FOUND: return "piste introuvable";
+    case AVERROR_PATCHWELCOME:
+    case AVERROR(ENOSYS): return "fonction non prise en charge";
+    default: return "erreur de d\xC3\xA9" "codage " + std::to_string(code);
+  }
 }
 
 void PrepareFfmpeg() {

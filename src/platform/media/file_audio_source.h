@@ -24,7 +24,7 @@ inline constexpr const char* kSoundContainers = "wav,w64,aiff,au,voc,iff,caf,fla
 inline constexpr const char* kVideoContainers = "avi,mov";
 
 // Opens the file as one of `containers` only. Throws MediaError: file not
-// found, unreadable format (with FFmpeg's words), no sound.
+// found, unreadable format (with FFmpeg's cause), no sound.
 std::unique_ptr<AudioSource> OpenSoundFile(const std::string& file, AudioFormat output,
                                            LengthFrom lengthFrom = LengthFrom::Decoding,
                                            const char* containers = kSoundContainers);
@@ -34,7 +34,7 @@ std::unique_ptr<AudioSource> OpenSoundFile(const std::string& file, AudioFormat 
 constexpr std::size_t kLargestFfmpegBlock = std::size_t{128} << 20;
 void PrepareFfmpeg();
 
-// FFmpeg's words for an error code.
+// An FFmpeg error code in French words (UTF-8), for the error boxes.
 std::string FfmpegErrorText(int code);
 
 }  // namespace selvarune

@@ -9,6 +9,7 @@
 
 #include "platform/media/media_errors.h"
 #include "platform/media/midi_file.h"
+#include "platform/media/quiet_libraries.h"
 
 namespace selvarune {
 
@@ -26,7 +27,7 @@ class MidiSynth {
 
   fluid_synth_t* Synth() {
     if (synth_ != nullptr) return synth_;
-    QuietFluidSynth();
+    QuietMediaLibraries();
     if (settings_ == nullptr) {
       settings_ = new_fluid_settings();
       if (settings_ == nullptr) throw DeviceBusy("FluidSynth");
@@ -44,13 +45,6 @@ class MidiSynth {
   }
 
  private:
-  static void QuietFluidSynth() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-      for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) fluid_set_log_function(level, nullptr, nullptr);
-    });
-  }
-
   std::string soundfont_;
   AudioFormat output_;
   fluid_settings_t* settings_ = nullptr;
