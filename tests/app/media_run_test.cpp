@@ -306,6 +306,18 @@ TEST_F(MediaRunTest, EachDeviceOpensAFileByWhatItHoldsAndReportsItself) {
                             "MID close\nWAV close\n");
 }
 
+TEST_F(MediaRunTest, ControlBarLinesOperateTheDeviceAndMadeUpEndsAreTold) {
+  const Outcome outcome = Play({"si ClicG WAV(son.wav,0)", "si Clavier(109) MID(,0)"},
+                               "click\nwait 300\nbar wav pause\nwait 100\nbar wav play\nwait 2000\n"
+                               "mediaend mid completed\nvars\n");
+  EXPECT_EQ(Lines(outcome), "WAV open " + File("son.wav") + " length=1000\nWAV play nowait report\n"
+                            "WAV pause\nWAV end aborted at=300\n"
+                            "WAV play nowait report\nWAV end completed at=1100\n"
+                            "MID end completed at=2400\n"
+                            "FW=2\nFM=1\nFA=0\n"
+                            "WAV close\n");
+}
+
 TEST_F(MediaRunTest, AnEndDueDuringABlockingPlayIsReportedBeforeThatPlays) {
   WriteMidiAir(File("air.mid"));
   // The sound ends at 1000 while the music, keyed at 100, holds the run until 1600.

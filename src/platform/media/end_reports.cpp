@@ -25,6 +25,10 @@ const char* OutcomeName(MediaOutcome outcome) noexcept {
   return "failed";
 }
 
+std::string EndReportText(MediaOutcome outcome, std::uint64_t at) {
+  return std::string("end ") + OutcomeName(outcome) + " at=" + std::to_string(at);
+}
+
 void EndReports::SetReceiver(MediaDevices::EndReport receiver) {
   receiver_ = std::move(receiver);
   ++epoch_;
@@ -43,8 +47,7 @@ void EndReports::Deliver(MediaDeviceId device, MediaOutcome outcome, std::uint64
 
 void EndReports::Hand(MediaDeviceId device, MediaOutcome outcome, std::uint64_t epoch, std::uint64_t at) {
   if (epoch != epoch_ || !receiver_) return;
-  transcript_.Line(MediaDeviceName(static_cast<int>(device)),
-                   std::string("end ") + OutcomeName(outcome) + " at=" + std::to_string(at));
+  transcript_.Line(MediaDeviceName(static_cast<int>(device)), EndReportText(outcome, at));
   receiver_(device, outcome);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/media.h"
 #include "platform/media/media_transcript.h"
@@ -37,5 +38,7 @@ class EndReports {
 };
 
 const char* OutcomeName(MediaOutcome outcome) noexcept;
+// The transcript's text of an end report reaching the run at `at` ms ("end completed at=1000").
+std::string EndReportText(MediaOutcome outcome, std::uint64_t at);
 
 }  // namespace selvarune

@@ -16,6 +16,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/steady_clock.h"
@@ -62,6 +63,7 @@ class MediaEvents : public RunEvents {
   void MediaReported(MediaDeviceId device, MediaOutcome outcome) override {
     if (onReport) onReport(device, outcome);
   }
+  void ControlBarPressed(MediaDeviceId device, MediaButton button) override { pressed.emplace_back(device, button); }
   int ModalResult() const override { return modal; }
   const Bitmap& Picture() const override { return picture; }
 
@@ -69,6 +71,7 @@ class MediaEvents : public RunEvents {
   Bitmap picture;
   std::function<void()> onActivated;
   std::function<void(MediaDeviceId, MediaOutcome)> onReport;
+  std::vector<std::pair<MediaDeviceId, MediaButton>> pressed;  // the bars' buttons, as the run heard of them
   int modal = kModalNone;
 };
 
@@ -263,6 +266,11 @@ TEST_F(QtMediaWindowTest, TheControlBarsButtonsFollowTheirDeviceAndOperateIt) {
   EXPECT_EQ(window.RunModal(events), kModalOk);
   EXPECT_TRUE(reported);
   EXPECT_FALSE(window.ControlBar(video));
+  // Each press reached the run as an event, before the device did it (a recording writes them).
+  using Press = std::pair<MediaDeviceId, MediaButton>;
+  EXPECT_EQ(events.pressed, (std::vector<Press>{{MediaDeviceId::Wav, MediaButton::Play},
+                                                {MediaDeviceId::Wav, MediaButton::Pause},
+                                                {MediaDeviceId::Wav, MediaButton::Play}}));
 }
 
 TEST_F(QtMediaWindowTest, TheVideoBarStepsAStoppedVideoPictureByPicture) {
