@@ -72,7 +72,7 @@ void Player::PlayCD(const ActionEntry& entry) {
     device.Open(std::string());
     device.Rewind();
     device.Play(false, true);
-    for (int i = 1; i < entry.number1; ++i) device.NextTrack();
+    device.SkipToTrack(entry.number1);
     state.reportsOn = entry.number2 > 0;
   } catch (const MediaError& error) {
     ShowMediaError(error);

@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 
 using Outcome = testing::ProgramOutcome;
 
+constexpr int kSectorBytesForTests = 2352;
+
 fs::path MediaFolder() { return fs::path(::testing::TempDir()) / ("media_run_" + std::to_string(getpid())); }
 
 void Make(const std::vector<std::string>& arguments) {
@@ -222,9 +224,10 @@ TEST_F(MediaRunTest, CdPlaysFromTheTrackAskedAndEachSkippedPlayReports) {
                                 "CD end superseded at=3000\nCD end completed at=3000\n"
                                 "FW=0\nFM=0\nFA=6\n"
                                 "CD close\n" + open +
-                                "CD next\nCD next\nCD next\nCD next\n"
-                                "Code erreur: 308\\r\\nPiste 5 hors limites : le disque a 4 pistes\n"
-                                "CD end superseded at=3000\nCD end superseded at=3000\nCD end superseded at=3000\n"
+                                // A track past the last: the box names it, and nothing plays.
+                                "CD stop\n"
+                                "Code erreur: 308\\r\\nPiste 9 hors limites : le disque a 4 pistes\n"
+                                "CD end aborted at=3000\n"
                                 "CD close\n");
   }
 }
@@ -281,6 +284,46 @@ void WriteMidiAir(const std::string& path) {
   std::string file = std::string("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14) + "MTrk" + std::string("\0\0\0", 3) +
                      static_cast<char>(track.size()) + track;
   std::ofstream(path, std::ios::binary) << file;
+}
+
+TEST_F(MediaRunTest, CdSourcesAsRippingToolsAndDosProgramsLeftThem) {
+  // Ripped tracks with the .inf files the tools write beside them; a cue
+  // sheet naming its file the DOS way.
+  fs::create_directories(MediaFolder() / "rip" / "RIPPED");
+  Make({"-f", "lavfi", "-i", Tone(300, "1", 44100), File("rip/RIPPED/Track01.wav")});
+  Make({"-f", "lavfi", "-i", Tone(400, "0.5", 44100), File("rip/RIPPED/Track02.wav")});
+  std::ofstream(File("rip/RIPPED/Track01.inf")) << "[Entry]\nTrackNumber=1\n";
+  std::ofstream(File("rip/dos.cue")) << "FILE \"RIPPED\\TRACK01.WAV\" WAVE\r\n  TRACK 01 AUDIO\r\n    INDEX 01 00:00:00\r\n"
+                                        "FILE \"ripped\\track02.wav\" WAVE\r\n  TRACK 02 AUDIO\r\n    INDEX 01 00:00:00\r\n";
+  for (const std::string source : {"rip/RIPPED", "rip/dos.cue"}) {
+    SCOPED_TRACE(source);
+    const Outcome outcome = Play({"si Clavier(50) CD(2,0)", "si Clavier(53) CD(5,0)"}, "key 50\nwait 100\nkey 53\n",
+                                 {"SELVARUNE_CD=" + File(source)});
+    EXPECT_EQ(Lines(outcome), "CD open " + File(source) + " length=1500\nCD rewind\nCD play nowait report\n"
+                              "CD next\nCD end superseded at=0\n"
+                              "CD close\n"
+                              "CD open " + File(source) + " length=1500\nCD rewind\nCD play nowait report\n"
+                              "CD stop\n"
+                              "Code erreur: 308\\r\\nPiste 5 hors limites : le disque a 2 pistes\n"
+                              "CD end aborted at=100\nCD end aborted at=100\n"  // the play opening closed, then this one
+                              "CD close\n");
+  }
+  // Two tracks of one number: an error naming both, whatever the folder's order.
+  Make({"-f", "lavfi", "-i", Tone(300, "1", 44100), File("rip/RIPPED/track01.flac")});
+  const Outcome twice = Play({"si Clavier(50) CD(2,0)"}, "key 50\n", {"SELVARUNE_CD=" + File("rip/RIPPED")});
+  EXPECT_NE(twice.out.find("MESSAGE: Code erreur: 307\\r\\nDeux fichiers pour la piste 1 : " + File("rip/RIPPED/Track01.wav") +
+                           " et " + File("rip/RIPPED/track01.flac")),
+            std::string::npos)
+      << twice.out;
+  // A track that starts past the end of its file.
+  std::ofstream(File("rip/court.bin"), std::ios::binary) << std::string(75 * kSectorBytesForTests, '\0');
+  std::ofstream(File("rip/court.cue")) << "FILE \"court.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                          "  TRACK 02 AUDIO\n    INDEX 01 00:02:00\n";
+  const Outcome past = Play({"si Clavier(50) CD(2,0)"}, "key 50\n", {"SELVARUNE_CD=" + File("rip/court.cue")});
+  EXPECT_NE(past.out.find("MESSAGE: Code erreur: 308\\r\\nPiste 2 hors limites : elle commence apr\xC3\xA8s la fin de " +
+                          File("rip/court.bin")),
+            std::string::npos)
+      << past.out;
 }
 
 TEST_F(MediaRunTest, MidiPlaysToItsLastEvent) {

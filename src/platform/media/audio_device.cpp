@@ -137,6 +137,16 @@ void AudioDevice::NextTrack() {
   if (wasPlaying) StartPlay(true);
 }
 
+void AudioDevice::SkipToTrack(int track) {
+  if (source_ == nullptr) return;
+  const int tracks = static_cast<int>(source_->TrackStarts().size());
+  if (track > tracks) {
+    Stop(false);
+    Fail(TrackOutOfRange(track, tracks));
+  }
+  MediaDevice::SkipToTrack(track);
+}
+
 MediaMode AudioDevice::Mode() const {
   if (source_ == nullptr) return MediaMode::NotReady;
   if (paused_) return MediaMode::Paused;

@@ -33,6 +33,7 @@ class AudioDevice : public MediaDevice {
   void Stop(bool report) override;
   void Rewind() override;
   void NextTrack() override;
+  void SkipToTrack(int track) override;
   MediaMode Mode() const override;
   void ShowVideo(int x, int y) override;
   std::uint32_t ErrorNumber() const override;
