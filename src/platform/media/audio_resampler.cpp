@@ -1,6 +1,7 @@
 #include "platform/media/audio_resampler.h"
 
 #include <algorithm>
+#include <array>
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -68,9 +69,10 @@ void AudioResampler::Convert(const AVFrame& frame, std::vector<float>& out) {
 
 void AudioResampler::Drain(std::vector<float>& out) {
   if (swr_ == nullptr || !holding_) return;
-  // No new input: after the stream's end a null input goes on flushing; before, an empty one.
-  const std::uint8_t* none = nullptr;
-  Append(out, kMostFrames, flushed_ ? nullptr : &none, 0);
+  // No new input: after the stream's end a null input goes on flushing; before,
+  // an empty one (a plane for each channel libswresample may look at).
+  const std::array<const std::uint8_t*, 64> none{};
+  Append(out, kMostFrames, flushed_ ? nullptr : none.data(), 0);
 }
 
 void AudioResampler::Flush(std::vector<float>& out) {
