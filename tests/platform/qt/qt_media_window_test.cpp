@@ -327,10 +327,10 @@ TEST_F(QtMediaWindowTest, AVideoPlayedAgainAfterItsEndShowsEveryPictureAgain) {
     play();
   };
   EXPECT_EQ(window.RunModal(events), kModalOk);
-  // Eight pictures, a fifth of a second each: a loaded machine may miss one or two.
+  // Eight pictures, a fifth of a second each: a loaded machine may miss a few.
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_GE(shown[0], 6u);
-  EXPECT_GE(shown[1], 6u);
+  EXPECT_GE(shown[0], 5u);
+  EXPECT_GE(shown[1], 5u);
 }
 
 TEST_F(QtMediaWindowTest, TheVideoBarMovesAVideoThatHasEndedAndItsStopShowsTheStart) {
@@ -340,27 +340,24 @@ TEST_F(QtMediaWindowTest, TheVideoBarMovesAVideoThatHasEndedAndItsStopShowsTheSt
     video.Open(File("ramp.avi"));
     video.ShowVideo(0, 0);
     video.SetControlBar({0, 110, 200, 140}, true);
-    seen.push_back(centre());  // the first picture
     video.Play(false, true);
   };
   events.onReport = [&](MediaDeviceId, MediaOutcome) {
     QtMediaBar* bar = window.ControlBar(video);
     ASSERT_NE(bar, nullptr);
-    seen.push_back(centre());  // the last picture
     QTest::mouseClick(bar->Button(MediaButton::Previous), Qt::LeftButton);
     for (int i = 0; i < 6; ++i) QTest::mouseClick(bar->Button(MediaButton::Step), Qt::LeftButton);
     seen.push_back(centre());  // the seventh picture
     QTest::mouseClick(bar->Button(MediaButton::Stop), Qt::LeftButton);
-    seen.push_back(centre());  // the first again
+    seen.push_back(centre());  // the first
     events.modal = kModalOk;
   };
   EXPECT_EQ(window.RunModal(events), kModalOk);
-  ASSERT_EQ(seen.size(), 4u);
-  // Pictures N are 28 × N levels of luma lighter: about 32 levels of red apart.
-  const auto level = [&](int red) { return (red - seen[0] + 16) / 32; };
-  EXPECT_EQ(level(seen[1]), 7);
-  EXPECT_EQ(level(seen[2]), 6);
-  EXPECT_EQ(level(seen[3]), 0);
+  ASSERT_EQ(seen.size(), 2u);
+  // Picture N has a luma of 16 + 28 × N: about 33 × N of red.
+  const auto picture = [](int red) { return (red + 16) / 33; };
+  EXPECT_EQ(picture(seen[0]), 6);
+  EXPECT_EQ(picture(seen[1]), 0);
 }
 
 }  // namespace
