@@ -1,7 +1,8 @@
 #include "platform/media/file_audio_source.h"
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
+#include <sstream>
 #include <mutex>
 #include <vector>
 
@@ -17,7 +18,9 @@ extern "C" {
 #include "platform/media/audio_resampler.h"
 #include "platform/media/pending_frames.h"
 #include "platform/media/media_errors.h"
+#include "platform/media/regular_file_input.h"
 #include "platform/media/sound_lengths.h"
+#include "platform/regular_file.h"
 
 namespace selvarune {
 
@@ -115,7 +118,8 @@ class Decoder {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "format_whitelist", containers_, 0);
-    int status = avformat_open_input(&format_, file.c_str(), nullptr, &options);
+    format_ = AllocateRegularFileInput();
+    int status = format_ == nullptr ? AVERROR(ENOMEM) : avformat_open_input(&format_, file.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
     status = avformat_find_stream_info(format_, nullptr);
@@ -206,12 +210,14 @@ class FileAudioSource : public AudioSource {
   }
 
   std::uint64_t HeaderLength() const {
+    // The chunks before the sound data are small; one found past this is left to a decode.
+    constexpr std::size_t kHeaderBytes = 64 * 1024;
     if (decoder_->ContainerName() != "wav") return 0;
-    std::ifstream in(file_, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in.tellg();
-    if (!in || size <= 0) return 0;
-    in.seekg(0);
-    const std::optional<selvarune::HeaderLength> header = WavHeaderLength(in, static_cast<std::uint64_t>(size));
+    std::optional<RegularFile> opened = RegularFile::Open(file_);
+    std::string head;
+    if (!opened || !opened->ReadInto(head, kHeaderBytes)) return 0;
+    std::istringstream in(head);
+    const std::optional<selvarune::HeaderLength> header = WavHeaderLength(in, opened->Size());
     // A header that disagrees with the decoder about the rate is not trusted either.
     if (!header || header->rate != decoder_->Codec().sample_rate) return 0;
     return ToOutputFrames(header->frames, header->rate, output_.sampleRate);

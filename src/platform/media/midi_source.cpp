@@ -3,13 +3,13 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
-#include <fstream>
-#include <mutex>
-#include <sstream>
+#include <optional>
+#include <string>
 
 #include "platform/media/media_errors.h"
 #include "platform/media/midi_file.h"
 #include "platform/media/quiet_libraries.h"
+#include "platform/regular_file.h"
 
 namespace selvarune {
 
@@ -147,19 +147,23 @@ std::unique_ptr<AudioSource> OpenMidiBytes(std::string bytes, const std::string&
 }
 
 bool HoldsMidi(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  char start[12] = {};
-  in.read(start, sizeof start);
-  return StartsLikeMidi(std::string_view(start, static_cast<std::size_t>(in.gcount())));
+  std::optional<RegularFile> opened = RegularFile::Open(file);
+  std::string start;
+  return opened && opened->ReadInto(start, 12) && StartsLikeMidi(start);
 }
 
 std::unique_ptr<AudioSource> OpenMidiFile(const std::string& file, std::shared_ptr<MidiSynth> synth) {
-  RequirePlainFile(file);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw FileNotFound(file);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return OpenMidiBytes(bytes.str(), file, std::move(synth));
+  RegularFile opened = RequirePlainFile(file);
+  // The header first: a large file of another kind is never read whole.
+  std::string bytes;
+  if (!opened.ReadInto(bytes, 12)) throw FileNotFound(file);
+  if (!StartsLikeMidi(bytes)) throw UnreadableFormat(file, "ce n'est pas un fichier MIDI");
+  if (opened.Size() > kMaxMidiFileBytes) throw FileTooLarge(file, kMaxMidiFileBytes);
+  const std::uint64_t wanted = std::min(opened.Size(), kMaxMidiFileBytes) + 1;
+  if (wanted > bytes.size() && !opened.ReadInto(bytes, static_cast<std::size_t>(wanted - bytes.size())))
+    throw FileNotFound(file);
+  if (bytes.size() > kMaxMidiFileBytes) throw FileTooLarge(file, kMaxMidiFileBytes);
+  return OpenMidiBytes(std::move(bytes), file, std::move(synth));
 }
 
 }  // namespace selvarune
