@@ -20,8 +20,6 @@ namespace fs = std::filesystem;
 
 using Outcome = testing::ProgramOutcome;
 
-constexpr int kSectorBytesForTests = 2352;
-
 fs::path MediaFolder() { return fs::path(::testing::TempDir()) / ("media_run_" + std::to_string(getpid())); }
 
 void Make(const std::vector<std::string>& arguments) {
@@ -315,8 +313,8 @@ TEST_F(MediaRunTest, CdSourcesAsRippingToolsAndDosProgramsLeftThem) {
                            " et " + File("rip/RIPPED/track01.flac")),
             std::string::npos)
       << twice.out;
-  // A track that starts past the end of its file.
-  std::ofstream(File("rip/court.bin"), std::ios::binary) << std::string(75 * kSectorBytesForTests, '\0');
+  // A track that starts past the end of its file (a second of 2352-byte sectors).
+  std::ofstream(File("rip/court.bin"), std::ios::binary) << std::string(75 * 2352, '\0');
   std::ofstream(File("rip/court.cue")) << "FILE \"court.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
                                           "  TRACK 02 AUDIO\n    INDEX 01 00:02:00\n";
   const Outcome past = Play({"si Clavier(50) CD(2,0)"}, "key 50\n", {"SELVARUNE_CD=" + File("rip/court.cue")});
