@@ -37,7 +37,6 @@
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/windows1252.h"
-#include "app/run/access_names_beside.h"
 #include "player/keyboard_access.h"
 #include "player/player.h"
 
@@ -335,7 +334,7 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
   }
   HeadlessRun run(options, programPath, out);
   if (!options.coverage.empty()) run.CountEntries();
-  if (options.accessible) run.OfferKeyboardAccess(AccessNamesBeside(options.arbo, err));
+  if (options.accessible) run.OfferKeyboardAccess(AccessNamesFor(options.arbo, err));
   const int code = run.Run(options.arbo, lines, err);
   if (!options.coverage.empty() && run.Played()) {
     try {

@@ -2,7 +2,6 @@
 #include <memory>
 #include <ostream>
 
-#include "app/run/access_names_beside.h"
 #include "app/run/playable_arbo.h"
 #include "app/run/recording_window.h"
 #include "app/run/run_recorder.h"
@@ -75,7 +74,7 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   Player player(arbo, platform, runWindow);
   // With keyboard access, the navigation stands between the window (or the recorder) and the player.
   std::unique_ptr<KeyboardAccess> access;
-  if (options.accessible) access = std::make_unique<KeyboardAccess>(player, runWindow, AccessNamesBeside(options.arbo, err));
+  if (options.accessible) access = std::make_unique<KeyboardAccess>(player, runWindow, AccessNamesFor(options.arbo, err));
   RunEvents& run = access != nullptr ? static_cast<RunEvents&>(*access) : player;
   if (!recording) {
     window.RunModal(run);
