@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "model/text_operations.h"
+#include "platform/regular_file.h"
 #include "platform/windows1252.h"
 
 namespace selvarune {
@@ -25,6 +26,15 @@ std::string OneLine(std::string_view windows1252) {
 }
 
 }  // namespace
+
+bool ReachableByKeyboard(const Surface& surface) {
+  for (const auto& entry : surface.actions) {
+    if (entry->condition == nullptr) continue;
+    const ConditionKind kind = entry->condition->kind;
+    if (kind == ConditionKind::ClicGDown || kind == ConditionKind::ClicG || kind == ConditionKind::ClicGUp) return true;
+  }
+  return false;
+}
 
 const SceneAccess* AccessNames::Find(std::string_view sceneName) const {
   const auto found = scenes.find(Key(sceneName));
@@ -76,6 +86,20 @@ std::string AccessNamesFileFor(const std::string& arboPath) {
   std::filesystem::path file(arboPath);
   file.replace_extension(".access.ini");
   return file.string();
+}
+
+AccessNames ReadAccessNamesBeside(const std::string& arboPath, std::string& problem) {
+  constexpr std::uint64_t kBudget = std::uint64_t{1} << 20;  // names and descriptions of thousands of scenes
+  const std::string file = AccessNamesFileFor(arboPath);
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return {};
+  const FileBytes read = ReadRegularFile(file, kBudget);
+  if (read.refusal != FileRefusal::kNone) {
+    problem = file + (read.refusal == FileRefusal::kTooLarge ? ": larger than 1 MB" : ": cannot be read") +
+              ", the zones keep the names the run finds";
+    return {};
+  }
+  return ReadAccessNames(read.bytes);
 }
 
 }  // namespace selvarune

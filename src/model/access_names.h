@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/arbo.h"
+
 namespace selvarune {
 
 struct SceneAccess {
@@ -28,6 +30,9 @@ struct AccessNames {
   SceneAccess& For(std::string_view sceneName);
 };
 
+// Whether the keyboard reaches the surface: it answers a left click.
+bool ReachableByKeyboard(const Surface& surface);
+
 // Reads the file's text; lines it cannot use (outside a section, without "=",
 // unknown keys) are left out, as other programs may add keys of their own.
 AccessNames ReadAccessNames(std::string_view utf8);
@@ -35,5 +40,9 @@ AccessNames ReadAccessNames(std::string_view utf8);
 std::string WriteAccessNames(const AccessNames& names);
 // FOLDER/NAME.access.ini for FOLDER/NAME.arb (any extension or none).
 std::string AccessNamesFileFor(const std::string& arboPath);
+// The names in the file beside the arbo; none when there is no such file. A
+// file that cannot be read (a pipe, a folder, past 1 MB) is left out, and
+// `problem` says why (in English, for standard error).
+AccessNames ReadAccessNamesBeside(const std::string& arboPath, std::string& problem);
 
 }  // namespace selvarune

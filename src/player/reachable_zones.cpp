@@ -7,14 +7,6 @@
 namespace selvarune {
 namespace {
 
-bool AnswersLeftClick(const Surface& surface) {
-  return std::any_of(surface.actions.begin(), surface.actions.end(), [](const auto& entry) {
-    if (entry->condition == nullptr) return false;
-    const ConditionKind kind = entry->condition->kind;
-    return kind == ConditionKind::ClicGDown || kind == ConditionKind::ClicG || kind == ConditionKind::ClicGUp;
-  });
-}
-
 int MiddleX(const Rect& area) { return (area.left + area.right) / 2; }
 int MiddleY(const Rect& area) { return (area.top + area.bottom) / 2; }
 
@@ -55,7 +47,7 @@ std::vector<ReachableZone> ReachableZones(const Scene& scene, const SceneAccess*
   int number = 0;
   for (const auto& surface : scene.surfaces) {
     ++number;
-    if (!AnswersLeftClick(*surface)) continue;
+    if (!ReachableByKeyboard(*surface)) continue;
     const Rect area{std::min(surface->x1, surface->x2), std::min(surface->y1, surface->y2),
                     std::max(surface->x1, surface->x2), std::max(surface->y1, surface->y2)};
     zones.push_back({number, area, NameOf(area, number, authored, drawn)});

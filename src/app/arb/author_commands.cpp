@@ -2,13 +2,16 @@
 // and the share of its entries that recorded runs reached.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/arb/arbo_io.h"
 #include "app/arb/commands.h"
+#include "app/arb/lazy_modules.h"
 #include "lint/coverage.h"
 #include "lint/lint.h"
+#include "model/access_names.h"
 #include "lint/scene_graph_dot.h"
 #include "model/arbo_file.h"
 #include "platform/desktop/desktop_paths.h"
@@ -50,9 +53,12 @@ void PrintJson(std::ostream& out, const std::vector<Finding>& findings) {
 int Lint(ArbContext& context, const std::vector<std::string>& arguments) {
   std::vector<std::string> files;
   bool json = false;
+  bool accessible = false;
   for (const std::string& word : arguments) {
     if (word == "--json")
       json = true;
+    else if (word == "--accessible")
+      accessible = true;
     else if (word.rfind("--", 0) == 0)
       throw UsageError("unknown option " + word);
     else
@@ -67,7 +73,14 @@ int Lint(ArbContext& context, const std::vector<std::string>& arguments) {
   ReadArboFrom(arbo, files[0], ModelServices{readerBoxes, context.application, everyFace}, context.err);
   DesktopPaths paths;
   paths.SetArboFolder(fs::absolute(files[0]).parent_path().string());
-  const std::vector<Finding> findings = LintArbo(arbo, LintServices{paths, context.fonts});
+  std::optional<AccessNames> access;
+  if (accessible) {
+    std::string problem;
+    access = ReadAccessNamesBeside(files[0], problem);
+    if (!problem.empty()) context.err << "selvarune-arb: " << problem << '\n';
+  }
+  const std::vector<Finding> findings =
+      LintArbo(arbo, LintServices{paths, context.fonts, access ? &*access : nullptr});
   if (json) {
     PrintJson(context.out, findings);
   } else {
@@ -113,7 +126,7 @@ int Graph(ArbContext& context, const std::vector<std::string>& arguments) {
     WriteOutput(context, output, dot);
     return 0;
   }
-  GvcGraphRenderer renderer;
+  ModuleGraphRenderer renderer;
   WriteOutput(context, output, renderer.Render(dot, format == "svg" ? GraphFormat::Svg : GraphFormat::Png));
   return 0;
 }
@@ -142,7 +155,7 @@ int CoverageCommand(ArbContext& context, const std::vector<std::string>& argumen
     std::string error;
     const auto coverage = ReadCoverage(ReadWholeFile(file), error);
     if (!coverage) throw ArboError(Utf8ToWindows1252(file) + ", " + error);
-    MergeCoverage(total, *coverage);
+    MergeCoverage(total, std::move(*coverage));
   }
   std::size_t reached = 0;
   std::size_t entries = 0;
@@ -163,8 +176,10 @@ int CoverageCommand(ArbContext& context, const std::vector<std::string>& argumen
 
 std::vector<ArbCommand> AuthorCommands() {
   return {
-      {"lint", "FILE [--json]",
-       "analyses an arbo: what a run never does or does otherwise than written; exit 1 with findings", Lint},
+      {"lint", "FILE [--json] [--accessible]",
+       "analyses an arbo: what a run never does or does otherwise than written; exit 1 with findings "
+       "(--accessible: also what keeps visitors who cannot use a mouse, see or hear out)",
+       Lint},
       {"graph", "FILE [--format dot|svg|png] [-o OUT]", "draws the scenes and their Goto and Call jumps (Graphviz)",
        Graph},
       {"coverage", "COVERAGE... [--write MERGED]",

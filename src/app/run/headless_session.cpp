@@ -33,13 +33,14 @@
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_timeline.h"
 #include "platform/media/media_capabilities.h"
+#include "platform/media/end_reports.h"
 #include "platform/media/media_device_set.h"
+#include "platform/media/media_transcript.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_font_catalog.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/windows1252.h"
-#include "app/run/access_names_beside.h"
 #include "player/keyboard_access.h"
 #include "player/player.h"
 
@@ -241,7 +242,13 @@ class HeadlessRun {
           KioskWait(static_cast<std::uint64_t>(kioskSettings_->idleSeconds + kioskSettings_->idleWarningSeconds) * 1000 + 1000);
         break;
       case EventVerb::Pin: prompts_.QueuePin(line.file); break;
-      case EventVerb::MediaEnd: Events().MediaReported(line.device, line.outcome); break;
+      case EventVerb::MediaEnd:
+        // Told as the devices' own reports are.
+        MediaTranscript(out_, clock_).Line(MediaDeviceName(static_cast<int>(line.device)),
+                                           EndReportText(line.outcome, clock_.Milliseconds()));
+        Events().MediaReported(line.device, line.outcome);
+        break;
+      case EventVerb::Bar: PressBar(line.device, line.mediaButton); break;
       case EventVerb::Close:
         if (kiosk_) {
           out_ << "KIOSK: close refused\n";
@@ -310,6 +317,16 @@ class HeadlessRun {
       DeliverDue();
     }
     clock_.SleepUntil(until);
+  }
+
+  // As the window's control bar does: the run hears of it, then the device does it.
+  void PressBar(MediaDeviceId id, MediaButton button) {
+    Events().ControlBarPressed(id, button);
+    try {
+      media_->Device(id).Do(button);
+    } catch (const MediaError& error) {
+      boxes_.Show(error.BoxText(), application_.Title(), BoxButtons::Ok, BoxIcon::None);
+    }
   }
 
   void Inspect(const EventLine& line) {
@@ -384,7 +401,7 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
   }
   HeadlessRun run(options, programPath, out, kiosk ? &*kiosk : nullptr);
   if (!options.coverage.empty()) run.CountEntries();
-  if (options.accessible) run.OfferKeyboardAccess(AccessNamesBeside(options.arbo, err));
+  if (options.accessible) run.OfferKeyboardAccess(AccessNamesFor(options.arbo, err));
   const int code = run.Run(options, lines, err);
   if (!options.coverage.empty() && run.Played()) {
     try {

@@ -6,7 +6,6 @@
 #include <ostream>
 
 #include "app/run/kiosk_setup.h"
-#include "app/run/access_names_beside.h"
 #include "app/run/playable_arbo.h"
 #include "app/run/supervised_process.h"
 #include "app/run/recording_window.h"
@@ -140,7 +139,7 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   Player player(arbo, platform, runWindow);
   // With keyboard access, the navigation stands between the window (or the recorder) and the player.
   std::unique_ptr<KeyboardAccess> access;
-  if (options.accessible) access = std::make_unique<KeyboardAccess>(player, runWindow, AccessNamesBeside(options.arbo, err));
+  if (options.accessible) access = std::make_unique<KeyboardAccess>(player, runWindow, AccessNamesFor(options.arbo, err));
   RunEvents& run = access != nullptr ? static_cast<RunEvents&>(*access) : player;
   if (kiosk) {
     if (!AttractSceneExists(*kiosk, arbo, options, err)) return kCannotPlay;
