@@ -1,5 +1,6 @@
 #include "kiosk/kiosk_run.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/arbo.h"
@@ -115,15 +116,21 @@ void KioskRun::AskForExit() {
     return;
   }
   const std::uint64_t now = clock_.Milliseconds();
+  // The boxes run nested loops: no reset while one is open.
+  ++depth_;
   if (pins_.Locked(now)) {
     report_("pin locked");
     prompts_.ShowPinLocked(pins_.LockSecondsLeft(now));
+    --depth_;
     return;
   }
-  const auto pin = prompts_.AskPin();
+  auto pin = prompts_.AskPin();
+  --depth_;
+  const bool right = pin && pinMatches_(*pin, settings_.pinHash);
+  if (pin) std::fill(pin->begin(), pin->end(), '\0');  // not left in memory
   if (!pin) {
     report_("pin cancelled");
-  } else if (pinMatches_(*pin, settings_.pinHash)) {
+  } else if (right) {
     pins_.Right();
     report_("exit operator");
     modalResult_ = kModalOk;
