@@ -13,6 +13,28 @@ constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 KeyboardAccess::KeyboardAccess(Player& player, RunWindow& window, AccessNames names)
     : player_(player), window_(window), names_(std::move(names)) {
   player_.SetDrawingObserver([this](const Drawing& drawing) { NoteDrawing(drawing); });
+  window_.SetAccessibleScene(this);
+}
+
+KeyboardAccess::~KeyboardAccess() { window_.SetAccessibleScene(nullptr); }
+
+AccessibleScene KeyboardAccess::CurrentScene() const {
+  AccessibleScene told;
+  if (scene_ == nullptr) return told;
+  const SceneAccess* access = names_.Find(scene_->name.View());
+  told.description = access != nullptr && !access->description.empty() ? access->description : std::string(scene_->name.View());
+  const RunState& state = player_.State();
+  const auto client = [&state](const Rect& area, int past) {
+    return Rect{area.left + state.originX, area.top + state.originY, area.right + past + state.originX,
+                area.bottom + past + state.originY};
+  };
+  for (const ReachableZone& zone : Zones())
+    told.zones.push_back({zone.number, client(zone.area, 1), zone.name, focused_ && *focused_ == zone.number});
+  if (const auto drawn = drawn_.find(scene_); drawn != drawn_.end())
+    for (const Drawing& drawing : drawn->second)
+      if (drawing.kind == Drawing::Kind::Text && !drawing.content.empty())
+        told.texts.push_back({client(drawing.area, 0), drawing.content});
+  return told;
 }
 
 void KeyboardAccess::NoteDrawing(const Drawing& drawing) {
@@ -23,6 +45,7 @@ void KeyboardAccess::NoteDrawing(const Drawing& drawing) {
   if (!sceneDrawnSinceEntered_) drawn.clear();
   sceneDrawnSinceEntered_ = true;
   drawn.push_back(drawing);
+  window_.AccessibleSceneChanged();
 }
 
 void KeyboardAccess::FollowScene() {
@@ -39,6 +62,7 @@ void KeyboardAccess::FollowScene() {
     const SceneAccess* access = names_.Find(scene_->name.View());
     sceneObserver_(*scene_, access != nullptr ? access->description : std::string());
   }
+  window_.AccessibleSceneChanged();
 }
 
 std::vector<ReachableZone> KeyboardAccess::Zones() const {
@@ -63,6 +87,7 @@ void KeyboardAccess::MoveFocus(std::optional<std::size_t> index, const std::vect
   window_.ShowFocusRing(Rect{zone.area.left + state.originX, zone.area.top + state.originY,
                              zone.area.right + 1 + state.originX, zone.area.bottom + 1 + state.originY});
   if (focusObserver_) focusObserver_(&zone);
+  window_.AccessibleSceneChanged();
 }
 
 void KeyboardAccess::Click(const ReachableZone& zone) {
@@ -119,6 +144,7 @@ bool KeyboardAccess::Navigate(int virtualKey, bool shift) {
       focused_.reset();
       window_.ShowFocusRing(Rect{});
       if (focusObserver_) focusObserver_(nullptr);
+      window_.AccessibleSceneChanged();
       return true;
     default: return false;
   }

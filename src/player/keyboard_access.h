@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/access_names.h"
+#include "platform/accessible_scene.h"
 #include "platform/run_events.h"
 #include "platform/run_window.h"
 #include "player/player.h"
@@ -21,10 +22,13 @@
 
 namespace selvarune {
 
-class KeyboardAccess : public RunEvents {
+class KeyboardAccess : public RunEvents, public AccessibleSceneSource {
  public:
   // Sets the player's drawing observer (the texts and pictures that name zones).
   KeyboardAccess(Player& player, RunWindow& window, AccessNames names);
+  ~KeyboardAccess() override;
+  KeyboardAccess(const KeyboardAccess&) = delete;
+  KeyboardAccess& operator=(const KeyboardAccess&) = delete;
 
   // Told each change of focus: the zone, or null when the focus is cleared.
   void SetFocusObserver(std::function<void(const ReachableZone*)> observer) { focusObserver_ = std::move(observer); }
@@ -36,9 +40,10 @@ class KeyboardAccess : public RunEvents {
   // The current scene's zones as the keyboard reaches them, for screen readers.
   std::vector<ReachableZone> Zones() const;
   std::optional<ReachableZone> Focused() const;
-  // What Enter gives the zone of that surface number (a screen reader's action).
-  void ActivateZone(int number);
-  void FocusZone(int number);
+  // AccessibleSceneSource: the scene for screen readers, and their actions.
+  AccessibleScene CurrentScene() const override;
+  void ActivateZone(int number) override;
+  void FocusZone(int number) override;
 
   // RunEvents: the navigation takes its keys, everything else goes on to the player.
   void Activated() override;

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <map>
+#include <memory>
 
 #include "platform/run_events.h"
 #include "platform/run_window.h"
@@ -22,6 +23,7 @@ namespace selvarune {
 class MediaDevice;
 class MediaDevices;
 class QtMediaBar;
+class QtSceneAccessibility;
 
 class QtRunWindow : public QWidget, public RunWindow {
  public:
@@ -51,6 +53,8 @@ class QtRunWindow : public QWidget, public RunWindow {
   QtMediaBar* ControlBar(const MediaDevice& device) const;
   void BringToTop() override;
   void ShowFocusRing(const Rect& ring) override;
+  void SetAccessibleScene(AccessibleSceneSource* source) override;
+  void AccessibleSceneChanged() override;
 
   // The Windows virtual key of a Qt key, 0 for keys without one.
   static int VirtualKey(int qtKey) noexcept;
@@ -80,6 +84,7 @@ class QtRunWindow : public QWidget, public RunWindow {
   void PaintNow(const QRegion& region);
 
   MediaDevices& media_;
+  std::unique_ptr<QtSceneAccessibility> accessibility_;
   RunEvents* events_ = nullptr;
   QRect focusRing_;  // client coordinates; empty: none
   Bitmap surface_;
