@@ -10,8 +10,8 @@ constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 
 }  // namespace
 
-KeyboardAccess::KeyboardAccess(Player& player, RunWindow& window, AccessNames names)
-    : player_(player), window_(window), names_(std::move(names)) {
+KeyboardAccess::KeyboardAccess(Player& player, RunWindow& window, AccessNames names, bool navigation)
+    : player_(player), window_(window), names_(std::move(names)), navigation_(navigation) {
   player_.SetDrawingObserver([this](const Drawing& drawing) { NoteDrawing(drawing); });
   window_.SetAccessibleScene(this);
 }
@@ -45,6 +45,7 @@ void KeyboardAccess::NoteDrawing(const Drawing& drawing) {
   if (!sceneDrawnSinceEntered_) drawn.clear();
   sceneDrawnSinceEntered_ = true;
   drawn.push_back(drawing);
+  for (const auto& observer : drawingObservers_) observer(drawing);
   window_.AccessibleSceneChanged();
 }
 
@@ -56,11 +57,11 @@ void KeyboardAccess::FollowScene() {
   if (focused_) {
     focused_.reset();
     window_.ShowFocusRing(Rect{});
-    if (focusObserver_) focusObserver_(nullptr);
+    TellFocus(nullptr);
   }
-  if (scene_ != nullptr && sceneObserver_) {
+  if (scene_ != nullptr) {
     const SceneAccess* access = names_.Find(scene_->name.View());
-    sceneObserver_(*scene_, access != nullptr ? access->description : std::string());
+    for (const auto& observer : sceneObservers_) observer(*scene_, access != nullptr ? access->description : std::string());
   }
   window_.AccessibleSceneChanged();
 }
@@ -86,7 +87,7 @@ void KeyboardAccess::MoveFocus(std::optional<std::size_t> index, const std::vect
   const RunState& state = player_.State();
   window_.ShowFocusRing(Rect{zone.area.left + state.originX, zone.area.top + state.originY,
                              zone.area.right + 1 + state.originX, zone.area.bottom + 1 + state.originY});
-  if (focusObserver_) focusObserver_(&zone);
+  TellFocus(&zone);
   window_.AccessibleSceneChanged();
 }
 
@@ -108,6 +109,7 @@ void KeyboardAccess::Click(const ReachableZone& zone) {
 
 bool KeyboardAccess::Navigate(int virtualKey, bool shift) {
   FollowScene();
+  if (!navigation_) return false;
   const std::vector<ReachableZone> zones = Zones();
   if (zones.empty()) return false;
   const auto current = std::find_if(zones.begin(), zones.end(),
@@ -143,7 +145,7 @@ bool KeyboardAccess::Navigate(int virtualKey, bool shift) {
       if (!hasFocus) return false;
       focused_.reset();
       window_.ShowFocusRing(Rect{});
-      if (focusObserver_) focusObserver_(nullptr);
+      TellFocus(nullptr);
       window_.AccessibleSceneChanged();
       return true;
     default: return false;

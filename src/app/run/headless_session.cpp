@@ -24,6 +24,7 @@
 #include "platform/headless/headless_run_window.h"
 #include "platform/headless/png_writer.h"
 #include "platform/headless/printing_message_boxes.h"
+#include "platform/headless/printing_speech.h"
 #include "platform/headless/scripted_message_boxes.h"
 #include "platform/headless/static_application.h"
 #include "platform/headless/virtual_clock.h"
@@ -36,9 +37,11 @@
 #include "platform/qt/qt_font_catalog.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_text_painter.h"
+#include "platform/speaking_message_boxes.h"
 #include "platform/windows1252.h"
 #include "player/keyboard_access.h"
 #include "player/player.h"
+#include "player/self_voicing.h"
 
 namespace selvarune {
 namespace {
@@ -59,6 +62,8 @@ class HeadlessRun {
   HeadlessRun(const RunOptions& options, const std::string& programPath, std::ostream& out)
       : out_(out),
         boxes_(out),
+        speech_(out),
+        speakingBoxes_(boxes_, speech_),
         display_(options.screenWidth, options.screenHeight, options.depth),
         system_(options.parameters, ProbeMediaCapabilities(),
                 CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
@@ -68,7 +73,7 @@ class HeadlessRun {
         media_(MakeHeadlessMediaDevices(timeline_, clock_, out)),
         outside_(options, programPath, paths_, out),
         window_(out, &painter_, &clock_),
-        platform_{application_, boxes_, clock_, display_, system_, fonts_, painter_, images_, paths_,
+        platform_{application_, options.speak ? static_cast<MessageBoxes&>(speakingBoxes_) : boxes_, clock_, display_, system_, fonts_, painter_, images_, paths_,
                   cursors_,     *media_, outside_.shell, outside_.programManager, outside_.printer},
         player_(arbo_, platform_, window_) {
     player_.SetSceneObserver(
@@ -80,10 +85,12 @@ class HeadlessRun {
     player_.SetEntryObserver([this](const ActionEntry& entry) { ++counts_[&entry]; });
   }
 
-  // Tab, the arrows, Enter and Space reach the zones (selvarune-run --accessible).
-  void OfferKeyboardAccess(AccessNames names) {
-    access_ = std::make_unique<KeyboardAccess>(player_, window_, std::move(names));
-    access_->SetFocusObserver([this](const ReachableZone* zone) {
+  // Tab, the arrows, Enter and Space reach the zones (selvarune-run --accessible);
+  // `speak`: what the visitor sees is said aloud (--speak).
+  void OfferAccess(AccessNames names, bool navigation, bool speak) {
+    access_ = std::make_unique<KeyboardAccess>(player_, window_, std::move(names), navigation);
+    if (speak) SpeakThrough(*access_, speech_);
+    access_->AddFocusObserver([this](const ReachableZone* zone) {
       out_ << "FOCUS: " << (zone != nullptr ? std::to_string(zone->number) + " " + PrintingMessageBoxes::Escape(zone->name) : "0") << '\n';
     });
   }
@@ -266,7 +273,7 @@ class HeadlessRun {
     try {
       media_->Device(id).Do(button);
     } catch (const MediaError& error) {
-      boxes_.Show(error.BoxText(), application_.Title(), BoxButtons::Ok, BoxIcon::None);
+      platform_.messageBoxes.Show(error.BoxText(), application_.Title(), BoxButtons::Ok, BoxIcon::None);
     }
   }
 
@@ -286,6 +293,8 @@ class HeadlessRun {
   std::ostream& out_;
   StaticApplication application_;
   ScriptedMessageBoxes boxes_;
+  PrintingSpeech speech_;
+  SpeakingMessageBoxes speakingBoxes_;
   VirtualClock clock_;
   HeadlessDisplay display_;
   DesktopSystemFacts system_;
@@ -334,7 +343,8 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
   }
   HeadlessRun run(options, programPath, out);
   if (!options.coverage.empty()) run.CountEntries();
-  if (options.accessible) run.OfferKeyboardAccess(AccessNamesFor(options.arbo, err));
+  if (options.accessible || options.speak)
+    run.OfferAccess(AccessNamesFor(options.arbo, err), options.accessible, options.speak);
   const int code = run.Run(options.arbo, lines, err);
   if (!options.coverage.empty() && run.Played()) {
     try {

@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
   RunOptions options = *parsed.options;
   if (const char* accessible = std::getenv("SELVARUNE_ACCESSIBLE"); accessible != nullptr && std::string(accessible) == "1")
     options.accessible = true;
+  if (const char* speak = std::getenv("SELVARUNE_SPEAK"); speak != nullptr && std::string(speak) == "1")
+    options.speak = true;
   if (options.help) {
     std::cout << RunUsage();
     return 0;

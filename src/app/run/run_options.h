@@ -19,6 +19,7 @@ struct RunOptions {
   bool allowExec = false;     // headless: Exec starts programs for real
   bool allowInstall = false;  // headless: AutoInstall writes the menu entries
   bool accessible = false;    // keyboard access to the hot zones
+  bool speak = false;         // self-voicing: descriptions, texts, zone names and boxes said aloud
   std::vector<std::string> parameters;  // FIRSTPARAM, SECONDPARAM
   bool help = false;
   bool version = false;

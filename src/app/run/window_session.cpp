@@ -25,11 +25,14 @@
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_program_manager.h"
 #include "platform/qt/qt_run_window.h"
+#include "platform/qt/qt_speech.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/qt/qt_ui_queue.h"
 #include "platform/desktop/steady_clock.h"
 #include "player/keyboard_access.h"
 #include "player/player.h"
+#include "player/self_voicing.h"
+#include "platform/speaking_message_boxes.h"
 
 namespace selvarune {
 
@@ -56,9 +59,12 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   QtPrinter printer;
   // When recording, the recorder stands between the player and the boxes and
   // between the window and the player.
-  RunRecorder recorder(boxes, clock, out);
+  QtSpeech speech;
+  SpeakingMessageBoxes speakingBoxes(boxes, speech);
+  MessageBoxes& shownBoxes = options.speak ? static_cast<MessageBoxes&>(speakingBoxes) : boxes;
+  RunRecorder recorder(shownBoxes, clock, out);
   const bool recording = !options.record.empty();
-  MessageBoxes& runBoxes = recording ? static_cast<MessageBoxes&>(recorder) : boxes;
+  MessageBoxes& runBoxes = recording ? static_cast<MessageBoxes&>(recorder) : shownBoxes;
   Platform platform{application, runBoxes, clock, display, system, fonts, painter, images, paths,
                     cursors,     media,    shell, *programManager, printer};
   Arbo arbo;
@@ -74,7 +80,9 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   Player player(arbo, platform, runWindow);
   // With keyboard access, the navigation stands between the window (or the recorder) and the player.
   std::unique_ptr<KeyboardAccess> access;
-  if (options.accessible) access = std::make_unique<KeyboardAccess>(player, runWindow, AccessNamesFor(options.arbo, err));
+  if (options.accessible || options.speak)
+    access = std::make_unique<KeyboardAccess>(player, runWindow, AccessNamesFor(options.arbo, err), options.accessible);
+  if (options.speak) SpeakThrough(*access, speech);
   RunEvents& run = access != nullptr ? static_cast<RunEvents&>(*access) : player;
   if (!recording) {
     window.RunModal(run);
