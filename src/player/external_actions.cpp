@@ -22,6 +22,16 @@
 namespace selvarune {
 namespace {
 
+// A quoted argument of a Program Manager command holds a quote doubled.
+std::string DoubledQuotes(std::string_view text) {
+  std::string doubled;
+  for (const char c : text) {
+    doubled += c;
+    if (c == '"') doubled += '"';
+  }
+  return doubled;
+}
+
 std::string ShellFailureText(int result) {
   switch (result) {
     case 0: return "Pas assez de m\xE9moire\nou executable corrompu\nou relocation invalide";
@@ -82,7 +92,7 @@ void Player::ExecCommand(std::string_view command, int mode) {
     if (first != std::string::npos) parameters = line.substr(first);
   }
   std::string directory = file;
-  while (!directory.empty() && directory.back() != '\\') directory.pop_back();
+  while (!directory.empty() && directory.back() != '\\' && directory.back() != '/') directory.pop_back();
   if (directory.size() > 1 && directory[directory.size() - 2] != ':') directory.pop_back();
   const std::optional<ShowMode> known = ExecShowMode(mode);
   // An unknown mode still starts the program, in the normal mode.
@@ -158,7 +168,7 @@ void Player::AutoInstall(std::string_view group, std::string_view commandLine, s
   if (!connected || !manager.Execute("[CreateGroup(\"" + std::string(group) + "\")]\r\n"))
     fail("Cr\xE9" "ation de groupe impossible");
   platform_.application.ProcessPendingEvents();
-  if (!connected || !manager.Execute("[AddItem(\"" + std::string(commandLine) + "\",\"" + std::string(name) + "\"," +
+  if (!connected || !manager.Execute("[AddItem(\"" + DoubledQuotes(commandLine) + "\",\"" + DoubledQuotes(name) + "\"," +
                                      icon + ")]\r\n"))
     fail("Cr\xE9" "ation d'ic\xF4ne impossible");
   if (connected) manager.Disconnect();

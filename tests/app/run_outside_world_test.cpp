@@ -96,7 +96,7 @@ TEST_F(RunOutsideWorldTest, ByDefaultEveryRequestIsToldAndNothingHappensOutside)
   const std::string self = testing::BuiltProgram("selvarune-run").string();
   const std::string expected =
       "SCENE: A\n"
-      "EXEC: " + program + " | a;b|c $HOME `id` \"deux mots\" | " + outils + " | 4 -> 33\n"
+      "EXEC: " + program + " | a;b\\|c $HOME `id` \"deux mots\" | " + outils + " | 4 -> 33\n"  // "|" escaped
       "EXEC: ABSENT.EXE |  |  | 0 -> 2\n"
       "MESSAGE: ABSENT.EXE:\\nFichier non trouv\xC3\xA9\n"
       "EXEC: " + (folder / "arbo/DOSSIER").string() + " |  | " + (folder / "arbo").string() + " | 0 -> 5\n"

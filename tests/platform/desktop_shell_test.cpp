@@ -270,6 +270,7 @@ TEST_F(DesktopShellTest, FailuresGiveTheShellsResultCodes) {
   fs::permissions(root / "arbo/casse", fs::perms::owner_all);
   File("arbo/abime", std::string("\x7F" "ELF\x02\x01\x01", 7) + std::string(200, '\xFF'));  // no valid program
   fs::permissions(root / "arbo/abime", fs::perms::owner_all);
+  settings["SELVARUNE_DRIVE_D"] = (root / "drive_c").string();
   const struct {
     const char* file;
     const char* directory;
@@ -278,6 +279,10 @@ TEST_F(DesktopShellTest, FailuresGiveTheShellsResultCodes) {
       {"NOM.EXE", "", 2},
       {"", "", 2},
       {"C:\\ABSENT\\NOM.EXE", "C:\\ABSENT", 3},
+      {"C:\\NOM.EXE", "C:\\", 2},  // a root is always there: only the file is missing
+      {"\\NOM.EXE", "\\", 2},
+      {"D:\\NOM.EXE", "D:\\", 2},
+      {"dossier\\NOM.EXE", "dossier", 2},
       {"dossier", "", 5},
       {"ferme", "", 5},
       {"script", "", 5},

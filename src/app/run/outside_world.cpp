@@ -7,6 +7,20 @@
 #include "platform/windows1252.h"
 
 namespace selvarune {
+namespace {
+
+// A field of an EXEC line: escaped as messages are, and "|" as "\|", so that
+// " | " only ever separates fields.
+std::string Field(std::string_view text) {
+  std::string field;
+  for (const char c : PrintingMessageBoxes::Escape(text)) {
+    if (c == '|') field += '\\';
+    field += c;
+  }
+  return field;
+}
+
+}  // namespace
 
 TranscriptShell::TranscriptShell(const Paths& paths, std::ostream& out, bool allowStart)
     : shell_(paths), out_(out), allowStart_(allowStart) {}
@@ -19,9 +33,8 @@ int TranscriptShell::Execute(const std::string& file, const std::string& paramet
       location.foundFile.empty() ? directory : Utf8ToWindows1252(location.foundDirectory);
   int result = location.failure;
   if (location.command) result = allowStart_ ? shell_.Start(*location.command, mode) : kShellSuccess;
-  out_ << "EXEC: " << PrintingMessageBoxes::Escape(shownFile) << " | " << PrintingMessageBoxes::Escape(parameters)
-       << " | " << PrintingMessageBoxes::Escape(shownFolder) << " | " << static_cast<int>(mode) << " -> " << result
-       << '\n'
+  out_ << "EXEC: " << Field(shownFile) << " | " << Field(parameters) << " | " << Field(shownFolder) << " | "
+       << static_cast<int>(mode) << " -> " << result << '\n'
        << std::flush;
   return result;
 }

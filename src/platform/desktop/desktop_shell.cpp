@@ -69,6 +69,12 @@ std::string AbsoluteClean(const std::string& path) {
   return clean;
 }
 
+// "\\", "C:\\", "C:" or "/": a root, which is always there.
+bool IsRootName(std::string_view name) {
+  if (name.size() >= 2 && name[1] == ':') name.remove_prefix(2);
+  return name.find_first_not_of("\\/") == std::string_view::npos;
+}
+
 bool HasFolderOrDrive(const std::string& name) {
   return name.find_first_of("\\/:") != std::string::npos;
 }
@@ -149,7 +155,7 @@ CommandLocation DesktopShell::Locate(const std::string& file, const std::string&
   CommandLocation location;
   if (file.empty()) return location;
   std::optional<std::string> found = paths_.Resolve(file);
-  if (!found && !directory.empty() && !paths_.Resolve(directory)) {
+  if (!found && !directory.empty() && !IsRootName(directory) && !paths_.Resolve(directory)) {
     location.failure = kPathNotFound;
     return location;
   }
