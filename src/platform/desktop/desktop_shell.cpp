@@ -233,8 +233,9 @@ int DesktopShell::Start(const LocatedCommand& command, ShowMode mode) const {
       if (!opener) return kNoAssociation;
       const StartOutcome started = StartProgram({*opener, command.file}, command.directory);
       if (started.error != 0) return kNoAssociation;
-      // xdg-open tells at once when nothing opens the file; a viewer it runs
-      // in the foreground keeps it going, which means the document is open.
+      // xdg-open tells soon when nothing opens the file; a viewer it runs in
+      // the foreground keeps it going, which means the document is open. The
+      // run never waits for it unless asked to.
       const auto status = ExitStatusWithin(started.pid, documentWaitMilliseconds_);
       if (!status || *status == 0) return kShellSuccess;
       return *status == 2 ? kFileNotFound : kNoAssociation;

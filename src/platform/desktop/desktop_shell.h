@@ -48,7 +48,10 @@ class DesktopShell : public Shell {
 
   // Settings from the environment.
   explicit DesktopShell(const Paths& paths);
-  DesktopShell(const Paths& paths, Settings settings, int documentWaitMilliseconds = 1000);
+  // `documentWaitMilliseconds`: how long a document's opener is given to say
+  // that nothing opens the file. By default not at all: the run goes on at
+  // once, and only an opener already gone tells its answer.
+  DesktopShell(const Paths& paths, Settings settings, int documentWaitMilliseconds = 0);
 
   int Execute(const std::string& file, const std::string& parameters, const std::string& directory,
               ShowMode mode) override;
