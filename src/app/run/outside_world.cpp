@@ -22,8 +22,11 @@ std::string Field(std::string_view text) {
 
 }  // namespace
 
-TranscriptShell::TranscriptShell(const Paths& paths, std::ostream& out, bool allowStart)
-    : shell_(paths), out_(out), allowStart_(allowStart) {}
+TranscriptShell::TranscriptShell(const Paths& paths, std::ostream& out, bool allowStart,
+                                 const std::optional<std::vector<std::string>>& programEnvironment)
+    : shell_(paths), out_(out), allowStart_(allowStart) {
+  if (programEnvironment) shell_.SetProgramEnvironment(*programEnvironment);
+}
 
 int TranscriptShell::Execute(const std::string& file, const std::string& parameters, const std::string& directory,
                              ShowMode mode) {
@@ -80,7 +83,7 @@ void TranscriptPrinter::EndJob() { page_->EndJob(); }
 
 HeadlessOutsideWorld::HeadlessOutsideWorld(const RunOptions& options, const std::string& programPath,
                                            const Paths& paths, std::ostream& out)
-    : shell(paths, out, options.allowExec),
+    : shell(paths, out, options.allowExec, options.programEnvironment),
       programManager(out, options.allowInstall ? ArboProgramManager(
                                                      programPath, programPath, [arbo = options.arbo] { return arbo; },
                                                      paths)

@@ -231,7 +231,8 @@ int DesktopShell::Start(const LocatedCommand& command, ShowMode mode) const {
     case CommandKind::Document: {
       const auto opener = FindOnPath("xdg-open");
       if (!opener) return kNoAssociation;
-      const StartOutcome started = StartProgram({*opener, command.file}, command.directory);
+      const StartOutcome started =
+          StartProgram({*opener, command.file}, command.directory, environment_ ? &*environment_ : nullptr);
       if (started.error != 0) return kNoAssociation;
       // xdg-open tells soon when nothing opens the file; a viewer it runs in
       // the foreground keeps it going, which means the document is open. The
@@ -242,7 +243,7 @@ int DesktopShell::Start(const LocatedCommand& command, ShowMode mode) const {
     }
   }
   if (command.kind != CommandKind::Document) argv.insert(argv.end(), command.words.begin(), command.words.end());
-  const StartOutcome started = StartProgram(argv, command.directory);
+  const StartOutcome started = StartProgram(argv, command.directory, environment_ ? &*environment_ : nullptr);
   if (started.error != 0) return ShellResultOfError(started.error);
   ReapWhenDone(started.pid);
   return kShellSuccess;

@@ -53,6 +53,11 @@ class DesktopShell : public Shell {
   // once, and only an opener already gone tells its answer.
   DesktopShell(const Paths& paths, Settings settings, int documentWaitMilliseconds = 0);
 
+  // What started programs get (NAME=VALUE each), when not the player's own
+  // environment: the one the user started the player with, before the
+  // player's own settings for itself.
+  void SetProgramEnvironment(std::vector<std::string> environment) { environment_ = std::move(environment); }
+
   int Execute(const std::string& file, const std::string& parameters, const std::string& directory,
               ShowMode mode) override;
 
@@ -69,6 +74,7 @@ class DesktopShell : public Shell {
   const Paths& paths_;
   Settings settings_;
   int documentWaitMilliseconds_;
+  std::optional<std::vector<std::string>> environment_;
 };
 
 // The result code for an errno of a start.
