@@ -17,6 +17,7 @@
 #include "platform/run_window.h"
 #include "platform/shell.h"
 #include "platform/system_facts.h"
+#include "player/memo_text.h"
 #include "player/player.h"
 
 namespace selvarune {
@@ -137,16 +138,7 @@ void Player::RunRoutine(std::string_view routine) {
     const FileBytes memo = path ? ReadRegularFile(*path, kMaxMemoBytes) : FileBytes{{}, FileRefusal::kUnreadable};
     if (memo.refusal == FileRefusal::kTooLarge) throw ArboError(TooLargeText(name, kMaxMemoBytes));
     if (memo.refusal != FileRefusal::kNone) throw ArboError("Impossible de lire le fichier " + name);
-    std::vector<std::string> lines;
-    std::string_view rest = memo.bytes;
-    while (!rest.empty()) {
-      const std::size_t end = std::min(rest.find('\n'), rest.size());
-      std::string_view text = rest.substr(0, end);
-      if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-      lines.emplace_back(text);
-      rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    window_.ShowMemo(bounds, lines);
+    window_.ShowMemo(bounds, MemoLines(memo.bytes));
   } else {
     ShowInformation("Routine\n" + std::string(routine));
   }
