@@ -80,14 +80,22 @@ class LancerTest : public EditorTest {
 
 TEST_F(LancerTest, PlaysTheArboFromItsStartSceneAndTheEditorCarriesOn) {
   std::vector<std::string> entered;
-  player.SetSceneObserver([&](const Scene& scene) { entered.push_back(scene.name.Str()); });
   AddScene("DEBUT");
   AddLines(arbo.scenes[0]->init, {"End(0)"});
   arbo.AddVariable("N", "1");
   arbo.variables[0]->currentValue = "7";
+  arbo.title = "MON JEU";
+  std::string titleDuringRun;
+  player.SetSceneObserver([&](const Scene& scene) {
+    entered.push_back(scene.name.Str());
+    titleDuringRun = application.Title();
+  });
   form->show();
   form->RunArbo();
   EXPECT_EQ(entered, (std::vector<std::string>{"DEBUT"}));
+  // The editor's own boxes are captioned with its own title again.
+  EXPECT_EQ(titleDuringRun, "MON JEU");
+  EXPECT_EQ(application.Title(), "Selvarune");
   EXPECT_FALSE(runWindow.isVisible());
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(arbo.variables[0]->currentValue, "1");  // the run started from the initial values
@@ -151,6 +159,22 @@ TEST_F(LancerTest, AnArboPictureBeyondTheBudgetStopsTheStart) {
   EXPECT_LE(runWindow.Surface().Width(), display.ScreenWidth());
   EXPECT_LE(runWindow.Surface().Height(), display.ScreenHeight());
   EXPECT_TRUE(form->isVisible());
+}
+
+// A drawing area of no width is refused with a box: no window stays that
+// nobody could see or stop.
+TEST_F(LancerTest, AnEmptyDrawingAreaStopsTheStart) {
+  arbo.width = 0;
+  arbo.flags = 1;
+  AddScene("DEBUT");
+  AddLines(arbo.scenes[0]->init, {"Curseur(2)"});
+  form->show();
+  form->RunArbo();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_NE(boxes.shown[0].text.find("Zone d'affichage vide (largeur 0, hauteur 480)"), std::string::npos);
+  EXPECT_TRUE(player.StartRefused());
+  EXPECT_FALSE(player.Running());
+  EXPECT_FALSE(runWindow.isVisible());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "editor/about_box.h"
 #include "editor/progress_box.h"
@@ -54,6 +55,31 @@ TEST_F(EditorTest, SettingsFlagsAreComputedOnTheSixteenBitFlags) {
     EXPECT_EQ(arbo.width, c.expectedWidth) << c.width;
     EXPECT_EQ(arbo.title, "");
   }
+}
+
+// A size no run can show is still stored, with a line under the fields that says so.
+TEST_F(EditorTest, SettingsDialogWarnsOfAnEmptyDrawingArea) {
+  arbo.width = 0;
+  run_settings_dialog.Fill(arbo);
+  EXPECT_FALSE(run_settings_dialog.areaWarning_->isHidden());
+  EXPECT_NE(Text(run_settings_dialog.areaWarning_).find("Zone d'affichage vide (largeur 0, hauteur 480)"),
+            std::string::npos);
+  run_settings_dialog.widthField_->setText(QStringLiteral("640"));
+  EXPECT_TRUE(run_settings_dialog.areaWarning_->isHidden());
+  run_settings_dialog.heightField_->setText(QStringLiteral("80x"));
+  EXPECT_FALSE(run_settings_dialog.areaWarning_->isHidden());
+  run_settings_dialog.Apply(arbo);
+  EXPECT_EQ(arbo.height, 0);
+}
+
+// The script reads titles back in capitals: they show so while typed.
+TEST_F(EditorTest, SettingsTitleShowsInCapitalsAsTyped) {
+  run_settings_dialog.Fill(arbo);
+  run_settings_dialog.titleField_->clear();
+  QTest::keyClicks(run_settings_dialog.titleField_, QStringLiteral("Mon Jeu"));
+  EXPECT_EQ(Text(run_settings_dialog.titleField_), "MON JEU");
+  run_settings_dialog.Apply(arbo);
+  EXPECT_EQ(arbo.title, "MON JEU");
 }
 
 TEST_F(EditorTest, SettingsDialogAppliesOnOkOnlyThroughTheMenu) {
