@@ -193,6 +193,23 @@ TEST_F(ConvenienceTest, TheDeleteKeyRemovesAsTheMinusButtonsDo) {
   EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU"}));
 }
 
+// Delete goes where the focus is: a click on the surface scroller takes it from
+// the scene list, so the surface goes and the scene stays.
+TEST_F(ConvenienceTest, TheDeleteKeyActsOnTheControlThatHasTheFocus) {
+  ClickAddScene("MENU");
+  form->firstSurfaceButton_->click();
+  form->addSurfaceButton_->click();
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->sceneList_->setFocus();
+  QTest::mouseClick(form->surfaceScroller_, Qt::LeftButton, Qt::NoModifier, form->surfaceScroller_->rect().center());
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  EXPECT_EQ(arbo.scenes.size(), 1u);
+  EXPECT_EQ(arbo.scenes[0]->surfaces.size(), 1u);
+}
+
 // Without the condition and action dialogs in the program, a double-click
 // rewrites any list's line as the Init list's (with them: edit_in_place_test.cpp).
 TEST_F(ConvenienceTest, EveryListRewritesItsEntryByDoubleClick) {
