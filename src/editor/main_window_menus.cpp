@@ -215,7 +215,8 @@ bool MainWindow::MayDiscardChanges() {
 // With unsaved changes their question alone is asked: it already says what is at stake.
 bool MainWindow::ConfirmDropping(const char* question) {
   if (HasUnsavedChanges()) return MayDiscardChanges();
-  return services_.messageBoxes.Show(W(question), "", BoxButtons::YesNo, BoxIcon::Question) == BoxAnswer::Yes;
+  return services_.messageBoxes.AskSafely(W(question), "", BoxButtons::YesNo, BoxIcon::Question, BoxAnswer::No) ==
+         BoxAnswer::Yes;
 }
 
 void MainWindow::NewArbo() {

@@ -17,6 +17,13 @@ class MessageBoxes {
   // Shows a box and returns the button chosen; closing the box gives the
   // Cancel-like answer of its buttons (Cancel, No, Ignore or Ok).
   virtual BoxAnswer Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) = 0;
+  // A question whose first button destroys something: Enter chooses `safe`,
+  // the answer that keeps it. Boxes without a default button just show it.
+  virtual BoxAnswer AskSafely(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon,
+                              BoxAnswer safe) {
+    (void)safe;
+    return Show(text, caption, buttons, icon);
+  }
   // The platform's standard error box, used at every event boundary.
   virtual void ShowError(std::string_view text) = 0;
 };

@@ -235,6 +235,33 @@ TEST_F(MenuTest, AFailedSaveIsReportedAndStopsTheQuit) {
   EXPECT_TRUE(form->HasUnsavedChanges());
 }
 
+// Enter on a question that destroys keeps what it would destroy.
+TEST_F(MenuTest, DestructiveQuestionsDefaultToTheSafeAnswer) {
+  form->show();
+  AddScene("A");
+  queries.answers = {std::string("N=1")};
+  form->AddVariable();
+  form->variableList_->setCurrentRow(0);
+  files.answers = {In("sur.arb")};
+  form->SaveCurrentArbo();
+  struct Case {
+    void (MainWindow::*command)();
+    BoxAnswer safe;
+  };
+  for (const Case& c : {Case{&MainWindow::NewArbo, BoxAnswer::No}, Case{&MainWindow::Quit, BoxAnswer::No},
+                        Case{&MainWindow::RemoveScene, BoxAnswer::Cancel},
+                        Case{&MainWindow::RemoveVariable, BoxAnswer::Cancel}}) {
+    boxes.shown.clear();
+    boxes.answers = {c.safe};
+    (form.get()->*c.command)();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].safeAnswer, c.safe) << boxes.shown[0].text;
+  }
+  EXPECT_EQ(arbo.scenes.size(), 1u);
+  EXPECT_EQ(arbo.variables.size(), 1u);
+  EXPECT_TRUE(form->isVisible());
+}
+
 TEST_F(MenuTest, QuittingAndNewAskOneQuestionEach) {
   form->show();
   boxes.answers = {BoxAnswer::No};

@@ -209,6 +209,7 @@ TEST_F(GatherTest, ClearingDeletesOnlyWhatAGatheringWritesAfterConfirmation) {
   EXPECT_FALSE(RunGathering(arbo, paths, request, refusing, nullptr));
   ASSERT_EQ(refusing.shown.size(), 1u);
   EXPECT_NE(refusing.shown[0].text.find((out / "IMAGES").string()), std::string::npos);
+  EXPECT_EQ(refusing.shown[0].safeAnswer, BoxAnswer::No);  // Enter deletes nothing
   EXPECT_TRUE(fs::exists(out / "IMAGES" / "OLD.BMP"));
 
   FakeMessageBoxes boxes;
@@ -219,6 +220,25 @@ TEST_F(GatherTest, ClearingDeletesOnlyWhatAGatheringWritesAfterConfirmation) {
   EXPECT_TRUE(fs::exists(out / "IMAGES" / "sub" / "X.BMP"));
   EXPECT_TRUE(fs::exists(out / "photo.jpg"));
   EXPECT_NE(Read(out / "Go.arb"), "stale");
+}
+
+TEST_F(GatherTest, MovingAsksFirstHowManyFilesLeaveTheAuthorsFolders) {
+  request.options.moveSources = true;
+  FakeMessageBoxes refusing;
+  refusing.answers = {BoxAnswer::No};
+  EXPECT_FALSE(RunGathering(arbo, paths, request, refusing, nullptr));
+  ASSERT_EQ(refusing.shown.size(), 1u);
+  EXPECT_NE(refusing.shown[0].text.find("4 fichiers quitteront vos r\xE9pertoires"), std::string::npos)
+      << refusing.shown[0].text;
+  EXPECT_EQ(refusing.shown[0].safeAnswer, BoxAnswer::No);
+  EXPECT_TRUE(fs::exists(root / "src" / "vid" / "FILM.AVI"));
+  EXPECT_FALSE(fs::exists(out / "Go.arb"));
+
+  FakeMessageBoxes boxes;
+  boxes.answers = {BoxAnswer::Yes};
+  EXPECT_TRUE(RunGathering(arbo, paths, request, boxes, nullptr));
+  EXPECT_FALSE(fs::exists(root / "src" / "vid" / "FILM.AVI"));
+  EXPECT_EQ(Read(out / "VIDEOS" / "FILM.AVI"), "RIFF-film");
 }
 
 TEST_F(GatherTest, ClearingAndMovingNeverTouchASourceThatIsItsOwnTarget) {

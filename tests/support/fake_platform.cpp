@@ -30,6 +30,13 @@ BoxAnswer FakeMessageBoxes::Show(std::string_view text, std::string_view caption
   return answer;
 }
 
+BoxAnswer FakeMessageBoxes::AskSafely(std::string_view text, std::string_view caption, BoxButtons buttons,
+                                      BoxIcon icon, BoxAnswer safe) {
+  const BoxAnswer answer = Show(text, caption, buttons, icon);
+  shown.back().safeAnswer = safe;
+  return answer;
+}
+
 void FakeMessageBoxes::ShowError(std::string_view text) {
   shown.push_back({std::string(text), "", BoxButtons::Ok, BoxIcon::Error, true});
 }

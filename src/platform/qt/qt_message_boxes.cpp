@@ -99,6 +99,12 @@ QString KeepLinesWhole(QString text) {
 
 BoxAnswer QtMessageBoxes::Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) {
   const ButtonSet set = ButtonsOf(buttons);
+  return AskSafely(text, caption, buttons, icon, set.buttons.front().second);
+}
+
+BoxAnswer QtMessageBoxes::AskSafely(std::string_view text, std::string_view caption, BoxButtons buttons,
+                                    BoxIcon icon, BoxAnswer safe) {
+  const ButtonSet set = ButtonsOf(buttons);
   QMessageBox box(QApplication::activeWindow());
   box.setIcon(IconOf(icon));
   box.setWindowTitle(caption.empty() ? QStringFrom1252(application_.Title()) : QStringFrom1252(caption));
@@ -109,6 +115,9 @@ BoxAnswer QtMessageBoxes::Show(std::string_view text, std::string_view caption, 
   box.setStandardButtons(standard);
   for (const auto& [button, answer] : set.buttons) box.button(button)->setText(FrenchText(button));
   box.setDefaultButton(set.buttons.front().first);
+  for (const auto& [button, answer] : set.buttons) {
+    if (answer == safe) box.setDefaultButton(button);
+  }
   box.setEscapeButton(set.escape);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();

@@ -59,6 +59,28 @@ TEST_F(QtBasicsTest, MessageBoxShowsTheTextWithItsLineBreaksAndGivesTheButtonCli
   EXPECT_EQ(icon, QMessageBox::Question);
 }
 
+TEST_F(QtBasicsTest, AQuestionThatDestroysHasTheSafeAnswerAsDefault) {
+  ModalAnswers answers;
+  QMessageBox::StandardButton asked = QMessageBox::NoButton, plain = QMessageBox::NoButton;
+  answers.Then([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    asked = box->standardButton(box->defaultButton());
+    box->defaultButton()->click();
+  });
+  EXPECT_EQ(boxes.AskSafely("Voulez-vous effacer?", "", BoxButtons::YesNo, BoxIcon::Question, BoxAnswer::No),
+            BoxAnswer::No);
+  EXPECT_EQ(asked, QMessageBox::No);
+  answers.Then([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    plain = box->standardButton(box->defaultButton());
+    box->defaultButton()->click();
+  });
+  EXPECT_EQ(boxes.Show("Continuer ?", "", BoxButtons::OkCancel, BoxIcon::Question), BoxAnswer::Ok);
+  EXPECT_EQ(plain, QMessageBox::Ok);
+}
+
 TEST_F(QtBasicsTest, LinesOfASensibleLengthAreNotWrappedAgain) {
   // The fourth tip: its first line is wider than Qt's own wrapping width.
   const char* tip = "FIRSTPARAM et SECONDPARAM renvoient les deux premiers param\xE8tres de ligne de commande\n"
