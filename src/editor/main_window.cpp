@@ -96,6 +96,10 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   sceneBox_->installEventFilter(this);
   surfaceBox_->installEventFilter(this);
 
+  autosaveTimer_ = new QTimer(this);
+  autosaveTimer_->setSingleShot(true);
+  autosaveTimer_->setInterval(kAutosaveMilliseconds);
+  connect(autosaveTimer_, &QTimer::timeout, this, [this] { SaveRecoveryCopy(); });
   BuildMenu();
   BuildEditMenu();
   ConnectControls();
@@ -119,6 +123,7 @@ void MainWindow::StartUp() {
   pages_->setCurrentIndex(0);
   arbo_.NewArbo("Untitled.Arb", 640, 480, nullptr, {}, {}, "Selvarune", 5);
   filePath_ = "Untitled.Arb";
+  fileKnown_ = false;
   RefreshEditor();
   helpLine_->setText(Q("Aide en ligne"));
   NoteSaved();
@@ -214,6 +219,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // The author has answered for the unsaved work: no crash to recover from.
+  DropRecoveryCopy();
   event->accept();
 }
 

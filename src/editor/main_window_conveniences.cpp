@@ -61,8 +61,14 @@ void MainWindow::BuildEditMenu() {
   for (QAction* item : {moveSceneUpItem_, moveSceneDownItem_}) item->setShortcutContext(Qt::WidgetShortcut);
   hints_->Watch(editMenu_);
 
-  // Ctrl+S beside the system's Ctrl+E.
+  // Ctrl+S beside the system's Ctrl+E; a new name through "Enregistrer sous…".
   saveItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::Key_S)});
+  saveAsItem_ = new QAction(Q("Enregistrer &sous…"), this);
+  saveAsItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  HintRouter::SetHint(saveAsItem_, Q("Sauve l'arbo courante sous un autre nom"));
+  const QList<QAction*> fileItems = fileMenu_->actions();
+  fileMenu_->insertAction(fileItems.value(fileItems.indexOf(saveItem_) + 1), saveAsItem_);
+  connect(saveAsItem_, &QAction::triggered, this, [this] { RunCommand([this] { SaveArboAs(); }); });
 
   recentMenu_ = new QMenu(Q("Fichiers &récents"), this);
   fileMenu_->insertMenu(quitItem_, recentMenu_);
@@ -73,6 +79,12 @@ void MainWindow::BuildEditMenu() {
   }
   RefillRecentMenu();
   connect(scriptMemo_->document(), &QTextDocument::modificationChanged, this, [this] { ShowFileState(); });
+  // The mark shows at the first keystroke; telling it once is enough.
+  connect(scriptMemo_->document(), &QTextDocument::contentsChanged, this, [this] {
+    if (!ScriptPageShown()) return;
+    if (!isWindowModified()) ShowFileState();
+    if (isWindowModified()) NoteChange();
+  });
 }
 
 void MainWindow::RefillRecentMenu() {
@@ -113,6 +125,7 @@ void MainWindow::OpenRecent(const std::string& path) {
 void MainWindow::AfterCommand() {
   if (!ScriptPageShown()) history_->Record(arbo_);
   ShowFileState();
+  if (isWindowModified()) NoteChange();
 }
 
 void MainWindow::ShowFileState() {

@@ -179,6 +179,7 @@ bool MainWindow::KeepScriptPageForUnreadLines(const std::vector<ShortString>& li
 
 void MainWindow::NoteArboFile(const std::string& path) {
   filePath_ = path;
+  fileKnown_ = true;
   arbo_.fileName = Utf8ToWindows1252(path);
   if (services_.paths == nullptr) return;
   services_.paths->SetArboFolder(std::filesystem::path(path).parent_path().string());
@@ -186,18 +187,24 @@ void MainWindow::NoteArboFile(const std::string& path) {
 
 bool MainWindow::SaveThroughDialog() {
   const auto path = services_.fileDialogs.Save(ArboFileRequest(filePath_, kArboExtension));
-  if (!path) return false;
+  return path && SaveTo(*path);
+}
+
+bool MainWindow::SaveTo(const std::string& path) {
   try {
-    SaveArbo(arbo_, std::filesystem::path(*path));
-    NoteArboFile(*path);
-    NoteRecentFile(*path);
+    SaveArbo(arbo_, std::filesystem::path(path));
+    NoteArboFile(path);
+    NoteRecentFile(path);
   } catch (const ArboError& error) {
     services_.messageBoxes.ShowError(error.Text());
     return false;
   }
   NoteSaved();
+  DropRecoveryCopy();
   return true;
 }
+
+bool MainWindow::SaveWhereKnown() { return fileKnown_ ? SaveTo(filePath_) : SaveThroughDialog(); }
 
 // Work not saved is not dropped without asking: Yes saves first (a cancelled
 // or failed save stops the command), No drops it, Cancel stops.
@@ -209,7 +216,7 @@ bool MainWindow::MayDiscardChanges() {
   if (answer != BoxAnswer::Yes) return false;
   if (ScriptPageShown()) SelectTab(0);
   if (ScriptPageShown()) return false;  // its text holds what no save can carry
-  return SaveThroughDialog();
+  return SaveWhereKnown();
 }
 
 // With unsaved changes their question alone is asked: it already says what is at stake.
@@ -222,12 +229,17 @@ bool MainWindow::ConfirmDropping(const char* question) {
 void MainWindow::NewArbo() {
   if (!ConfirmDropping("Créer une nouvelle arbo efface l'arbo courante.\nVoulez-vous effacer?")) return;
   arbo_.ClearArbo();
+  // A new arbo, not the old file emptied: the next save asks for its name.
+  const std::filesystem::path untitled = std::filesystem::path(filePath_).parent_path() / "Untitled.Arb";
+  NoteArboFile(untitled.string());
+  fileKnown_ = false;
   if (ScriptPageShown()) {
     scriptMemo_->clear();
   } else {
     RefreshEditor();
   }
   NoteSaved();
+  DropRecoveryCopy();
   history_->Restart(arbo_);
 }
 
@@ -250,6 +262,7 @@ void MainWindow::OpenPath(const std::string& path) {
     history_->Restart(arbo_);
   }
   NoteSaved();
+  DropRecoveryCopy();
 }
 
 void MainWindow::OpenAtStart(const std::string& path) {
@@ -258,6 +271,11 @@ void MainWindow::OpenAtStart(const std::string& path) {
 }
 
 void MainWindow::SaveCurrentArbo() {
+  if (LeaveScriptPage()) return;
+  SaveWhereKnown();
+}
+
+void MainWindow::SaveArboAs() {
   if (LeaveScriptPage()) return;
   SaveThroughDialog();
 }

@@ -7,9 +7,10 @@
 
 namespace selvarune {
 
-enum class BoxButtons { Ok, OkCancel, YesNo, YesNoCancel, AbortIgnore, AbortRetryIgnore, RetryCancel };
+// RecoverIgnore: the editor's offer of the work a crash left ("Récupérer", "Ignorer").
+enum class BoxButtons { Ok, OkCancel, YesNo, YesNoCancel, AbortIgnore, AbortRetryIgnore, RetryCancel, RecoverIgnore };
 enum class BoxIcon { None, Information, Warning, Error, Question };
-enum class BoxAnswer { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
+enum class BoxAnswer { Ok, Cancel, Yes, No, Abort, Retry, Ignore, Recover };
 
 class MessageBoxes {
  public:

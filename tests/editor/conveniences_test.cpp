@@ -149,10 +149,10 @@ TEST_F(ConvenienceTest, RecentFilesAreKeptBetweenRunsAndOpenFromTheMenu) {
   AddJump(arbo.scenes[0]->init, ActionKind::Goto, "MENU");
   for (int k = 0; k < 10; ++k) {
     files.answers = {In(("f" + std::to_string(k) + ".arb").c_str())};
-    form->saveItem_->trigger();
+    form->saveAsItem_->trigger();
   }
   files.answers = {In("f3.arb")};
-  form->saveItem_->trigger();
+  form->saveAsItem_->trigger();
   const Strings expected{In("f3.arb"), In("f9.arb"), In("f8.arb"), In("f7.arb"),
                          In("f6.arb"), In("f5.arb"), In("f4.arb"), In("f2.arb")};
   EXPECT_EQ(form->RecentFiles(), expected);

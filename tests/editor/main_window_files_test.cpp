@@ -53,7 +53,7 @@ TEST_F(FileTest, SavingAfterOpeningALongPathWritesTheSameFile) {
   ASSERT_EQ(Items(form->sceneList_), (Strings{"MENU"}));
   AddScene("JEU");
   files.answers = {path};  // the name proposed, taken as it is
-  form->saveItem_->trigger();
+  form->saveAsItem_->trigger();
   ASSERT_EQ(files.asked.size(), 2u);
   EXPECT_EQ(files.asked[1].initialPath, path);
   std::size_t filesInFolder = 0;
@@ -78,7 +78,7 @@ TEST_F(FileTest, APathOutsideWindows1252OpensAndSavesAtItsRealPlace) {
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU"}));
   files.answers = {std::nullopt};
-  form->saveItem_->trigger();
+  form->saveAsItem_->trigger();
   EXPECT_EQ(files.asked.back().initialPath, path);
 
   // The gathering names the arbo in windows-1252: it is told why it cannot.

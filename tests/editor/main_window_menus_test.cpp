@@ -176,7 +176,8 @@ TEST_F(MenuTest, NewAsksThenEmptiesTheArboAndKeepsTheSettings) {
   EXPECT_TRUE(form->sceneBox_->isHidden());
   EXPECT_EQ(arbo.width, 800);
   EXPECT_EQ(arbo.title, "Demo");
-  EXPECT_EQ(arbo.fileName.Str(), In("a.arb"));
+  // A new arbo beside the old one: saving it asks for a name, never empties a.arb.
+  EXPECT_EQ(arbo.fileName.Str(), In("Untitled.Arb"));
 
   // On the script page the text empties and leaving it gives an empty arbo.
   AddScene("B");

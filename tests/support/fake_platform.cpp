@@ -16,6 +16,8 @@ BoxAnswer FirstButton(BoxButtons buttons) {
       return BoxAnswer::Abort;
     case BoxButtons::RetryCancel:
       return BoxAnswer::Retry;
+    case BoxButtons::RecoverIgnore:
+      return BoxAnswer::Recover;
   }
   return BoxAnswer::Ok;
 }

@@ -131,7 +131,14 @@ int RunEditor(int& argc, char** argv) {
 
   main_window.show();
   CentreOnScreen(main_window);
-  if (argc > 1) {
+  // Work a crash left comes first: the file asked for opens when it is not taken.
+  bool recovered = false;
+  try {
+    recovered = main_window.OfferRecovery();
+  } catch (const ArboError& error) {
+    messageBoxes.ShowError(error.Text());
+  }
+  if (argc > 1 && !recovered) {
     try {
       main_window.OpenAtStart(argv[1]);
     } catch (const ArboError& error) {

@@ -39,6 +39,8 @@ ButtonSet ButtonsOf(BoxButtons buttons) {
               Std::Ignore};
     case BoxButtons::RetryCancel:
       return {{{Std::Retry, BoxAnswer::Retry}, {Std::Cancel, BoxAnswer::Cancel}}, Std::Cancel};
+    case BoxButtons::RecoverIgnore:
+      return {{{Std::Yes, BoxAnswer::Recover}, {Std::Ignore, BoxAnswer::Ignore}}, Std::Ignore};
   }
   return {{{Std::Ok, BoxAnswer::Ok}}, Std::Ok};
 }
@@ -113,7 +115,10 @@ BoxAnswer QtMessageBoxes::AskSafely(std::string_view text, std::string_view capt
   QMessageBox::StandardButtons standard;
   for (const auto& [button, answer] : set.buttons) standard |= button;
   box.setStandardButtons(standard);
-  for (const auto& [button, answer] : set.buttons) box.button(button)->setText(FrenchText(button));
+  for (const auto& [button, answer] : set.buttons) {
+    box.button(button)->setText(answer == BoxAnswer::Recover ? QString::fromUtf8("&R\xC3\xA9" "cup\xC3\xA9rer")
+                                                             : FrenchText(button));
+  }
   box.setDefaultButton(set.buttons.front().first);
   for (const auto& [button, answer] : set.buttons) {
     if (answer == safe) box.setDefaultButton(button);
