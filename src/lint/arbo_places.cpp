@@ -53,8 +53,8 @@ void ForEachSceneList(const Scene& scene, const std::function<void(const ActionL
 
 namespace {
 
-void VisitEntries(const ActionList& list, const Place& base,
-                  const std::function<void(const ActionEntry&, const Place&)>& visit) {
+template <typename Visit>
+void VisitEntries(const ActionList& list, const Place& base, const Visit& visit) {
   Place place = base;
   for (const auto& entry : list) {
     ++place.entry;
@@ -65,6 +65,10 @@ void VisitEntries(const ActionList& list, const Place& base,
 }  // namespace
 
 void ForEachEntry(const Arbo& arbo, const std::function<void(const ActionEntry&, const Place&)>& visit) {
+  ForEachList(arbo, [&](const ActionList& list, const Place& base) { VisitEntries(list, base, visit); });
+}
+
+void ForEachEntryToChange(Arbo& arbo, const std::function<void(ActionEntry&, const Place&)>& visit) {
   ForEachList(arbo, [&](const ActionList& list, const Place& base) { VisitEntries(list, base, visit); });
 }
 

@@ -35,6 +35,8 @@ void ForEachList(const Arbo& arbo, const std::function<void(const ActionList&, c
 void ForEachSceneList(const Scene& scene, const std::function<void(const ActionList&, const Place&)>& visit);
 // Every entry of those lists, in the same order, with its place (entry from 1).
 void ForEachEntry(const Arbo& arbo, const std::function<void(const ActionEntry&, const Place&)>& visit);
+// The same walk, for changing the entries in place.
+void ForEachEntryToChange(Arbo& arbo, const std::function<void(ActionEntry&, const Place&)>& visit);
 void ForEachSceneEntry(const Scene& scene, const std::function<void(const ActionEntry&, const Place&)>& visit);
 
 }  // namespace selvarune
