@@ -275,8 +275,10 @@ class MainWindow : public QMainWindow {
   void SetScriptLines(const std::vector<ShortString>& lines);
   // The file's script lines; refuses (ArboError) a file in which no line reads as script.
   std::vector<ShortString> ReadArboLines(const std::string& path) const;
-  // ReadScript, with the first reports shown as they come and the rest in one box.
-  void ReadLinesIntoArbo(const std::vector<ShortString>& lines);
+  // ReadScript, with the first reports shown as they come and the rest in one
+  // box, which also lists the lines dropped (with their scene) when
+  // `listDropped` or when reports were held; true when lines were dropped.
+  bool ReadLinesIntoArbo(const std::vector<ShortString>& lines, bool listDropped);
   // Leaving the Script page: lines that cannot be read are marked and the
   // author asked whether to stay; true when the page stays.
   bool KeepScriptPageForUnreadLines(const std::vector<ShortString>& lines);

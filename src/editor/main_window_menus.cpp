@@ -23,6 +23,7 @@
 #include "model/integrity_check.h"
 #include "model/script_reader.h"
 #include "model/script_writer.h"
+#include "model/text_operations.h"
 #include "model/unread_lines.h"
 #include "model/unwritable_texts.h"
 #include "platform/application.h"
@@ -114,7 +115,7 @@ void MainWindow::SwitchPage(int newTab) {
     const std::vector<ShortString> lines = ScriptLines();
     if (KeepScriptPageForUnreadLines(lines)) return;
     const bool unchanged = lines == savedScript_;
-    ReadLinesIntoArbo(lines);
+    ReadLinesIntoArbo(lines, false);  // the marked lines were named already
     // A text the script cannot carry would come back changed from a save: the
     // page stays, its text as typed, until the author mends it.
     const std::vector<std::string> problems = UnwritableArboTexts(arbo_);
@@ -139,23 +140,35 @@ std::vector<ShortString> MainWindow::ReadArboLines(const std::string& path) cons
   return lines;
 }
 
-void MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines) {
+bool MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines, bool listDropped) {
   GatheredReports reports(services_.messageBoxes);
   ReadScript(arbo_, lines, ModelServices{reports, services_.application, services_.fonts,
                                          services_.display.PixelsPerInch()});
-  if (reports.Held() == 0) return;
-  const std::vector<UnreadLine> unread = UnreadLines(lines, Model());
-  std::string text = W("Autres messages de lecture : ") + std::to_string(reports.Held()) +
-                     W("\nLignes illisibles, ignorées :");
+  const std::vector<UnreadLine> unread =
+      reports.Held() > 0 || listDropped ? UnreadLines(lines, Model()) : std::vector<UnreadLine>{};
+  if (reports.Held() == 0 && unread.empty()) return false;
+  std::string text = reports.Held() == 0 ? std::string()
+                                         : W("Autres messages de lecture : ") + std::to_string(reports.Held()) + "\n";
+  text += W("Lignes illisibles, ignorées :");
   constexpr std::size_t kListed = 40;
   constexpr std::size_t kShownLength = 70;
+  std::size_t scanned = 0;
+  std::string scene;  // the scene whose header comes last before the line
   for (std::size_t i = 0; i < unread.size() && i < kListed; ++i) {
+    for (; scanned + 1 < unread[i].number && scanned < lines.size(); ++scanned) {
+      const std::string_view header = TrimSpacesView(lines[scanned].View());
+      if (header.size() >= 2 && header.front() == '[' && header.back() == ']') {
+        scene = std::string(header.substr(1, header.size() - 2));
+      }
+    }
     std::string shown = unread[i].text.Str();
     if (shown.size() > kShownLength) shown = shown.substr(0, kShownLength) + "...";
     text += W("\nligne ") + std::to_string(unread[i].number) + " : " + shown;
+    if (!scene.empty()) text += W(" (scène ") + UpperCaseAscii(scene).Str() + ")";
   }
   if (unread.size() > kListed) text += W("\n... et ") + std::to_string(unread.size() - kListed) + W(" de plus");
   services_.messageBoxes.Show(text, services_.application.Title(), BoxButtons::Ok, BoxIcon::Warning);
+  return !unread.empty();
 }
 
 bool MainWindow::KeepScriptPageForUnreadLines(const std::vector<ShortString>& lines) {
@@ -252,16 +265,19 @@ void MainWindow::OpenArbo() {
 
 void MainWindow::OpenPath(const std::string& path) {
   const std::vector<ShortString> lines = ReadArboLines(path);
+  bool dropped = false;
   NoteArboFile(path);
   NoteRecentFile(path);
   if (ScriptPageShown()) {
     SetScriptLines(lines);
   } else {
-    ReadLinesIntoArbo(lines);
+    dropped = ReadLinesIntoArbo(lines, true);
     RefreshEditor();
     history_->Restart(arbo_);
   }
   NoteSaved();
+  // Lines dropped are a change: saving now would lose them from the file.
+  if (dropped) savedScript_ = lines;
   DropRecoveryCopy();
 }
 

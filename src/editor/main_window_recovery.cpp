@@ -85,7 +85,7 @@ bool MainWindow::OfferRecovery() {
   }
   const std::vector<ShortString> lines = ReadArboFile(std::filesystem::path(file));
   if (!authorsFile.isEmpty()) NoteArboFile(authorsFile.toStdString());
-  ReadLinesIntoArbo(lines);
+  ReadLinesIntoArbo(lines, true);
   RefreshEditor();
   history_->Restart(arbo_);
   // Copied only while unsaved: it is unsaved again, and stays until saved.

@@ -2,6 +2,7 @@
 // are no arbo, and a script with many unreadable lines.
 
 #include <QAction>
+#include <QTest>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
@@ -175,6 +176,45 @@ TEST_F(FileTest, ManyUnreadableLinesGiveAFewBoxesThenOneList) {
   // Reading went on to the end.
   ASSERT_NE(arbo.FindScene("MENU"), nullptr);
   EXPECT_EQ(arbo.FindScene("MENU")->init.size(), 1u);
+}
+
+// A line dropped on opening is named with its number and scene, and the arbo
+// counts as changed: saving it would drop the line from the file.
+TEST_F(FileTest, LinesDroppedOnOpeningAreNamedAndMarkTheArboChanged) {
+  const std::string path = Under("perte.arb");
+  WriteArboFile(fs::path(path), {"DefArbo(640,480,MENU,T,5)", "[MENU]", "Init:", "si CLIK Goto(MENU,)",
+                                 "Goto(MENU,)"});
+  files.answers = {path};
+  form->openItem_->trigger();
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[0].text, "Condition inconnue:CLIK");
+  EXPECT_NE(boxes.shown[1].text.find("ligne 4 : si CLIK Goto(MENU,) (sc\xE8ne MENU)"), std::string::npos)
+      << boxes.shown[1].text;
+  EXPECT_TRUE(form->HasUnsavedChanges());
+  EXPECT_TRUE(form->isWindowModified());
+  // A file that reads whole is not changed.
+  boxes.shown.clear();
+  const std::string whole = SavedMenuArbo(Under("entiere.arb"));
+  boxes.answers = {BoxAnswer::No};  // the unsaved-changes question
+  files.answers = {whole};
+  form->openItem_->trigger();
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_FALSE(form->isWindowModified());
+}
+
+// The title's mark shows at the first keystroke on the Script page, each time.
+TEST_F(FileTest, TypingOnTheScriptPageMarksTheTitleAtOnce) {
+  AddScene("MENU");
+  files.answers = {Under("jeu.arb")};
+  form->saveItem_->trigger();
+  for (int round = 0; round < 2; ++round) {
+    form->pageTabs_->setCurrentIndex(1);
+    EXPECT_FALSE(form->isWindowModified()) << round;
+    QTest::keyClicks(form->scriptMemo_, QStringLiteral("# note"));
+    EXPECT_TRUE(form->isWindowModified()) << round;
+    form->pageTabs_->setCurrentIndex(0);
+    form->saveItem_->trigger();
+  }
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(EditorTest, SettingsDialogAppliesOnOkOnlyThroughTheMenu) {
   }
 }
 
-TEST_F(EditorTest, AboutBoxUnfoldsColumnByColumnAndClosesOnlyOnAClick) {
+TEST_F(EditorTest, AboutBoxUnfoldsColumnByColumnAndClosesOnAClickOrItsCloseButton) {
   AboutBox about;
   const QImage& picture = about.Picture();
   ASSERT_EQ(picture.size(), QSize(320, 240));
@@ -133,14 +133,18 @@ TEST_F(EditorTest, AboutBoxUnfoldsColumnByColumnAndClosesOnlyOnAClick) {
   answers.Then([&](QWidget* modal) {
     auto* box = dynamic_cast<AboutBox*>(modal);
     box->reject();  // Escape
-    box->close();   // the window system's close
     stayedOpen = box->isVisible();
     box->CloseOnClick();
   });
   about.onStep = nullptr;
   EXPECT_EQ(about.exec(), QDialog::Accepted);
   EXPECT_TRUE(stayedOpen);
-  EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  // No minimise or maximise button; the close button a window manager may show closes it.
+  EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  answers.Then([](QWidget* modal) { modal->close(); });
+  EXPECT_EQ(about.exec(), QDialog::Accepted);
+  EXPECT_FALSE(about.isVisible());
 }
 
 TEST_F(EditorTest, ProgressBoxHasItsTwoCentredLines) {
