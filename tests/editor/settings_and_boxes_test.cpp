@@ -142,7 +142,8 @@ TEST_F(EditorTest, AboutBoxUnfoldsColumnByColumnAndClosesOnAClickOrItsCloseButto
   // No minimise or maximise button; the close button a window manager may show closes it.
   EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  answers.Then([](QWidget* modal) { modal->close(); });
+  ModalAnswers again;  // the same window: answered by a new script
+  again.Then([](QWidget* modal) { modal->close(); });
   EXPECT_EQ(about.exec(), QDialog::Accepted);
   EXPECT_FALSE(about.isVisible());
 }
