@@ -22,6 +22,7 @@
 #include "dialogs/radio_group.h"
 #include "dialogs/tab_row.h"
 #include "platform/qt/qt_windows1252.h"
+#include "platform/qt/qt_windows1252_entry.h"
 #include "platform/windows1252.h"
 #include "player/cursor_table.h"
 
@@ -165,6 +166,7 @@ ActionDialog::ActionDialog(ActionDialogServices services, QWidget* parent)
   pages_->setCurrentIndex(static_cast<int>(ActionKind::Routine));
   pageTabs_->setCurrentIndex(static_cast<int>(ActionKind::Routine));
   connect(pageTabs_, &QTabBar::currentChanged, this, [this](int index) { pages_->setCurrentIndex(index); });
+  RefuseCharactersOutside1252In(*this, services_.messageBoxes);
   building_ = false;
 }
 

@@ -34,6 +34,7 @@
 #include "platform/display_facts.h"
 #include "platform/errors.h"
 #include "platform/message_boxes.h"
+#include "platform/qt/qt_windows1252_entry.h"
 
 namespace selvarune {
 namespace {
@@ -104,6 +105,7 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   BuildEditMenu();
   ConnectControls();
   StartUp();
+  RefuseCharactersOutside1252In(*this, services_.messageBoxes);
   NoteGrowingControls();
   client->installEventFilter(this);
   // Opens at its own size; the author may enlarge it.

@@ -20,6 +20,7 @@
 #include "model/unwritable_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
+#include "platform/qt/qt_windows1252_entry.h"
 #include "player/run_start.h"
 
 namespace selvarune {
@@ -132,6 +133,8 @@ void RunSettingsDialog::Apply(Arbo& arbo) const {
 }
 
 bool RunSettingsDialog::Edit(Arbo& arbo, MessageBoxes& boxes) {
+  if (!refusing_) RefuseCharactersOutside1252(*titleField_, boxes);
+  refusing_ = true;
   Fill(arbo);
   CentreOnScreen(*this);
   for (;;) {

@@ -45,6 +45,9 @@ class RunSettingsDialog : public QDialog {
   QLabel* areaWarning_;
   QPushButton* okButton_;
   QPushButton* cancelButton_;
+
+ private:
+  bool refusing_ = false;  // the title field refuses what windows-1252 lacks (boxes come with Edit)
 };
 
 }  // namespace selvarune

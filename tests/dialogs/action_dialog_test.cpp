@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,6 +90,22 @@ class ActionDialogTest : public ::testing::Test, public testing::WithApplication
   ZonePicker picker{PickerServices{images, fileDialogs, boxes, paths}};
   ActionDialog form{ActionDialogServices{boxes, fileDialogs, images, paths, fonts, cursorTable, cursors, &picker}};
 };
+
+// Characters windows-1252 lacks are refused as typed or pasted, and named;
+// the rest of the text stays.
+TEST_F(ActionDialogTest, FieldsRefuseCharactersTheArboCannotHold) {
+  for (QLineEdit* field : {form.messageField_, form.bmpFileField_}) {
+    field->setText(QStringLiteral("Bravo "));
+    field->end(false);
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u2713"));
+    QApplication::sendEvent(field, &typed);
+    field->insert(QString::fromUtf8("\u00e9\u65e5\u672c"));  // as a paste gives it
+    EXPECT_EQ(field->text(), QString::fromUtf8("Bravo \u00e9"));
+  }
+  ASSERT_EQ(boxes.shown.size(), 4u);
+  EXPECT_NE(boxes.shown[0].text.find("refus\xE9 : U+2713"), std::string::npos) << boxes.shown[0].text;
+  EXPECT_NE(boxes.shown[1].text.find("refus\xE9s : U+65E5, U+672C"), std::string::npos) << boxes.shown[1].text;
+}
 
 // The Tab key goes from the tabs through the page's fields before OK and Annuler.
 TEST_F(ActionDialogTest, TheTabKeyReachesThePageBeforeTheButtons) {

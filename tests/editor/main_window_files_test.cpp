@@ -2,7 +2,9 @@
 // are no arbo, and a script with many unreadable lines.
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QTest>
+#include <QTextCursor>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
@@ -200,6 +202,21 @@ TEST_F(FileTest, LinesDroppedOnOpeningAreNamedAndMarkTheArboChanged) {
   form->openItem_->trigger();
   EXPECT_EQ(boxes.shown.size(), 1u);
   EXPECT_FALSE(form->isWindowModified());
+}
+
+// The Script page refuses, as they are typed or pasted, what windows-1252 lacks.
+TEST_F(FileTest, TheScriptPageRefusesCharactersTheArboCannotHold) {
+  AddScene("MENU");
+  form->pageTabs_->setCurrentIndex(1);
+  form->scriptMemo_->moveCursor(QTextCursor::End);
+  QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u03a9"));
+  QApplication::sendEvent(form->scriptMemo_, &typed);
+  form->scriptMemo_->insertPlainText(QString::fromUtf8("\n# caf\u00e9 \u65e5\u672c"));
+  EXPECT_FALSE(form->scriptMemo_->toPlainText().contains(QChar(0x03A9)));
+  EXPECT_TRUE(form->scriptMemo_->toPlainText().endsWith(QString::fromUtf8("\n# caf\u00e9 ")));
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_NE(boxes.shown[0].text.find("U+03A9"), std::string::npos) << boxes.shown[0].text;
+  EXPECT_NE(boxes.shown[1].text.find("U+65E5, U+672C"), std::string::npos) << boxes.shown[1].text;
 }
 
 // The title's mark shows at the first keystroke on the Script page, each time.

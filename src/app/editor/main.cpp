@@ -93,7 +93,7 @@ int RunEditor(int& argc, char** argv) {
   QtMessageBoxes messageBoxes(application);
   QtDisplayFacts display;
   QtFontCatalog fonts;
-  QtInputQuery inputQuery;
+  QtInputQuery inputQuery(messageBoxes);
   QtFileDialogs fileDialogs(messageBoxes);
   DesktopSystemFacts system(argc, argv, ProbeMediaCapabilities());
   QtImageFiles images;

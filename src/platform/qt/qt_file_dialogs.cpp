@@ -75,7 +75,8 @@ std::optional<std::string> QtFileDialogs::Run(const FileDialogRequest& request, 
   const std::string path = ToWindows1252(chosen);
   if (QStringFrom1252(path) != chosen) {
     // A name the arbo's code page cannot hold would name another file.
-    boxes_.ShowError("Nom de fichier impossible \xE0 utiliser : " + path);
+    boxes_.ShowError("Nom de fichier impossible \xE0 utiliser : " + ToWindows1252Showing(chosen) + "\n" +
+                     RefusalOfCharactersOutside1252(chosen));
     return std::nullopt;
   }
   return path;

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QTest>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -166,7 +167,7 @@ TEST_F(QtBasicsTest, ErrorBoxHasTheErrorIconAndTheApplicationTitle) {
 }
 
 TEST_F(QtBasicsTest, InputQueryGivesTheEditedTextOnOkAndNothingOnCancel) {
-  QtInputQuery query;
+  QtInputQuery query{boxes};
   ModalAnswers answers;
   QString caption, prompt, initial;
   answers.Then([&](QWidget* modal) {
@@ -188,6 +189,29 @@ TEST_F(QtBasicsTest, InputQueryGivesTheEditedTextOnOkAndNothingOnCancel) {
   EXPECT_EQ(prompt, QString::fromUtf8("Rentrer le nom\nde la scène"));
   EXPECT_EQ(initial, QStringLiteral("SCENE1"));
   EXPECT_EQ(query.Ask("c", "p", "x"), std::nullopt);
+}
+
+// "Ajout variable" and the other queries refuse what windows-1252 lacks as it is typed.
+TEST_F(QtBasicsTest, InputQueryRefusesCharactersTheArboCannotHold) {
+  QtInputQuery query{boxes};
+  ModalAnswers answers;
+  QString refusal;
+  answers.Then([](QWidget* modal) {
+    auto* field = modal->findChild<QLineEdit*>(QStringLiteral("field"));
+    field->setText(QStringLiteral("N="));
+    field->end(false);
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u2713"));
+    QApplication::sendEvent(field, &typed);
+    modal->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+  });
+  answers.Then([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    refusal = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(query.Ask("Ajout variable", "Nom=valeur", ""), std::optional<std::string>("N="));
+  EXPECT_TRUE(refusal.contains(QStringLiteral("U+2713"))) << refusal.toStdString();
 }
 
 TEST(QtNameFiltersTest, TurnsDescriptionAndPatternPairsIntoQtFilters) {
@@ -260,6 +284,10 @@ TEST_F(QtFileDialogsTest, ANameTheArboCodePageCannotHoldIsRefused) {
   });
   EXPECT_EQ(dialogs.Save(request), std::nullopt);
   EXPECT_TRUE(error.startsWith(QString::fromUtf8("Nom de fichier impossible à utiliser")));
+  // The name shows, its characters named: no "??".
+  EXPECT_TRUE(error.contains(QStringLiteral("<U+65E5><U+672C>"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QStringLiteral("U+65E5, U+672C"))) << error.toStdString();
+  EXPECT_FALSE(error.contains(QStringLiteral("??")));
 
   // A file no arbo text names keeps the file system's own name.
   request.systemPaths = true;
