@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/qt_conversions.h"
+#include "platform/qt/qt_font_family.h"
 #include "platform/qt/qt_windows1252.h"
 
 namespace selvarune {
@@ -36,7 +37,7 @@ std::optional<Font> QtFontChooser::Choose(const Font& current) {
   if (current.size > 0) initial.setPointSize(current.size);
   fonts->setCurrentFont(initial);
   // A face this system lacks ("System") shows as the one it is drawn with.
-  const QString shownFamily = fonts->currentFont().family();
+  const QString shownFamily = FamilyWithoutFoundry(fonts->currentFont().family());
   layout->addWidget(fonts);
 
   QColor colour = ToQColor(current.colour);
@@ -64,7 +65,9 @@ std::optional<Font> QtFontChooser::Choose(const Font& current) {
   const QFont chosen = fonts->currentFont();
   Font font;
   // The author's face stays unless another was chosen.
-  font.faceName = chosen.family() == shownFamily ? current.faceName : ShortString(ToWindows1252(chosen.family()));
+  // Stored as the family name that fontconfig, the analysis and the player read back.
+  const QString family = FamilyWithoutFoundry(chosen.family());
+  font.faceName = family == shownFamily ? current.faceName : ShortString(ToWindows1252(family));
   if (chosen.pointSize() > 0) {
     font.SetSize(static_cast<std::int16_t>(chosen.pointSize()), pixelsPerInch_);
   } else {

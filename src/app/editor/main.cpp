@@ -27,6 +27,7 @@
 #include "model/arbo.h"
 #include "player/cursor_table.h"
 #include "player/player.h"
+#include "platform/headless/known_font_catalog.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/desktop/steady_clock.h"
@@ -40,7 +41,6 @@
 #include "platform/qt/qt_cursors.h"
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_file_dialogs.h"
-#include "platform/qt/qt_font_catalog.h"
 #include "platform/qt/qt_french_texts.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_input_query.h"
@@ -92,7 +92,8 @@ int RunEditor(int& argc, char** argv) {
 
   QtMessageBoxes messageBoxes(application);
   QtDisplayFacts display;
-  QtFontCatalog fonts;
+  // The one catalogue of the editor, the analysis, rewrite and the player.
+  KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
   QtInputQuery inputQuery(messageBoxes);
   QtFileDialogs fileDialogs(messageBoxes);
   DesktopSystemFacts system(argc, argv, ProbeMediaCapabilities());

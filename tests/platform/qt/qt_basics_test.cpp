@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QTest>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,7 +23,8 @@
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_file_dialogs.h"
-#include "platform/qt/qt_font_catalog.h"
+#include "platform/headless/known_font_catalog.h"
+#include "platform/qt/qt_font_family.h"
 #include "platform/qt/qt_french_texts.h"
 #include "platform/qt/qt_input_query.h"
 #include "platform/qt/qt_message_boxes.h"
@@ -347,7 +350,7 @@ TEST_F(QtFileDialogsTest, OpenGivesAnExistingFileAndNothingOnCancel) {
 }
 
 TEST_F(QtBasicsTest, FontCatalogKnowsInstalledFacesAndTheWindowsFacesMappedToStandIns) {
-  QtFontCatalog fonts;
+  const KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
   EXPECT_TRUE(fonts.IsInstalled("DejaVu Sans"));
   EXPECT_TRUE(fonts.IsInstalled("System"));
   EXPECT_TRUE(fonts.IsInstalled("MS Sans Serif"));
@@ -356,6 +359,29 @@ TEST_F(QtBasicsTest, FontCatalogKnowsInstalledFacesAndTheWindowsFacesMappedToSta
   EXPECT_FALSE(fonts.IsInstalled("monsieur"));
   EXPECT_FALSE(fonts.IsInstalled("dejavu sans"));  // names are compared exactly
   EXPECT_FALSE(fonts.IsInstalled(""));
+}
+
+// The editor, the analysis, rewrite and the player share one catalogue: every
+// family Qt can draw counts in it under the name the font dialog stores, and
+// that name draws in that family.
+TEST_F(QtBasicsTest, EveryFamilyQtDrawsCountsUnderTheNameTheFontDialogStores) {
+  EXPECT_EQ(FamilyWithoutFoundry(QStringLiteral("Nimbus Sans [urw]")), QStringLiteral("Nimbus Sans"));
+  EXPECT_EQ(FamilyWithoutFoundry(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
+  const KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
+  int checked = 0;
+  for (const QString& listed : QFontDatabase::families()) {
+    const QString family = FamilyWithoutFoundry(listed);
+    // Not aliases ("Sans Serif"), nor names no arbo can write.
+    if (FamilyWithoutFoundry(QFontInfo(QFont(family)).family()) != family) continue;
+    if (!CharactersOutside1252(family).empty()) continue;
+    ++checked;
+    EXPECT_TRUE(fonts.IsInstalled(ToWindows1252(family))) << family.toStdString();
+  }
+  EXPECT_GT(checked, 0);
+  for (const std::string& family : KnownFontCatalog::InstalledFamilies()) {
+    EXPECT_TRUE(QFontDatabase::hasFamily(QStringFrom1252(family))) << family;
+  }
+  EXPECT_FALSE(fonts.IsInstalled("DejaVu Sans [PfEd]"));  // Qt's own spelling is not a face name
 }
 
 TEST_F(QtBasicsTest, DisplayFactsComeFromThePrimaryScreen) {
