@@ -48,6 +48,8 @@ TEST_F(GatherTest, FilesLandByKindAndTheScriptNamesThemWhereTheyAre) {
   EXPECT_EQ(Read(out / "Go"), "#!/bin/sh\n");
   EXPECT_NE(fs::status(out / "Go").permissions() & fs::perms::owner_exec, fs::perms::none);
   EXPECT_NE(Read(out / "README.txt").find("libsdl2"), std::string::npos);
+  // In French, as the author's other texts: "Ce dossier joue une arbo réalisée avec Selvarune."
+  EXPECT_EQ(Read(out / "README.txt").rfind("Ce dossier joue une arbo r\xC3\xA9" "alis\xC3\xA9" "e avec Selvarune.", 0), 0u);
   EXPECT_FALSE(fs::exists(out / "AUTORUN.INF"));
 
   const std::vector<ShortString> lines = ReadArboFile(out / "Go.arb");

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QAbstractProxyModel>
 #include <QFileSystemModel>
+#include <QTreeView>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
@@ -313,6 +315,7 @@ TEST_F(QtFileDialogsTest, TheListsNameFoldersAndFileTypesInFrench) {
   ModalAnswers answers;
   QString folderType;
   QString pictureType;
+  QString pictureSize;
   answers.Then([&](QWidget* modal) {
     auto* model = modal->findChild<QFileSystemModel*>();
     ASSERT_NE(model, nullptr);
@@ -322,10 +325,16 @@ TEST_F(QtFileDialogsTest, TheListsNameFoldersAndFileTypesInFrench) {
     const QModelIndex picture = model->index(folder.path() + QStringLiteral("/fond.bmp"));
     folderType = model->type(model->index(images));
     pictureType = model->type(picture);
+    auto* details = modal->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(details, nullptr);
+    auto* shown = qobject_cast<QAbstractProxyModel*>(details->model());
+    ASSERT_NE(shown, nullptr);
+    pictureSize = shown->mapFromSource(picture.siblingAtColumn(1)).data().toString();
     static_cast<QDialog*>(modal)->reject();
   });
   dialogs.Open(request);
   QLocale::setDefault(before);
+  EXPECT_EQ(pictureSize, QStringLiteral("2 octets"));
   EXPECT_EQ(folderType, QStringLiteral("Dossier"));
   EXPECT_FALSE(pictureType.isEmpty());
   EXPECT_NE(pictureType, QStringLiteral("Windows BMP image"));
