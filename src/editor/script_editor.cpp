@@ -5,6 +5,7 @@
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <array>
+#include <vector>
 
 namespace selvarune {
 
@@ -39,10 +40,10 @@ class ScriptColours : public QSyntaxHighlighter {
  protected:
   void highlightBlock(const QString& text) override {
     static const QRegularExpression keywords(
-        QStringLiteral("\\b(?:Init|Term|Glob|Surface)\\s*:|\\b(?:DefArbo|DefVar|DefSurface|si|Nop|End|Goto|Call|"
+        QStringLiteral("\\b(?:Init|Term|Glob|Surface)\\s*:|(?<![.\\\\/])\\b(?:DefArbo|DefVar|DefSurface|si|et|Nop|End|Goto|Call|"
                        "Return|Curseur|ReDefVar|BMP|WAV|MID|ANIM|Exec|Text|Routine|CD|Print|Every|Clavier|"
                        "ClicGDown|ClicG|ClicGUp|ClicCDown|ClicCUp|ClicDDown|ClicDUp|DblClic|MoveIn|Move|"
-                       "MoveOut|FinWav|FinMid|FinAnim|Always)\\b"),
+                       "MoveOut|FinWav|FinMid|FinAnim|Always)\\b(?![.\\\\/])"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression numbers(QStringLiteral("(?<![\\w$])-?\\d+\\b"));
     static const QRegularExpression header(QStringLiteral("^\\s*\\[.*\\]\\s*$"));
@@ -59,8 +60,16 @@ class ScriptColours : public QSyntaxHighlighter {
       const auto m = it.next();
       setFormat(static_cast<int>(m.capturedStart()), static_cast<int>(m.capturedLength()), number_);
     }
+    // Keywords stand outside the parentheses: inside are file names, texts and formulas.
+    std::vector<int> depth(static_cast<std::size_t>(text.size()) + 1, 0);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const int here = depth[static_cast<std::size_t>(i)];
+      depth[static_cast<std::size_t>(i) + 1] =
+          text[i] == QChar(u'(') ? here + 1 : (text[i] == QChar(u')') && here > 0 ? here - 1 : here);
+    }
     for (auto it = keywords.globalMatch(text); it.hasNext();) {
       const auto m = it.next();
+      if (depth[static_cast<std::size_t>(m.capturedStart())] != 0) continue;
       setFormat(static_cast<int>(m.capturedStart()), static_cast<int>(m.capturedLength()), keyword_);
     }
   }

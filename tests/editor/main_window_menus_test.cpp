@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <filesystem>
 
 #include "editor_fixture.h"
@@ -59,6 +61,27 @@ TEST_F(MenuTest, ThePageRoundTripWritesAndReadsTheScript) {
   EXPECT_EQ(form->pages_->currentIndex(), 0);
   EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU", "FIN"}));
   EXPECT_EQ(arbo.FindScene("JEU"), nullptr);
+}
+
+// Keywords are coloured outside the parentheses only: not in titre.bmp; "et" is one.
+TEST_F(MenuTest, TheScriptPageColoursKeywordsNotFileNames) {
+  ScriptEditor memo;
+  memo.setPlainText(QStringLiteral("si Every(64) et (X>3) BMP(0,0,titre.bmp,0)"));
+  const QTextBlock block = memo.document()->firstBlock();
+  const QString text = block.text();
+  const auto bold = [&](const QString& word, int from = 0) {
+    const int at = static_cast<int>(text.indexOf(word, from));
+    for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+      if (range.start <= at && at < range.start + range.length) return range.format.fontWeight() == QFont::Bold;
+    }
+    return false;
+  };
+  EXPECT_TRUE(bold(QStringLiteral("si")));
+  EXPECT_TRUE(bold(QStringLiteral("Every")));
+  EXPECT_TRUE(bold(QStringLiteral("et")));
+  EXPECT_TRUE(bold(QStringLiteral("BMP")));
+  EXPECT_FALSE(bold(QStringLiteral("bmp")));
+  EXPECT_FALSE(bold(QStringLiteral("titre")));
 }
 
 TEST_F(MenuTest, AnUnknownConditionInTheScriptIsReportedAndItsLineDropped) {
