@@ -141,6 +141,8 @@ ActionDialog::ActionDialog(ActionDialogServices services, QWidget* parent)
   pageTabs_->setExpanding(false);
   pageTabs_->setDrawBase(false);
   pageTabs_->setGeometry(0, kPageHeight, kWidth, 22);
+  // Narrow tabs: all sixteen fit the row, none behind the scroll buttons.
+  pageTabs_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 1px 1px; margin: 0px; font-size: 10px; }"));
 
   BuildEndToCall();
   BuildCurseurToBmp();

@@ -107,6 +107,27 @@ TEST_F(ActionDialogTest, FieldsRefuseCharactersTheArboCannotHold) {
   EXPECT_NE(boxes.shown[1].text.find("refus\xE9s : U+65E5, U+672C"), std::string::npos) << boxes.shown[1].text;
 }
 
+// The sixteen tabs fit the row, none hidden behind the scroll buttons, and
+// Ctrl+Tab, Ctrl+PgDn and their reverse step through them.
+TEST_F(ActionDialogTest, EveryTabFitsTheRowAndTheKeysStepThroughThem) {
+  WhenShown([this] {
+    const int last = form.pageTabs_->count() - 1;
+    EXPECT_EQ(last, 15);
+    EXPECT_GE(form.pageTabs_->tabRect(0).left(), 0);
+    EXPECT_LE(form.pageTabs_->tabRect(last).right(), form.pageTabs_->width());
+    const int first = form.PageIndex();
+    QTest::keyClick(&form, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(form.PageIndex(), (first + 1) % 16);
+    QTest::keyClick(&form, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(form.PageIndex(), (first + 2) % 16);
+    QTest::keyClick(&form, Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(&form, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form.PageIndex(), first);
+    form.cancelButton_->click();
+  });
+  form.ChooseAction(arbo);
+}
+
 // The Tab key goes from the tabs through the page's fields before OK and Annuler.
 TEST_F(ActionDialogTest, TheTabKeyReachesThePageBeforeTheButtons) {
   std::vector<QWidget*> chain;
