@@ -144,7 +144,10 @@ void MainWindow::ShowFileState() {
 void MainWindow::Undo() {
   if (ScriptPageShown()) {
     scriptMemo_->undo();
-  } else if (history_->Undo(arbo_)) {
+    return;
+  }
+  history_->Record(arbo_);  // a coordinate field's typing not yet recorded is the step undone
+  if (history_->Undo(arbo_)) {
     ShowRestoredArbo();
   }
 }

@@ -193,6 +193,28 @@ TEST_F(ConvenienceTest, TheDeleteKeyRemovesAsTheMinusButtonsDo) {
   EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU"}));
 }
 
+// Ctrl+Z and Ctrl+Y in a coordinate field are the arbo's undo and redo: the
+// typing comes back as one step and goes forward again.
+TEST_F(ConvenienceTest, UndoAndRedoInACoordinateFieldAreTheArbosOwn) {
+  ClickAddScene("MENU");
+  form->firstSurfaceButton_->click();
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const std::int16_t before = arbo.scenes[0]->surfaces[0]->x1;
+  form->x1Field_->setFocus();
+  form->x1Field_->selectAll();
+  QTest::keyClicks(form->x1Field_, QStringLiteral("77"));
+  EXPECT_EQ(arbo.scenes[0]->surfaces[0]->x1, 77);
+  QTest::keyClick(form->x1Field_, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(arbo.scenes[0]->surfaces[0]->x1, before);
+  EXPECT_EQ(Text(form->x1Field_), std::to_string(before));
+  EXPECT_EQ(arbo.scenes[0]->surfaces.size(), 1u);  // only the typing was undone
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(arbo.scenes[0]->surfaces[0]->x1, 77);
+  EXPECT_EQ(Text(form->x1Field_), "77");
+}
+
 // Delete goes where the focus is: a click on the surface scroller takes it from
 // the scene list, so the surface goes and the scene stays.
 TEST_F(ConvenienceTest, TheDeleteKeyActsOnTheControlThatHasTheFocus) {
