@@ -254,6 +254,8 @@ class MainWindow : public QMainWindow {
   void EditEntryOf(ActionList& list, QListWidget& box, int mask);
   // After undo or redo: the lists again, on the scene and surface shown before.
   void ShowRestoredArbo();
+  // "Analyse" and "Graphe des scènes", when shown, follow the arbo's changes.
+  void RefreshOtherWindows();
   // Shows the selected scene's surface of that number (from 1) again, if it still has it.
   void ShowSurfaceAgain(int surface);
   // Runs a command at the event boundary, then records its change.

@@ -16,9 +16,11 @@
 #include <QTextDocument>
 #include <memory>
 
+#include "editor/analysis_window.h"
 #include "editor/editor_text.h"
 #include "editor/hint_router.h"
 #include "editor/main_window.h"
+#include "editor/scene_graph_window.h"
 #include "editor/undo_history.h"
 #include "platform/input_query.h"
 #include "platform/message_boxes.h"
@@ -123,7 +125,7 @@ void MainWindow::OpenRecent(const std::string& path) {
 }
 
 void MainWindow::AfterCommand() {
-  if (!ScriptPageShown()) history_->Record(arbo_);
+  if (!ScriptPageShown() && history_->Record(arbo_)) RefreshOtherWindows();
   ShowFileState();
   if (isWindowModified()) NoteChange();
 }
@@ -179,6 +181,12 @@ void MainWindow::ShowRestoredArbo() {
     SelectScene();
   }
   ShowSurfaceAgain(surface);
+  RefreshOtherWindows();
+}
+
+void MainWindow::RefreshOtherWindows() {
+  if (windows_.analysis_window != nullptr) windows_.analysis_window->Refresh(arbo_);
+  if (windows_.scene_graph_window != nullptr) windows_.scene_graph_window->Refresh(arbo_);
 }
 
 void MainWindow::FindInScript() {

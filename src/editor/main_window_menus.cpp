@@ -254,6 +254,7 @@ void MainWindow::NewArbo() {
   NoteSaved();
   DropRecoveryCopy();
   history_->Restart(arbo_);
+  RefreshOtherWindows();
 }
 
 void MainWindow::OpenArbo() {
@@ -274,6 +275,7 @@ void MainWindow::OpenPath(const std::string& path) {
     dropped = ReadLinesIntoArbo(lines, true);
     RefreshEditor();
     history_->Restart(arbo_);
+    RefreshOtherWindows();
   }
   NoteSaved();
   // Lines dropped are a change: saving now would lose them from the file.
