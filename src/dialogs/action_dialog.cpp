@@ -24,7 +24,7 @@
 #include "platform/qt/qt_windows1252.h"
 #include "platform/qt/qt_windows1252_entry.h"
 #include "platform/windows1252.h"
-#include "player/cursor_table.h"
+#include "model/cursor_table.h"
 
 namespace selvarune {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <set>
 
-#include "lint/arbo_places.h"
+#include "model/arbo_places.h"
 #include "model/line_room.h"
 #include "model/text_operations.h"
 #include "platform/windows1252.h"
@@ -113,7 +113,7 @@ TranslationOutcome TranslateArbo(Arbo& arbo, const PoCatalog& catalog, std::stri
     return variant;
   };
 
-  ForEachEntryToChange(arbo, [&](ActionEntry& entry, const Place&) {
+  ForEachEntry(arbo, [&](ActionEntry& entry, const Place&) {
     const std::string text = entry.text.Str();
     if (entry.kind == ActionKind::Text || (entry.kind == ActionKind::Routine && !IsBuiltInRoutine(text))) {
       if (auto translated = translationOf(text)) propose(entry, std::move(*translated), true);

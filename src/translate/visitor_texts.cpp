@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "lint/arbo_places.h"
+#include "model/arbo_places.h"
 #include "model/text_operations.h"
 
 namespace selvarune {

@@ -25,7 +25,7 @@
 #include "editor/progress_box.h"
 #include "editor/window_look.h"
 #include "model/arbo.h"
-#include "player/cursor_table.h"
+#include "model/cursor_table.h"
 #include "player/player.h"
 #include "platform/headless/known_font_catalog.h"
 #include "platform/desktop/desktop_paths.h"
