@@ -193,7 +193,7 @@ void ActionDialog::Browse(const char* filter, QLineEdit* target) {
   FileDialogRequest request;
   request.title = "Choix d'un fichier";
   request.filter = filter;
-  request.initialPath = openDialogFileName_;
+  request.initialPath = BrowseStart(openDialogFileName_, arboFile_);
   const auto file = services_.fileDialogs.Open(request);
   if (!file) return;
   openDialogFileName_ = *file;
@@ -271,7 +271,7 @@ void ActionDialog::RoutineFileName() {
   FileDialogRequest request;
   request.title = "Choix d'un fichier";
   request.filter = "Tout fichier|*.*|Fichiers Texte|*.TXT";
-  request.initialPath = openDialogFileName_;
+  request.initialPath = BrowseStart(openDialogFileName_, arboFile_);
   if (const auto file = services_.fileDialogs.Open(request)) {
     openDialogFileName_ = *file;
     memoFileLabel_->setText(QStringFrom1252(PortableName(*file, arboFile_)));

@@ -285,7 +285,7 @@ std::optional<std::string> ZonePicker::ChooseBitmapFile() {
   FileDialogRequest request;
   request.filter = "Windows Bitmap|*.BMP";
   request.defaultExtension = "BMP";
-  request.initialPath = openDialogFileName_.Str();
+  request.initialPath = BrowseStart(openDialogFileName_.View(), arboFile_);
   auto file = services_.fileDialogs.Open(request);
   if (file) openDialogFileName_ = *file;
   return file;

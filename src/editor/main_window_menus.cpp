@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <span>
 
+#include "dialogs/portable_path.h"
 #include "editor/editor_text.h"
 #include "editor/main_window.h"
 #include "editor/about_box.h"
@@ -191,6 +192,8 @@ bool MainWindow::SaveThroughDialog() {
 
 bool MainWindow::SaveTo(const std::string& path) {
   try {
+    // Files chosen before the arbo had a folder are named from it now, as the browse buttons name them.
+    MakeMediaNamesPortable(arbo_, Utf8ToWindows1252(path));
     SaveArbo(arbo_, std::filesystem::path(path));
     NoteArboFile(path);
     NoteRecentFile(path);

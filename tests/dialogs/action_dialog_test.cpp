@@ -419,6 +419,18 @@ TEST_F(ActionDialogTest, MediaChosenInsideTheArbosFolderAreStoredRelativeDosStyl
   });
 }
 
+// The first browse opens in the arbo's folder, not the one the editor started from.
+TEST_F(ActionDialogTest, TheFirstBrowseOpensInTheArbosFolder) {
+  arbo.fileName = "/jeux/demo/demo.arb";
+  fileDialogs.answers = {"/jeux/demo/images/FOND.BMP"};
+  Choose(static_cast<int>(ActionKind::BMP), [&] { form.browseBmpButton_->click(); });
+  fileDialogs.answers = {std::nullopt};
+  Choose(static_cast<int>(ActionKind::BMP), [&] { form.browseBmpButton_->click(); });
+  ASSERT_EQ(fileDialogs.asked.size(), 2u);
+  EXPECT_EQ(fileDialogs.asked[0].initialPath, "/jeux/demo/");
+  EXPECT_EQ(fileDialogs.asked[1].initialPath, "/jeux/demo/images/FOND.BMP");  // then where the last one was
+}
+
 TEST_F(ActionDialogTest, RectanglePickersWriteBackAndLeaveTheBackground) {
   const Bitmap before = picker.Background();
   bool boutonHidden = false;

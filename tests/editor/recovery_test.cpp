@@ -1,6 +1,7 @@
 // Work kept against a crash: the autosave beside the settings, a real kill -9
 // of an editor at work, the offer at the next start; Enregistrer straight to
-// the known file and "Enregistrer sous…".
+// the known file and "Enregistrer sous…", which names the files chosen before
+// from the arbo's new folder.
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -157,6 +158,21 @@ TEST_F(RecoveryTest, EnregistrerWritesTheKnownFileAndSousAsksForAName) {
   EXPECT_EQ(files.asked[2].initialPath, In("Untitled.Arb"));
   EXPECT_TRUE(FileHolds(In("deux.arb"), "[B]"));
   EXPECT_EQ(ToWindows1252(form->windowTitle()).rfind("Untitled.Arb", 0), 0u);
+}
+
+// A picture chosen before the arbo had a folder is named from that folder at the first save.
+TEST_F(RecoveryTest, FilesChosenBeforeTheFirstSaveBecomeRelativeToIt) {
+  AddScene("A");
+  ActionEntry& inside = AddJump(arbo.scenes[0]->init, ActionKind::BMP, "");
+  inside.text = In("images/FOND.BMP");
+  ActionEntry& outside = AddJump(arbo.scenes[0]->init, ActionKind::WAV, "");
+  outside.text = "/ailleurs/son.wav";
+  files.answers = {In("jeu.arb")};
+  form->saveItem_->trigger();
+  EXPECT_EQ(arbo.scenes[0]->init[0]->text, "images\\FOND.BMP");
+  EXPECT_EQ(arbo.scenes[0]->init[1]->text, "/ailleurs/son.wav");
+  EXPECT_TRUE(FileHolds(In("jeu.arb"), "BMP(0,0,images\\FOND.BMP,0)"));
+  EXPECT_FALSE(form->isWindowModified());
 }
 
 }  // namespace
