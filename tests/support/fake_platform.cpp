@@ -25,7 +25,7 @@ BoxAnswer FirstButton(BoxButtons buttons) {
 }  // namespace
 
 BoxAnswer FakeMessageBoxes::Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) {
-  shown.push_back({std::string(text), std::string(caption), buttons, icon, false});
+  shown.push_back({std::string(text), std::string(caption), buttons, icon, false, std::nullopt});
   if (answers.empty()) return FirstButton(buttons);
   const BoxAnswer answer = answers.front();
   answers.pop_front();
@@ -40,7 +40,7 @@ BoxAnswer FakeMessageBoxes::AskSafely(std::string_view text, std::string_view ca
 }
 
 void FakeMessageBoxes::ShowError(std::string_view text) {
-  shown.push_back({std::string(text), "", BoxButtons::Ok, BoxIcon::Error, true});
+  shown.push_back({std::string(text), "", BoxButtons::Ok, BoxIcon::Error, true, std::nullopt});
 }
 
 std::vector<std::string> FakeMessageBoxes::Texts() const {
