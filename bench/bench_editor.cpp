@@ -5,8 +5,9 @@
 //   BM_Edit/*/20000 (one edit through the window: the command, the lists it
 //     changes, the undo step and the title's mark, then the pending paints)
 //     under 30 ms CPU each;
-//   BM_UndoMemory: counter undo_per_arbo (the memory of 100 undo steps over the
-//     arbo's own) under 2, with counter steps_kept at 100;
+//   BM_UndoMemory: counter undo_per_arbo (the memory of the undo history after
+//     100 edits, its first state included, over the arbo's own) under 2, with
+//     counter steps_kept at 100;
 //   BM_IdleEditor: the editor program at rest with a home of 2,000 folders,
 //     counters cpu_percent_idle and cpu_percent_while_files_change at 0
 //     (rounded to a whole percent of one core).
@@ -204,9 +205,10 @@ void BM_UndoMemory(benchmark::State& state) {
     ReadScript(arbo, script, ModelServices{boxes, application, fonts});
     const std::size_t arboBytes = BytesInUse() - empty;
     state.ResumeTiming();
+    // The history's first state, a copy of the whole arbo, counts too.
+    const std::size_t before = BytesInUse();
     auto history = std::make_unique<UndoHistory>();
     history->Restart(arbo);
-    const std::size_t before = BytesInUse();
     for (int edit = 0; edit < 100; ++edit) {
       Scene& scene = *arbo.scenes[static_cast<std::size_t>(edit * 197 % kScenes)];
       switch (edit % 5) {

@@ -121,8 +121,8 @@ void MainWindow::StartUp() {
   filePath_ = "Untitled.Arb";
   RefreshEditor();
   helpLine_->setText(Q("Aide en ligne"));
-  NoteSaved();
   history_->Restart(arbo_);
+  NoteSaved();
   ShowFileState();
 }
 
@@ -291,10 +291,22 @@ void MainWindow::SetY2(std::int16_t value) {
   if (SelectedSurface != nullptr) SelectedSurface->y2 = value;
 }
 
-void MainWindow::NoteSaved() { savedScript_ = ScriptPageShown() ? ScriptLines() : WriteScript(arbo_); }
+void MainWindow::NoteSaved() {
+  if (ScriptPageShown()) {
+    // The arbo is read from the page's text only when it is left.
+    savedScript_ = ScriptLines();
+    savedStep_ = kNoStep;
+    return;
+  }
+  history_->Record(arbo_);
+  savedStep_ = history_->CurrentStep();
+  savedScript_ = WriteScript(arbo_);
+}
 
 bool MainWindow::HasUnsavedChanges() const {
-  return (ScriptPageShown() ? ScriptLines() : WriteScript(arbo_)) != savedScript_;
+  if (ScriptPageShown()) return ScriptLines() != savedScript_;
+  // A change not yet recorded as a step (a field being typed in) counts too.
+  return history_->CurrentStep() != savedStep_ || !history_->StillHolds(arbo_);
 }
 
 bool MainWindow::ScriptPageShown() const { return pages_->currentIndex() == 1; }

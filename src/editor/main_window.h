@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QRect>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -252,6 +253,8 @@ class MainWindow : public QMainWindow {
   // "Appelantes" and "Appelées" of the selected scene, rebuilt from the arbo.
   void RefreshJumps();
   void SetSurfaceScroller(int maximum, int position);
+  // The start scene's row in the lists of scenes; -1 for none.
+  int StartSceneRow() const;
   void SelectTab(int tab);
   // From the script page, back to the arbo's page; true when it was shown (the
   // command asked for stops there).
@@ -282,7 +285,10 @@ class MainWindow : public QMainWindow {
   HintRouter* hints_;
   int tipCounter_ = 0;
   bool quitConfirmed_ = false;
-  // The script as last opened, saved or made new, to tell unsaved changes.
+  // The undo step and the script as last opened, saved or made new, to tell
+  // unsaved changes on each page.
+  static constexpr std::uint64_t kNoStep = 0;
+  std::uint64_t savedStep_ = kNoStep;
   std::vector<ShortString> savedScript_;
   // The arbo's file as the file system names it; arbo_.fileName is its windows-1252 form.
   std::string filePath_ = "Untitled.Arb";

@@ -226,8 +226,8 @@ void MainWindow::NewArbo() {
   } else {
     RefreshEditor();
   }
-  NoteSaved();
   history_->Restart(arbo_);
+  NoteSaved();
 }
 
 void MainWindow::OpenArbo() {
