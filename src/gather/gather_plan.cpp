@@ -8,6 +8,8 @@
 
 #include "gather/distribution_files.h"
 #include "gather/name_checks.h"
+#include "model/arbo_places.h"
+#include "model/entry_kinds.h"
 #include "model/entry_lines.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
@@ -72,20 +74,6 @@ FolderContents FolderFiles(const fs::path& folder, std::vector<fs::path>* leftov
   return files;
 }
 
-// The entries of every list of the arbo, in script order.
-template <typename Visit>
-void ForEachEntry(const Arbo& arbo, Visit visit) {
-  for (const auto& entry : arbo.globalActions) visit(*entry);
-  for (const auto& scene : arbo.scenes) {
-    for (const ActionList* list : {&scene->init, &scene->term, &scene->glob}) {
-      for (const auto& entry : *list) visit(*entry);
-    }
-    for (const auto& surface : scene->surfaces) {
-      for (const auto& entry : surface->actions) visit(*entry);
-    }
-  }
-}
-
 class Planner {
  public:
   Planner(const Arbo& arbo, Paths& paths, const GatherRequest& request) : arbo_(arbo), paths_(paths), request_(request) {}
@@ -100,7 +88,7 @@ class Planner {
     PlanExecutableFolder();
     if (foldersUsable_) {
       paths_.SetArboFolder(request_.arboFolder.string());
-      ForEachEntry(arbo_, [this](const ActionEntry& entry) { PlanEntry(entry); });
+      ForEachEntry(arbo_, [this](const ActionEntry& entry, const Place&) { PlanEntry(entry); });
     }
     CheckSourcesKept();
     if (request_.options.clearTargets && foldersUsable_) ListFilesToClear();
@@ -393,18 +381,20 @@ class Planner {
 }  // namespace
 
 std::optional<MediaKind> MediaKindOf(ActionKind kind) {
-  switch (kind) {
-    case ActionKind::BMP:
+  const ActionLayout* layout = LayoutOf(kind);
+  switch (layout != nullptr ? layout->file : NamedFile::None) {
+    case NamedFile::Picture:
       return MediaKind::Image;
-    case ActionKind::ANIM:
+    case NamedFile::Video:
       return MediaKind::Video;
-    case ActionKind::WAV:
+    case NamedFile::Sound:
       return MediaKind::Sound;
-    case ActionKind::MID:
+    case NamedFile::Music:
       return MediaKind::Music;
-    default:
-      return std::nullopt;
+    case NamedFile::None:
+      break;
   }
+  return std::nullopt;
 }
 
 const fs::path& GatherFolders::For(MediaKind kind) const {

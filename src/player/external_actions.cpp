@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/entry_kinds.h"
 #include "model/text_operations.h"
 #include "platform/application.h"
 #include "platform/errors.h"
@@ -83,18 +84,10 @@ void Player::ExecCommand(std::string_view command, int mode) {
   std::string directory = file;
   while (!directory.empty() && directory.back() != '\\') directory.pop_back();
   if (directory.size() > 1 && directory[directory.size() - 2] != ':') directory.pop_back();
-  ShowMode show = ShowMode::Normal;
-  switch (mode) {
-    case 0: show = ShowMode::Normal; break;
-    case 1: show = ShowMode::Minimised; break;
-    case 2: show = ShowMode::Maximised; break;
-    case 3: show = ShowMode::InactiveFront; break;
-    case 4: show = ShowMode::InactiveBehind; break;
-    default:
-      // The program is still started, in the normal mode.
-      ShowInformation("Num\xE9ro de mode d'ex\xE9" "cution non g\xE9r\xE9");
-      break;
-  }
+  const std::optional<ShowMode> known = ExecShowMode(mode);
+  // An unknown mode still starts the program, in the normal mode.
+  if (!known) ShowInformation("Num\xE9ro de mode d'ex\xE9" "cution non g\xE9r\xE9");
+  const ShowMode show = known.value_or(ShowMode::Normal);
   const int result = platform_.shell.Execute(file, parameters, directory, show);
   if (result <= 32) {
     ShowInformation(file + ":\n" + ShellFailureText(result));
@@ -167,13 +160,14 @@ void Player::AutoInstall(std::string_view group, std::string_view commandLine, s
   if (connected) manager.Disconnect();
 }
 
-void Player::PrintPicture(int flags) {
+void Player::PrintPicture(int number) {
+  const PrintFlags flags = PrintFlags::Of(number);
   Printer& printer = platform_.printer;
-  printer.SetLandscape((flags & 1) != 0);
+  printer.SetLandscape(flags.landscape);
   printer.BeginJob();
   try {
     const Rect from{state_.originX, state_.originY, state_.originX + arbo_.width, state_.originY + arbo_.height};
-    const Rect to = (flags & 2) != 0 ? Rect{0, 0, printer.PageWidth(), printer.PageHeight()}
+    const Rect to = flags.fullPage ? Rect{0, 0, printer.PageWidth(), printer.PageHeight()}
                                      : Rect{0, 0, arbo_.width, arbo_.height};
     printer.Draw(state_.picture, from, to);
   } catch (...) {

@@ -16,7 +16,7 @@
 #include "model/arbo.h"
 #include "platform/platform.h"
 #include "platform/run_events.h"
-#include "player/cursor_table.h"
+#include "model/cursor_table.h"
 #include "player/run_state.h"
 
 namespace selvarune {
