@@ -24,6 +24,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -37,6 +39,9 @@
 
 #include "editor/editor_services.h"
 #include "editor/main_window.h"
+#include "editor/scene_graph_window.h"
+#include "editor/script_editor.h"
+#include "platform/graphviz/gvc_graph_renderer.h"
 #include "editor/undo_history.h"
 #include "model/arbo_file.h"
 #include "model/script_reader.h"
@@ -239,6 +244,55 @@ void BM_UndoMemory(benchmark::State& state) {
   }
 }
 
+// "Graphe des scènes" at 500 scenes: a click on a zoom button, drawn.
+void BM_GraphZoom(benchmark::State& state) {
+  Qt();
+  std::ostringstream said;
+  ScriptedMessageBoxes boxes(said);
+  StaticApplication application;
+  KnownFontCatalog fonts;
+  Arbo arbo;
+  ReadScript(arbo, ArboScript(static_cast<int>(state.range(0))), ModelServices{boxes, application, fonts});
+  GvcGraphRenderer renderer;
+  SceneGraphWindow window(renderer, boxes);
+  window.ShowGraph(arbo);
+  QApplication::processEvents();
+  int round = 0;
+  for (auto _ : state) {
+    // In twice, out twice: the zoom stays about where Fit put it.
+    (round++ % 4 < 2 ? window.zoomInButton_ : window.zoomOutButton_)->click();
+    window.canvas_->repaint();
+    window.scroller_->viewport()->repaint();
+  }
+}
+
+// Typing on the Script page of 500 scenes at once after entering it: each
+// iteration enters the page and types ten characters; counter worst_key_ms is
+// the longest of those keys, its paint included.
+void BM_ScriptTyping(benchmark::State& state) {
+  Editor editor(static_cast<int>(state.range(0)));
+  MainWindow& form = *editor.form;
+  double worst = 0;
+  for (auto _ : state) {
+    form.pageTabs_->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (int key = 0; key < 10; ++key) {
+      const auto begin = std::chrono::steady_clock::now();
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+      QApplication::sendEvent(form.scriptMemo_, &press);
+      form.scriptMemo_->viewport()->repaint();
+      QApplication::processEvents();
+      worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+    }
+    state.PauseTiming();
+    form.scriptMemo_->undo();  // the typing taken back: the page reads as it was written
+    form.pageTabs_->setCurrentIndex(0);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["worst_key_ms"] = worst;
+}
+
 // --- The editor program at rest ---
 
 // User and system CPU of a process, in seconds.
@@ -314,6 +368,8 @@ BENCHMARK_CAPTURE(BM_Edit, rewrite_entry, "rewrite_entry")->Arg(100)->Arg(20000)
 BENCHMARK_CAPTURE(BM_Edit, remove_entry, "remove_entry")->Arg(100)->Arg(20000)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Edit, move_scene, "move_scene")->Arg(100)->Arg(20000)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Edit, move_entry, "move_entry")->Arg(100)->Arg(20000)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphZoom)->Arg(500)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriptTyping)->Arg(500)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleEditor)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -84,7 +84,7 @@ std::vector<ShortString> MainWindow::ScriptLines() const {
 void MainWindow::SetScriptLines(const std::vector<ShortString>& lines) {
   QStringList parts;
   for (const ShortString& line : lines) parts << QStringFrom1252(line);
-  scriptMemo_->setPlainText(parts.join(QChar(u'\n')));
+  scriptMemo_->ShowScript(parts.join(QChar(u'\n')));
 }
 
 void MainWindow::SelectTab(int tab) { pageTabs_->setCurrentIndex(tab); }

@@ -1,0 +1,32 @@
+#pragma once
+// A highlighter that can leave the blocks of a long text uncoloured while it
+// is loaded, for the view to colour the blocks it shows as it paints them: a
+// page of colours costs what a screen holds, not what the whole text holds.
+
+#include <QSyntaxHighlighter>
+#include <QTextBlock>
+#include <QTextBlockUserData>
+
+namespace selvarune {
+
+class DeferredColours : public QSyntaxHighlighter {
+ public:
+  using QSyntaxHighlighter::QSyntaxHighlighter;
+
+  // While true, the blocks that change are marked instead of coloured.
+  bool deferring = false;
+
+  // Colours the block if it was left uncoloured.
+  void ColourIfLeft(const QTextBlock& block) {
+    if (block.userData() != nullptr) rehighlightBlock(block);
+  }
+
+ protected:
+  // Called first by highlightBlock: true when the block is left for later.
+  bool LeftForLater() {
+    setCurrentBlockUserData(deferring ? new QTextBlockUserData : nullptr);
+    return deferring;
+  }
+};
+
+}  // namespace selvarune
