@@ -3,6 +3,8 @@
 // Graphviz, zoomed, and a click on a scene selecting it.
 
 #include <QMenu>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include "editor/analysis_window.h"
 #include "editor/scene_graph_window.h"
 #include "editor_fixture.h"
+#include "lint/scene_graph_dot.h"
 #include "model/script_reader.h"
 #include "platform/errors.h"
 #include "platform/graphviz/gvc_graph_renderer.h"
@@ -139,6 +142,37 @@ TEST_F(AnalysisAndGraphTest, ClickingASceneOfTheGraphSelectsItAtAnyZoom) {
   // Between the scenes, a click selects nothing.
   QTest::mouseClick(graph.canvas_, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
   EXPECT_EQ(form->SelectedScene, arbo.scenes[1].get());
+}
+
+// At every zoom the window shows the drawing as Graphviz made it, at that size.
+TEST_F(AnalysisAndGraphTest, TheDrawingShownIsTheGraphAtEachZoom) {
+  Read(kScript);
+  form->sceneGraphItem_->trigger();
+  ASSERT_TRUE(graph.isVisible());
+  const std::string svg = renderer.Render(SceneGraphDot(arbo), GraphFormat::Svg);
+  QSvgRenderer drawing(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+  for (QPushButton* zoom : {graph.fitButton_, graph.zoomInButton_, graph.zoomInButton_, graph.zoomInButton_,
+                            graph.fitButton_, graph.zoomOutButton_, graph.zoomOutButton_}) {
+    zoom->click();
+    const QImage shown = graph.canvas_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+      QPainter painter(&expected);
+      drawing.render(&painter, QRectF(QPointF(0, 0), drawing.viewBoxF().size() * graph.canvas_->Zoom()));
+    }
+    int dark = 0;
+    int differ = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        const int want = qGray(expected.pixel(x, y));
+        dark += want < 128 ? 1 : 0;
+        differ += std::abs(qGray(shown.pixel(x, y)) - want) > 128 ? 1 : 0;
+      }
+    }
+    ASSERT_GT(dark, 100);
+    EXPECT_LT(differ, dark / 3) << "at zoom " << graph.canvas_->Zoom();
+  }
 }
 
 TEST_F(AnalysisAndGraphTest, AGraphGraphvizCannotDrawIsToldAndNotShown) {
