@@ -67,6 +67,7 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   pages_->setGeometry(0, 0, 635, 367);
   auto* arboPage = new QWidget;
   BuildArboPage(arboPage);
+  NoteActionLists();
   pages_->addWidget(arboPage);
   auto* scriptPage = new QWidget;
   scriptMemo_ = new ScriptEditor(scriptPage);
@@ -138,16 +139,6 @@ void MainWindow::ConnectControls() {
   on(removeSurfaceButton_, &QPushButton::clicked, &MainWindow::RemoveSurface);
   on(addVariableButton_, &QPushButton::clicked, &MainWindow::AddVariable);
   on(removeVariableButton_, &QPushButton::clicked, &MainWindow::RemoveVariable);
-  on(addArboActionButton_, &QPushButton::clicked, &MainWindow::AddArboAction);
-  on(removeArboActionButton_, &QPushButton::clicked, &MainWindow::RemoveArboAction);
-  on(addInitButton_, &QPushButton::clicked, &MainWindow::AddInitAction);
-  on(removeInitButton_, &QPushButton::clicked, &MainWindow::RemoveInitAction);
-  on(addFinalButton_, &QPushButton::clicked, &MainWindow::AddFinalAction);
-  on(removeFinalButton_, &QPushButton::clicked, &MainWindow::RemoveFinalAction);
-  on(addSceneActionButton_, &QPushButton::clicked, &MainWindow::AddSceneAction);
-  on(removeSceneActionButton_, &QPushButton::clicked, &MainWindow::RemoveSceneAction);
-  on(addSurfaceActionButton_, &QPushButton::clicked, &MainWindow::AddSurfaceAction);
-  on(removeSurfaceActionButton_, &QPushButton::clicked, &MainWindow::RemoveSurfaceAction);
   on(pickZoneButton_, &QToolButton::clicked, &MainWindow::PickZoneOrPlacePicture);
   on(surfaceScroller_, &QScrollBar::valueChanged, &MainWindow::SelectSurface);
   on(startSceneSelector_, &QComboBox::activated, &MainWindow::SetStartScene);
@@ -160,16 +151,20 @@ void MainWindow::ConnectControls() {
   };
   later(callerList_, &QListWidget::itemClicked, &MainWindow::GoToCaller);
   later(calleeList_, &QListWidget::itemClicked, &MainWindow::GoToCallee);
-  later(initList_, &QListWidget::itemDoubleClicked, &MainWindow::RewriteInitEntry);
-  later(finalList_, &QListWidget::itemDoubleClicked, &MainWindow::RewriteFinalEntry);
-  later(sceneActionList_, &QListWidget::itemDoubleClicked, &MainWindow::RewriteSceneEntry);
-  later(surfaceActionList_, &QListWidget::itemDoubleClicked, &MainWindow::RewriteSurfaceEntry);
-  later(arboActionList_, &QListWidget::itemDoubleClicked, &MainWindow::RewriteArboEntry);
   later(sceneList_, &QListWidget::itemDoubleClicked, &MainWindow::RenameScene);
-  const std::initializer_list<QWidget*> deletable = {initList_,       finalList_,    sceneActionList_,
-                                                     surfaceActionList_, arboActionList_, variableList_,
-                                                     sceneList_,      surfaceScroller_};
-  for (QWidget* watched : deletable) {
+  for (const ActionListPanel& panel : actionLists_) {
+    const ActionListPanel* shown = &panel;
+    const auto command = [this](void (MainWindow::*work)(const ActionListPanel&), const ActionListPanel* shown) {
+      return [this, work, shown] { RunCommand([this, work, shown] { (this->*work)(*shown); }); };
+    };
+    connect(panel.addButton, &QPushButton::clicked, this, command(&MainWindow::AddAction, shown));
+    connect(panel.removeButton, &QPushButton::clicked, this, command(&MainWindow::RemoveAction, shown));
+    // The box is refilled by the rewrite: run it once the click is over.
+    connect(panel.box, &QListWidget::itemDoubleClicked, this,
+            [this, rewrite = command(&MainWindow::RewriteAction, shown)] { QTimer::singleShot(0, this, rewrite); });
+    panel.box->installEventFilter(this);  // Delete
+  }
+  for (QWidget* watched : std::initializer_list<QWidget*>{variableList_, sceneList_, surfaceScroller_}) {
     watched->installEventFilter(this);
   }
 
@@ -232,6 +227,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::KeyPress) {
     const auto* press = static_cast<QKeyEvent*>(event);
     if (press->key() == Qt::Key_Delete && press->modifiers() == Qt::NoModifier) {
+      if (const ActionListPanel* panel = PanelOf(watched)) {
+        RunCommand([this, panel] { RemoveAction(*panel); });
+        return true;
+      }
       if (void (MainWindow::*remove)() = RemoverOf(watched)) {
         RunCommand([this, remove] { (this->*remove)(); });
         return true;
@@ -252,13 +251,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-// The "-" routine that the Delete key runs on a list or the surface scroller.
+// The "-" routine that the Delete key runs on the variables, the scenes or the
+// surface scroller (on an action list, RemoveAction).
 void (MainWindow::*MainWindow::RemoverOf(const QObject* watched) const)() {
-  if (watched == initList_) return &MainWindow::RemoveInitAction;
-  if (watched == finalList_) return &MainWindow::RemoveFinalAction;
-  if (watched == sceneActionList_) return &MainWindow::RemoveSceneAction;
-  if (watched == surfaceActionList_) return &MainWindow::RemoveSurfaceAction;
-  if (watched == arboActionList_) return &MainWindow::RemoveArboAction;
   if (watched == variableList_) return &MainWindow::RemoveVariable;
   if (watched == sceneList_) return &MainWindow::RemoveScene;
   if (watched == surfaceScroller_) return &MainWindow::RemoveSurface;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/action_list_panel.h"
 #include "editor/analysis_window.h"
 #include "editor/editor_services.h"
 #include "editor/script_editor.h"
@@ -73,24 +74,11 @@ class MainWindow : public QMainWindow {
   void RemoveVariable();
 
   // --- Action lists and the zone picker (action_list_editing.cpp) ---
-  void AddArboAction();
-  void RemoveArboAction();
-  void AddInitAction();
-  void RemoveInitAction();
-  void AddFinalAction();
-  void RemoveFinalAction();
-  void AddSceneAction();
-  void RemoveSceneAction();
-  void AddSurfaceAction();
-  void RemoveSurfaceAction();
+  // Each list's "+", "-" and double-click, on the list that its panel shows.
+  void AddAction(const ActionListPanel& panel);
+  void RemoveAction(const ActionListPanel& panel);
+  void RewriteAction(const ActionListPanel& panel);
   void MoveInitEntry(int key, bool& handled);
-  void RewriteInitEntry();
-  // Every other list's entries edit in place too, by double-click, in the
-  // condition and action dialogs.
-  void RewriteFinalEntry();
-  void RewriteSceneEntry();
-  void RewriteSurfaceEntry();
-  void RewriteArboEntry();
   void PickZoneOrPlacePicture();
 
   // --- Menus and pages (main_window_menus.cpp) ---
@@ -237,7 +225,11 @@ class MainWindow : public QMainWindow {
   // Opens the file at the path after the unsaved-changes question was answered.
   void OpenPath(const std::string& path);
   void MoveScene(int by);
-  void EditEntryOf(ActionList& list, QListWidget& box, int mask);
+  // The five action lists' panels, once their controls are made.
+  void NoteActionLists();
+  const ActionListPanel* PanelOf(const QObject* control) const;
+  // The list of the arbo the panel shows now; none without a scene or surface selected.
+  ActionList* ListShownBy(const ActionListPanel& panel) const;
   // After undo or redo: the lists again, on the scene and surface shown before.
   void ShowRestoredArbo();
   // Shows the selected scene's surface of that number (from 1) again, if it still has it.
@@ -299,6 +291,7 @@ class MainWindow : public QMainWindow {
     int how;
   };
   std::vector<GrowingControl> growing_;
+  std::vector<ActionListPanel> actionLists_;
   QWidget* client_ = nullptr;
   QStringList recentFiles_;
   std::string lastSearch_;  // proposed again by the next Ctrl+F
