@@ -277,12 +277,7 @@ void MainWindow::RunArbo() {
                                 "", BoxButtons::Ok, BoxIcon::Information);
     return;
   }
-  if (windows_.runArbo) {
-    windows_.runArbo();
-  } else {
-    services_.messageBoxes.Show(W("Le lecteur n'est pas encore disponible dans cette version."), "",
-                                BoxButtons::Ok, BoxIcon::Information);
-  }
+  if (windows_.runArbo) windows_.runArbo();
 }
 
 void MainWindow::AnalyseArbo() {
@@ -309,12 +304,7 @@ void MainWindow::PrepareCd() {
                                 "", BoxButtons::Ok, BoxIcon::Error);
     return;
   }
-  if (windows_.prepareCd) {
-    windows_.prepareCd();
-  } else {
-    services_.messageBoxes.Show(W("La préparation de CD n'est pas encore disponible dans cette version."), "",
-                                BoxButtons::Ok, BoxIcon::Information);
-  }
+  if (windows_.prepareCd) windows_.prepareCd();
 }
 
 void MainWindow::ShowTip() {
