@@ -16,10 +16,8 @@ class DeferredColours : public QSyntaxHighlighter {
   // While true, the blocks that change are marked instead of coloured.
   bool deferring = false;
 
-  // Colours the block if it was left uncoloured.
-  void ColourIfLeft(const QTextBlock& block) {
-    if (block.userData() != nullptr) rehighlightBlock(block);
-  }
+  // Whether the block was left uncoloured (rehighlightBlock colours it).
+  static bool IsLeft(const QTextBlock& block) { return block.userData() != nullptr; }
 
  protected:
   // Called first by highlightBlock: true when the block is left for later.

@@ -115,12 +115,18 @@ void ScriptEditor::ShowScript(const QString& text) {
 }
 
 void ScriptEditor::paintEvent(QPaintEvent* event) {
-  if (Coloured()) {
-    const int bottom = viewport()->rect().bottom();
-    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
-      if (blockBoundingGeometry(block).translated(contentOffset()).top() > bottom) break;
-      highlighter_->ColourIfLeft(block);
-    }
+  std::vector<QTextBlock> left;
+  const int bottom = viewport()->rect().bottom();
+  for (QTextBlock block = firstVisibleBlock(); Coloured() && block.isValid(); block = block.next()) {
+    if (blockBoundingGeometry(block).translated(contentOffset()).top() > bottom) break;
+    if (DeferredColours::IsLeft(block)) left.push_back(block);
+  }
+  if (!left.empty()) {
+    // One change of the document for all the lines coloured, told once.
+    QTextCursor batch(document());
+    batch.beginEditBlock();
+    for (const QTextBlock& block : left) highlighter_->rehighlightBlock(block);
+    batch.endEditBlock();
   }
   QPlainTextEdit::paintEvent(event);
 }
