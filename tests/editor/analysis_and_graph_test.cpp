@@ -14,7 +14,6 @@
 #include "editor/analysis_window.h"
 #include "editor/scene_graph_window.h"
 #include "editor_fixture.h"
-#include "lint/scene_graph_dot.h"
 #include "model/script_reader.h"
 #include "platform/errors.h"
 #include "platform/graphviz/gvc_graph_renderer.h"
@@ -144,22 +143,35 @@ TEST_F(AnalysisAndGraphTest, ClickingASceneOfTheGraphSelectsItAtAnyZoom) {
   EXPECT_EQ(form->SelectedScene, arbo.scenes[1].get());
 }
 
+// Keeps the drawing it hands on (Graphviz is asked once: a second layout in
+// one process reads a font name its text plugin has freed).
+class KeptDrawing : public GraphRenderer {
+ public:
+  explicit KeptDrawing(GraphRenderer& renderer) : renderer_(renderer) {}
+  std::string Render(std::string_view dot, GraphFormat format) override { return svg = renderer_.Render(dot, format); }
+  std::string svg;
+
+ private:
+  GraphRenderer& renderer_;
+};
+
 // At every zoom the window shows the drawing as Graphviz made it, at that size.
 TEST_F(AnalysisAndGraphTest, TheDrawingShownIsTheGraphAtEachZoom) {
   Read(kScript);
-  form->sceneGraphItem_->trigger();
-  ASSERT_TRUE(graph.isVisible());
-  const std::string svg = renderer.Render(SceneGraphDot(arbo), GraphFormat::Svg);
-  QSvgRenderer drawing(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
-  for (QPushButton* zoom : {graph.fitButton_, graph.zoomInButton_, graph.zoomInButton_, graph.zoomInButton_,
-                            graph.fitButton_, graph.zoomOutButton_, graph.zoomOutButton_}) {
+  KeptDrawing kept(renderer);
+  SceneGraphWindow window(kept, boxes);
+  window.ShowGraph(arbo);
+  ASSERT_TRUE(window.isVisible());
+  QSvgRenderer drawing(QByteArray(kept.svg.data(), static_cast<qsizetype>(kept.svg.size())));
+  for (QPushButton* zoom : {window.fitButton_, window.zoomInButton_, window.zoomInButton_, window.zoomInButton_,
+                            window.fitButton_, window.zoomOutButton_, window.zoomOutButton_}) {
     zoom->click();
-    const QImage shown = graph.canvas_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = window.canvas_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QImage expected(shown.size(), QImage::Format_RGB32);
     expected.fill(Qt::white);
     {
       QPainter painter(&expected);
-      drawing.render(&painter, QRectF(QPointF(0, 0), drawing.viewBoxF().size() * graph.canvas_->Zoom()));
+      drawing.render(&painter, QRectF(QPointF(0, 0), drawing.viewBoxF().size() * window.canvas_->Zoom()));
     }
     int dark = 0;
     int differ = 0;
@@ -171,7 +183,7 @@ TEST_F(AnalysisAndGraphTest, TheDrawingShownIsTheGraphAtEachZoom) {
       }
     }
     ASSERT_GT(dark, 100);
-    EXPECT_LT(differ, dark / 3) << "at zoom " << graph.canvas_->Zoom();
+    EXPECT_LT(differ, dark / 3) << "at zoom " << window.canvas_->Zoom();
   }
 }
 
