@@ -154,14 +154,14 @@ void MainWindow::ConnectControls() {
   later(sceneList_, &QListWidget::itemDoubleClicked, &MainWindow::RenameScene);
   for (const ActionListPanel& panel : actionLists_) {
     const ActionListPanel* shown = &panel;
-    const auto command = [this](void (MainWindow::*work)(const ActionListPanel&), const ActionListPanel* shown) {
-      return [this, work, shown] { RunCommand([this, work, shown] { (this->*work)(*shown); }); };
-    };
-    connect(panel.addButton, &QPushButton::clicked, this, command(&MainWindow::AddAction, shown));
-    connect(panel.removeButton, &QPushButton::clicked, this, command(&MainWindow::RemoveAction, shown));
+    connect(panel.addButton, &QPushButton::clicked, this,
+            [this, shown] { RunCommand([this, shown] { AddAction(*shown); }); });
+    connect(panel.removeButton, &QPushButton::clicked, this,
+            [this, shown] { RunCommand([this, shown] { RemoveAction(*shown); }); });
     // The box is refilled by the rewrite: run it once the click is over.
-    connect(panel.box, &QListWidget::itemDoubleClicked, this,
-            [this, rewrite = command(&MainWindow::RewriteAction, shown)] { QTimer::singleShot(0, this, rewrite); });
+    connect(panel.box, &QListWidget::itemDoubleClicked, this, [this, shown] {
+      QTimer::singleShot(0, this, [this, shown] { RunCommand([this, shown] { RewriteAction(*shown); }); });
+    });
     panel.box->installEventFilter(this);  // Delete
   }
   for (QWidget* watched : std::initializer_list<QWidget*>{variableList_, sceneList_, surfaceScroller_}) {
