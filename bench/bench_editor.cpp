@@ -3,8 +3,8 @@
 //
 // Targets, read from the figures of one run:
 //   BM_Edit/*/20000 (one edit through the window: the command, the lists it
-//     changes, the undo step and the title's mark, then the pending paints)
-//     under 30 ms CPU each;
+//     changes, the undo step and the title's mark, then the pending paints;
+//     a scene renamed takes the jumps that name it along) under 30 ms CPU each;
 //   BM_UndoMemory: counter undo_per_arbo (the memory of the undo history after
 //     100 edits, its first state included, over the arbo's own) under 2, with
 //     counter steps_kept at 100;
@@ -173,6 +173,9 @@ void BM_Edit(benchmark::State& state, const char* edit) {
     } else if (kind == "remove_entry") {
       editor.SelectInit(0);
       Editor::Press(form.initList_, Qt::Key_Delete);
+    } else if (kind == "rename_scene") {
+      editor.queries.answers = {"RENOMMEE" + std::to_string(round)};
+      form.renameSceneItem_->trigger();
     } else if (kind == "move_scene") {
       Editor::Press(form.sceneList_, round % 2 == 0 ? Qt::Key_Down : Qt::Key_Up, Qt::ControlModifier);
     } else if (kind == "move_entry") {
@@ -366,6 +369,7 @@ void BM_IdleEditor(benchmark::State& state) {
 BENCHMARK_CAPTURE(BM_Edit, add_scene, "add_scene")->Arg(100)->Arg(20000)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Edit, rewrite_entry, "rewrite_entry")->Arg(100)->Arg(20000)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Edit, remove_entry, "remove_entry")->Arg(100)->Arg(20000)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Edit, rename_scene, "rename_scene")->Arg(100)->Arg(20000)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Edit, move_scene, "move_scene")->Arg(100)->Arg(20000)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Edit, move_entry, "move_entry")->Arg(100)->Arg(20000)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphZoom)->Arg(500)->Iterations(8)->Unit(benchmark::kMillisecond);
