@@ -7,8 +7,8 @@
 #include "dialogs/condition_dialog.h"
 #include "dialogs/zone_picker.h"
 #include "editor/action_list_commands.h"
-#include "editor/editor_text.h"
 #include "editor/main_window.h"
+#include "platform/windows1252.h"
 
 namespace selvarune {
 namespace {
@@ -63,7 +63,7 @@ void MainWindow::AddAction(const ActionListPanel& panel) {
 void MainWindow::RemoveAction(const ActionListPanel& panel) {
   ActionList* list = ListShownBy(panel);
   if (list == nullptr) return;
-  RemoveSelectedEntry(*list, *panel.box, services_.messageBoxes, W(panel.nothingSelected));
+  RemoveSelectedEntry(*list, *panel.box, services_.messageBoxes, Utf8ToWindows1252(panel.nothingSelected));
   if (panel.list != ListKind::Global) RefreshJumps();
 }
 
