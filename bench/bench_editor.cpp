@@ -326,12 +326,18 @@ double PercentOver(pid_t pid, std::chrono::milliseconds span, const std::functio
 void BM_IdleEditor(benchmark::State& state) {
   const fs::path home = fs::temp_directory_path() / ("selvarune-bench-home-" + std::to_string(::getpid()));
   for (int i = 0; i < 2000; ++i) fs::create_directories(home / ("dossier" + std::to_string(i)) / "sous");
+  // Everything the program writes stays in that home.
+  const fs::path runtime = home / ".runtime";
+  fs::create_directories(runtime);
+  fs::permissions(runtime, fs::perms::owner_all);
   std::vector<std::string> environment = {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / ".config").string(),
-                                          "QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=dummy"};
+                                          "XDG_RUNTIME_DIR=" + runtime.string(), "QT_QPA_PLATFORM=offscreen",
+                                          "SDL_AUDIODRIVER=dummy"};
   for (char** variable = environ; *variable != nullptr; ++variable) {
     const std::string_view text(*variable);
-    if (!text.starts_with("HOME=") && !text.starts_with("XDG_CONFIG_HOME=") && !text.starts_with("QT_QPA_PLATFORM=") &&
-        !text.starts_with("SDL_AUDIODRIVER=")) {
+    const std::string_view name = text.substr(0, text.find('=') + 1);
+    if (name != "HOME=" && name != "XDG_CONFIG_HOME=" && name != "XDG_RUNTIME_DIR=" && name != "QT_QPA_PLATFORM=" &&
+        name != "SDL_AUDIODRIVER=") {
       environment.emplace_back(text);
     }
   }
