@@ -37,6 +37,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_support.h"
 #include "editor/editor_services.h"
 #include "editor/main_window.h"
 #include "editor/scene_graph_window.h"
@@ -52,8 +53,6 @@
 #include "platform/headless/static_application.h"
 #include "platform/input_query.h"
 #include "platform/system_facts.h"
-
-extern char** environ;
 
 namespace selvarune {
 namespace {
@@ -112,15 +111,6 @@ class BenchSystem : public SystemFacts {
   MemoryFigures Memory() const override { return {}; }
 };
 
-QApplication& Qt() {
-  static int argc = 1;
-  static char name[] = "bench_editor";
-  static char* argv[] = {name, nullptr};
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no display needed
-  static QApplication* application = new QApplication(argc, argv);  // left to the end of the process
-  return *application;
-}
-
 // The editor's window on a generated arbo, shown, with the first scene selected.
 struct Editor {
   std::ostringstream said;
@@ -137,7 +127,6 @@ struct Editor {
   std::unique_ptr<MainWindow> form;
 
   explicit Editor(int scenes) {
-    Qt();
     form = std::make_unique<MainWindow>(arbo, services, windows);
     form->show();
     // Opened from its file, as the author opens it.
@@ -249,7 +238,6 @@ void BM_UndoMemory(benchmark::State& state) {
 
 // "Graphe des scènes" at 500 scenes: a click on a zoom button, drawn.
 void BM_GraphZoom(benchmark::State& state) {
-  Qt();
   std::ostringstream said;
   ScriptedMessageBoxes boxes(said);
   StaticApplication application;
@@ -386,4 +374,9 @@ BENCHMARK(BM_IdleEditor)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace selvarune
 
-BENCHMARK_MAIN();
+// The windows need a Qt application, made before the benchmarks and gone after them.
+int main(int argc, char** argv) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no display needed
+  QApplication qt(argc, argv);
+  return selvarune::RunBenchmarks(argc, argv);
+}

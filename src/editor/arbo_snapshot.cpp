@@ -216,6 +216,7 @@ void Thaw(Arbo& arbo, const ArboState& target, const ArboState& current, const L
   arbo.flags = target.settings.flags;
   arbo.title = target.settings.title;
   arbo.scenes = std::move(scenes);
+  arbo.ScenesChanged();
   arbo.startScene = target.start < 0 ? nullptr : arbo.scenes[static_cast<std::size_t>(target.start)].get();
   if (!SameList(arbo.globalActions, *target.globalActions)) arbo.globalActions = CopyList(*target.globalActions);
   if (!SameVariables(arbo.variables, *target.variables)) arbo.variables = CopyVariables(*target.variables);

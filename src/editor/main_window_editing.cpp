@@ -76,6 +76,7 @@ void MainWindow::RenameScene() {
     if (IsJumpTo(entry, old.View())) entry.sceneName = name;
   });
   scene.name = name;  // the start scene is this record: it follows
+  arbo_.ScenesChanged();
   // Its row in the lists of scenes, and the lists shown that may name it.
   for (std::size_t i = 0; i < arbo_.scenes.size(); ++i) {
     if (arbo_.scenes[i].get() != &scene) continue;
