@@ -7,11 +7,13 @@
 #include <QMainWindow>
 #include <QRect>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "editor/action_list_panel.h"
 #include "editor/analysis_window.h"
 #include "editor/editor_services.h"
 #include "editor/script_editor.h"
@@ -73,24 +75,11 @@ class MainWindow : public QMainWindow {
   void RemoveVariable();
 
   // --- Action lists and the zone picker (action_list_editing.cpp) ---
-  void AddArboAction();
-  void RemoveArboAction();
-  void AddInitAction();
-  void RemoveInitAction();
-  void AddFinalAction();
-  void RemoveFinalAction();
-  void AddSceneAction();
-  void RemoveSceneAction();
-  void AddSurfaceAction();
-  void RemoveSurfaceAction();
+  // Each list's "+", "-" and double-click, on the list that its panel shows.
+  void AddAction(const ActionListPanel& panel);
+  void RemoveAction(const ActionListPanel& panel);
+  void RewriteAction(const ActionListPanel& panel);
   void MoveInitEntry(int key, bool& handled);
-  void RewriteInitEntry();
-  // Every other list's entries edit in place too, by double-click, in the
-  // condition and action dialogs.
-  void RewriteFinalEntry();
-  void RewriteSceneEntry();
-  void RewriteSurfaceEntry();
-  void RewriteArboEntry();
   void PickZoneOrPlacePicture();
 
   // --- Menus and pages (main_window_menus.cpp) ---
@@ -251,7 +240,11 @@ class MainWindow : public QMainWindow {
   // Opens the file at the path after the unsaved-changes question was answered.
   void OpenPath(const std::string& path);
   void MoveScene(int by);
-  void EditEntryOf(ActionList& list, QListWidget& box, int mask);
+  // The five action lists' panels, once their controls are made.
+  void NoteActionLists();
+  const ActionListPanel* PanelOf(const QObject* control) const;
+  // The list of the arbo the panel shows now; none without a scene or surface selected.
+  ActionList* ListShownBy(const ActionListPanel& panel) const;
   // After undo or redo: the lists again, on the scene and surface shown before.
   void ShowRestoredArbo();
   // "Analyse" and "Graphe des scènes", when shown, follow the arbo's changes.
@@ -269,6 +262,8 @@ class MainWindow : public QMainWindow {
   // "Appelantes" and "Appelées" of the selected scene, rebuilt from the arbo.
   void RefreshJumps();
   void SetSurfaceScroller(int maximum, int position);
+  // The start scene's row in the lists of scenes; -1 for none.
+  int StartSceneRow() const;
   void SelectTab(int tab);
   // From the script page, back to the arbo's page; true when it was shown (the
   // command asked for stops there).
@@ -307,7 +302,10 @@ class MainWindow : public QMainWindow {
   HintRouter* hints_;
   int tipCounter_ = 0;
   bool quitConfirmed_ = false;
-  // The script as last opened, saved or made new, to tell unsaved changes.
+  // The undo step and the script as last opened, saved or made new, to tell
+  // unsaved changes on each page.
+  static constexpr std::uint64_t kNoStep = 0;
+  std::uint64_t savedStep_ = kNoStep;
   std::vector<ShortString> savedScript_;
   // The arbo's file as the file system names it; arbo_.fileName is its windows-1252 form.
   std::string filePath_ = "Untitled.Arb";
@@ -319,6 +317,7 @@ class MainWindow : public QMainWindow {
     int how;
   };
   std::vector<GrowingControl> growing_;
+  std::vector<ActionListPanel> actionLists_;
   QWidget* client_ = nullptr;
   QStringList recentFiles_;
   std::string lastSearch_;  // proposed again by the next Ctrl+F

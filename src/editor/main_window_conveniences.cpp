@@ -3,6 +3,7 @@
 // with the file's name and state, and the recent files.
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QListWidget>
@@ -217,9 +218,16 @@ void MainWindow::MoveScene(int by) {
   std::swap(arbo_.scenes[static_cast<std::size_t>(row)], arbo_.scenes[static_cast<std::size_t>(target)]);
   arbo_.ScenesChanged();
   const int surface = surfaceScroller_->value();
-  RefreshEditor();
+  // Only the two rows change in the lists of scenes.
   {
-    const QSignalBlocker blocker(sceneList_);
+    const QSignalBlocker comboBlocker(startSceneSelector_);
+    const QSignalBlocker listBlocker(sceneList_);
+    for (const int changed : {row, target}) {
+      const QString name = QStringFrom1252(arbo_.scenes[static_cast<std::size_t>(changed)]->name);
+      sceneList_->item(changed)->setText(name);
+      startSceneSelector_->setItemText(changed, name);
+    }
+    startSceneSelector_->setCurrentIndex(StartSceneRow());
     sceneList_->setCurrentRow(target);
   }
   SelectScene();

@@ -77,12 +77,15 @@ void MainWindow::RenameScene() {
   });
   scene.name = name;  // the start scene is this record: it follows
   arbo_.ScenesChanged();
-  const int row = sceneList_->currentRow();
-  RefreshEditor();
-  {
-    const QSignalBlocker blocker(sceneList_);
-    sceneList_->setCurrentRow(row);
+  // Its row in the lists of scenes, and the lists shown that may name it.
+  for (std::size_t i = 0; i < arbo_.scenes.size(); ++i) {
+    if (arbo_.scenes[i].get() != &scene) continue;
+    const QSignalBlocker comboBlocker(startSceneSelector_);
+    const QSignalBlocker listBlocker(sceneList_);
+    sceneList_->item(static_cast<int>(i))->setText(QStringFrom1252(name));
+    startSceneSelector_->setItemText(static_cast<int>(i), QStringFrom1252(name));
   }
+  FillList(arboActionList_, arbo_.globalActions);
   SelectScene();
 }
 

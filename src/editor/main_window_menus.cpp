@@ -86,7 +86,7 @@ std::vector<ShortString> MainWindow::ScriptLines() const {
 void MainWindow::SetScriptLines(const std::vector<ShortString>& lines) {
   QStringList parts;
   for (const ShortString& line : lines) parts << QStringFrom1252(line);
-  scriptMemo_->setPlainText(parts.join(QChar(u'\n')));
+  scriptMemo_->ShowScript(parts.join(QChar(u'\n')));
 }
 
 void MainWindow::SelectTab(int tab) { pageTabs_->setCurrentIndex(tab); }
@@ -240,9 +240,9 @@ void MainWindow::NewArbo() {
   } else {
     RefreshEditor();
   }
+  history_->Restart(arbo_);
   NoteSaved();
   DropRecoveryCopy();
-  history_->Restart(arbo_);
   RefreshOtherWindows();
 }
 
@@ -268,7 +268,10 @@ void MainWindow::OpenPath(const std::string& path) {
   }
   NoteSaved();
   // Lines dropped are a change: saving now would lose them from the file.
-  if (dropped) savedScript_ = lines;
+  if (dropped) {
+    savedScript_ = lines;
+    savedStep_ = kNoStep;
+  }
   DropRecoveryCopy();
 }
 
@@ -315,12 +318,7 @@ void MainWindow::RunArbo() {
                                 "", BoxButtons::Ok, BoxIcon::Information);
     return;
   }
-  if (windows_.runArbo) {
-    windows_.runArbo();
-  } else {
-    services_.messageBoxes.Show(W("Le lecteur n'est pas encore disponible dans cette version."), "",
-                                BoxButtons::Ok, BoxIcon::Information);
-  }
+  if (windows_.runArbo) windows_.runArbo();
 }
 
 void MainWindow::AnalyseArbo() {
@@ -347,12 +345,7 @@ void MainWindow::PrepareCd() {
                                 "", BoxButtons::Ok, BoxIcon::Error);
     return;
   }
-  if (windows_.prepareCd) {
-    windows_.prepareCd();
-  } else {
-    services_.messageBoxes.Show(W("La préparation de CD n'est pas encore disponible dans cette version."), "",
-                                BoxButtons::Ok, BoxIcon::Information);
-  }
+  if (windows_.prepareCd) windows_.prepareCd();
 }
 
 void MainWindow::ShowTip() {

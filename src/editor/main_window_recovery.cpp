@@ -90,6 +90,7 @@ bool MainWindow::OfferRecovery() {
   history_->Restart(arbo_);
   // Copied only while unsaved: it is unsaved again, and stays until saved.
   savedScript_.clear();
+  savedStep_ = kNoStep;
   ShowFileState();
   return true;
 }

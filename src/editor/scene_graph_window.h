@@ -4,6 +4,7 @@
 // and the wheel); a click on a scene asks the main window to select it.
 
 #include <QDialog>
+#include <QImage>
 #include <QRectF>
 #include <QSvgRenderer>
 #include <functional>
@@ -45,6 +46,10 @@ class SceneGraphCanvas : public QWidget {
   QSvgRenderer renderer_;
   std::vector<QRectF> nodes_;  // per scene, in the drawing's own units
   double zoom_ = 1.0;
+  // The drawing rendered once at `pictureScale`: a zoom scales the part of it
+  // in sight, as drawing every text again at each size would take long.
+  QImage picture_;
+  double pictureScale_ = 1.0;
 };
 
 class SceneGraphWindow : public QDialog {

@@ -2,13 +2,13 @@
 
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QStringList>
 #include <array>
 #include <string_view>
 #include <vector>
 
+#include "editor/deferred_colours.h"
 #include "model/entry_kinds.h"
 
 namespace selvarune {
@@ -42,9 +42,9 @@ QString KeywordPattern() {
 
 // The script's words: section keywords, definitions, conditions and actions;
 // "[NAME]" scene headers, numbers and "#" comments.
-class ScriptColours : public QSyntaxHighlighter {
+class ScriptColours : public DeferredColours {
  public:
-  explicit ScriptColours(QTextDocument* document) : QSyntaxHighlighter(document) {
+  explicit ScriptColours(QTextDocument* document) : DeferredColours(document) {
     keyword_.setForeground(QColor(0, 0, 160));
     keyword_.setFontWeight(QFont::Bold);
     scene_.setForeground(QColor(128, 0, 0));
@@ -56,6 +56,7 @@ class ScriptColours : public QSyntaxHighlighter {
 
  protected:
   void highlightBlock(const QString& text) override {
+    if (LeftForLater()) return;
     static const QRegularExpression keywords(KeywordPattern(), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression numbers(QStringLiteral("(?<![\\w$])-?\\d+\\b"));
     static const QRegularExpression header(QStringLiteral("^\\s*\\[.*\\]\\s*$"));
@@ -116,6 +117,29 @@ ScriptEditor::ScriptEditor(QWidget* parent) : QPlainTextEdit(parent), margin_(ne
 }
 
 bool ScriptEditor::Coloured() const { return highlighter_->document() != nullptr; }
+
+void ScriptEditor::ShowScript(const QString& text) {
+  highlighter_->deferring = text.count(QLatin1Char('\n')) >= kLinesColouredAtOnce;
+  setPlainText(text);
+  highlighter_->deferring = false;
+}
+
+void ScriptEditor::paintEvent(QPaintEvent* event) {
+  std::vector<QTextBlock> left;
+  const int bottom = viewport()->rect().bottom();
+  for (QTextBlock block = firstVisibleBlock(); Coloured() && block.isValid(); block = block.next()) {
+    if (blockBoundingGeometry(block).translated(contentOffset()).top() > bottom) break;
+    if (DeferredColours::IsLeft(block)) left.push_back(block);
+  }
+  if (!left.empty()) {
+    // One change of the document for all the lines coloured, told once.
+    QTextCursor batch(document());
+    batch.beginEditBlock();
+    for (const QTextBlock& block : left) highlighter_->rehighlightBlock(block);
+    batch.endEditBlock();
+  }
+  QPlainTextEdit::paintEvent(event);
+}
 
 int ScriptEditor::NumberMarginWidth() const {
   int digits = 1;

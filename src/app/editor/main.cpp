@@ -141,10 +141,13 @@ int RunEditor(int& argc, char** argv) {
   action_dialog.SetPicker(zone_picker);
   RunSettingsDialog run_settings_dialog(&main_window);
   windows.run_settings_dialog = &run_settings_dialog;
-  CdPreparationDialog cd_preparation_dialog(&main_window);
   ProgressBox progress_box(&main_window);
-  windows.progress_box = &progress_box;
-  windows.prepareCd = [&] { cd_preparation_dialog.PrepareCd(arbo, system.ProgramPath(), {paths, messageBoxes}, progress_box); };
+  // Made at its first use: its folder trees read the disk.
+  std::unique_ptr<CdPreparationDialog> cd_preparation_dialog;
+  windows.prepareCd = [&] {
+    if (cd_preparation_dialog == nullptr) cd_preparation_dialog = std::make_unique<CdPreparationDialog>(&main_window);
+    cd_preparation_dialog->PrepareCd(arbo, system.ProgramPath(), {paths, messageBoxes}, progress_box);
+  };
   AboutBox about_box(&main_window);
   windows.about_box = &about_box;
   // The analysis looks files up in the arbo's folder, as a run would.
