@@ -77,12 +77,15 @@ void MainWindow::RenameScene() {
   });
   scene.name = name;  // the start scene is this record: it follows
   arbo_.ScenesChanged();
-  const int row = sceneList_->currentRow();
-  RefreshEditor();
-  {
-    const QSignalBlocker blocker(sceneList_);
-    sceneList_->setCurrentRow(row);
+  // Its row in the lists of scenes, and the lists shown that may name it.
+  for (std::size_t i = 0; i < arbo_.scenes.size(); ++i) {
+    if (arbo_.scenes[i].get() != &scene) continue;
+    const QSignalBlocker comboBlocker(startSceneSelector_);
+    const QSignalBlocker listBlocker(sceneList_);
+    sceneList_->item(static_cast<int>(i))->setText(QStringFrom1252(name));
+    startSceneSelector_->setItemText(static_cast<int>(i), QStringFrom1252(name));
   }
+  FillList(arboActionList_, arbo_.globalActions);
   SelectScene();
 }
 
@@ -145,8 +148,8 @@ void MainWindow::AddScene() {
 
 void MainWindow::RemoveScene() {
   if (SelectedScene == nullptr) return;
-  if (services_.messageBoxes.Show(W("Suppression d'une scène ?"), "", BoxButtons::OkCancel, BoxIcon::Question) !=
-      BoxAnswer::Ok) {
+  if (services_.messageBoxes.AskSafely(W("Suppression d'une scène ?"), "", BoxButtons::OkCancel, BoxIcon::Question,
+                                       BoxAnswer::Cancel) != BoxAnswer::Ok) {
     return;
   }
   Scene* doomed = SelectedScene;
@@ -246,8 +249,8 @@ void MainWindow::RemoveVariable() {
   if (row < 0 || row >= static_cast<int>(arbo_.variables.size())) return;
   const Variable& variable = *arbo_.variables[static_cast<std::size_t>(row)];
   const std::string item = variable.name.Str() + "=" + variable.initialValue.Str();
-  if (services_.messageBoxes.Show(W("Suppression d'une variable ?\n\r") + item, "", BoxButtons::OkCancel,
-                                  BoxIcon::Question) != BoxAnswer::Ok) {
+  if (services_.messageBoxes.AskSafely(W("Suppression d'une variable ?\n\r") + item, "", BoxButtons::OkCancel,
+                                       BoxIcon::Question, BoxAnswer::Cancel) != BoxAnswer::Ok) {
     return;
   }
   arbo_.RemoveVariable(item.substr(0, item.find('=')));

@@ -91,12 +91,15 @@ void MainWindow::RefreshEditor() {
     sceneList_->setCurrentRow(0);
   }
   SelectScene();
-  int start = -1;
-  for (std::size_t i = 0; i < arbo_.scenes.size(); ++i) {
-    if (arbo_.scenes[i].get() == arbo_.startScene) start = static_cast<int>(i);
-  }
   const QSignalBlocker blocker(startSceneSelector_);
-  startSceneSelector_->setCurrentIndex(start);
+  startSceneSelector_->setCurrentIndex(StartSceneRow());
+}
+
+int MainWindow::StartSceneRow() const {
+  for (std::size_t i = 0; i < arbo_.scenes.size(); ++i) {
+    if (arbo_.scenes[i].get() == arbo_.startScene) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 void MainWindow::SelectScene() {
@@ -162,12 +165,8 @@ void MainWindow::SetStartScene() {
   if (!SceneNameFits(arbo_, picked->name.View(), true)) {
     // The settings' line holds the start scene's name and the title.
     services_.messageBoxes.Show(TooLongText(W("Nom de scène de départ")), "", BoxButtons::Ok, BoxIcon::Error);
-    int start = -1;
-    for (std::size_t i = 0; i < arbo_.scenes.size(); ++i) {
-      if (arbo_.scenes[i].get() == arbo_.startScene) start = static_cast<int>(i);
-    }
     const QSignalBlocker blocker(startSceneSelector_);
-    startSceneSelector_->setCurrentIndex(start);
+    startSceneSelector_->setCurrentIndex(StartSceneRow());
     return;
   }
   arbo_.startScene = picked;

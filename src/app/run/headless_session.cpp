@@ -16,6 +16,7 @@
 #include "app/run/sessions.h"
 #include "lint/coverage.h"
 #include "model/arbo_file.h"
+#include "platform/headless/known_font_catalog.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/errors.h"
@@ -34,7 +35,6 @@
 #include "platform/media/media_device_set.h"
 #include "platform/media/media_transcript.h"
 #include "platform/platform.h"
-#include "platform/qt/qt_font_catalog.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/speaking_message_boxes.h"
@@ -298,7 +298,7 @@ class HeadlessRun {
   VirtualClock clock_;
   HeadlessDisplay display_;
   DesktopSystemFacts system_;
-  QtFontCatalog fonts_;
+  KnownFontCatalog fonts_ = KnownFontCatalog::WithFontconfig();
   QtTextPainter painter_;
   QtImageFiles images_;
   DesktopPaths paths_;

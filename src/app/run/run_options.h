@@ -21,6 +21,9 @@ struct RunOptions {
   bool accessible = false;    // keyboard access to the hot zones
   bool speak = false;         // self-voicing: descriptions, texts, zone names and boxes said aloud
   std::vector<std::string> parameters;  // FIRSTPARAM, SECONDPARAM
+  // What started programs get when the player changes its own environment
+  // (NAME=VALUE each): the environment as the player was started with.
+  std::optional<std::vector<std::string>> programEnvironment;
   bool help = false;
   bool version = false;
 };
