@@ -59,9 +59,11 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   QtPrinter printer;
   // When recording, the recorder stands between the player and the boxes and
   // between the window and the player.
-  QtSpeech speech;
-  SpeakingMessageBoxes speakingBoxes(boxes, speech);
-  MessageBoxes& shownBoxes = options.speak ? static_cast<MessageBoxes&>(speakingBoxes) : boxes;
+  // The engine only when asked for: it starts speech-dispatcher.
+  const std::unique_ptr<QtSpeech> speech = options.speak ? std::make_unique<QtSpeech>() : nullptr;
+  const std::unique_ptr<SpeakingMessageBoxes> speakingBoxes =
+      speech != nullptr ? std::make_unique<SpeakingMessageBoxes>(boxes, *speech) : nullptr;
+  MessageBoxes& shownBoxes = speakingBoxes != nullptr ? static_cast<MessageBoxes&>(*speakingBoxes) : boxes;
   RunRecorder recorder(shownBoxes, clock, out);
   const bool recording = !options.record.empty();
   MessageBoxes& runBoxes = recording ? static_cast<MessageBoxes&>(recorder) : shownBoxes;
@@ -82,7 +84,7 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   std::unique_ptr<KeyboardAccess> access;
   if (options.accessible || options.speak)
     access = std::make_unique<KeyboardAccess>(player, runWindow, AccessNamesFor(options.arbo, err), options.accessible);
-  if (options.speak) SpeakThrough(*access, speech);
+  if (speech != nullptr) SpeakThrough(*access, *speech);
   RunEvents& run = access != nullptr ? static_cast<RunEvents&>(*access) : player;
   if (!recording) {
     window.RunModal(run);
