@@ -188,6 +188,8 @@ void QtSceneAccessibility::SetSource(AccessibleSceneSource* source) {
 }
 
 void QtSceneAccessibility::Changed() {
+  // Without a screen reader listening, the scene is not even looked at.
+  if (!QAccessible::isActive() && source_ != nullptr) return;
   AccessibleScene scene = source_ != nullptr ? source_->CurrentScene() : AccessibleScene();
   if (scene == scene_) return;
   const bool active = QAccessible::isActive() && group_ != nullptr;
