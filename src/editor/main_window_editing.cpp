@@ -29,7 +29,7 @@ template <typename Keep>
 std::string CleanName(std::string_view text, Keep keep) {
   std::string name;
   for (const char c : text) {
-    const char upper = UpperCaseAscii(c);
+    const char upper = UpperAscii(c);
     if (keep(upper)) name += upper;
   }
   return name;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "expr/built_in_variables.h"
+#include "platform/ascii_case.h"
 #include "expr/division_by_zero.h"
 #include "expr/variable_index.h"
 #include "model/arbo.h"
@@ -41,8 +42,6 @@ constexpr std::array<std::uint8_t, 256> kOperatorRank = [] {
   rank['*'] = 5;
   return rank;
 }();
-
-constexpr char Upper(char c) noexcept { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 struct Node {
   char op;              // 0 for an operand
@@ -164,7 +163,7 @@ class Computation {
     if (begin == end) return kNoName;
     const std::size_t length = end - begin;
     char* name = nameBytes_.data() + nameBytesUsed_;
-    for (std::size_t i = 0; i < length; ++i) name[i] = Upper(formula_[begin + i]);
+    for (std::size_t i = 0; i < length; ++i) name[i] = UpperAscii(formula_[begin + i]);
     const std::string_view view(name, length);
     if (const auto known = FindName(view)) return *known;
     nameBytesUsed_ += length;

@@ -22,13 +22,7 @@ ShortString RemoveSpaces(std::string_view text) {
   return ShortString(out);
 }
 
-char UpperCaseAscii(char c) noexcept { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-ShortString UpperCaseAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = UpperCaseAscii(c);
-  return ShortString(out);
-}
+ShortString UpperCaseAscii(std::string_view text) { return ShortString(UpperAscii(text)); }
 
 bool IsWordCharacter(char c) noexcept {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
@@ -46,18 +40,10 @@ bool IsKeywordIgnoringSpaces(std::string_view text, std::string_view keyword) no
   std::size_t matched = 0;
   for (const char c : text) {
     if (c == ' ') continue;
-    if (matched == keyword.size() || UpperCaseAscii(c) != UpperCaseAscii(keyword[matched])) return false;
+    if (matched == keyword.size() || UpperAscii(c) != UpperAscii(keyword[matched])) return false;
     ++matched;
   }
   return matched == keyword.size();
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (UpperCaseAscii(a[i]) != UpperCaseAscii(b[i])) return false;
-  }
-  return true;
 }
 
 namespace {
