@@ -24,6 +24,7 @@
 #include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
 #include "model/cursor_table.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -315,7 +316,7 @@ void ActionDialog::BuildExecAndText() {
   browseProgramButton_ = Glyph(exec, OpenGlyph(), nullptr, 448, 46);
   connect(browseProgramButton_, &QToolButton::clicked, this, [this] {
     Guarded([this] {
-      Browse("Fichiers ex\xE9" "cutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*", commandLineField_);
+      Browse("Fichiers exécutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*"_cp1252, commandLineField_);
     });
   });
   showModeGroup_ =

@@ -8,6 +8,7 @@
 #include "dialogs/zone_picker.h"
 #include "editor/action_list_commands.h"
 #include "editor/main_window.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -56,39 +57,39 @@ void MainWindow::AddSurfaceAction() {
 
 void MainWindow::RemoveArboAction() {
   RemoveSelectedEntry(arbo_.globalActions, *arboActionList_, services_.messageBoxes,
-                      "Aucune action (globale \xE0 l'application) \xE0 enlever n'est s\xE9lectionn\xE9"
-                      "e");
+                      "Aucune action (globale à l'application) à enlever n'est sélectionné"
+                      "e"_cp1252);
 }
 
 void MainWindow::RemoveInitAction() {
   if (SelectedScene == nullptr) return;
   RemoveSelectedEntry(SelectedScene->init, *initList_, services_.messageBoxes,
-                      "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9"
-                      "e");
+                      "Aucune action initiale à enlever n'est sélectionné"
+                      "e"_cp1252);
   RefreshJumps();
 }
 
 void MainWindow::RemoveFinalAction() {
   if (SelectedScene == nullptr) return;
   RemoveSelectedEntry(SelectedScene->term, *finalList_, services_.messageBoxes,
-                      "Aucune action terminale \xE0 enlever n'est s\xE9lectionn\xE9"
-                      "e");
+                      "Aucune action terminale à enlever n'est sélectionné"
+                      "e"_cp1252);
   RefreshJumps();
 }
 
 void MainWindow::RemoveSceneAction() {
   if (SelectedScene == nullptr) return;
   RemoveSelectedEntry(SelectedScene->glob, *sceneActionList_, services_.messageBoxes,
-                      "Aucune action \xE0 enlever, globale \xE0 la sc\xE8ne, n'est s\xE9lectionn\xE9"
-                      "e");
+                      "Aucune action à enlever, globale à la scène, n'est sélectionné"
+                      "e"_cp1252);
   RefreshJumps();
 }
 
 void MainWindow::RemoveSurfaceAction() {
   if (SelectedSurface == nullptr) return;
   RemoveSelectedEntry(SelectedSurface->actions, *surfaceActionList_, services_.messageBoxes,
-                      "Aucune action \xE0 enlever n'est s\xE9lectionn\xE9"
-                      "e");
+                      "Aucune action à enlever n'est sélectionné"
+                      "e"_cp1252);
   RefreshJumps();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 std::string Shown(const fs::path& file) { return Utf8ToWindows1252(file.string()); }
 
 [[noreturn]] void CannotWrite(const fs::path& target) {
-  throw ArboError("Impossible d'\xE9" "crire le fichier " + Shown(target));
+  throw ArboError("Impossible d'écrire le fichier "_cp1252 + Shown(target));
 }
 
 }  // namespace

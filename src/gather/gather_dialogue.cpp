@@ -3,11 +3,12 @@
 #include "platform/errors.h"
 #include "platform/message_boxes.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
 
-constexpr const char* kCaption = "Pr\xE9paration pour CD";
+constexpr const char* kCaption = "Préparation pour CD"_cp1252;
 
 }  // namespace
 
@@ -15,13 +16,13 @@ bool RunGathering(const Arbo& arbo, Paths& paths, const GatherRequest& request, 
                   const GatherProgressReport& progress) {
   const GatherPlan plan = PlanGathering(arbo, paths, request);
   if (plan.Blocked()) {
-    boxes.Show("La g\xE9n\xE9ration est impossible :\r\n" + DescribeProblems(plan), kCaption, BoxButtons::Ok,
+    boxes.Show("La génération est impossible :\r\n"_cp1252 + DescribeProblems(plan), kCaption, BoxButtons::Ok,
                BoxIcon::Error);
     return false;
   }
   if (plan.HasWarnings()) {
     const BoxAnswer answer =
-        boxes.Show("Probl\xE8mes avant la g\xE9n\xE9ration :\r\n" + DescribeProblems(plan) + "\r\n\r\nContinuer quand m\xEAme ?",
+        boxes.Show("Problèmes avant la génération :\r\n"_cp1252 + DescribeProblems(plan) + "\r\n\r\nContinuer quand même ?"_cp1252,
                    kCaption, BoxButtons::YesNo, BoxIcon::Warning);
     if (answer != BoxAnswer::Yes) return false;
   }
@@ -40,16 +41,16 @@ bool RunGathering(const Arbo& arbo, Paths& paths, const GatherRequest& request, 
       own += "\r\n" + Utf8ToWindows1252(plan.sourceFolderFilesToClear[i].string());
     }
     if (plan.sourceFolderFilesToClear.size() > kNamed) own += "\r\n...";
-    if (!own.empty()) own = "\r\n\r\nDont ces fichiers de vos propres r\xE9pertoires :" + own;
+    if (!own.empty()) own = "\r\n\r\nDont ces fichiers de vos propres répertoires :"_cp1252 + own;
     const BoxAnswer answer = boxes.Show(
         "Effacer " + std::to_string(plan.filesToClear.size()) +
-            " fichiers (m\xE9" "dias et fichiers g\xE9n\xE9r\xE9s) de ces r\xE9pertoires ?" + folders + own,
+            " fichiers (médias et fichiers générés) de ces répertoires ?"_cp1252 + folders + own,
         kCaption, BoxButtons::YesNo, BoxIcon::Question);
     if (answer != BoxAnswer::Yes) return false;
   }
   try {
     const GatherSummary summary = CarryOutGathering(arbo, plan, request.options, progress);
-    boxes.Show("G\xE9n\xE9ration termin\xE9" "e : " + std::to_string(summary.copied) + " fichiers copi\xE9s, ex\xE9" "cutable " +
+    boxes.Show("Génération terminée : "_cp1252 + std::to_string(summary.copied) + " fichiers copiés, exécutable "_cp1252 +
                    Utf8ToWindows1252(plan.executable.string()),
                kCaption, BoxButtons::Ok, BoxIcon::Information);
     return true;

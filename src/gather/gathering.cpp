@@ -10,6 +10,7 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -89,11 +90,11 @@ GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const 
   for (const fs::path& folder : folders) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw ArboError("Impossible de cr\xE9" "er le r\xE9pertoire " + Shown(folder));
+    if (error) throw ArboError("Impossible de créer le répertoire "_cp1252 + Shown(folder));
   }
   // Every folder must take files before the first one is touched.
   for (const fs::path& folder : folders) {
-    if (ProbeFolderWritable(folder)) throw ArboError("Impossible d'\xE9" "crire dans le r\xE9pertoire " + Shown(folder));
+    if (ProbeFolderWritable(folder)) throw ArboError("Impossible d'écrire dans le répertoire "_cp1252 + Shown(folder));
   }
   for (const fs::path& file : plan.leftovers) {
     std::error_code error;
@@ -142,7 +143,7 @@ GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const 
       for (const PlannedCopy& other : plan.copies) {
         if (other.source == copy.source && !SameContents(other.source, other.target)) verified = false;
       }
-      if (!verified) throw ArboError("Copie non conforme, le fichier source est gard\xE9 : " + Shown(copy.source));
+      if (!verified) throw ArboError("Copie non conforme, le fichier source est gardé : "_cp1252 + Shown(copy.source));
       std::error_code error;
       fs::remove(copy.found.empty() ? copy.source : copy.found, error);
       if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(copy.source));

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "model/entry_lines.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -97,7 +98,7 @@ std::optional<Coverage> ReadCoverage(std::string_view text, std::string& error) 
         const auto first = digits.find_first_not_of(' ');
         if (first == std::string_view::npos ||
             std::from_chars(digits.data() + first, digits.data() + digits.size(), surface).ec != std::errc())
-          return fail("num\xE9ro de surface attendu");
+          return fail("numéro de surface attendu"_cp1252);
       }
       if (list == ListKind::Global) scene.clear();
       index = 0;
@@ -108,8 +109,8 @@ std::optional<Coverage> ReadCoverage(std::string_view text, std::string& error) 
     if (!inList || tab == std::string_view::npos ||
         std::from_chars(line.data(), line.data() + tab, count).ptr != line.data() + tab)
       return fail(
-          "compte et ligne d'entr\xE9"
-          "e attendus");
+          "compte et ligne d'entré"
+          "e attendus"_cp1252);
     coverage.entries.push_back({scene, list, surface, ++index, std::string(line.substr(tab + 1)), count});
   }
   if (!headerSeen) {

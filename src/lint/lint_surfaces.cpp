@@ -6,6 +6,7 @@
 #include "lint/lint.h"
 #include "model/entry_lines.h"
 #include "model/event_routes.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -54,7 +55,7 @@ std::string Numbers(const std::vector<int>& numbers) {
   std::string text;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (i > 0) text += i + 1 == numbers.size() ? " et " : ", ";
-    text += "N\xB0" + std::to_string(numbers[i]);
+    text += "N°"_cp1252 + std::to_string(numbers[i]);
   }
   return text;
 }
@@ -74,9 +75,9 @@ void CheckScene(const Arbo& arbo, const Scene& scene, std::vector<Finding>& find
       findings.push_back({"SL205",
                           place,
                           {},
-                          "Zone vide ou invers\xE9"
-                          "e " +
-                              Corners(surface) + " : elle ne re\xE7oit aucun \xE9v\xE9nement de souris"});
+                          "Zone vide ou inversé"
+                          "e "_cp1252 +
+                              Corners(surface) + " : elle ne reçoit aucun événement de souris"_cp1252});
       continue;
     }
     const std::string area =
@@ -86,7 +87,7 @@ void CheckScene(const Arbo& arbo, const Scene& scene, std::vector<Finding>& find
       continue;
     }
     if (surface.x1 < 0 || surface.y1 < 0 || surface.x2 >= arbo.width || surface.y2 >= arbo.height)
-      findings.push_back({"SL204", place, {}, "Zone " + Corners(surface) + " d\xE9passant" + area});
+      findings.push_back({"SL204", place, {}, "Zone " + Corners(surface) + " dépassant"_cp1252 + area});
 
     // Each position event the surface handles, at its first entry of that kind.
     std::vector<ConditionKind> seen;
@@ -119,15 +120,15 @@ void CheckScene(const Arbo& arbo, const Scene& scene, std::vector<Finding>& find
       const std::string by = (covers.size() > 1 ? " (surfaces " : " (surface ") + Numbers(coverNumbers) + ")";
       if (cover == Cover::Whole) {
         findings.push_back(EntryFinding("SL201", at, *entry,
-                                        "Surface enti\xE8rement couverte par des surfaces plac\xE9"
-                                        "es avant" +
-                                            by + " qui prennent " + KindName(kind) + " : elle ne le re\xE7oit jamais"));
+                                        "Surface entièrement couverte par des surfaces placé"
+                                        "es avant"_cp1252 +
+                                            by + " qui prennent " + KindName(kind) + " : elle ne le reçoit jamais"_cp1252));
       } else if (cover == Cover::Part) {
         findings.push_back(EntryFinding("SL202", at, *entry,
-                                        "Une partie de la surface est couverte par des surfaces plac\xE9"
-                                        "es avant" +
+                                        "Une partie de la surface est couverte par des surfaces placé"
+                                        "es avant"_cp1252 +
                                             by + " qui prennent " + KindName(kind) +
-                                            " : elle ne le re\xE7oit pas l\xE0"));
+                                            " : elle ne le reçoit pas là"_cp1252));
       }
     }
   }

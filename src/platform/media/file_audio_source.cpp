@@ -16,6 +16,7 @@ extern "C" {
 #include "platform/media/audio_resampler.h"
 #include "platform/media/pending_frames.h"
 #include "platform/media/media_errors.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 
@@ -113,7 +114,7 @@ class Decoder {
     codecContext_ = avcodec_alloc_context3(codec);
     packet_ = av_packet_alloc();
     frame_ = av_frame_alloc();
-    if (codecContext_ == nullptr || packet_ == nullptr || frame_ == nullptr) throw DeviceBusy("m\xE9moire");
+    if (codecContext_ == nullptr || packet_ == nullptr || frame_ == nullptr) throw DeviceBusy("mémoire"_cp1252);
     status = avcodec_parameters_to_context(codecContext_, parameters);
     if (status >= 0) status = avcodec_open2(codecContext_, codec, nullptr);
     if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));

@@ -10,6 +10,7 @@
 
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -75,7 +76,7 @@ std::optional<std::string> QtFileDialogs::Run(const FileDialogRequest& request, 
   const std::string path = ToWindows1252(chosen);
   if (QStringFrom1252(path) != chosen) {
     // A name the arbo's code page cannot hold would name another file.
-    boxes_.ShowError("Nom de fichier impossible \xE0 utiliser : " + path);
+    boxes_.ShowError("Nom de fichier impossible à utiliser : "_cp1252 + path);
     return std::nullopt;
   }
   return path;
