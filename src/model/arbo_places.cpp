@@ -58,8 +58,8 @@ void ForEachSceneList(const Scene& scene, const std::function<void(const ActionL
 
 namespace {
 
-void VisitEntries(const ActionList& list, const Place& base,
-                  const std::function<void(const ActionEntry&, const Place&)>& visit) {
+template <typename Visit>
+void VisitEntries(const ActionList& list, const Place& base, const Visit& visit) {
   Place place = base;
   for (const auto& entry : list) {
     ++place.entry;
@@ -74,9 +74,8 @@ void ForEachEntry(const Arbo& arbo, const std::function<void(const ActionEntry&,
 }
 
 void ForEachEntry(Arbo& arbo, const std::function<void(ActionEntry&, const Place&)>& visit) {
-  // The lists own their entries as changeable records: only the walk is const.
-  ForEachEntry(std::as_const(arbo),
-               [&visit](const ActionEntry& entry, const Place& place) { visit(const_cast<ActionEntry&>(entry), place); });
+  // A const list still hands out its entries as changeable records: only the walk is shared.
+  ForEachList(arbo, [&](const ActionList& list, const Place& base) { VisitEntries(list, base, visit); });
 }
 
 void ForEachSceneEntry(const Scene& scene, const std::function<void(const ActionEntry&, const Place&)>& visit) {
