@@ -176,7 +176,9 @@ class Computation {
     } else if (nameCount_ > kLinearNames) {
       // Many names: from now on they are found through a hash table.
       slots_.fill(0);
-      for (std::uint16_t known = 0; known < nameCount_; ++known) Slot(Name(known)) = static_cast<std::uint16_t>(known + 1);
+      for (std::size_t known = 0; known < nameCount_; ++known) {
+        Slot(Name(static_cast<std::uint16_t>(known))) = static_cast<std::uint16_t>(known + 1);
+      }
       hashed_ = true;
     }
     return id;
@@ -184,8 +186,8 @@ class Computation {
 
   std::optional<std::uint16_t> FindName(std::string_view name) noexcept {
     if (!hashed_) {
-      for (std::uint16_t id = 0; id < nameCount_; ++id) {
-        if (SameName(Name(id), name)) return id;
+      for (std::size_t id = 0; id < nameCount_; ++id) {
+        if (SameName(Name(static_cast<std::uint16_t>(id)), name)) return static_cast<std::uint16_t>(id);
       }
       return std::nullopt;
     }
@@ -206,7 +208,7 @@ class Computation {
   void FindVariables() {
     if (nameCount_ == 0) return;
     if (index_ != nullptr) {
-      for (std::uint16_t id = 0; id < nameCount_; ++id) variables_[id] = index_->Find(Name(id));
+      for (std::size_t id = 0; id < nameCount_; ++id) variables_[id] = index_->Find(Name(static_cast<std::uint16_t>(id)));
       return;
     }
     // One walk from the end of the list: the last variable of a name is its value.

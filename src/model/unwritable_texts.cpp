@@ -74,7 +74,11 @@ std::vector<std::string> UnwritableArboTexts(const Arbo& arbo) {
   std::vector<std::string> problems = UnwritableSettings(arbo);
   ForEachTitledList(arbo, [&problems](const ActionList& list, const std::string& title, const Scene*) {
     for (const auto& entry : list) {
-      for (const std::string& problem : UnwritableTexts(*entry)) problems.push_back(title + "\n" + problem);
+      for (const std::string& problem : UnwritableTexts(*entry)) {
+        std::string text = title;
+        text.append("\n").append(problem);
+        problems.push_back(std::move(text));
+      }
     }
   });
   return problems;
