@@ -78,13 +78,17 @@ std::unique_ptr<Arbo> RewrittenArbo(const Arbo& arbo, const GatherPlan& plan) {
   return copy;
 }
 
-GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const GatherOptions& options,
-                                const GatherProgressReport& progress) {
-  if (plan.Blocked()) throw ArboError(DescribeProblems(plan));
-  GatherSummary summary;
-  Steps steps(plan, progress);
+namespace {
 
-  // Only the folders that receive something: no empty folders on the CD.
+void RemoveOrThrow(const fs::path& file) {
+  std::error_code error;
+  fs::remove(file, error);
+  if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(file));
+}
+
+// Only the folders that receive something: no empty folders on the CD. Every
+// one must take files before the first one is touched.
+void MakeTargetFolders(const GatherPlan& plan) {
   std::set<fs::path> folders = {plan.executable.parent_path()};
   for (const PlannedCopy& copy : plan.copies) folders.insert(copy.target.parent_path());
   for (const fs::path& folder : folders) {
@@ -92,23 +96,22 @@ GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const 
     fs::create_directories(folder, error);
     if (error) throw ArboError("Impossible de créer le répertoire "_cp1252 + Shown(folder));
   }
-  // Every folder must take files before the first one is touched.
   for (const fs::path& folder : folders) {
     if (ProbeFolderWritable(folder)) throw ArboError("Impossible d'écrire dans le répertoire "_cp1252 + Shown(folder));
   }
-  for (const fs::path& file : plan.leftovers) {
-    std::error_code error;
-    fs::remove(file, error);
-    if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(file));
-  }
+}
+
+void RemoveFormerFiles(const GatherPlan& plan, GatherSummary& summary) {
+  for (const fs::path& file : plan.leftovers) RemoveOrThrow(file);
   for (const fs::path& file : plan.filesToClear) {
-    std::error_code error;
-    fs::remove(file, error);
-    if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(file));
+    RemoveOrThrow(file);
     ++summary.cleared;
   }
+}
 
-  std::set<fs::path> kept;  // sources that stay: one of their copies is the source itself
+// The sources that stay: one of their copies is the source itself.
+std::set<fs::path> CopyMedia(const GatherPlan& plan, Steps& steps, GatherSummary& summary) {
+  std::set<fs::path> kept;
   for (const PlannedCopy& copy : plan.copies) {
     if (copy.inPlace) {
       kept.insert(copy.source);
@@ -118,39 +121,60 @@ GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const 
     CopyFileAtomically(copy.source, copy.target);
     ++summary.copied;
   }
+  return kept;
+}
 
+void WriteDistributionFiles(const Arbo& arbo, const GatherPlan& plan, Steps& steps) {
   steps.Next(plan.arboFile);
   WriteArboFile(plan.arboFile, WriteScript(*RewrittenArbo(arbo, plan)));
   steps.Next(plan.executable);
   CopyFileAtomically(plan.runtimeFile, plan.executable, true);
   steps.Next(plan.readme);
   WriteFileAtomically(plan.readme, ReadmeText(plan.executable.filename().string(), plan.arboFile.filename().string()));
-  if (!plan.autorunInf.empty()) {
-    const std::string name = plan.executable.filename().string();
-    steps.Next(plan.autorunInf);
-    WriteFileAtomically(plan.autorunInf, AutorunInfText(name));
-    steps.Next(plan.autorunScript);
-    WriteFileAtomically(plan.autorunScript, AutorunScriptText(name), true);
-  }
+  if (plan.autorunInf.empty()) return;
+  const std::string name = plan.executable.filename().string();
+  steps.Next(plan.autorunInf);
+  WriteFileAtomically(plan.autorunInf, AutorunInfText(name));
+  steps.Next(plan.autorunScript);
+  WriteFileAtomically(plan.autorunScript, AutorunScriptText(name), true);
+}
 
-  if (options.moveSources) {
-    // Only once every copy is written, so that a source named by two kinds is
-    // read for both; each one is deleted after all its copies read back equal.
-    std::set<fs::path> deleted;
-    for (const PlannedCopy& copy : plan.copies) {
-      if (copy.inPlace || kept.count(copy.source) != 0 || deleted.count(copy.source) != 0) continue;
-      bool verified = true;
-      for (const PlannedCopy& other : plan.copies) {
-        if (other.source == copy.source && !SameContents(other.source, other.target)) verified = false;
-      }
-      if (!verified) throw ArboError("Copie non conforme, le fichier source est gardé : "_cp1252 + Shown(copy.source));
-      std::error_code error;
-      fs::remove(copy.found.empty() ? copy.source : copy.found, error);
-      if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(copy.source));
-      deleted.insert(copy.source);
-      ++summary.moved;
-    }
+bool AllCopiesReadBackEqual(const GatherPlan& plan, const fs::path& source) {
+  for (const PlannedCopy& other : plan.copies) {
+    if (other.source == source && !SameContents(other.source, other.target)) return false;
   }
+  return true;
+}
+
+// Only once every copy is written, so that a source named by two kinds is read
+// for both; each one is deleted after all its copies read back equal.
+void DeleteMovedSources(const GatherPlan& plan, const std::set<fs::path>& kept, GatherSummary& summary) {
+  std::set<fs::path> deleted;
+  for (const PlannedCopy& copy : plan.copies) {
+    if (copy.inPlace || kept.count(copy.source) != 0 || deleted.count(copy.source) != 0) continue;
+    if (!AllCopiesReadBackEqual(plan, copy.source)) {
+      throw ArboError("Copie non conforme, le fichier source est gardé : "_cp1252 + Shown(copy.source));
+    }
+    std::error_code error;
+    fs::remove(copy.found.empty() ? copy.source : copy.found, error);
+    if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(copy.source));
+    deleted.insert(copy.source);
+    ++summary.moved;
+  }
+}
+
+}  // namespace
+
+GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const GatherOptions& options,
+                                const GatherProgressReport& progress) {
+  if (plan.Blocked()) throw ArboError(DescribeProblems(plan));
+  GatherSummary summary;
+  Steps steps(plan, progress);
+  MakeTargetFolders(plan);
+  RemoveFormerFiles(plan, summary);
+  const std::set<fs::path> kept = CopyMedia(plan, steps, summary);
+  WriteDistributionFiles(arbo, plan, steps);
+  if (options.moveSources) DeleteMovedSources(plan, kept, summary);
   return summary;
 }
 
