@@ -48,6 +48,16 @@ bool RunGathering(const Arbo& arbo, Paths& paths, const GatherRequest& request, 
         kCaption, BoxButtons::YesNo, BoxIcon::Question);
     if (answer != BoxAnswer::Yes) return false;
   }
+  if (!plan.sourceFolderFilesToReplace.empty()) {
+    std::string named;
+    constexpr std::size_t kNamed = 20;
+    for (std::size_t i = 0; i < plan.sourceFolderFilesToReplace.size() && i < kNamed; ++i)
+      named += "\r\n" + Utf8ToWindows1252(plan.sourceFolderFilesToReplace[i].string());
+    if (plan.sourceFolderFilesToReplace.size() > kNamed) named += "\r\n...";
+    const BoxAnswer answer = boxes.Show("Remplacer ces fichiers de vos propres répertoires ?"_cp1252 + named, kCaption,
+                                        BoxButtons::YesNo, BoxIcon::Question);
+    if (answer != BoxAnswer::Yes) return false;
+  }
   try {
     const GatherSummary summary = CarryOutGathering(arbo, plan, request.options, progress);
     boxes.Show("Génération terminée : "_cp1252 + std::to_string(summary.copied) + " fichiers copiés, exécutable "_cp1252 +

@@ -93,7 +93,11 @@ class Planner {
     }
     CheckSourcesKept();
     if (request_.options.clearTargets && foldersUsable_) ListFilesToClear();
-    if (foldersUsable_) CheckCaseAgainstFolders();
+    if (foldersUsable_) {
+      AddFoldersToMake();
+      CheckCaseAgainstFolders();
+      ListAuthorsFilesReplaced();
+    }
     return std::move(plan_);
   }
 
@@ -239,11 +243,9 @@ class Planner {
     }
     const fs::path source = Canonical(*found);
     if (refused_.count({*kind, source}) != 0) return;  // already reported
-    for (const PlannedCopy& copy : plan_.copies) {
-      if (copy.kind == *kind && copy.source == source) {
-        plan_.scriptNames[{*kind, written}] = plan_.scriptNames.at(firstNameOf_.at(&copy - plan_.copies.data()));
-        return;
-      }
+    if (const auto planned = copyOf_.find({*kind, source}); planned != copyOf_.end()) {
+      plan_.scriptNames[{*kind, written}] = plan_.scriptNames.at(firstNameOf_.at(planned->second));
+      return;
     }
     const std::optional<std::string> folderName = ScriptFolder(*kind);
     if (!folderName) return;
@@ -276,6 +278,7 @@ class Planner {
     PlannedCopy copy{*kind, source, folder / base, false, foundPath};
     copy.inPlace = Canonical(copy.target) == source;
     firstNameOf_.push_back({*kind, written});
+    copyOf_.emplace(std::pair{*kind, source}, plan_.copies.size());
     plan_.copies.push_back(std::move(copy));
     plan_.scriptNames[{*kind, written}] = scriptName;
   }
@@ -293,15 +296,41 @@ class Planner {
     return std::nullopt;
   }
 
+  // The target folders that stand in the executable's folder and do not exist
+  // yet count among its names: the player or the script named like one could
+  // not be written once the folder is made.
+  void AddFoldersToMake() {
+    for (const fs::path& folder : plan_.targetFolders) {
+      const fs::path relative = folder.lexically_relative(exeFolder_);
+      if (relative.empty() || *relative.begin() == "." || *relative.begin() == "..") continue;
+      const fs::path child = exeFolder_ / *relative.begin();
+      folderNames_.insert(child);
+      FolderContents& names = contents_[exeFolder_];
+      const auto [first, last] = names.equal_range(UpperAscii(child.filename().string()));
+      bool present = false;
+      for (auto name = first; name != last; ++name) present = present || name->second == child;
+      if (!present) names.emplace(UpperAscii(child.filename().string()), child);
+    }
+  }
+
+  bool IsFolder(const fs::path& entry) const {
+    std::error_code error;
+    return folderNames_.count(entry) != 0 || fs::is_directory(fs::symlink_status(entry, error));
+  }
+
   // A name the gathering writes must not differ only by its letter case from
   // a file that stays in the same folder: a CD and the player would not tell
-  // them apart.
+  // them apart. Nor may it be a folder's.
   void CheckCaseAgainstFolders() {
     const std::set<fs::path> cleared(plan_.filesToClear.begin(), plan_.filesToClear.end());
     for (const auto& [key, occupant] : occupants_) {
       const auto [first, last] = contents_[occupant.folder].equal_range(UpperAscii(occupant.name));
       for (auto existing = first; existing != last; ++existing) {
         const std::string existingName = existing->second.filename().string();
+        if (existingName == occupant.name && IsFolder(existing->second)) {
+          Block("Le fichier " + Shown(existing->second) + " ne peut pas être écrit : c'est le nom d'un répertoire"_cp1252);
+          continue;
+        }
         if (existingName == occupant.name || cleared.count(existing->second) != 0) continue;
         Block("Noms qui ne diffèrent que par la casse dans "_cp1252 + Shown(occupant.folder) + " : " +
               Utf8ToWindows1252(existingName) + " et " + Utf8ToWindows1252(occupant.name));
@@ -326,6 +355,33 @@ class Planner {
     for (const fs::path& made : madeFiles_) check(made, fs::path());
   }
 
+  // The author's own folders: the arbo's and those that hold a source.
+  std::set<fs::path> AuthorsFolders() const {
+    std::set<fs::path> folders = {Canonical(request_.arboFolder)};
+    for (const PlannedCopy& copy : plan_.copies) {
+      folders.insert(copy.source.parent_path());
+      folders.insert(Canonical(copy.found).parent_path());
+    }
+    return folders;
+  }
+
+  // The files of the author's own folders that the gathering would replace
+  // (those the clear option deletes are listed with it).
+  void ListAuthorsFilesReplaced() {
+    const std::set<fs::path> authorsFolders = AuthorsFolders();
+    const std::set<fs::path> cleared(plan_.filesToClear.begin(), plan_.filesToClear.end());
+    for (const auto& [key, occupant] : occupants_) {
+      if (authorsFolders.count(occupant.folder) == 0) continue;
+      const fs::path target = occupant.folder / occupant.name;
+      if (!occupant.source.empty() && Canonical(target) == occupant.source) continue;  // already in place
+      const auto [first, last] = contents_[occupant.folder].equal_range(UpperAscii(occupant.name));
+      for (auto existing = first; existing != last; ++existing) {
+        if (existing->second == target && cleared.count(target) == 0 && !IsFolder(target))
+          plan_.sourceFolderFilesToReplace.push_back(target);
+      }
+    }
+  }
+
   void ListFilesToClear() {
     std::map<fs::path, std::set<std::string>> extensions;
     for (const MediaKind kind : kKinds) {
@@ -341,12 +397,8 @@ class Planner {
     for (const fs::path& made : madeFiles_) madeNames.insert(UpperAscii(made.filename().string()));
 
     std::set<fs::path> keep = protected_;
-    std::set<fs::path> authorsFolders = {Canonical(request_.arboFolder)};
-    for (const PlannedCopy& copy : plan_.copies) {
-      keep.insert(copy.source);
-      authorsFolders.insert(copy.source.parent_path());
-      authorsFolders.insert(Canonical(copy.found).parent_path());
-    }
+    for (const PlannedCopy& copy : plan_.copies) keep.insert(copy.source);
+    const std::set<fs::path> authorsFolders = AuthorsFolders();
     for (const fs::path& folder : plan_.targetFolders) {
       const std::set<std::string>& wanted = extensions[folder];
       for (const auto& [name, file] : contents_[folder]) {
@@ -370,11 +422,13 @@ class Planner {
   std::set<fs::path> protected_;
   std::set<fs::path> sourcesOfCopies_;
   std::vector<fs::path> madeFiles_;
+  std::set<fs::path> folderNames_;  // the target folders' names in the executable's folder
   std::map<std::string, Occupant> occupants_;
   std::map<fs::path, FolderContents> contents_;  // what each target folder holds now
   std::map<MediaKind, std::optional<std::string>> scriptFolders_;
   std::set<std::pair<MediaKind, std::string>> visited_;
   std::vector<std::pair<MediaKind, std::string>> firstNameOf_;  // parallel to plan_.copies
+  std::map<std::pair<MediaKind, fs::path>, std::size_t> copyOf_;  // the index in plan_.copies
   std::set<std::string> isoWarned_;
   std::set<std::pair<MediaKind, fs::path>> refused_;
 };

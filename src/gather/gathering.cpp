@@ -1,5 +1,8 @@
 #include "gather/gathering.h"
 
+#include <algorithm>
+#include <map>
+#include <new>
 #include <set>
 #include <system_error>
 
@@ -37,11 +40,14 @@ class Steps {
  public:
   Steps(const GatherPlan& plan, const GatherProgressReport& progress) : total_(plan.StepCount()), progress_(progress) {}
   void Next(const fs::path& file) {
+    current_ = file;
     if (progress_) progress_({Shown(file.filename()), done_, total_});
     ++done_;
   }
+  const fs::path& Current() const { return current_; }
 
  private:
+  fs::path current_;
   int done_ = 0;
   int total_;
   const GatherProgressReport& progress_;
@@ -88,7 +94,7 @@ void RemoveOrThrow(const fs::path& file) {
 
 // Only the folders that receive something: no empty folders on the CD. Every
 // one must take files before the first one is touched.
-void MakeTargetFolders(const GatherPlan& plan) {
+std::set<fs::path> MakeTargetFolders(const GatherPlan& plan) {
   std::set<fs::path> folders = {plan.executable.parent_path()};
   for (const PlannedCopy& copy : plan.copies) folders.insert(copy.target.parent_path());
   for (const fs::path& folder : folders) {
@@ -99,6 +105,7 @@ void MakeTargetFolders(const GatherPlan& plan) {
   for (const fs::path& folder : folders) {
     if (ProbeFolderWritable(folder)) throw ArboError("Impossible d'écrire dans le répertoire "_cp1252 + Shown(folder));
   }
+  return folders;
 }
 
 void RemoveFormerFiles(const GatherPlan& plan, GatherSummary& summary) {
@@ -126,7 +133,7 @@ std::set<fs::path> CopyMedia(const GatherPlan& plan, Steps& steps, GatherSummary
 
 void WriteDistributionFiles(const Arbo& arbo, const GatherPlan& plan, Steps& steps) {
   steps.Next(plan.arboFile);
-  WriteArboFile(plan.arboFile, WriteScript(*RewrittenArbo(arbo, plan)));
+  WriteFileAtomically(plan.arboFile, ArboFileBytes(WriteScript(*RewrittenArbo(arbo, plan))));
   steps.Next(plan.executable);
   CopyFileAtomically(plan.runtimeFile, plan.executable, true);
   steps.Next(plan.readme);
@@ -139,22 +146,31 @@ void WriteDistributionFiles(const Arbo& arbo, const GatherPlan& plan, Steps& ste
   WriteFileAtomically(plan.autorunScript, AutorunScriptText(name), true);
 }
 
-bool AllCopiesReadBackEqual(const GatherPlan& plan, const fs::path& source) {
-  for (const PlannedCopy& other : plan.copies) {
-    if (other.source == source && !SameContents(other.source, other.target)) return false;
+// Nothing was flushed file by file: each file takes its name by a rename only
+// once it is whole, so a run killed at any point leaves every name with its old
+// content or its new one (what a killed process wrote stays with the system).
+// Only a power cut could still lose written data, and the gathering reports
+// success, or deletes a moved source, only once the file system of each folder
+// has been flushed here, as cp -r followed by sync would.
+void SyncFolders(const std::set<fs::path>& folders) {
+  for (const fs::path& folder : folders) {
+    if (SyncFileSystemOf(folder)) throw ArboError("Impossible d'écrire dans le répertoire "_cp1252 + Shown(folder));
   }
-  return true;
 }
 
 // Only once every copy is written, so that a source named by two kinds is read
 // for both; each one is deleted after all its copies read back equal.
 void DeleteMovedSources(const GatherPlan& plan, const std::set<fs::path>& kept, GatherSummary& summary) {
+  std::map<fs::path, std::vector<const PlannedCopy*>> copiesOf;
+  for (const PlannedCopy& copy : plan.copies) copiesOf[copy.source].push_back(&copy);
   std::set<fs::path> deleted;
   for (const PlannedCopy& copy : plan.copies) {
     if (copy.inPlace || kept.count(copy.source) != 0 || deleted.count(copy.source) != 0) continue;
-    if (!AllCopiesReadBackEqual(plan, copy.source)) {
-      throw ArboError("Copie non conforme, le fichier source est gardé : "_cp1252 + Shown(copy.source));
-    }
+    const auto& copies = copiesOf[copy.source];
+    const bool verified = std::all_of(copies.begin(), copies.end(), [](const PlannedCopy* other) {
+      return SameContents(other->source, other->target);
+    });
+    if (!verified) throw ArboError("Copie non conforme, le fichier source est gardé : "_cp1252 + Shown(copy.source));
     std::error_code error;
     fs::remove(copy.found.empty() ? copy.source : copy.found, error);
     if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(copy.source));
@@ -163,19 +179,30 @@ void DeleteMovedSources(const GatherPlan& plan, const std::set<fs::path>& kept, 
   }
 }
 
+GatherSummary CarryOut(const Arbo& arbo, const GatherPlan& plan, const GatherOptions& options, Steps& steps) {
+  GatherSummary summary;
+  const std::set<fs::path> folders = MakeTargetFolders(plan);
+  RemoveFormerFiles(plan, summary);
+  const std::set<fs::path> kept = CopyMedia(plan, steps, summary);
+  WriteDistributionFiles(arbo, plan, steps);
+  SyncFolders(folders);
+  if (options.moveSources) DeleteMovedSources(plan, kept, summary);
+  return summary;
+}
+
 }  // namespace
 
 GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const GatherOptions& options,
                                 const GatherProgressReport& progress) {
   if (plan.Blocked()) throw ArboError(DescribeProblems(plan));
-  GatherSummary summary;
   Steps steps(plan, progress);
-  MakeTargetFolders(plan);
-  RemoveFormerFiles(plan, summary);
-  const std::set<fs::path> kept = CopyMedia(plan, steps, summary);
-  WriteDistributionFiles(arbo, plan, steps);
-  if (options.moveSources) DeleteMovedSources(plan, kept, summary);
-  return summary;
+  try {
+    return CarryOut(arbo, plan, options, steps);
+  } catch (const std::bad_alloc&) {
+    const fs::path& file = steps.Current();
+    throw ArboError(file.empty() ? std::string("Mémoire insuffisante"_cp1252)
+                                 : "Mémoire insuffisante pour le fichier "_cp1252 + Shown(file));
+  }
 }
 
 }  // namespace selvarune

@@ -1,7 +1,6 @@
 // Exec, Routine and Print: starting programs, the built-in routines and
 // printing the picture.
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
+#include "platform/regular_file.h"
 #include "platform/run_window.h"
 #include "platform/shell.h"
 #include "platform/system_facts.h"
@@ -125,13 +125,17 @@ void Player::RunRoutine(std::string_view routine) {
     const Rect bounds{x, y, x + IntegerOr(argument(3), 0), y + IntegerOr(argument(4), 0)};
     const std::string name = WithProgramDrive(argument(5));
     const auto path = platform_.paths.Resolve(name);
-    std::ifstream in;
-    if (path) in.open(*path, std::ios::binary);
-    if (!in.is_open()) throw ArboError("Impossible de lire le fichier " + name);
+    const FileBytes memo = path ? ReadRegularFile(*path, kMaxMemoBytes) : FileBytes{{}, FileRefusal::kUnreadable};
+    if (memo.refusal == FileRefusal::kTooLarge) throw ArboError(TooLargeText(name, kMaxMemoBytes));
+    if (memo.refusal != FileRefusal::kNone) throw ArboError("Impossible de lire le fichier " + name);
     std::vector<std::string> lines;
-    for (std::string text; std::getline(in, text);) {
-      if (!text.empty() && text.back() == '\r') text.pop_back();
-      lines.push_back(std::move(text));
+    std::string_view rest = memo.bytes;
+    while (!rest.empty()) {
+      const std::size_t end = std::min(rest.find('\n'), rest.size());
+      std::string_view text = rest.substr(0, end);
+      if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+      lines.emplace_back(text);
+      rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     window_.ShowMemo(bounds, lines);
   } else {

@@ -57,6 +57,8 @@ class Player : public RunEvents {
   // most the screen's size).
   static constexpr std::size_t kMaxSavedAreaBytes = std::size_t{256} << 20;
   static constexpr std::size_t kMaxPictureBytes = std::size_t{1} << 30;
+  // A memo text (ShowMemo) is read whole, and shown whole.
+  static constexpr std::uint64_t kMaxMemoBytes = std::uint64_t{1} << 20;
 
   // RunEvents. Each runs one event's work to its end; an ArboError abandons the
   // rest of it and is shown in the standard error box.

@@ -17,6 +17,7 @@ extern "C" {
 #include "platform/media/ffmpeg_pointers.h"
 #include "platform/media/pending_frames.h"
 #include "platform/media/media_errors.h"
+#include "platform/media/regular_file_input.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {
@@ -88,8 +89,9 @@ class Decoder {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "format_whitelist", containers_, 0);
-    AVFormatContext* opened = nullptr;
-    int status = avformat_open_input(&opened, file.c_str(), nullptr, &options);
+    // avformat_open_input frees the context when it fails to open the file.
+    AVFormatContext* opened = AllocateRegularFileInput();
+    int status = opened == nullptr ? AVERROR(ENOMEM) : avformat_open_input(&opened, file.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
     format_.reset(opened);

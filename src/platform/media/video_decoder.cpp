@@ -6,6 +6,7 @@
 #include "platform/media/ffmpeg_pointers.h"
 #include "platform/media/file_audio_source.h"
 #include "platform/media/packed_pictures.h"
+#include "platform/media/regular_file_input.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -30,7 +31,11 @@ struct ScalerFreer {
 // Only AVI and QuickTime, from the file itself: a file that is really a
 // playlist or a list of other files must not make FFmpeg open anything else.
 FormatPointer OpenFormat(const std::string& path, int* error) {
-  AVFormatContext* context = nullptr;
+  AVFormatContext* context = AllocateRegularFileInput();
+  if (context == nullptr) {
+    *error = AVERROR(ENOMEM);
+    return nullptr;
+  }
   AVDictionary* options = nullptr;
   av_dict_set(&options, "protocol_whitelist", "file", 0);
   av_dict_set(&options, "format_whitelist", kVideoContainers, 0);
