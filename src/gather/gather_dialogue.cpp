@@ -1,5 +1,9 @@
 #include "gather/gather_dialogue.h"
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "platform/errors.h"
 #include "platform/message_boxes.h"
 #include "platform/windows1252.h"
@@ -12,56 +16,69 @@ constexpr const char* kCaption = "Préparation pour CD"_cp1252;
 
 }  // namespace
 
-bool RunGathering(const Arbo& arbo, Paths& paths, const GatherRequest& request, MessageBoxes& boxes,
-                  const GatherProgressReport& progress) {
-  const GatherPlan plan = PlanGathering(arbo, paths, request);
+namespace {
+
+// The first files of a list, one per line, then "..." for the rest.
+std::string FirstNamed(const std::vector<std::filesystem::path>& files) {
+  constexpr std::size_t kNamed = 20;
+  std::string named;
+  for (std::size_t i = 0; i < files.size() && i < kNamed; ++i) named += "\r\n" + Utf8ToWindows1252(files[i].string());
+  if (files.size() > kNamed) named += "\r\n...";
+  return named;
+}
+
+bool AgreesToClear(const GatherPlan& plan, MessageBoxes& boxes) {
+  std::string folders;
+  for (const auto& folder : plan.targetFolders) {
+    bool touched = false;
+    for (const auto& file : plan.filesToClear) touched = touched || file.parent_path() == folder;
+    if (touched) folders += "\r\n" + Utf8ToWindows1252(folder.string());
+  }
+  // Files of the author's own folders are named one by one: they are not
+  // leftovers of an earlier gathering.
+  std::string own = FirstNamed(plan.sourceFolderFilesToClear);
+  if (!own.empty()) own = "\r\n\r\nDont ces fichiers de vos propres répertoires :"_cp1252 + own;
+  const BoxAnswer answer =
+      boxes.Show("Effacer " + std::to_string(plan.filesToClear.size()) +
+                     " fichiers (médias et fichiers générés) de ces répertoires ?"_cp1252 + folders + own,
+                 kCaption, BoxButtons::YesNo, BoxIcon::Question);
+  return answer == BoxAnswer::Yes;
+}
+
+// The plan's problems and the files it would clear or replace, each agreed to.
+bool AgreesToPlan(const GatherPlan& plan, const GatherRequest& request, MessageBoxes& boxes) {
   if (plan.Blocked()) {
     boxes.Show("La génération est impossible :\r\n"_cp1252 + DescribeProblems(plan), kCaption, BoxButtons::Ok,
                BoxIcon::Error);
     return false;
   }
   if (plan.HasWarnings()) {
-    const BoxAnswer answer =
-        boxes.Show("Problèmes avant la génération :\r\n"_cp1252 + DescribeProblems(plan) + "\r\n\r\nContinuer quand même ?"_cp1252,
-                   kCaption, BoxButtons::YesNo, BoxIcon::Warning);
+    const BoxAnswer answer = boxes.Show("Problèmes avant la génération :\r\n"_cp1252 + DescribeProblems(plan) +
+                                            "\r\n\r\nContinuer quand même ?"_cp1252,
+                                        kCaption, BoxButtons::YesNo, BoxIcon::Warning);
     if (answer != BoxAnswer::Yes) return false;
   }
-  if (request.options.clearTargets && !plan.filesToClear.empty()) {
-    std::string folders;
-    for (const auto& folder : plan.targetFolders) {
-      bool touched = false;
-      for (const auto& file : plan.filesToClear) touched = touched || file.parent_path() == folder;
-      if (touched) folders += "\r\n" + Utf8ToWindows1252(folder.string());
-    }
-    // Files of the author's own folders are named one by one: they are not
-    // leftovers of an earlier gathering.
-    std::string own;
-    constexpr std::size_t kNamed = 20;
-    for (std::size_t i = 0; i < plan.sourceFolderFilesToClear.size() && i < kNamed; ++i) {
-      own += "\r\n" + Utf8ToWindows1252(plan.sourceFolderFilesToClear[i].string());
-    }
-    if (plan.sourceFolderFilesToClear.size() > kNamed) own += "\r\n...";
-    if (!own.empty()) own = "\r\n\r\nDont ces fichiers de vos propres répertoires :"_cp1252 + own;
-    const BoxAnswer answer = boxes.Show(
-        "Effacer " + std::to_string(plan.filesToClear.size()) +
-            " fichiers (médias et fichiers générés) de ces répertoires ?"_cp1252 + folders + own,
-        kCaption, BoxButtons::YesNo, BoxIcon::Question);
-    if (answer != BoxAnswer::Yes) return false;
-  }
+  if (request.options.clearTargets && !plan.filesToClear.empty() && !AgreesToClear(plan, boxes)) return false;
   if (!plan.sourceFolderFilesToReplace.empty()) {
-    std::string named;
-    constexpr std::size_t kNamed = 20;
-    for (std::size_t i = 0; i < plan.sourceFolderFilesToReplace.size() && i < kNamed; ++i)
-      named += "\r\n" + Utf8ToWindows1252(plan.sourceFolderFilesToReplace[i].string());
-    if (plan.sourceFolderFilesToReplace.size() > kNamed) named += "\r\n...";
-    const BoxAnswer answer = boxes.Show("Remplacer ces fichiers de vos propres répertoires ?"_cp1252 + named, kCaption,
-                                        BoxButtons::YesNo, BoxIcon::Question);
+    const BoxAnswer answer =
+        boxes.Show("Remplacer ces fichiers de vos propres répertoires ?"_cp1252 +
+                       FirstNamed(plan.sourceFolderFilesToReplace),
+                   kCaption, BoxButtons::YesNo, BoxIcon::Question);
     if (answer != BoxAnswer::Yes) return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool RunGathering(const Arbo& arbo, Paths& paths, const GatherRequest& request, MessageBoxes& boxes,
+                  const GatherProgressReport& progress) {
+  const GatherPlan plan = PlanGathering(arbo, paths, request);
+  if (!AgreesToPlan(plan, request, boxes)) return false;
   try {
     const GatherSummary summary = CarryOutGathering(arbo, plan, request.options, progress);
-    boxes.Show("Génération terminée : "_cp1252 + std::to_string(summary.copied) + " fichiers copiés, exécutable "_cp1252 +
-                   Utf8ToWindows1252(plan.executable.string()),
+    boxes.Show("Génération terminée : "_cp1252 + std::to_string(summary.copied) +
+                   " fichiers copiés, exécutable "_cp1252 + Utf8ToWindows1252(plan.executable.string()),
                kCaption, BoxButtons::Ok, BoxIcon::Information);
     return true;
   } catch (const ArboError& error) {

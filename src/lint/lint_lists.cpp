@@ -129,13 +129,8 @@ void CheckAfterTurns(const Arbo& arbo, const ActionList& list, const Place& base
       if (earlierTurn) continue;
       Place place = base;
       place.entry = static_cast<int>(j + 1);
-      const std::string after = std::string(
-                                    "S'exé"
-                                    "cute après le "_cp1252) +
-                                action +
-                                " sans test de l'entré"
-                                "e "_cp1252 +
-                                std::to_string(i + 1);
+      std::string after = "S'exécute après le "_cp1252;
+      after.append(action).append(" sans test de l'entrée "_cp1252).append(std::to_string(i + 1));
       const std::string why = std::string(action) == "End"
                                   ? " : la fin n'a lieu qu'une fois l'événement traité"_cp1252
                                   : " : la scène a déjà changé"_cp1252;
