@@ -32,6 +32,15 @@ constexpr std::size_t PixelBytes(std::int64_t width, std::int64_t height) noexce
   return width <= 0 || height <= 0 ? 0 : static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
+// What a run drew for the visitor to see: a text (formulas computed) or a
+// picture file (its name as the arbo writes it), where it went in arbo
+// coordinates. A picture's place is its top-left corner.
+struct Drawing {
+  enum class Kind { Text, Picture } kind = Kind::Text;
+  std::string content;  // windows-1252
+  Rect area;
+};
+
 // What the player keeps per media device between actions.
 struct MediaDeviceState {
   ShortString openFile;  // the file last asked for; never set for CD audio
@@ -96,6 +105,8 @@ class Player : public RunEvents {
   void SetSceneObserver(std::function<void(const Scene&)> observer) { sceneObserver_ = std::move(observer); }
   // Told every entry whose action is carried out (its test held), before the action.
   void SetEntryObserver(std::function<void(const ActionEntry&)> observer) { entryObserver_ = std::move(observer); }
+  // Told every text and picture drawn, after it is drawn.
+  void SetDrawingObserver(std::function<void(const Drawing&)> observer) { drawingObserver_ = std::move(observer); }
 
  private:
   void RunEvent(const std::function<void()>& work);
@@ -161,6 +172,7 @@ class Player : public RunEvents {
   std::uint64_t framesReturnedTo_ = 0;               // call frames taken off so far
   std::function<void(const Scene&)> sceneObserver_;
   std::function<void(const ActionEntry&)> entryObserver_;
+  std::function<void(const Drawing&)> drawingObserver_;
 };
 
 }  // namespace selvarune
