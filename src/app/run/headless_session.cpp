@@ -183,15 +183,15 @@ class HeadlessRun {
         if (Ended()) break;
         Up(MouseButton::Left);
         break;
-      case EventVerb::Key: Events().CharacterTyped(static_cast<unsigned char>(line.x)); break;
+      case EventVerb::Key: Events().CharacterTyped(static_cast<unsigned char>(line.character)); break;
       case EventVerb::KeyDown: {
         KeyShifts shifts = line.shifts;  // as the window asks the window system
         shifts.mouseButton = held_[0] || held_[1] || held_[2];
-        Events().KeyPressed(line.x, shifts);
+        Events().KeyPressed(line.virtualKey, shifts);
         break;
       }
       case EventVerb::Tick:
-        for (int i = 0; i < line.x && window_.TimerRunning() && !Ended(); ++i) {
+        for (int i = 0; i < line.ticks && window_.TimerRunning() && !Ended(); ++i) {
           DeliverUntil(clock_.Milliseconds() + 1000);
           if (!Ended()) Events().TimerTicked();
         }
@@ -199,7 +199,7 @@ class HeadlessRun {
         timerStarts_ = window_.TimerStarts();
         nextTick_ = clock_.Milliseconds() + static_cast<std::uint64_t>(window_.TimerInterval());
         break;
-      case EventVerb::Wait: Wait(static_cast<std::uint64_t>(line.x)); break;
+      case EventVerb::Wait: Wait(static_cast<std::uint64_t>(line.milliseconds)); break;
       case EventVerb::MediaEnd: Events().MediaReported(line.device, line.outcome); break;
       case EventVerb::Close: window_.RequestClose(); break;
       case EventVerb::Answer: boxes_.QueueAnswer(line.answer); break;
