@@ -61,14 +61,29 @@ std::string CueFile(const std::filesystem::path& folder, const std::string& name
   return direct.string();
 }
 
-}  // namespace
+// The FILE line: the file (quoted or not) and whether it holds wave audio
+// rather than raw sectors.
+void ReadFileLine(std::istringstream& words, const std::filesystem::path& folder, std::string& file, bool& wave) {
+  std::string rest;
+  std::getline(words, rest);
+  const auto open = rest.find('"');
+  const auto close = rest.rfind('"');
+  std::string type;
+  if (open != std::string::npos && close > open) {
+    file = rest.substr(open + 1, close - open - 1);
+    type = rest.substr(close + 1);
+  } else {
+    std::istringstream parts(rest);
+    parts >> file >> type;
+  }
+  file = CueFile(folder, file);
+  const std::string lowerType = LowerAscii(type);
+  wave = lowerType.find("binary") == std::string::npos && lowerType.find("motorola") == std::string::npos;
+}
 
-std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat output) {
-  const FileBytes sheet = ReadRegularFile(cue, kMaxCueSheetBytes);
-  if (sheet.refusal == FileRefusal::kTooLarge) throw FileTooLarge(cue, kMaxCueSheetBytes);
-  if (sheet.refusal != FileRefusal::kNone) throw NoDisc(cue);
-  std::istringstream in(sheet.bytes);
-  const std::filesystem::path folder = std::filesystem::path(cue).parent_path();
+// The tracks the sheet lists, each with its file and its start within it.
+std::vector<CueTrack> ParseCueSheet(const std::string& text, const std::filesystem::path& folder) {
+  std::istringstream in(text);
   std::vector<CueTrack> tracks;
   std::string currentFile;
   bool currentWave = false;
@@ -79,21 +94,7 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
     words >> keyword;
     keyword = LowerAscii(keyword);
     if (keyword == "file") {
-      std::string rest;
-      std::getline(words, rest);
-      const auto open = rest.find('"');
-      const auto close = rest.rfind('"');
-      std::string type;
-      if (open != std::string::npos && close > open) {
-        currentFile = rest.substr(open + 1, close - open - 1);
-        type = rest.substr(close + 1);
-      } else {
-        std::istringstream parts(rest);
-        parts >> currentFile >> type;
-      }
-      currentFile = CueFile(folder, currentFile);
-      const std::string lowerType = LowerAscii(type);
-      currentWave = lowerType.find("binary") == std::string::npos && lowerType.find("motorola") == std::string::npos;
+      ReadFileLine(words, folder, currentFile, currentWave);
     } else if (keyword == "track") {
       CueTrack track;
       track.file = currentFile;
@@ -113,9 +114,12 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
       }
     }
   }
-  if (tracks.empty()) throw NoDisc(cue);
-  // Each track of a binary file starts after the sectors of those before it,
-  // each in its own sector size.
+  return tracks;
+}
+
+// Each track of a binary file starts after the sectors of those before it,
+// each in its own sector size.
+void PlaceTracks(std::vector<CueTrack>& tracks) {
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     CueTrack& track = tracks[i];
     if (i > 0 && tracks[i - 1].file == track.file) {
@@ -126,48 +130,67 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
       track.startByte = track.startSector * track.sectorBytes;
     }
   }
+}
 
+// A track of raw sectors: audio read from the file, a data track as silence.
+std::unique_ptr<AudioSource> OpenSectorTrack(const CueTrack& track, const CueTrack* next, AudioFormat output) {
+  auto opened = std::make_shared<RegularFile>(RequirePlainFile(track.file));
+  const std::uint64_t fileBytes = opened->Size();
+  const std::uint64_t start = std::min(track.startByte, fileBytes);
+  std::uint64_t end = fileBytes;
+  if (next != nullptr) end = next->startByte;
+  end = std::clamp(end, start, fileBytes);
+  const std::uint64_t sectors = (end - start) / track.sectorBytes;
+  SectorReader reader = [](std::uint64_t, std::size_t, std::uint8_t*) -> std::size_t { return 0; };
+  if (track.audio) {
+    reader = [opened, start](std::uint64_t sector, std::size_t count, std::uint8_t* out) -> std::size_t {
+      std::size_t got = 0;
+      const std::size_t wanted = count * kSectorBytes;
+      while (got < wanted) {
+        const ssize_t n = ::pread(opened->Descriptor(), out + got, wanted - got,
+                                  static_cast<off_t>(start + sector * kSectorBytes + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+      }
+      return got / kSectorBytes;
+    };
+  }
+  return MakeSectorTrack(std::move(reader), sectors, output);
+}
+
+std::vector<std::unique_ptr<AudioSource>> OpenTracks(const std::vector<CueTrack>& tracks, AudioFormat output) {
   std::vector<std::unique_ptr<AudioSource>> sources;
   std::map<std::string, std::shared_ptr<AudioSource>> waveFiles;  // each opened once
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     const CueTrack& track = tracks[i];
-    const bool nextInSameFile = i + 1 < tracks.size() && tracks[i + 1].file == track.file;
-    if (track.wave) {
-      auto& file = waveFiles[track.file];
-      if (file == nullptr) file = OpenSoundFile(track.file, output, LengthFrom::Container);
-      // INDEX times count CD frames, 75 a second, from the start of the file.
-      const auto atRate = [&output](std::uint64_t sector) {
-        return sector * static_cast<std::uint64_t>(output.sampleRate) / 75;
-      };
-      const std::uint64_t end = nextInSameFile ? atRate(tracks[i + 1].startSector) : file->Length();
-      sources.push_back(MakeFileStretch(file, atRate(track.startSector), end));
+    const CueTrack* next = i + 1 < tracks.size() && tracks[i + 1].file == track.file ? &tracks[i + 1] : nullptr;
+    if (!track.wave) {
+      sources.push_back(OpenSectorTrack(track, next, output));
       continue;
     }
-    auto opened = std::make_shared<RegularFile>(RequirePlainFile(track.file));
-    const std::uint64_t fileBytes = opened->Size();
-    const std::uint64_t start = std::min(track.startByte, fileBytes);
-    std::uint64_t end = fileBytes;
-    if (nextInSameFile) end = tracks[i + 1].startByte;
-    end = std::clamp(end, start, fileBytes);
-    const std::uint64_t sectors = (end - start) / track.sectorBytes;
-    SectorReader reader = [](std::uint64_t, std::size_t, std::uint8_t*) -> std::size_t { return 0; };
-    if (track.audio) {
-      reader = [opened, start](std::uint64_t sector, std::size_t count, std::uint8_t* out) -> std::size_t {
-        std::size_t got = 0;
-        const std::size_t wanted = count * kSectorBytes;
-        while (got < wanted) {
-          const ssize_t n = ::pread(opened->Descriptor(), out + got, wanted - got,
-                                    static_cast<off_t>(start + sector * kSectorBytes + got));
-          if (n < 0 && errno == EINTR) continue;
-          if (n <= 0) break;
-          got += static_cast<std::size_t>(n);
-        }
-        return got / kSectorBytes;
-      };
-    }
-    sources.push_back(MakeSectorTrack(std::move(reader), sectors, output));
+    auto& file = waveFiles[track.file];
+    if (file == nullptr) file = OpenSoundFile(track.file, output, LengthFrom::Container);
+    // INDEX times count CD frames, 75 a second, from the start of the file.
+    const auto atRate = [&output](std::uint64_t sector) {
+      return sector * static_cast<std::uint64_t>(output.sampleRate) / 75;
+    };
+    const std::uint64_t end = next != nullptr ? atRate(next->startSector) : file->Length();
+    sources.push_back(MakeFileStretch(file, atRate(track.startSector), end));
   }
-  auto list = MakeTrackList(std::move(sources));
+  return sources;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat output) {
+  const FileBytes sheet = ReadRegularFile(cue, kMaxCueSheetBytes);
+  if (sheet.refusal == FileRefusal::kTooLarge) throw FileTooLarge(cue, kMaxCueSheetBytes);
+  if (sheet.refusal != FileRefusal::kNone) throw NoDisc(cue);
+  std::vector<CueTrack> tracks = ParseCueSheet(sheet.bytes, std::filesystem::path(cue).parent_path());
+  if (tracks.empty()) throw NoDisc(cue);
+  PlaceTracks(tracks);
+  auto list = MakeTrackList(OpenTracks(tracks, output));
   if (list->Length() == 0) throw NoDisc(cue);
   return list;
 }
