@@ -131,7 +131,9 @@ TEST_F(KeyboardAccessTest, EnterGivesTheClickAndKeysReachTheArboWhileNoZoneHasFo
     const testing::ProgramOutcome run = Play(c.keys, c.accessible);
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(Told(run.out, {"SCENE: ", "VAR: "}), c.told) << c.keys;
-    if (!c.accessible) EXPECT_EQ(run.out.find("FOCUS:"), std::string::npos);
+    if (!c.accessible) {
+      EXPECT_EQ(run.out.find("FOCUS:"), std::string::npos);
+    }
   }
 }
 
