@@ -57,39 +57,34 @@ void MainWindow::AddSurfaceAction() {
 
 void MainWindow::RemoveArboAction() {
   RemoveSelectedEntry(arbo_.globalActions, *arboActionList_, services_.messageBoxes,
-                      "Aucune action (globale à l'application) à enlever n'est sélectionné"
-                      "e"_cp1252);
+                      "Aucune action (globale à l'application) à enlever n'est sélectionnée"_cp1252);
 }
 
 void MainWindow::RemoveInitAction() {
   if (SelectedScene == nullptr) return;
   RemoveSelectedEntry(SelectedScene->init, *initList_, services_.messageBoxes,
-                      "Aucune action initiale à enlever n'est sélectionné"
-                      "e"_cp1252);
+                      "Aucune action initiale à enlever n'est sélectionnée"_cp1252);
   RefreshJumps();
 }
 
 void MainWindow::RemoveFinalAction() {
   if (SelectedScene == nullptr) return;
   RemoveSelectedEntry(SelectedScene->term, *finalList_, services_.messageBoxes,
-                      "Aucune action terminale à enlever n'est sélectionné"
-                      "e"_cp1252);
+                      "Aucune action terminale à enlever n'est sélectionnée"_cp1252);
   RefreshJumps();
 }
 
 void MainWindow::RemoveSceneAction() {
   if (SelectedScene == nullptr) return;
   RemoveSelectedEntry(SelectedScene->glob, *sceneActionList_, services_.messageBoxes,
-                      "Aucune action à enlever, globale à la scène, n'est sélectionné"
-                      "e"_cp1252);
+                      "Aucune action à enlever, globale à la scène, n'est sélectionnée"_cp1252);
   RefreshJumps();
 }
 
 void MainWindow::RemoveSurfaceAction() {
   if (SelectedSurface == nullptr) return;
   RemoveSelectedEntry(SelectedSurface->actions, *surfaceActionList_, services_.messageBoxes,
-                      "Aucune action à enlever n'est sélectionné"
-                      "e"_cp1252);
+                      "Aucune action à enlever n'est sélectionnée"_cp1252);
   RefreshJumps();
 }
 

@@ -14,8 +14,7 @@ void LintFonts(const Arbo& arbo, const FontCatalog& fonts, std::vector<Finding>&
     if (fonts.IsInstalled(face)) return;
     findings.push_back(EntryFinding("SL601", place, entry,
                                     "Police " + face +
-                                        " absente ici : le texte s'affichera dans la police par dé"
-                                        "faut"_cp1252));
+                                        " absente ici : le texte s'affichera dans la police par défaut"_cp1252));
   });
 }
 

@@ -83,29 +83,21 @@ void CheckRoutes(const ActionList& list, const Place& base, std::vector<Finding>
       if (condition != nullptr && condition->kind != ConditionKind::Always)
         findings.push_back(EntryFinding("SL103", place, *entry,
                                         "Condition " + EventName(*condition) +
-                                            " ignoré"
-                                            "e : la liste "_cp1252 +
+                                            " ignorée : la liste "_cp1252 +
                                             ListKeyword(base.list) +
-                                            " s'exé"
-                                            "cute en entier, cette entré"
-                                            "e aussi"_cp1252));
+                                            " s'exécute en entier, cette entrée aussi"_cp1252));
       continue;
     }
     if (condition == nullptr) {
       findings.push_back(EntryFinding("SL102", place, *entry,
-                                      "Entré"
-                                      "e sans condition dans une liste d'événements : elle ne s'exé"
-                                      "cute jamais"_cp1252));
+                                      "Entrée sans condition dans une liste d'événements : elle ne s'exécute jamais"_cp1252));
     } else if (!Offered(base.list, condition->kind)) {
       findings.push_back(EntryFinding("SL101", place, *entry,
                                       ListName(base.list) + " ne reçoit jamais "_cp1252 + EventName(*condition) +
-                                          " : cette entré"
-                                          "e ne s'exé"
-                                          "cute jamais"_cp1252));
+                                          " : cette entrée ne s'exécute jamais"_cp1252));
     } else if (condition->kind == ConditionKind::Every && condition->parameter == 0) {
       findings.push_back(EntryFinding("SL104", place, *entry,
-                                      "Every(0) ne s'exé"
-                                      "cute jamais"_cp1252));
+                                      "Every(0) ne s'exécute jamais"_cp1252));
     }
   }
 }

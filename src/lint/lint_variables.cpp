@@ -104,8 +104,7 @@ class VariableLint {
                            Place{},
                            {},
                            "Variable " + name +
-                               " dé"
-                               "finie mais jamais lue"_cp1252});
+                               " définie mais jamais lue"_cp1252});
     }
   }
 
@@ -129,19 +128,16 @@ class VariableLint {
       const auto equals = assignment.find('=');
       if (equals == std::string_view::npos) {
         Report("SL505", place, entry,
-               "ReDefVar sans \"=\" : l'exé"
-               "cution montrera \"Erreur sur variable\""_cp1252);
+               "ReDefVar sans \"=\" : l'exécution montrera \"Erreur sur variable\""_cp1252);
         return;
       }
       const std::string target = UpperCaseAscii(TrimSpacesView(assignment.substr(0, equals))).Str();
       if (defined_.count(target) == 0)
         Report("SL505", place, entry,
                "ReDefVar de " + target +
-                   ", que nul DefVar ne dé"
-                   "finit"_cp1252 +
+                   ", que nul DefVar ne définit"_cp1252 +
                    Hint(target) +
-                   " : l'exé"
-                   "cution montrera \"Erreur sur variable\""_cp1252);
+                   " : l'exécution montrera \"Erreur sur variable\""_cp1252);
       CheckFormula(assignment.substr(equals + 1), entry, place);
     }
     if (entry.kind == ActionKind::Text) CheckText(entry.text.View(), entry, place);
@@ -167,8 +163,7 @@ class VariableLint {
     }
     if (stray)
       Report("SL504", place, entry,
-             "Crochet \"]\" sans \"[\" : les formules qui le suivent ne sont pas calculé"
-             "es"_cp1252);
+             "Crochet \"]\" sans \"[\" : les formules qui le suivent ne sont pas calculées"_cp1252);
     if (!open.empty()) Report("SL504", place, entry, "Crochet \"[\" jamais fermé : le texte le montre tel quel"_cp1252);
   }
 
@@ -178,8 +173,7 @@ class VariableLint {
     if (zeroDivisor)
       Report("SL503", place, entry,
              "Division par zéro dans "_cp1252 + std::string(formula) +
-                 " : la formule ne peut pas être calculé"
-                 "e"_cp1252);
+                 " : la formule ne peut pas être calculée"_cp1252);
     std::vector<std::string> names;
     NamesOf(formula, names);
     for (const std::string& name : names) {
@@ -187,8 +181,7 @@ class VariableLint {
       if (defined_.count(name) != 0 || IsBuiltInName(name)) continue;
       Report("SL501", place, entry,
              "Nom " + name +
-                 " inconnu : ni DefVar ni variable intégré"
-                 "e, il est lu comme un texte"_cp1252 +
+                 " inconnu : ni DefVar ni variable intégrée, il est lu comme un texte"_cp1252 +
                  Hint(name));
     }
   }

@@ -37,8 +37,7 @@ std::string PlaceText(const Place& place) {
   }
   if (place.entry > 0)
     text +=
-        ", entré"
-        "e "_cp1252 +
+        ", entrée "_cp1252 +
         std::to_string(place.entry);
   return text;
 }
