@@ -4,6 +4,7 @@
 
 #include "platform/errors.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 
@@ -130,14 +131,14 @@ PoCatalog ReadPoCatalog(std::string_view text) {
     }
     if (line[0] == '"') {
       const auto value = Unquoted(line);
-      if (!value || continued == nullptr) Unreadable(number, "cha\xEEne inattendue");
+      if (!value || continued == nullptr) Unreadable(number, "chaîne inattendue"_cp1252);
       *continued += *value;
       continue;
     }
     const std::size_t space = line.find_first_of(" \t");
     const std::string_view keyword = line.substr(0, space);
     const auto value = space == std::string_view::npos ? std::nullopt : Unquoted(Trimmed(line.substr(space)));
-    if (!value) Unreadable(number, "mot-cl\xE9 ou cha\xEEne incorrects");
+    if (!value) Unreadable(number, "mot-clé ou chaîne incorrects"_cp1252);
     if (keyword == "msgctxt" || keyword == "msgid") {
       if (entry.hasTranslation) finish();
       if (entry.hasId) Unreadable(number, "msgid sans msgstr");
@@ -154,7 +155,7 @@ PoCatalog ReadPoCatalog(std::string_view text) {
       entry.translation = *value;
       continued = &entry.translation;
     } else {
-      Unreadable(number, "mot-cl\xE9 inconnu");
+      Unreadable(number, "mot-clé inconnu"_cp1252);
     }
   }
   if (entry.hasId && !entry.hasTranslation) Unreadable(number, "msgid sans msgstr");

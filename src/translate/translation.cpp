@@ -81,7 +81,7 @@ TranslationOutcome TranslateArbo(Arbo& arbo, const PoCatalog& catalog, std::stri
     }
     auto bytes = InWindows1252(found->second);
     if (!bytes) {
-      refused.insert("\xC2\xAB " + found->second + " \xC2\xBB : windows-1252 n'a pas " + MissingCharacters(found->second));
+      refused.insert("« " + found->second + " » : windows-1252 n'a pas " + MissingCharacters(found->second));
       return std::nullopt;
     }
     return bytes;
@@ -100,7 +100,7 @@ TranslationOutcome TranslateArbo(Arbo& arbo, const PoCatalog& catalog, std::stri
     if (entry.font) trial.font = std::make_unique<Font>(*entry.font);
     if (text.size() > 255 || !EntryFits(trial)) {
       if (isTranslation)
-        refused.insert("\xC2\xAB " + Windows1252ToUtf8(text) + " \xC2\xBB : trop long pour sa ligne de script (255 octets)");
+        refused.insert("« " + Windows1252ToUtf8(text) + " » : trop long pour sa ligne de script (255 octets)");
       return;
     }
     changes.push_back({&entry, std::move(text), isTranslation});
@@ -132,7 +132,7 @@ TranslationOutcome TranslateArbo(Arbo& arbo, const PoCatalog& catalog, std::stri
     // The file keeps titles in capitals: what the visitor will see.
     const std::string upper = UpperCaseAscii(*translated).Str();
     if (translated->size() > 255 || !TitleFits(arbo, upper, arbo.width, arbo.height))
-      refused.insert("\xC2\xAB " + Windows1252ToUtf8(*translated) + " \xC2\xBB : titre trop long pour la ligne DefArbo");
+      refused.insert("« " + Windows1252ToUtf8(*translated) + " » : titre trop long pour la ligne DefArbo");
     else
       title = upper;
   }
