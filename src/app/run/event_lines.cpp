@@ -21,6 +21,14 @@ constexpr Word<BoxAnswer> kAnswerWords[] = {{"ok", BoxAnswer::Ok},       {"cance
                                             {"abort", BoxAnswer::Abort}, {"retry", BoxAnswer::Retry},
                                             {"ignore", BoxAnswer::Ignore}};
 
+constexpr Word<MediaDeviceId> kDeviceWords[] = {
+    {"wav", MediaDeviceId::Wav}, {"mid", MediaDeviceId::Mid}, {"anim", MediaDeviceId::Avi}, {"cd", MediaDeviceId::Cd}};
+
+constexpr Word<MediaButton> kMediaButtonWords[] = {
+    {"play", MediaButton::Play},       {"pause", MediaButton::Pause}, {"stop", MediaButton::Stop},
+    {"previous", MediaButton::Previous}, {"next", MediaButton::Next},   {"step", MediaButton::Step},
+    {"back", MediaButton::Back},       {"record", MediaButton::Record}, {"eject", MediaButton::Eject}};
+
 // Whether `text` is one of the words; then `into` takes its value.
 template <class Value, std::size_t N>
 bool ReadWord(const Word<Value> (&words)[N], const std::string& text, Value& into) {
@@ -58,9 +66,6 @@ std::string RestAfterVerb(const std::string& line) {
   if (first == std::string::npos) return {};
   return line.substr(first, last - first + 1);
 }
-
-constexpr Word<MediaDeviceId> kDeviceWords[] = {
-    {"wav", MediaDeviceId::Wav}, {"mid", MediaDeviceId::Mid}, {"anim", MediaDeviceId::Avi}, {"cd", MediaDeviceId::Cd}};
 
 constexpr Word<MediaOutcome> kOutcomeWords[] = {{"completed", MediaOutcome::Completed},
                                                 {"superseded", MediaOutcome::Superseded},
@@ -158,6 +163,14 @@ std::string ReadMediaEnd(const VerbLine& line, EventLine& event) {
   return {};
 }
 
+std::string ReadBar(const VerbLine& line, EventLine& event) {
+  if (auto bad = line.Want(2); !bad.empty()) return bad;
+  if (!ReadWord(kDeviceWords, line.w[1], event.device)) return "bar wants wav, mid, anim or cd";
+  if (!ReadWord(kMediaButtonWords, line.w[2], event.mediaButton))
+    return "bar wants play, pause, stop, previous, next, step, back, record or eject";
+  return {};
+}
+
 std::string ReadAnswer(const VerbLine& line, EventLine& event) {
   if (auto bad = line.Want(1); !bad.empty()) return bad;
   if (!ReadWord(kAnswerWords, line.w[1], event.answer)) return "answer wants ok, cancel, yes, no, abort, retry or ignore";
@@ -183,7 +196,8 @@ constexpr VerbEntry kVerbs[] = {
     {"close", EventVerb::Close, ReadNothing},        {"vars", EventVerb::Vars, ReadNothing},
     {"key", EventVerb::Key, ReadKey},                {"keydown", EventVerb::KeyDown, ReadKeyDown},
     {"tick", EventVerb::Tick, ReadTick},             {"wait", EventVerb::Wait, ReadWait},
-    {"mediaend", EventVerb::MediaEnd, ReadMediaEnd}, {"answer", EventVerb::Answer, ReadAnswer},
+    {"mediaend", EventVerb::MediaEnd, ReadMediaEnd}, {"bar", EventVerb::Bar, ReadBar},
+    {"answer", EventVerb::Answer, ReadAnswer},
     {"screenshot", EventVerb::Screenshot, ReadFile}, {"picture", EventVerb::Picture, ReadFile},
 };
 
@@ -205,6 +219,10 @@ const char* ButtonWord(MouseButton button) noexcept { return WordOf(kButtonWords
 
 const char* AnswerWord(BoxAnswer answer) noexcept { return WordOf(kAnswerWords, answer); }
 
+const char* DeviceWord(MediaDeviceId device) noexcept { return WordOf(kDeviceWords, device); }
+
+const char* MediaButtonWord(MediaButton button) noexcept { return WordOf(kMediaButtonWords, button); }
+
 ParsedEventLines ParseEventLines(const std::string& text) {
   ParsedEventLines parsed;
   std::istringstream in(text);
@@ -212,7 +230,8 @@ ParsedEventLines ParseEventLines(const std::string& text) {
   for (std::string line; std::getline(in, line);) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const auto first = line.find_first_not_of(" \t");
+    // Blank as the words are read: a vertical tab or a form feed is a blank too.
+    const auto first = line.find_first_not_of(" \t\v\f\r");
     if (first == std::string::npos || line[first] == '#') continue;
     EventLine event;
     event.lineNumber = number;

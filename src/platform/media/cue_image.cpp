@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ascii_case.h"
+#include "platform/desktop/desktop_paths.h"
 #include "platform/media/cd_tracks.h"
 #include "platform/media/file_audio_source.h"
 #include "platform/media/media_errors.h"
@@ -51,39 +52,26 @@ std::uint64_t MsfSectors(const std::string& msf) {
   return part(m) * 60 * 75 + part(s) * 75 + part(f);
 }
 
-// The file a cue names, looked for beside it, also in another case.
+// The file a cue names, beside it: as written, or as an arbo's names are
+// found (DOS separators, drive letters, another letter case).
 std::string CueFile(const std::filesystem::path& folder, const std::string& name) {
   const std::filesystem::path direct = folder / name;
   std::error_code error;  // a name too long for the system is simply not there
   if (std::filesystem::exists(direct, error)) return direct.string();
-  for (const auto& entry : FolderEntries(folder))
-    if (LowerAscii(entry.filename().string()) == LowerAscii(name)) return entry.string();
+  DesktopPaths paths;
+  paths.SetArboFolder(folder.empty() ? std::string(".") : folder.string());
+  if (const auto found = paths.Resolve(name)) return *found;
   return direct.string();
 }
 
-// The FILE line: the file (quoted or not) and whether it holds wave audio
-// rather than raw sectors.
-void ReadFileLine(std::istringstream& words, const std::filesystem::path& folder, std::string& file, bool& wave) {
-  std::string rest;
-  std::getline(words, rest);
-  const auto open = rest.find('"');
-  const auto close = rest.rfind('"');
-  std::string type;
-  if (open != std::string::npos && close > open) {
-    file = rest.substr(open + 1, close - open - 1);
-    type = rest.substr(close + 1);
-  } else {
-    std::istringstream parts(rest);
-    parts >> file >> type;
-  }
-  file = CueFile(folder, file);
-  const std::string lowerType = LowerAscii(type);
-  wave = lowerType.find("binary") == std::string::npos && lowerType.find("motorola") == std::string::npos;
-}
+}  // namespace
 
-// The tracks the sheet lists, each with its file and its start within it.
-std::vector<CueTrack> ParseCueSheet(const std::string& text, const std::filesystem::path& folder) {
-  std::istringstream in(text);
+std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat output) {
+  const FileBytes sheet = ReadRegularFile(cue, kMaxCueSheetBytes);
+  if (sheet.refusal == FileRefusal::kTooLarge) throw FileTooLarge(cue, kMaxCueSheetBytes);
+  if (sheet.refusal != FileRefusal::kNone) throw NoDisc(cue);
+  std::istringstream in(sheet.bytes);
+  const std::filesystem::path folder = std::filesystem::path(cue).parent_path();
   std::vector<CueTrack> tracks;
   std::string currentFile;
   bool currentWave = false;
@@ -94,7 +82,21 @@ std::vector<CueTrack> ParseCueSheet(const std::string& text, const std::filesyst
     words >> keyword;
     keyword = LowerAscii(keyword);
     if (keyword == "file") {
-      ReadFileLine(words, folder, currentFile, currentWave);
+      std::string rest;
+      std::getline(words, rest);
+      const auto open = rest.find('"');
+      const auto close = rest.rfind('"');
+      std::string type;
+      if (open != std::string::npos && close > open) {
+        currentFile = rest.substr(open + 1, close - open - 1);
+        type = rest.substr(close + 1);
+      } else {
+        std::istringstream parts(rest);
+        parts >> currentFile >> type;
+      }
+      currentFile = CueFile(folder, currentFile);
+      const std::string lowerType = LowerAscii(type);
+      currentWave = lowerType.find("binary") == std::string::npos && lowerType.find("motorola") == std::string::npos;
     } else if (keyword == "track") {
       CueTrack track;
       track.file = currentFile;
@@ -114,12 +116,9 @@ std::vector<CueTrack> ParseCueSheet(const std::string& text, const std::filesyst
       }
     }
   }
-  return tracks;
-}
-
-// Each track of a binary file starts after the sectors of those before it,
-// each in its own sector size.
-void PlaceTracks(std::vector<CueTrack>& tracks) {
+  if (tracks.empty()) throw NoDisc(cue);
+  // Each track of a binary file starts after the sectors of those before it,
+  // each in its own sector size.
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     CueTrack& track = tracks[i];
     if (i > 0 && tracks[i - 1].file == track.file) {
@@ -130,67 +129,50 @@ void PlaceTracks(std::vector<CueTrack>& tracks) {
       track.startByte = track.startSector * track.sectorBytes;
     }
   }
-}
 
-// A track of raw sectors: audio read from the file, a data track as silence.
-std::unique_ptr<AudioSource> OpenSectorTrack(const CueTrack& track, const CueTrack* next, AudioFormat output) {
-  auto opened = std::make_shared<RegularFile>(RequirePlainFile(track.file));
-  const std::uint64_t fileBytes = opened->Size();
-  const std::uint64_t start = std::min(track.startByte, fileBytes);
-  std::uint64_t end = fileBytes;
-  if (next != nullptr) end = next->startByte;
-  end = std::clamp(end, start, fileBytes);
-  const std::uint64_t sectors = (end - start) / track.sectorBytes;
-  SectorReader reader = [](std::uint64_t, std::size_t, std::uint8_t*) -> std::size_t { return 0; };
-  if (track.audio) {
-    reader = [opened, start](std::uint64_t sector, std::size_t count, std::uint8_t* out) -> std::size_t {
-      std::size_t got = 0;
-      const std::size_t wanted = count * kSectorBytes;
-      while (got < wanted) {
-        const ssize_t n = ::pread(opened->Descriptor(), out + got, wanted - got,
-                                  static_cast<off_t>(start + sector * kSectorBytes + got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-      }
-      return got / kSectorBytes;
-    };
-  }
-  return MakeSectorTrack(std::move(reader), sectors, output);
-}
-
-std::vector<std::unique_ptr<AudioSource>> OpenTracks(const std::vector<CueTrack>& tracks, AudioFormat output) {
   std::vector<std::unique_ptr<AudioSource>> sources;
   std::map<std::string, std::shared_ptr<AudioSource>> waveFiles;  // each opened once
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     const CueTrack& track = tracks[i];
-    const CueTrack* next = i + 1 < tracks.size() && tracks[i + 1].file == track.file ? &tracks[i + 1] : nullptr;
-    if (!track.wave) {
-      sources.push_back(OpenSectorTrack(track, next, output));
+    const bool nextInSameFile = i + 1 < tracks.size() && tracks[i + 1].file == track.file;
+    if (track.wave) {
+      auto& file = waveFiles[track.file];
+      if (file == nullptr) file = OpenSoundFile(track.file, output, LengthFrom::Container);
+      // INDEX times count CD frames, 75 a second, from the start of the file.
+      const auto atRate = [&output](std::uint64_t sector) {
+        return sector * static_cast<std::uint64_t>(output.sampleRate) / 75;
+      };
+      const std::uint64_t end = nextInSameFile ? atRate(tracks[i + 1].startSector) : file->Length();
+      if (atRate(track.startSector) >= file->Length()) throw TrackPastTheEnd(static_cast<int>(i + 1), track.file);
+      sources.push_back(MakeFileStretch(file, atRate(track.startSector), end));
       continue;
     }
-    auto& file = waveFiles[track.file];
-    if (file == nullptr) file = OpenSoundFile(track.file, output, LengthFrom::Container);
-    // INDEX times count CD frames, 75 a second, from the start of the file.
-    const auto atRate = [&output](std::uint64_t sector) {
-      return sector * static_cast<std::uint64_t>(output.sampleRate) / 75;
-    };
-    const std::uint64_t end = next != nullptr ? atRate(next->startSector) : file->Length();
-    sources.push_back(MakeFileStretch(file, atRate(track.startSector), end));
+    auto opened = std::make_shared<RegularFile>(RequirePlainFile(track.file));
+    const std::uint64_t fileBytes = opened->Size();
+    if (track.startByte >= fileBytes) throw TrackPastTheEnd(static_cast<int>(i + 1), track.file);
+    const std::uint64_t start = track.startByte;
+    std::uint64_t end = fileBytes;
+    if (nextInSameFile) end = tracks[i + 1].startByte;
+    end = std::clamp(end, start, fileBytes);
+    const std::uint64_t sectors = (end - start) / track.sectorBytes;
+    SectorReader reader = [](std::uint64_t, std::size_t, std::uint8_t*) -> std::size_t { return 0; };
+    if (track.audio) {
+      reader = [opened, start](std::uint64_t sector, std::size_t count, std::uint8_t* out) -> std::size_t {
+        std::size_t got = 0;
+        const std::size_t wanted = count * kSectorBytes;
+        while (got < wanted) {
+          const ssize_t n = ::pread(opened->Descriptor(), out + got, wanted - got,
+                                    static_cast<off_t>(start + sector * kSectorBytes + got));
+          if (n < 0 && errno == EINTR) continue;
+          if (n <= 0) break;
+          got += static_cast<std::size_t>(n);
+        }
+        return got / kSectorBytes;
+      };
+    }
+    sources.push_back(MakeSectorTrack(std::move(reader), sectors, output));
   }
-  return sources;
-}
-
-}  // namespace
-
-std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat output) {
-  const FileBytes sheet = ReadRegularFile(cue, kMaxCueSheetBytes);
-  if (sheet.refusal == FileRefusal::kTooLarge) throw FileTooLarge(cue, kMaxCueSheetBytes);
-  if (sheet.refusal != FileRefusal::kNone) throw NoDisc(cue);
-  std::vector<CueTrack> tracks = ParseCueSheet(sheet.bytes, std::filesystem::path(cue).parent_path());
-  if (tracks.empty()) throw NoDisc(cue);
-  PlaceTracks(tracks);
-  auto list = MakeTrackList(OpenTracks(tracks, output));
+  auto list = MakeTrackList(std::move(sources));
   if (list->Length() == 0) throw NoDisc(cue);
   return list;
 }
