@@ -1,0 +1,63 @@
+#pragma once
+// The media devices in the browser. The export converts each medium once and
+// leaves in its place a small stub naming the converted file and its length as
+// the desktop measures it, so that ends fall at the desktop's times. Plays go
+// to the page's media elements, or, in the test mode, to the virtual clock.
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/media.h"
+
+namespace selvarune {
+
+class Clock;
+class UiQueue;
+class VirtualClock;
+class VirtualTimeline;
+
+constexpr int kWebMediaRate = 44100;  // the frames of the stubs' lengths
+
+struct WebMedium {
+  std::string url;                       // relative to the page
+  std::uint64_t frames = 0;              // at kWebMediaRate
+  std::vector<std::uint64_t> trackStarts{0};
+};
+
+// The stub's text; none when it is no stub.
+std::string WriteMediumStub(const WebMedium& medium);
+std::optional<WebMedium> ReadMediumStub(const std::string& text);
+// The first line of every stub.
+constexpr const char* kMediumStubSignature = "selvarune-web-medium";
+// Where the CD's stub lies in the page's files (CD tracks have no name in the arbo).
+constexpr const char* kCdStubPath = "/selvarune-cd.txt";
+
+class WebMediaDevices : public MediaDevices {
+ public:
+  ~WebMediaDevices() override;
+  MediaDevice& Device(MediaDeviceId id) override;
+  void SetEndReport(EndReport report) override;
+  // The page tells that the element of `device` has played to its end.
+  void Ended(int device, bool failed);
+
+  struct Parts;
+
+ private:
+  friend std::unique_ptr<WebMediaDevices> MakePageMediaDevices(std::unique_ptr<UiQueue> queue, Clock& clock);
+  friend std::unique_ptr<MediaDevices> MakeVirtualWebMediaDevices(VirtualTimeline& timeline, VirtualClock& clock,
+                                                                  std::ostream& transcript);
+  explicit WebMediaDevices(std::unique_ptr<Parts> parts);
+  std::unique_ptr<Parts> parts_;
+};
+
+// Plays on the page; end reports go through `queue`.
+std::unique_ptr<WebMediaDevices> MakePageMediaDevices(std::unique_ptr<UiQueue> queue, Clock& clock);
+// The test mode: plays take their length on the virtual clock, told as MEDIA: lines.
+std::unique_ptr<MediaDevices> MakeVirtualWebMediaDevices(VirtualTimeline& timeline, VirtualClock& clock,
+                                                         std::ostream& transcript);
+
+}  // namespace selvarune
