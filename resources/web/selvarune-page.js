@@ -52,8 +52,12 @@
       const made = document.createElement(video ? "video" : "audio");
       made.preload = "auto";
       made.playsInline = true;
-      made.addEventListener("ended", () => { made.waiting.forEach((w) => w(0)); made.waiting = []; enqueue(Event.MediaEnded, device, 0); });
-      made.addEventListener("error", () => { made.waiting.forEach((w) => w(1)); made.waiting = []; enqueue(Event.MediaEnded, device, 1); });
+      made.addEventListener("error", () => {
+        clearTimeout(made.due);
+        made.waiting.forEach((w) => w(1));
+        made.waiting = [];
+        enqueue(Event.MediaEnded, device, 1);
+      });
       made.waiting = [];
       if (video) stage.appendChild(made);
       media[device] = made;
@@ -133,14 +137,28 @@
       const pixels = scratch.getImageData(0, 0, width, height).data;
       for (let i = 0; i < width * height; ++i) heap[out + i] = pixels[i * 4 + 3];
     },
-    mediaLoad(device, url, video) { element(device, video).src = url; },
-    mediaPlay(device, milliseconds) {
+    mediaLoad(device, url, video) {
+      const data = config.embedded && config.embedded[url];
+      const type = url.endsWith(".webm") ? "video/webm" : "audio/mpeg";
+      element(device, video).src = data ? "data:" + type + ";base64," + data : url;
+    },
+    // The play ends when the desktop's would (the length it measured), whatever
+    // the encoder's padding.
+    mediaPlay(device, milliseconds, length) {
       const played = element(device, device === 2);
+      clearTimeout(played.due);
       played.currentTime = milliseconds / 1000;
       played.play().catch(() => {});
+      played.due = setTimeout(() => {
+        played.pause();
+        played.waiting.forEach((w) => w(0));
+        played.waiting = [];
+        enqueue(Event.MediaEnded, device, 0);
+      }, Math.max(0, length - milliseconds));
     },
     mediaHalt(device) {
       const played = element(device, device === 2);
+      clearTimeout(played.due);
       played.pause();
       return played.currentTime * 1000;
     },
@@ -152,7 +170,6 @@
     },
     mediaWaitEnded(device) {
       const played = element(device, device === 2);
-      if (played.ended) return Promise.resolve(0);
       return new Promise((resolve) => played.waiting.push(resolve));
     },
     startTimer(interval) {
@@ -244,7 +261,7 @@
   async function start() {
     for (const font of config.fonts || []) {
       try {
-        const face = new FontFace(font.family, await bytesOf(font.file));
+        const face = new FontFace(font.family, await bytesOf(font.file), { weight: font.weight });
         document.fonts.add(await face.load());
       } catch (error) {
         console.warn("selvarune: " + font.file + ": " + error);
@@ -289,6 +306,7 @@
   }
   start().catch((error) => {
     console.error("selvarune: " + error);
-    if (config.report) fetch(config.report, { method: "POST", body: JSON.stringify({ error: String(error) }) });
+    const report = new URLSearchParams(location.search).get("report");
+    if (report) fetch(report, { method: "POST", body: JSON.stringify({ error: String(error) }) });
   });
 })();

@@ -54,5 +54,6 @@ std::vector<ArbCommand> FileCommands();     // unscramble, scramble, rewrite, ch
 std::vector<ArbCommand> FormulaCommands();  // formulas and variables
 std::vector<ArbCommand> GatherCommands();   // gathering an arbo's files
 std::vector<ArbCommand> AuthorCommands();   // lint, graph, coverage
+std::vector<ArbCommand> WebExportCommands();  // export-web
 
 }  // namespace selvarune

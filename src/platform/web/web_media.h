@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/media.h"
+#include "platform/web_medium.h"
 
 namespace selvarune {
 
@@ -19,22 +20,6 @@ class Clock;
 class UiQueue;
 class VirtualClock;
 class VirtualTimeline;
-
-constexpr int kWebMediaRate = 44100;  // the frames of the stubs' lengths
-
-struct WebMedium {
-  std::string url;                       // relative to the page
-  std::uint64_t frames = 0;              // at kWebMediaRate
-  std::vector<std::uint64_t> trackStarts{0};
-};
-
-// The stub's text; none when it is no stub.
-std::string WriteMediumStub(const WebMedium& medium);
-std::optional<WebMedium> ReadMediumStub(const std::string& text);
-// The first line of every stub.
-constexpr const char* kMediumStubSignature = "selvarune-web-medium";
-// Where the CD's stub lies in the page's files (CD tracks have no name in the arbo).
-constexpr const char* kCdStubPath = "/selvarune-cd.txt";
 
 class WebMediaDevices : public MediaDevices {
  public:

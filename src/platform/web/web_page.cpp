@@ -27,7 +27,9 @@ EM_JS(void, js_text_coverage, (const char* text, const char* font, int underline
   Module.page.textCoverage(UTF8ToString(text), UTF8ToString(font), underline, strikeOut, HEAPU8, out, width, height);
 });
 EM_JS(void, js_media_load, (int device, const char* url, int video), { Module.page.mediaLoad(device, UTF8ToString(url), video); });
-EM_JS(void, js_media_play, (int device, double milliseconds), { Module.page.mediaPlay(device, milliseconds); });
+EM_JS(void, js_media_play, (int device, double milliseconds, double length), {
+  Module.page.mediaPlay(device, milliseconds, length);
+});
 EM_JS(double, js_media_halt, (int device), { return Module.page.mediaHalt(device); });
 EM_JS(void, js_media_show, (int device, int x, int y, int visible), { Module.page.mediaShow(device, x, y, visible); });
 EM_ASYNC_JS(int, js_media_wait_ended, (int device), { return await Module.page.mediaWaitEnded(device); });
@@ -73,7 +75,7 @@ std::vector<std::uint8_t> TextCoverage(const std::string& text, const std::strin
 }
 
 void MediaLoad(int device, const std::string& url, bool video) { js_media_load(device, url.c_str(), video); }
-void MediaPlay(int device, double milliseconds) { js_media_play(device, milliseconds); }
+void MediaPlay(int device, double milliseconds, double length) { js_media_play(device, milliseconds, length); }
 double MediaHalt(int device) { return js_media_halt(device); }
 void MediaShow(int device, int x, int y, bool visible) { js_media_show(device, x, y, visible); }
 bool MediaWaitEnded(int device) { return js_media_wait_ended(device) != 0; }

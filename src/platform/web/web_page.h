@@ -31,8 +31,8 @@ std::vector<std::uint8_t> TextCoverage(const std::string& text, const std::strin
 
 // Media elements, one per device number (0 sound, 1 MIDI, 2 video, 3 CD).
 void MediaLoad(int device, const std::string& url, bool video);
-// Plays from `milliseconds`; the page calls back selvarune_media_ended(device) at the end.
-void MediaPlay(int device, double milliseconds);
+// Plays from `milliseconds` to `length`, where the page reports the end (a MediaEnded event).
+void MediaPlay(int device, double milliseconds, double length);
 // Pauses and returns the position reached, in milliseconds.
 double MediaHalt(int device);
 void MediaShow(int device, int x, int y, bool visible);
