@@ -2,7 +2,7 @@
 # SDL, FluidSynth, libcdio or Graphviz. Run as: cmake -DSOURCE_DIR=... -P CheckCorePurity.cmake
 set(forbidden "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|Qt|SDL|libav|libsw|fluidsynth|cdio|graphviz|gvc|cgraph)")
 set(offenders "")
-foreach(layer model expr player gather lint)
+foreach(layer model expr player gather lint translate)
   file(GLOB_RECURSE sources "${SOURCE_DIR}/src/${layer}/*.h" "${SOURCE_DIR}/src/${layer}/*.cpp")
   foreach(source IN LISTS sources)
     file(STRINGS "${source}" hits REGEX "${forbidden}")

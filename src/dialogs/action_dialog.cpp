@@ -23,7 +23,7 @@
 #include "dialogs/tab_row.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
-#include "player/cursor_table.h"
+#include "model/cursor_table.h"
 
 namespace selvarune {
 namespace {

@@ -20,20 +20,23 @@
 #include "dialogs/action_dialog.h"
 #include "dialogs/portable_path.h"
 #include "dialogs/zone_picker.h"
+#include "model/entry_kinds.h"
 #include "model/unwritable_texts.h"
 #include "platform/errors.h"
 #include "platform/file_dialogs.h"
 #include "platform/image_files.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
-#include "player/cursor_table.h"
+#include "model/cursor_table.h"
 
 namespace selvarune {
 namespace {
 
 std::int16_t Number(const QLineEdit* edit) { return NumberOf(edit); }
 ShortString Bytes(const QLineEdit* edit) { return ShortString(ToWindows1252(edit->text())); }
-std::int16_t Flag(const QCheckBox* box, int value) { return static_cast<std::int16_t>(box->isChecked() ? value : 0); }
+std::int16_t PlayFlagsOf(const QCheckBox* blocking, const QCheckBox* looping) {
+  return PlayFlags{blocking->isChecked(), looping->isChecked()}.Number();
+}
 
 // The index of the selected item, or 0 when none (the lists always hold one selected).
 int SelectedRow(const QListWidget* list) { return std::max(0, list->currentRow()); }
@@ -141,26 +144,24 @@ std::unique_ptr<ActionEntry> ActionDialog::BuildEntry() {
       e.text = Bytes(bmpFileField_);
       e.number1 = Number(bmpXField_);
       e.number2 = Number(bmpYField_);
-      std::uint16_t flags =
-          static_cast<std::uint16_t>(SelectedRow(disappearanceList_) * 256 + SelectedRow(appearanceList_));
-      if (refreshBox_->isChecked()) flags = static_cast<std::uint16_t>(flags + 16384);
-      if (ignorePaletteBox_->isChecked()) flags |= 0x8000u;
-      e.number3 = static_cast<std::int16_t>(flags);
+      const PictureFlags flags{SelectedRow(appearanceList_), SelectedRow(disappearanceList_), refreshBox_->isChecked(),
+                               ignorePaletteBox_->isChecked()};
+      e.number3 = flags.Number();
       break;
     }
     case ActionKind::WAV:
       e.text = Bytes(wavFileField_);
-      e.number1 = static_cast<std::int16_t>(Flag(wavBlockingBox_, 1) + Flag(wavLoopingBox_, 2));
+      e.number1 = PlayFlagsOf(wavBlockingBox_, wavLoopingBox_);
       break;
     case ActionKind::MID:
       e.text = Bytes(midFileField_);
-      e.number1 = static_cast<std::int16_t>(Flag(midBlockingBox_, 1) + Flag(midLoopingBox_, 2));
+      e.number1 = PlayFlagsOf(midBlockingBox_, midLoopingBox_);
       break;
     case ActionKind::ANIM:
       e.text = Bytes(animFileField_);
       e.number2 = Number(animXField_);
       e.number3 = Number(animYField_);
-      e.number1 = static_cast<std::int16_t>(Flag(animBlockingBox_, 1) + Flag(animLoopingBox_, 2));
+      e.number1 = PlayFlagsOf(animBlockingBox_, animLoopingBox_);
       break;
     case ActionKind::Exec:
       e.text = Bytes(commandLineField_);
@@ -177,10 +178,10 @@ std::unique_ptr<ActionEntry> ActionDialog::BuildEntry() {
       break;
     case ActionKind::CD:
       e.number1 = Number(trackField_);
-      e.number2 = Flag(cdLoopingBox_, 1);
+      e.number2 = CdFlags{cdLoopingBox_->isChecked()}.Number();
       break;
     case ActionKind::Print:
-      e.number1 = static_cast<std::int16_t>((landscapeButton_->isChecked() ? 1 : 0) + Flag(fullPageBox_, 2));
+      e.number1 = PrintFlags{landscapeButton_->isChecked(), fullPageBox_->isChecked()}.Number();
       break;
   }
   return entry;

@@ -12,9 +12,10 @@
 #include "dialogs/action_dialog.h"
 #include "dialogs/number_field.h"
 #include "dialogs/radio_group.h"
+#include "model/entry_kinds.h"
 #include "model/text_operations.h"
 #include "platform/qt/qt_windows1252.h"
-#include "player/cursor_table.h"
+#include "model/cursor_table.h"
 
 namespace selvarune {
 namespace {
@@ -31,6 +32,12 @@ bool SelectText(QListWidget* list, const QString& text) {
   }
   list->setCurrentItem(found.front(), QItemSelectionModel::ClearAndSelect);
   return true;
+}
+
+void ShowPlayFlags(QCheckBox* blocking, QCheckBox* looping, std::int16_t number) {
+  const PlayFlags flags = PlayFlags::Of(number);
+  blocking->setChecked(flags.blocking);
+  looping->setChecked(flags.looping);
 }
 
 void SelectRow(QListWidget* list, int row) { list->setCurrentRow(std::clamp(row, 0, list->count() - 1)); }
@@ -89,29 +96,26 @@ void ActionDialog::ShowEntry(const ActionEntry& e) {
       SetText(bmpFileField_, e.text);
       SetNumber(bmpXField_, e.number1);
       SetNumber(bmpYField_, e.number2);
-      const auto flags = static_cast<std::uint16_t>(e.number3);
-      SelectRow(appearanceList_, flags & 0xFFu);
-      SelectRow(disappearanceList_, (flags >> 8) & 0x3Fu);
-      refreshBox_->setChecked((flags & 0x4000u) != 0);
-      ignorePaletteBox_->setChecked((flags & 0x8000u) != 0);
+      const PictureFlags flags = PictureFlags::Of(static_cast<std::uint16_t>(e.number3));
+      SelectRow(appearanceList_, flags.appearance);
+      SelectRow(disappearanceList_, flags.disappearance);
+      refreshBox_->setChecked(flags.refresh);
+      ignorePaletteBox_->setChecked(flags.ignorePalette);
       break;
     }
     case ActionKind::WAV:
       SetText(wavFileField_, e.text);
-      wavBlockingBox_->setChecked((e.number1 & 1) != 0);
-      wavLoopingBox_->setChecked((e.number1 & 2) != 0);
+      ShowPlayFlags(wavBlockingBox_, wavLoopingBox_, e.number1);
       break;
     case ActionKind::MID:
       SetText(midFileField_, e.text);
-      midBlockingBox_->setChecked((e.number1 & 1) != 0);
-      midLoopingBox_->setChecked((e.number1 & 2) != 0);
+      ShowPlayFlags(midBlockingBox_, midLoopingBox_, e.number1);
       break;
     case ActionKind::ANIM:
       SetText(animFileField_, e.text);
       SetNumber(animXField_, e.number2);
       SetNumber(animYField_, e.number3);
-      animBlockingBox_->setChecked((e.number1 & 1) != 0);
-      animLoopingBox_->setChecked((e.number1 & 2) != 0);
+      ShowPlayFlags(animBlockingBox_, animLoopingBox_, e.number1);
       break;
     case ActionKind::Exec:
       SetText(commandLineField_, e.text);
@@ -128,12 +132,14 @@ void ActionDialog::ShowEntry(const ActionEntry& e) {
       break;
     case ActionKind::CD:
       SetNumber(trackField_, e.number1);
-      cdLoopingBox_->setChecked((e.number2 & 1) != 0);
+      cdLoopingBox_->setChecked(CdFlags::Of(e.number2).looping);
       break;
-    case ActionKind::Print:
-      (((e.number1 & 1) != 0) ? landscapeButton_ : portraitButton_)->setChecked(true);
-      fullPageBox_->setChecked((e.number1 & 2) != 0);
+    case ActionKind::Print: {
+      const PrintFlags flags = PrintFlags::Of(e.number1);
+      (flags.landscape ? landscapeButton_ : portraitButton_)->setChecked(true);
+      fullPageBox_->setChecked(flags.fullPage);
       break;
+    }
   }
   building_ = false;
 }

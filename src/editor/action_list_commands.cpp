@@ -10,6 +10,7 @@
 #include "dialogs/action_dialog.h"
 #include "dialogs/condition_dialog.h"
 #include "dialogs/zone_picker.h"
+#include "model/entry_kinds.h"
 #include "model/entry_lines.h"
 #include "model/line_room.h"
 #include "model/entry_reader.h"
@@ -145,7 +146,7 @@ void PlacePictureButton(Scene& scene, Surface& surface, const ZonePicker& picker
   pressed->text = picker.PressedPicture;
   pressed->number1 = picker.x1;
   pressed->number2 = picker.y1;
-  pressed->number3 = static_cast<std::int16_t>(static_cast<std::uint16_t>(0x8000u));  // "Ignore palette" alone
+  pressed->number3 = PictureFlags{.ignorePalette = true}.Number();
 
   auto raised = pressed->Clone();
   raised->condition->kind = ConditionKind::ClicGUp;

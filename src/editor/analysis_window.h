@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "lint/arbo_places.h"
+#include "model/arbo_places.h"
 #include "model/arbo.h"
 
 class QLabel;

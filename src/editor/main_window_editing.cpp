@@ -10,6 +10,8 @@
 #include "editor/editor_text.h"
 #include "editor/main_window.h"
 #include "expr/evaluator.h"
+#include "model/arbo_places.h"
+#include "model/entry_kinds.h"
 #include "model/line_room.h"
 #include "model/text_operations.h"
 #include "model/unwritable_texts.h"
@@ -37,23 +39,7 @@ bool IsRefusedSceneName(const Arbo& arbo, const std::string& name) {
   return name.empty() || (name[0] >= '0' && name[0] <= '9') || name == "NIL" || arbo.FindScene(name) != nullptr;
 }
 
-// Every entry of the arbo: global, then each scene's lists and surfaces.
-template <typename Visit>
-void ForEveryEntry(Arbo& arbo, Visit visit) {
-  for (auto& entry : arbo.globalActions) visit(*entry);
-  for (auto& scene : arbo.scenes) {
-    for (ActionList* list : {&scene->init, &scene->term, &scene->glob}) {
-      for (auto& entry : *list) visit(*entry);
-    }
-    for (auto& surface : scene->surfaces) {
-      for (auto& entry : surface->actions) visit(*entry);
-    }
-  }
-}
-
-bool IsJumpTo(const ActionEntry& entry, std::string_view name) {
-  return (entry.kind == ActionKind::Goto || entry.kind == ActionKind::Call) && entry.sceneName == name;
-}
+bool IsJumpTo(const ActionEntry& entry, std::string_view name) { return IsJump(entry.kind) && entry.sceneName == name; }
 
 }  // namespace
 
@@ -71,7 +57,7 @@ void MainWindow::RenameScene() {
     if (name == old.View()) return;
     bool fits = SceneNameFits(arbo_, name, &scene == arbo_.startScene);
     // The jumps that name it must hold the new name whole too.
-    ForEveryEntry(arbo_, [&](ActionEntry& entry) {
+    ForEachEntry(arbo_, [&](ActionEntry& entry, const Place&) {
       if (!fits || !IsJumpTo(entry, old.View())) return;
       auto renamed = entry.Clone();
       renamed->sceneName = name;
@@ -86,7 +72,7 @@ void MainWindow::RenameScene() {
     }
     proposed = name;
   }
-  ForEveryEntry(arbo_, [&](ActionEntry& entry) {
+  ForEachEntry(arbo_, [&](ActionEntry& entry, const Place&) {
     if (IsJumpTo(entry, old.View())) entry.sceneName = name;
   });
   scene.name = name;  // the start scene is this record: it follows

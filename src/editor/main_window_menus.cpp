@@ -7,13 +7,14 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextDocument>
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <span>
 
 #include "editor/editor_text.h"
 #include "editor/main_window.h"
 #include "editor/about_box.h"
-#include "editor/gathered_reports.h"
 #include "editor/undo_history.h"
 #include "editor/run_settings_dialog.h"
 #include "editor/scene_graph_window.h"
@@ -64,24 +65,6 @@ FileDialogRequest ArboFileRequest(const std::string& path, const char* extension
   request.systemPaths = true;
   return request;
 }
-
-// Counts the boxes shown through it.
-class CountedBoxes : public MessageBoxes {
- public:
-  explicit CountedBoxes(MessageBoxes& boxes) : boxes_(boxes) {}
-  BoxAnswer Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) override {
-    ++shown;
-    return boxes_.Show(text, caption, buttons, icon);
-  }
-  void ShowError(std::string_view text) override {
-    ++shown;
-    boxes_.ShowError(text);
-  }
-  int shown = 0;
-
- private:
-  MessageBoxes& boxes_;
-};
 
 }  // namespace
 
@@ -140,12 +123,17 @@ std::vector<ShortString> MainWindow::ReadArboLines(const std::string& path) cons
 }
 
 void MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines) {
-  GatheredReports reports(services_.messageBoxes);
-  ReadScript(arbo_, lines, ModelServices{reports, services_.application, services_.fonts,
-                                         services_.display.PixelsPerInch()});
-  if (reports.Held() == 0) return;
-  const std::vector<UnreadLine> unread = UnreadLines(lines, Model());
-  std::string text = W("Autres messages de lecture : ") + std::to_string(reports.Held()) +
+  const ModelServices model = Model();
+  const ScriptReading reading = ReadScriptReporting(arbo_, lines, model);
+  // The first few reports show as they come; thirty bad lines do not give
+  // thirty boxes in a row: the rest are told together.
+  constexpr std::size_t kShownAlone = 3;
+  const std::size_t alone = std::min(reading.reports.size(), kShownAlone);
+  ShowReports(std::span(reading.reports).first(alone), model);
+  const std::size_t held = reading.reports.size() - alone;
+  if (held == 0) return;
+  const std::vector<UnreadLine> unread = UnreadLines(lines, reading);
+  std::string text = W("Autres messages de lecture : ") + std::to_string(held) +
                      W("\nLignes illisibles, ignorées :");
   constexpr std::size_t kListed = 40;
   constexpr std::size_t kShownLength = 70;
@@ -272,9 +260,7 @@ void MainWindow::VerifyArbo() {
   if (LeaveScriptPage()) return;
   helpLine_->setText(Q("Vérification de l'intégrité en cours..."));
   helpLine_->repaint();
-  CountedBoxes counted(services_.messageBoxes);
-  CheckIntegrity(arbo_, counted, services_.application);
-  if (counted.shown > 0) {
+  if (CheckIntegrity(arbo_, services_.messageBoxes, services_.application) > 0) {
     helpLine_->setText(Q("Vérification de l'intégrité terminée"));
     return;
   }

@@ -4,7 +4,11 @@
 #include <QRegularExpression>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
+#include <QStringList>
 #include <array>
+#include <string_view>
+
+#include "model/entry_kinds.h"
 
 namespace selvarune {
 
@@ -22,6 +26,18 @@ class NumberMargin : public QWidget {
 
 namespace {
 
+// The section keywords, the definitions, the words of a line and every kind's keyword.
+QString Latin1(std::string_view word) { return QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())); }
+
+QString KeywordPattern() {
+  QStringList words = {QStringLiteral("DefArbo"), QStringLiteral("DefVar"), QStringLiteral("DefSurface")};
+  for (const std::string_view word : {kConditionWord, kTestWord, kOrWord}) words << Latin1(word);
+  for (const ActionLayout& layout : ActionLayouts()) words << Latin1(layout.keyword);
+  for (const ConditionLayout& layout : ConditionLayouts()) words << Latin1(layout.keyword);
+  return QStringLiteral("\\b(?:Init|Term|Glob|Surface)\\s*:|\\b(?:") + words.join(QLatin1Char('|')) +
+         QStringLiteral(")\\b");
+}
+
 // The script's words: section keywords, definitions, conditions and actions;
 // "[NAME]" scene headers, numbers and "#" comments.
 class ScriptColours : public QSyntaxHighlighter {
@@ -38,12 +54,7 @@ class ScriptColours : public QSyntaxHighlighter {
 
  protected:
   void highlightBlock(const QString& text) override {
-    static const QRegularExpression keywords(
-        QStringLiteral("\\b(?:Init|Term|Glob|Surface)\\s*:|\\b(?:DefArbo|DefVar|DefSurface|si|Nop|End|Goto|Call|"
-                       "Return|Curseur|ReDefVar|BMP|WAV|MID|ANIM|Exec|Text|Routine|CD|Print|Every|Clavier|"
-                       "ClicGDown|ClicG|ClicGUp|ClicCDown|ClicCUp|ClicDDown|ClicDUp|DblClic|MoveIn|Move|"
-                       "MoveOut|FinWav|FinMid|FinAnim|Always)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression keywords(KeywordPattern(), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression numbers(QStringLiteral("(?<![\\w$])-?\\d+\\b"));
     static const QRegularExpression header(QStringLiteral("^\\s*\\[.*\\]\\s*$"));
     static const QRegularExpression comment(QStringLiteral("^\\s*#.*$"));

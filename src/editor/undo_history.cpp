@@ -1,16 +1,17 @@
 #include "editor/undo_history.h"
 
 #include "editor/arbo_snapshot.h"
+#include "model/arbo_places.h"
 
 namespace selvarune {
 namespace {
 
+// The records a step holds: scenes, surfaces, entries and variables.
 std::size_t CountEntries(const Arbo& arbo) {
-  std::size_t entries = arbo.globalActions.size() + arbo.variables.size();
-  for (const auto& scene : arbo.scenes) {
-    entries += 1 + scene->init.size() + scene->term.size() + scene->glob.size();
-    for (const auto& surface : scene->surfaces) entries += 1 + surface->actions.size();
-  }
+  std::size_t entries = arbo.scenes.size() + arbo.variables.size();
+  ForEachList(arbo, [&entries](const ActionList& list, const Place& place) {
+    entries += list.size() + (place.list == ListKind::Surface ? 1 : 0);
+  });
   return entries;
 }
 

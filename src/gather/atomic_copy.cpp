@@ -1,12 +1,12 @@
 #include "gather/atomic_copy.h"
 
 #include <array>
-#include <fstream>
 #include <string>
 #include <system_error>
 
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/regular_file.h"
 #include "platform/windows1252.h"
 
 namespace selvarune {
@@ -16,50 +16,57 @@ namespace fs = std::filesystem;
 
 std::string Shown(const fs::path& file) { return Utf8ToWindows1252(file.string()); }
 
-[[noreturn]] void CannotWrite(const fs::path& target) {
-  throw ArboError("Impossible d'\xE9" "crire le fichier " + Shown(target));
+[[noreturn]] void CannotWrite(const fs::path& target, const std::error_code& error) {
+  std::string text = "Impossible d'\xE9" "crire le fichier " + Shown(target);
+  if (error == std::errc::is_a_directory) text += " (c'est un r\xE9pertoire)";
+  throw ArboError(text);
+}
+
+// The gathering writes into folders it fills on its own: links already there
+// are replaced, never followed, and the file system is made durable once at
+// the end (see CarryOutGathering).
+constexpr ReplaceOptions kTargetFolderWrite{.followLinks = false, .syncEachFile = false};
+
+void MakeExecutable(const fs::path& target) {
+  using fs::perms;
+  std::error_code error;
+  fs::permissions(target,
+                  perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec,
+                  fs::perm_options::replace | fs::perm_options::nofollow, error);
+  if (error) CannotWrite(target, error);
 }
 
 }  // namespace
 
 void CopyFileAtomically(const fs::path& source, const fs::path& target, bool executable) {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(source, error);
-  std::ifstream in(source, std::ios::binary);
-  if (error || !in) throw ArboError("Impossible de lire le fichier " + Shown(source));
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (static_cast<std::uintmax_t>(in.gcount()) != size || in.bad()) {
-    throw ArboError("Impossible de lire le fichier " + Shown(source));
+  auto opened = RegularFile::Open(source);
+  if (!opened) throw ArboError("Impossible de lire le fichier " + Shown(source));
+  if (const std::error_code error = ReplaceFileWithCopy(target, *opened, kTargetFolderWrite)) {
+    if (error.category() == std::generic_category() && error.value() == EIO)
+      throw ArboError("Impossible de lire le fichier " + Shown(source));
+    CannotWrite(target, error);
   }
-  WriteFileAtomically(target, bytes, executable);
+  if (executable) MakeExecutable(target);
 }
 
 void WriteFileAtomically(const fs::path& target, std::string_view bytes, bool executable) {
-  if (ReplaceFileContent(target, bytes)) CannotWrite(target);
-  if (executable) {
-    using fs::perms;
-    std::error_code error;
-    fs::permissions(target,
-                    perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec,
-                    error);
-    if (error) CannotWrite(target);
-  }
+  if (const std::error_code error = ReplaceFileContent(target, bytes, kTargetFolderWrite)) CannotWrite(target, error);
+  if (executable) MakeExecutable(target);
 }
 
 bool SameContents(const fs::path& a, const fs::path& b) {
-  std::ifstream first(a, std::ios::binary);
-  std::ifstream second(b, std::ios::binary);
-  if (!first || !second) return false;
-  std::array<char, 65536> one{};
-  std::array<char, 65536> two{};
+  auto first = RegularFile::Open(a);
+  auto second = RegularFile::Open(b);
+  if (!first || !second || first->Size() != second->Size()) return false;
+  constexpr std::size_t kPiece = 65536;
+  std::string one;
+  std::string two;
   while (true) {
-    first.read(one.data(), one.size());
-    second.read(two.data(), two.size());
-    const std::streamsize got = first.gcount();
-    if (got != second.gcount()) return false;
-    if (std::string_view(one.data(), got) != std::string_view(two.data(), got)) return false;
-    if (first.eof() || second.eof() || got == 0) return first.eof() == second.eof() && !first.bad() && !second.bad();
+    one.clear();
+    two.clear();
+    if (!first->ReadInto(one, kPiece) || !second->ReadInto(two, kPiece)) return false;
+    if (one != two) return false;
+    if (one.size() < kPiece) return true;
   }
 }
 

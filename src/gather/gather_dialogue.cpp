@@ -47,6 +47,16 @@ bool RunGathering(const Arbo& arbo, Paths& paths, const GatherRequest& request, 
         kCaption, BoxButtons::YesNo, BoxIcon::Question);
     if (answer != BoxAnswer::Yes) return false;
   }
+  if (!plan.sourceFolderFilesToReplace.empty()) {
+    std::string named;
+    constexpr std::size_t kNamed = 20;
+    for (std::size_t i = 0; i < plan.sourceFolderFilesToReplace.size() && i < kNamed; ++i)
+      named += "\r\n" + Utf8ToWindows1252(plan.sourceFolderFilesToReplace[i].string());
+    if (plan.sourceFolderFilesToReplace.size() > kNamed) named += "\r\n...";
+    const BoxAnswer answer = boxes.Show("Remplacer ces fichiers de vos propres r\xE9pertoires ?" + named, kCaption,
+                                        BoxButtons::YesNo, BoxIcon::Question);
+    if (answer != BoxAnswer::Yes) return false;
+  }
   try {
     const GatherSummary summary = CarryOutGathering(arbo, plan, request.options, progress);
     boxes.Show("G\xE9n\xE9ration termin\xE9" "e : " + std::to_string(summary.copied) + " fichiers copi\xE9s, ex\xE9" "cutable " +

@@ -8,6 +8,8 @@
 
 #include "gather/distribution_files.h"
 #include "gather/name_checks.h"
+#include "model/arbo_places.h"
+#include "model/entry_kinds.h"
 #include "model/entry_lines.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
@@ -72,20 +74,6 @@ FolderContents FolderFiles(const fs::path& folder, std::vector<fs::path>* leftov
   return files;
 }
 
-// The entries of every list of the arbo, in script order.
-template <typename Visit>
-void ForEachEntry(const Arbo& arbo, Visit visit) {
-  for (const auto& entry : arbo.globalActions) visit(*entry);
-  for (const auto& scene : arbo.scenes) {
-    for (const ActionList* list : {&scene->init, &scene->term, &scene->glob}) {
-      for (const auto& entry : *list) visit(*entry);
-    }
-    for (const auto& surface : scene->surfaces) {
-      for (const auto& entry : surface->actions) visit(*entry);
-    }
-  }
-}
-
 class Planner {
  public:
   Planner(const Arbo& arbo, Paths& paths, const GatherRequest& request) : arbo_(arbo), paths_(paths), request_(request) {}
@@ -100,11 +88,15 @@ class Planner {
     PlanExecutableFolder();
     if (foldersUsable_) {
       paths_.SetArboFolder(request_.arboFolder.string());
-      ForEachEntry(arbo_, [this](const ActionEntry& entry) { PlanEntry(entry); });
+      ForEachEntry(arbo_, [this](const ActionEntry& entry, const Place&) { PlanEntry(entry); });
     }
     CheckSourcesKept();
     if (request_.options.clearTargets && foldersUsable_) ListFilesToClear();
-    if (foldersUsable_) CheckCaseAgainstFolders();
+    if (foldersUsable_) {
+      AddFoldersToMake();
+      CheckCaseAgainstFolders();
+      ListAuthorsFilesReplaced();
+    }
     return std::move(plan_);
   }
 
@@ -250,11 +242,9 @@ class Planner {
     }
     const fs::path source = Canonical(*found);
     if (refused_.count({*kind, source}) != 0) return;  // already reported
-    for (const PlannedCopy& copy : plan_.copies) {
-      if (copy.kind == *kind && copy.source == source) {
-        plan_.scriptNames[{*kind, written}] = plan_.scriptNames.at(firstNameOf_.at(&copy - plan_.copies.data()));
-        return;
-      }
+    if (const auto planned = copyOf_.find({*kind, source}); planned != copyOf_.end()) {
+      plan_.scriptNames[{*kind, written}] = plan_.scriptNames.at(firstNameOf_.at(planned->second));
+      return;
     }
     const std::optional<std::string> folderName = ScriptFolder(*kind);
     if (!folderName) return;
@@ -287,6 +277,7 @@ class Planner {
     PlannedCopy copy{*kind, source, folder / base, false, foundPath};
     copy.inPlace = Canonical(copy.target) == source;
     firstNameOf_.push_back({*kind, written});
+    copyOf_.emplace(std::pair{*kind, source}, plan_.copies.size());
     plan_.copies.push_back(std::move(copy));
     plan_.scriptNames[{*kind, written}] = scriptName;
   }
@@ -304,15 +295,41 @@ class Planner {
     return std::nullopt;
   }
 
+  // The target folders that stand in the executable's folder and do not exist
+  // yet count among its names: the player or the script named like one could
+  // not be written once the folder is made.
+  void AddFoldersToMake() {
+    for (const fs::path& folder : plan_.targetFolders) {
+      const fs::path relative = folder.lexically_relative(exeFolder_);
+      if (relative.empty() || *relative.begin() == "." || *relative.begin() == "..") continue;
+      const fs::path child = exeFolder_ / *relative.begin();
+      folderNames_.insert(child);
+      FolderContents& names = contents_[exeFolder_];
+      const auto [first, last] = names.equal_range(UpperAscii(child.filename().string()));
+      bool present = false;
+      for (auto name = first; name != last; ++name) present = present || name->second == child;
+      if (!present) names.emplace(UpperAscii(child.filename().string()), child);
+    }
+  }
+
+  bool IsFolder(const fs::path& entry) const {
+    std::error_code error;
+    return folderNames_.count(entry) != 0 || fs::is_directory(fs::symlink_status(entry, error));
+  }
+
   // A name the gathering writes must not differ only by its letter case from
   // a file that stays in the same folder: a CD and the player would not tell
-  // them apart.
+  // them apart. Nor may it be a folder's.
   void CheckCaseAgainstFolders() {
     const std::set<fs::path> cleared(plan_.filesToClear.begin(), plan_.filesToClear.end());
     for (const auto& [key, occupant] : occupants_) {
       const auto [first, last] = contents_[occupant.folder].equal_range(UpperAscii(occupant.name));
       for (auto existing = first; existing != last; ++existing) {
         const std::string existingName = existing->second.filename().string();
+        if (existingName == occupant.name && IsFolder(existing->second)) {
+          Block("Le fichier " + Shown(existing->second) + " ne peut pas \xEAtre \xE9" "crit : c'est le nom d'un r\xE9pertoire");
+          continue;
+        }
         if (existingName == occupant.name || cleared.count(existing->second) != 0) continue;
         Block("Noms qui ne diff\xE8rent que par la casse dans " + Shown(occupant.folder) + " : " +
               Utf8ToWindows1252(existingName) + " et " + Utf8ToWindows1252(occupant.name));
@@ -337,6 +354,33 @@ class Planner {
     for (const fs::path& made : madeFiles_) check(made, fs::path());
   }
 
+  // The author's own folders: the arbo's and those that hold a source.
+  std::set<fs::path> AuthorsFolders() const {
+    std::set<fs::path> folders = {Canonical(request_.arboFolder)};
+    for (const PlannedCopy& copy : plan_.copies) {
+      folders.insert(copy.source.parent_path());
+      folders.insert(Canonical(copy.found).parent_path());
+    }
+    return folders;
+  }
+
+  // The files of the author's own folders that the gathering would replace
+  // (those the clear option deletes are listed with it).
+  void ListAuthorsFilesReplaced() {
+    const std::set<fs::path> authorsFolders = AuthorsFolders();
+    const std::set<fs::path> cleared(plan_.filesToClear.begin(), plan_.filesToClear.end());
+    for (const auto& [key, occupant] : occupants_) {
+      if (authorsFolders.count(occupant.folder) == 0) continue;
+      const fs::path target = occupant.folder / occupant.name;
+      if (!occupant.source.empty() && Canonical(target) == occupant.source) continue;  // already in place
+      const auto [first, last] = contents_[occupant.folder].equal_range(UpperAscii(occupant.name));
+      for (auto existing = first; existing != last; ++existing) {
+        if (existing->second == target && cleared.count(target) == 0 && !IsFolder(target))
+          plan_.sourceFolderFilesToReplace.push_back(target);
+      }
+    }
+  }
+
   void ListFilesToClear() {
     std::map<fs::path, std::set<std::string>> extensions;
     for (const MediaKind kind : kKinds) {
@@ -352,12 +396,8 @@ class Planner {
     for (const fs::path& made : madeFiles_) madeNames.insert(UpperAscii(made.filename().string()));
 
     std::set<fs::path> keep = protected_;
-    std::set<fs::path> authorsFolders = {Canonical(request_.arboFolder)};
-    for (const PlannedCopy& copy : plan_.copies) {
-      keep.insert(copy.source);
-      authorsFolders.insert(copy.source.parent_path());
-      authorsFolders.insert(Canonical(copy.found).parent_path());
-    }
+    for (const PlannedCopy& copy : plan_.copies) keep.insert(copy.source);
+    const std::set<fs::path> authorsFolders = AuthorsFolders();
     for (const fs::path& folder : plan_.targetFolders) {
       const std::set<std::string>& wanted = extensions[folder];
       for (const auto& [name, file] : contents_[folder]) {
@@ -381,11 +421,13 @@ class Planner {
   std::set<fs::path> protected_;
   std::set<fs::path> sourcesOfCopies_;
   std::vector<fs::path> madeFiles_;
+  std::set<fs::path> folderNames_;  // the target folders' names in the executable's folder
   std::map<std::string, Occupant> occupants_;
   std::map<fs::path, FolderContents> contents_;  // what each target folder holds now
   std::map<MediaKind, std::optional<std::string>> scriptFolders_;
   std::set<std::pair<MediaKind, std::string>> visited_;
   std::vector<std::pair<MediaKind, std::string>> firstNameOf_;  // parallel to plan_.copies
+  std::map<std::pair<MediaKind, fs::path>, std::size_t> copyOf_;  // the index in plan_.copies
   std::set<std::string> isoWarned_;
   std::set<std::pair<MediaKind, fs::path>> refused_;
 };
@@ -393,18 +435,20 @@ class Planner {
 }  // namespace
 
 std::optional<MediaKind> MediaKindOf(ActionKind kind) {
-  switch (kind) {
-    case ActionKind::BMP:
+  const ActionLayout* layout = LayoutOf(kind);
+  switch (layout != nullptr ? layout->file : NamedFile::None) {
+    case NamedFile::Picture:
       return MediaKind::Image;
-    case ActionKind::ANIM:
+    case NamedFile::Video:
       return MediaKind::Video;
-    case ActionKind::WAV:
+    case NamedFile::Sound:
       return MediaKind::Sound;
-    case ActionKind::MID:
+    case NamedFile::Music:
       return MediaKind::Music;
-    default:
-      return std::nullopt;
+    case NamedFile::None:
+      break;
   }
+  return std::nullopt;
 }
 
 const fs::path& GatherFolders::For(MediaKind kind) const {

@@ -46,6 +46,9 @@ struct GatherPlan {
   // Those of filesToClear that stand in the author's own folders: the arbo's
   // folder or one that holds a source of this gathering.
   std::vector<std::filesystem::path> sourceFolderFilesToClear;
+  // The files of the author's own folders that the gathering would replace
+  // (not counting those to clear).
+  std::vector<std::filesystem::path> sourceFolderFilesToReplace;
   // Temporary files an interrupted gathering left in the target folders:
   // always removed first, never counted as gathered.
   std::vector<std::filesystem::path> leftovers;

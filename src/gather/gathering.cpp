@@ -1,5 +1,7 @@
 #include "gather/gathering.h"
 
+#include <map>
+#include <new>
 #include <set>
 #include <system_error>
 
@@ -36,11 +38,14 @@ class Steps {
  public:
   Steps(const GatherPlan& plan, const GatherProgressReport& progress) : total_(plan.StepCount()), progress_(progress) {}
   void Next(const fs::path& file) {
+    current_ = file;
     if (progress_) progress_({Shown(file.filename()), done_, total_});
     ++done_;
   }
+  const fs::path& Current() const { return current_; }
 
  private:
+  fs::path current_;
   int done_ = 0;
   int total_;
   const GatherProgressReport& progress_;
@@ -77,11 +82,10 @@ std::unique_ptr<Arbo> RewrittenArbo(const Arbo& arbo, const GatherPlan& plan) {
   return copy;
 }
 
-GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const GatherOptions& options,
-                                const GatherProgressReport& progress) {
-  if (plan.Blocked()) throw ArboError(DescribeProblems(plan));
+namespace {
+
+GatherSummary CarryOut(const Arbo& arbo, const GatherPlan& plan, const GatherOptions& options, Steps& steps) {
   GatherSummary summary;
-  Steps steps(plan, progress);
 
   // Only the folders that receive something: no empty folders on the CD.
   std::set<fs::path> folders = {plan.executable.parent_path()};
@@ -119,7 +123,7 @@ GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const 
   }
 
   steps.Next(plan.arboFile);
-  WriteArboFile(plan.arboFile, WriteScript(*RewrittenArbo(arbo, plan)));
+  WriteFileAtomically(plan.arboFile, ArboFileBytes(WriteScript(*RewrittenArbo(arbo, plan))));
   steps.Next(plan.executable);
   CopyFileAtomically(plan.runtimeFile, plan.executable, true);
   steps.Next(plan.readme);
@@ -132,15 +136,27 @@ GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const 
     WriteFileAtomically(plan.autorunScript, AutorunScriptText(name), true);
   }
 
+  // Nothing was flushed file by file: each file takes its name by a rename only
+  // once it is whole, so a run killed at any point leaves every name with its
+  // old content or its new one (what a killed process wrote stays with the
+  // system). Only a power cut could still lose written data, and the gathering
+  // reports success, or deletes a moved source, only once the file system of
+  // each folder has been flushed here, as cp -r followed by sync would.
+  for (const fs::path& folder : folders) {
+    if (SyncFileSystemOf(folder)) throw ArboError("Impossible d'\xE9" "crire dans le r\xE9pertoire " + Shown(folder));
+  }
+
   if (options.moveSources) {
     // Only once every copy is written, so that a source named by two kinds is
     // read for both; each one is deleted after all its copies read back equal.
+    std::map<fs::path, std::vector<const PlannedCopy*>> copiesOf;
+    for (const PlannedCopy& copy : plan.copies) copiesOf[copy.source].push_back(&copy);
     std::set<fs::path> deleted;
     for (const PlannedCopy& copy : plan.copies) {
       if (copy.inPlace || kept.count(copy.source) != 0 || deleted.count(copy.source) != 0) continue;
       bool verified = true;
-      for (const PlannedCopy& other : plan.copies) {
-        if (other.source == copy.source && !SameContents(other.source, other.target)) verified = false;
+      for (const PlannedCopy* other : copiesOf[copy.source]) {
+        if (!SameContents(other->source, other->target)) verified = false;
       }
       if (!verified) throw ArboError("Copie non conforme, le fichier source est gard\xE9 : " + Shown(copy.source));
       std::error_code error;
@@ -151,6 +167,21 @@ GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const 
     }
   }
   return summary;
+}
+
+}  // namespace
+
+GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const GatherOptions& options,
+                                const GatherProgressReport& progress) {
+  if (plan.Blocked()) throw ArboError(DescribeProblems(plan));
+  Steps steps(plan, progress);
+  try {
+    return CarryOut(arbo, plan, options, steps);
+  } catch (const std::bad_alloc&) {
+    const fs::path& file = steps.Current();
+    throw ArboError(file.empty() ? std::string("M\xE9moire insuffisante")
+                                 : "M\xE9moire insuffisante pour le fichier " + Shown(file));
+  }
 }
 
 }  // namespace selvarune

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lint/arbo_places.h"
+#include "model/arbo_places.h"
 #include "model/arbo.h"
 
 namespace selvarune {

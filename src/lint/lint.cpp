@@ -16,6 +16,7 @@ std::vector<Finding> LintArbo(const Arbo& arbo, const LintServices& services) {
   LintFiles(arbo, services.paths, findings);
   LintVariables(arbo, findings);
   LintFonts(arbo, services.fonts, findings);
+  if (services.access != nullptr) LintAccess(arbo, *services.access, services.paths, findings);
   return findings;
 }
 

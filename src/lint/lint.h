@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "lint/arbo_places.h"
+#include "model/arbo_places.h"
 #include "model/arbo.h"
 
 namespace selvarune {
 
 class FontCatalog;
 class Paths;
+struct AccessNames;
 
 struct Finding {
   std::string code;  // stable: "SL101"...
@@ -25,6 +26,8 @@ struct Finding {
 struct LintServices {
   const Paths& paths;  // set to the arbo's folder by the caller
   const FontCatalog& fonts;
+  // The author's names beside the arbo: given, the accessibility rules run too.
+  const AccessNames* access = nullptr;
 };
 
 // Every finding, grouped by rule in the order of the codes, each group in script order.
@@ -37,6 +40,7 @@ void LintScenes(const Arbo& arbo, std::vector<Finding>& findings);
 void LintFiles(const Arbo& arbo, const Paths& paths, std::vector<Finding>& findings);
 void LintVariables(const Arbo& arbo, std::vector<Finding>& findings);
 void LintFonts(const Arbo& arbo, const FontCatalog& fonts, std::vector<Finding>& findings);
+void LintAccess(const Arbo& arbo, const AccessNames& access, const Paths& paths, std::vector<Finding>& findings);
 
 // A finding at an entry: its line is filled in.
 Finding EntryFinding(std::string code, const Place& place, const ActionEntry& entry, std::string text);

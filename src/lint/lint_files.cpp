@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lint/lint.h"
+#include "model/entry_kinds.h"
 #include "platform/paths.h"
 #include "platform/windows1252.h"
 
@@ -12,7 +13,8 @@ namespace selvarune {
 namespace {
 
 bool NamesFile(ActionKind kind) noexcept {
-  return kind == ActionKind::BMP || kind == ActionKind::WAV || kind == ActionKind::MID || kind == ActionKind::ANIM;
+  const ActionLayout* layout = LayoutOf(kind);
+  return layout != nullptr && layout->file != NamedFile::None;
 }
 
 std::vector<std::string> Parts(std::string_view path) {

@@ -5,7 +5,7 @@
 
 #include "lint/lint.h"
 #include "model/entry_lines.h"
-#include "player/event_routes.h"
+#include "model/event_routes.h"
 
 namespace selvarune {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "model/entry_kinds.h"
 #include "model/entry_lines.h"
 
 namespace selvarune {
@@ -77,7 +78,7 @@ int SceneIndex(const Arbo& arbo, const Scene* scene) noexcept {
 SceneGraph BuildSceneGraph(const Arbo& arbo) {
   SceneGraph graph;
   ForEachEntry(arbo, [&](const ActionEntry& entry, const Place& place) {
-    if (entry.kind != ActionKind::Goto && entry.kind != ActionKind::Call) return;
+    if (!IsJump(entry.kind)) return;
     graph.jumps.push_back(SceneJump{place, &entry, arbo.FindScene(entry.sceneName), entry.kind == ActionKind::Call,
                                     JumpLabel(entry, place)});
   });

@@ -137,7 +137,7 @@ std::vector<ShortString> ReadArboFile(const std::filesystem::path& file) {
   });
 }
 
-void WriteArboFile(const std::filesystem::path& file, const std::vector<ShortString>& scriptLines) {
+std::string ArboFileBytes(const std::vector<ShortString>& scriptLines) {
   std::size_t size = 0;
   for (const auto& line : scriptLines) size += line.Size() + 2;
   std::string bytes;
@@ -148,7 +148,11 @@ void WriteArboFile(const std::filesystem::path& file, const std::vector<ShortStr
     bytes.append(scrambled, line.Size());
     bytes.append("\r\n");
   }
-  ReplaceWholeFile(file, bytes);
+  return bytes;
+}
+
+void WriteArboFile(const std::filesystem::path& file, const std::vector<ShortString>& scriptLines) {
+  ReplaceWholeFile(file, ArboFileBytes(scriptLines));
 }
 
 ShortString ArboFileName(const std::filesystem::path& file) { return ShortString(DisplayName(file)); }

@@ -36,6 +36,8 @@ void ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes)
 std::vector<ShortString> ReadArboFileLines(const std::filesystem::path& file);
 // The file's script lines (unscrambled).
 std::vector<ShortString> ReadArboFile(const std::filesystem::path& file);
+// Script lines scrambled, as an .arb file holds them.
+std::string ArboFileBytes(const std::vector<ShortString>& scriptLines);
 // Writes script lines scrambled. Atomic: the old file stays whole until the new
 // one is complete. Throws ArboError naming the file when it cannot be written.
 void WriteArboFile(const std::filesystem::path& file, const std::vector<ShortString>& scriptLines);

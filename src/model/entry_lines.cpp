@@ -3,40 +3,35 @@
 #include <cstdint>
 #include <string>
 
+#include "model/entry_kinds.h"
 #include "model/text_operations.h"
 
 namespace selvarune {
 namespace {
 
-// Keywords of the condition kinds in code order; Every and Clavier carry their
-// parameter, Always writes nothing.
-constexpr const char* kConditionKeywords[] = {
-    "Every",   "Clavier",   "ClicGDown", "ClicG",  "ClicGUp", "ClicCDown", "ClicCUp", "ClicDDown", "ClicDUp",
-    "DblClic", "MoveIn",    "Move",      "MoveOut", "FinWav", "FinMid",    "FinAnim", "",
-};
-
 void AppendConditionPart(std::string& out, const Condition& condition) {
   const bool hasTest = !condition.variableCondition.Empty();
   const bool always = condition.kind == ConditionKind::Always;
   std::string part;
-  if (!always || hasTest) part += "si ";
-  switch (condition.kind) {
-    case ConditionKind::Every:
-    case ConditionKind::Clavier:
-      part += kConditionKeywords[static_cast<int>(condition.kind)];
+  if (!always || hasTest) {
+    part += kConditionWord;
+    part += ' ';
+  }
+  // Always writes no keyword.
+  if (const ConditionLayout* layout = LayoutOf(condition.kind); layout != nullptr && !always) {
+    part += layout->keyword;
+    if (layout->hasParameter) {
       part += '(';
       part += std::to_string(condition.parameter);
       part += ')';
-      break;
-    default: {
-      const auto code = static_cast<std::size_t>(condition.kind);
-      if (code < std::size(kConditionKeywords)) part += kConditionKeywords[code];
-      break;
     }
   }
   part += ' ';
   if (hasTest) {
-    if (!always) part += "et ";
+    if (!always) {
+      part += kTestWord;
+      part += ' ';
+    }
     part += '(';
     part += condition.variableCondition.View();
     part += ") ";
@@ -47,70 +42,38 @@ void AppendConditionPart(std::string& out, const Condition& condition) {
 
 std::string Number(std::int32_t value) { return std::to_string(value); }
 
-void AppendActionPart(std::string& out, const ActionEntry& entry) {
-  const std::string text = WrittenArgument(entry.text.View());
-  const std::string scene = WrittenArgument(entry.sceneName.View());
-  const auto n1 = Number(entry.number1);
-  const auto n2 = Number(entry.number2);
-  const auto n3 = Number(entry.number3);
-  const auto n4 = Number(entry.number4);
-  const auto join = [&out](std::initializer_list<std::string_view> parts) {
-    for (const auto part : parts) out += part;
-  };
-  switch (entry.kind) {
-    case ActionKind::Nop:
-      out += "Nop()";
-      break;
-    case ActionKind::End:
-      join({"End(", n1, ")"});
-      break;
-    case ActionKind::Goto:
-      join({"Goto(", scene, ",", text, ")"});
-      break;
-    case ActionKind::Call:
-      join({"Call(", scene, ",", text, ",", n1, ",", n2, ",", n3, ",", n4, ")"});
-      break;
-    case ActionKind::Return:
-      out += "Return()";
-      break;
-    case ActionKind::Curseur:
-      join({"Curseur(", n1, ")"});
-      break;
-    case ActionKind::ReDefVar:
-      join({"ReDefVar(", text, ")"});
-      break;
-    case ActionKind::BMP:
-      join({"BMP(", n1, ",", n2, ",", text, ",", n3, ")"});
-      break;
-    case ActionKind::WAV:
-      join({"WAV(", text, ",", n1, ")"});
-      break;
-    case ActionKind::MID:
-      join({"MID(", text, ",", n1, ")"});
-      break;
-    case ActionKind::ANIM:
-      join({"ANIM(", n2, ",", n3, ",", n1, ",", text, ")"});
-      break;
-    case ActionKind::Exec:
-      join({"Exec(", text, ",", n1, ")"});
-      break;
-    case ActionKind::Text: {
-      // An entry made without a font writes the font a new Text action gets.
-      const Font font = entry.font ? *entry.font : Font{};
-      join({"Text(", n1, ",", n2, ",", text, ",", WrittenArgument(font.faceName.View()), ",", Number(font.height), ",",
-            Number(font.size), ",", Number(font.colour), ",", Number(font.style & 0x0F), ")"});
-      break;
-    }
-    case ActionKind::Routine:
-      join({"Routine(", text, ")"});
-      break;
-    case ActionKind::CD:
-      join({"CD(", n1, ",", n2, ")"});
-      break;
-    case ActionKind::Print:
-      join({"Print(", n1, ")"});
-      break;
+std::string Argument(const ActionEntry& entry, const Font& font, EntryField field) {
+  switch (field) {
+    case EntryField::Number1: return Number(entry.number1);
+    case EntryField::Number2: return Number(entry.number2);
+    case EntryField::Number3: return Number(entry.number3);
+    case EntryField::Number4: return Number(entry.number4);
+    case EntryField::Text: return WrittenArgument(entry.text.View());
+    case EntryField::SceneName: return WrittenArgument(entry.sceneName.View());
+    case EntryField::FontFace: return WrittenArgument(font.faceName.View());
+    case EntryField::FontHeight: return Number(font.height);
+    case EntryField::FontSize: return Number(font.size);
+    case EntryField::FontColour: return Number(font.colour);
+    case EntryField::FontStyle: return Number(font.style & 0x0F);
   }
+  return {};
+}
+
+void AppendActionPart(std::string& out, const ActionEntry& entry) {
+  const ActionLayout* layout = LayoutOf(entry.kind);
+  if (layout == nullptr) return;
+  // An entry made without a font writes the font a new Text action gets.
+  static const Font kNewTextFont;
+  const Font& font = entry.font ? *entry.font : kNewTextFont;
+  out += layout->keyword;
+  out += '(';
+  bool first = true;
+  for (const EntryField field : layout->Arguments()) {
+    if (!first) out += ',';
+    first = false;
+    out += Argument(entry, font, field);
+  }
+  out += ')';
 }
 
 }  // namespace

@@ -7,39 +7,12 @@
 #include <string>
 #include <utility>
 
+#include "model/entry_kinds.h"
 #include "model/text_operations.h"
-#include "platform/application.h"
 #include "platform/fonts.h"
-#include "platform/message_boxes.h"
 
 namespace selvarune {
 namespace {
-
-struct Keyword {
-  std::string_view word;
-  int code;
-};
-
-constexpr std::array<Keyword, 18> kConditionWords = {{
-    {"EVERY", 0},     {"CLAVIER", 1}, {"CLICGDOWN", 2}, {"CLICG", 3},    {"CLICGUP", 4},  {"CLICCDOWN", 5},
-    {"CLICCUP", 6},   {"CLICDDOWN", 7}, {"CLICDUP", 8}, {"DBLCLIC", 9},  {"MOVEIN", 10},  {"MOVE", 11},
-    {"MOVEOUT", 12},  {"FINWAV", 13}, {"FINMID", 14},   {"FINANIM", 15}, {"ALWAYS", 16},  {"", 16},
-}};
-
-constexpr std::array<Keyword, 16> kActionWords = {{
-    {"NOP", 0},   {"END", 1},  {"GOTO", 2},  {"CALL", 3},  {"RETURN", 4},   {"CURSEUR", 5}, {"REDEFVAR", 6},
-    {"BMP", 7},   {"WAV", 8},  {"MID", 9},   {"ANIM", 10}, {"EXEC", 11},    {"TEXT", 12},   {"ROUTINE", 13},
-    {"CD", 14},   {"PRINT", 15},
-}};
-
-// Keywords are recognised in any letter case (a-z).
-template <std::size_t N>
-std::optional<int> CodeOf(const std::array<Keyword, N>& table, std::string_view word) {
-  for (const auto& keyword : table) {
-    if (EqualsIgnoringCase(keyword.word, word)) return keyword.code;
-  }
-  return std::nullopt;
-}
 
 // The line being read, consumed from the front.
 class Cursor {
@@ -85,11 +58,6 @@ class Cursor {
   std::string_view rest_;
 };
 
-void ReportUnknownCondition(std::string_view word, const ModelServices& services) {
-  const std::string text = "Condition inconnue:" + UpperCaseAscii(word).Str();
-  services.messageBoxes.Show(text, services.application.Title(), BoxButtons::Ok, BoxIcon::Error);
-}
-
 // The condition part: none when the line has no condition; an error when the
 // line must yield nothing.
 struct ConditionResult {
@@ -97,9 +65,9 @@ struct ConditionResult {
   bool failed = false;
 };
 
-ConditionResult ReadCondition(Cursor& s, const ModelServices& services) {
+ConditionResult ReadCondition(Cursor& s, std::vector<ReaderReport>& reports) {
   ConditionResult result;
-  if (!EqualsIgnoringCase(s.Word(), "SI")) return result;
+  if (!EqualsIgnoringCase(s.Word(), kConditionWord)) return result;
   const auto failed = [] {
     ConditionResult failure;
     failure.failed = true;
@@ -109,15 +77,15 @@ ConditionResult ReadCondition(Cursor& s, const ModelServices& services) {
   s.TakeWord();
   s.Trim();
   const std::string_view word = s.Word();
-  const auto code = CodeOf(kConditionWords, word);
-  if (!code) {
-    ReportUnknownCondition(word, services);
+  const auto kind = ConditionKindNamed(word);
+  if (!kind) {
+    reports.push_back({0, ReportKind::UnknownCondition, "Condition inconnue:" + UpperCaseAscii(word).Str()});
     return failed();
   }
-  condition->kind = static_cast<ConditionKind>(*code);
+  condition->kind = *kind;
   s.Drop(word.size());
   s.Trim();
-  if (condition->kind == ConditionKind::Every || condition->kind == ConditionKind::Clavier) {
+  if (LayoutOf(condition->kind)->hasParameter) {
     if (!s.StartsWith('(')) return failed();
     s.Drop(1);
     s.Trim();
@@ -129,8 +97,8 @@ ConditionResult ReadCondition(Cursor& s, const ModelServices& services) {
   }
   const std::string_view next = s.Word();
   bool hasTest = false;
-  if (EqualsIgnoringCase(next, "ET")) {
-    s.Drop(2);
+  if (EqualsIgnoringCase(next, kTestWord)) {
+    s.Drop(kTestWord.size());
     s.Trim();
     hasTest = true;
   } else if (next.empty() && s.StartsWith('(')) {
@@ -147,99 +115,71 @@ ConditionResult ReadCondition(Cursor& s, const ModelServices& services) {
   return result;
 }
 
-// Arguments 4 to 8 of a Text action.
-void ReadTextFont(ActionEntry& entry, const std::string_view* argument, const ModelServices& services) {
+// The Text action's font, from its arguments in the table's font fields.
+void ReadTextFont(ActionEntry& entry, std::span<const EntryField> fields, std::span<const std::string_view> argument,
+                  const ModelServices& services) {
+  const auto of = [&](EntryField field) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (fields[i] == field) return argument[i];
+    }
+    return std::string_view();
+  };
   auto font = std::make_unique<Font>();
-  if (services.fonts.IsInstalled(argument[3])) font->faceName = argument[3];
-  font->SetHeight(Low16(IntegerOr(argument[4], 12)), services.pixelsPerInch);
-  font->SetSize(Low16(IntegerOr(argument[5], 12)), services.pixelsPerInch);
-  font->colour = IntegerOr(argument[6], 0);
-  const std::int32_t style = IntegerOr(argument[7], 0);
+  if (services.fonts.IsInstalled(of(EntryField::FontFace))) font->faceName = of(EntryField::FontFace);
+  font->SetHeight(Low16(IntegerOr(of(EntryField::FontHeight), 12)), services.pixelsPerInch);
+  font->SetSize(Low16(IntegerOr(of(EntryField::FontSize), 12)), services.pixelsPerInch);
+  font->colour = IntegerOr(of(EntryField::FontColour), 0);
+  const std::int32_t style = IntegerOr(of(EntryField::FontStyle), 0);
   if (style >= 0 && style <= 15) font->style = static_cast<std::uint8_t>(style);
   entry.font = std::move(font);
 }
 
-// How many arguments each kind reads.
-constexpr int kArgumentCounts[] = {0, 1, 2, 6, 0, 1, 1, 4, 2, 2, 4, 2, 8, 1, 2, 1};
-
 void FillFields(ActionEntry& entry, std::string_view s, const ModelServices& services) {
-  std::array<std::string_view, 8> argument;
-  const int count = kArgumentCounts[static_cast<int>(entry.kind)];
-  if (count == 0) return;
-  ArgumentViews(s, std::span(argument.data(), static_cast<std::size_t>(count)));
-  const auto integer = [&argument](int index) { return Low16(IntegerOr(argument[index], 0)); };
-  switch (entry.kind) {
-    case ActionKind::Nop:
-    case ActionKind::Return:
-      break;
-    case ActionKind::End:
-    case ActionKind::Curseur:
-    case ActionKind::Print:
-      entry.number1 = integer(0);
-      break;
-    case ActionKind::Goto:
-      entry.sceneName = argument[0];
-      entry.text = argument[1];
-      break;
-    case ActionKind::Call:
-      entry.sceneName = argument[0];
-      entry.text = argument[1];
-      entry.number1 = integer(2);
-      entry.number2 = integer(3);
-      entry.number3 = integer(4);
-      entry.number4 = integer(5);
-      break;
-    case ActionKind::ReDefVar:
-    case ActionKind::Routine:
-      entry.text = argument[0];
-      break;
-    case ActionKind::BMP:
-      entry.number1 = integer(0);
-      entry.number2 = integer(1);
-      entry.text = argument[2];
-      entry.number3 = integer(3);
-      break;
-    case ActionKind::WAV:
-    case ActionKind::MID:
-    case ActionKind::Exec:
-      entry.text = argument[0];
-      entry.number1 = integer(1);
-      break;
-    case ActionKind::ANIM:
-      entry.number2 = integer(0);
-      entry.number3 = integer(1);
-      entry.number1 = integer(2);
-      entry.text = argument[3];
-      break;
-    case ActionKind::CD:
-      entry.number1 = integer(0);
-      entry.number2 = integer(1);
-      break;
-    case ActionKind::Text:
-      entry.number1 = integer(0);
-      entry.number2 = integer(1);
-      entry.text = argument[2];
-      ReadTextFont(entry, argument.data(), services);
-      break;
+  const ActionLayout& layout = *LayoutOf(entry.kind);
+  const std::span<const EntryField> fields = layout.Arguments();
+  if (fields.empty()) return;
+  std::array<std::string_view, 8> arguments;
+  const std::span<std::string_view> argument(arguments.data(), fields.size());
+  ArgumentViews(s, argument);
+  bool hasFont = false;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::int16_t number = Low16(IntegerOr(argument[i], 0));
+    switch (fields[i]) {
+      case EntryField::Number1: entry.number1 = number; break;
+      case EntryField::Number2: entry.number2 = number; break;
+      case EntryField::Number3: entry.number3 = number; break;
+      case EntryField::Number4: entry.number4 = number; break;
+      case EntryField::Text: entry.text = argument[i]; break;
+      case EntryField::SceneName: entry.sceneName = argument[i]; break;
+      default: hasFont = true; break;
+    }
   }
+  if (hasFont) ReadTextFont(entry, fields, argument, services);
 }
 
 }  // namespace
 
 EntryChain ReadEntryLine(std::string_view line, const ModelServices& services) {
+  std::vector<ReaderReport> reports;
+  EntryChain chain = ReadEntryLine(line, services, reports);
+  ShowReports(reports, services);
+  return chain;
+}
+
+EntryChain ReadEntryLine(std::string_view line, const ModelServices& services, std::vector<ReaderReport>& reports) {
   // A line is a short string: whatever passes 255 bytes is not part of it.
   Cursor s(line.substr(0, ShortString::kMaxLength));
-  ConditionResult condition = ReadCondition(s, services);
+  ConditionResult condition = ReadCondition(s, reports);
   EntryChain chain;
   if (condition.failed) return chain;
   while (!s.Empty()) {
     s.Trim();
     const std::string_view word = s.TakeWord();
-    if (EqualsIgnoringCase(word, "OU")) continue;
-    const auto code = CodeOf(kActionWords, word);
-    if (!code) break;
+    if (EqualsIgnoringCase(word, kOrWord)) continue;
+    const auto kind = ActionKindNamed(word);
+    if (!kind) break;
     auto entry = std::make_unique<ActionEntry>();
-    entry->kind = static_cast<ActionKind>(*code);
+    entry->kind = *kind;
     FillFields(*entry, s.Rest(), services);
     chain.push_back(std::move(entry));
     s.Trim();

@@ -1,15 +1,20 @@
 #pragma once
 // One line of text back into entries: an optional condition, an optional
-// variable test, then one or more actions. Unknown condition words are
-// reported through the message boxes and give no entries.
+// variable test, then one or more actions. An unknown condition word is
+// reported and gives no entries.
 
 #include <string_view>
+#include <vector>
 
 #include "model/arbo.h"
 #include "model/model_services.h"
+#include "model/reader_reports.h"
 
 namespace selvarune {
 
+// The reports go to `reports` (line 0: the caller numbers them); none is shown.
+EntryChain ReadEntryLine(std::string_view line, const ModelServices& services, std::vector<ReaderReport>& reports);
+// The same, each report shown in its box.
 EntryChain ReadEntryLine(std::string_view line, const ModelServices& services);
 
 }  // namespace selvarune

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "model/entry_kinds.h"
 #include "model/list_titles.h"
 #include "model/unwritable_texts.h"
 #include "platform/application.h"
@@ -18,8 +19,6 @@ constexpr std::string_view kNoStartScene = "Sc\xE8ne de d\xE9part pointe sur ine
 constexpr std::string_view kMissingBefore = "Sc\xE8ne ";
 constexpr std::string_view kMissingAfter = " solicit\xE9" "e mais inexistante";
 constexpr std::string_view kIsolated = "\nSc\xE8ne isol\xE9" "e (jamais solicit\xE9" "e)";
-
-bool IsJump(const ActionEntry& entry) { return entry.kind == ActionKind::Goto || entry.kind == ActionKind::Call; }
 
 // Who leads to a scene name: the global list, or which scenes' lists. Only two
 // distinct source scenes need remembering to tell whether one other than a
@@ -61,6 +60,8 @@ class Checker {
     }
   }
 
+  std::size_t Shown() const { return shown_; }
+
  private:
   bool HasStartScene() const {
     for (const auto& scene : arbo_.scenes) {
@@ -72,7 +73,7 @@ class Checker {
   void CheckList(const ActionList& list, const std::string& prefix, const Scene* owner) {
     for (const auto& entry : list) {
       for (const std::string& problem : UnwritableTexts(*entry)) Show(prefix + problem);
-      if (!IsJump(*entry)) continue;
+      if (!IsJump(entry->kind)) continue;
       const std::string_view target = entry->sceneName.View();
       sources_[std::string(target)].Add(owner);
       if (names_.count(target) == 0) {
@@ -87,19 +88,25 @@ class Checker {
     return found != sources_.end() && found->second.ReachFrom(&scene);
   }
 
-  void Show(std::string_view text) { boxes_.Show(text, caption_, BoxButtons::Ok, BoxIcon::None); }
+  void Show(std::string_view text) {
+    ++shown_;
+    boxes_.Show(text, caption_, BoxButtons::Ok, BoxIcon::None);
+  }
 
   const Arbo& arbo_;
   MessageBoxes& boxes_;
   std::string caption_;
+  std::size_t shown_ = 0;
   std::unordered_set<std::string_view> names_;
   std::unordered_map<std::string, Sources> sources_;
 };
 
 }  // namespace
 
-void CheckIntegrity(const Arbo& arbo, MessageBoxes& boxes, const Application& application) {
-  Checker(arbo, boxes, application).Run();
+std::size_t CheckIntegrity(const Arbo& arbo, MessageBoxes& boxes, const Application& application) {
+  Checker checker(arbo, boxes, application);
+  checker.Run();
+  return checker.Shown();
 }
 
 }  // namespace selvarune

@@ -2,6 +2,8 @@
 // "Vérifier": Goto and Call targets that do not exist, a missing start scene and
 // scenes that nothing leads to, each in its own message box.
 
+#include <cstddef>
+
 #include "model/arbo.h"
 
 namespace selvarune {
@@ -9,6 +11,7 @@ namespace selvarune {
 class Application;
 class MessageBoxes;
 
-void CheckIntegrity(const Arbo& arbo, MessageBoxes& boxes, const Application& application);
+// Returns how many boxes it showed.
+std::size_t CheckIntegrity(const Arbo& arbo, MessageBoxes& boxes, const Application& application);
 
 }  // namespace selvarune

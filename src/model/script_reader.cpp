@@ -1,134 +1,148 @@
 #include "model/script_reader.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "model/entry_reader.h"
 #include "model/text_operations.h"
-#include "platform/application.h"
-#include "platform/message_boxes.h"
 
 namespace selvarune {
 namespace {
 
-enum class Section { Global, Init, Term, Glob, Surface };
-
-class ScriptReading {
- public:
-  ScriptReading(Arbo& arbo, const ModelServices& services) : arbo_(arbo), services_(services) {}
-
-  void Line(std::string_view line) {
-    const std::string_view t = TrimSpacesView(line);
-    if (t.empty() || t[0] == '#') return;
-    // Every section keyword ends with its colon.
-    const bool sectionLike = t.back() == ':';
-    if (sectionLike && IsKeywordIgnoringSpaces(t, "Init:")) {
-      section_ = Section::Init;
-    } else if (sectionLike && IsKeywordIgnoringSpaces(t, "Term:")) {
-      section_ = Section::Term;
-    } else if (sectionLike && IsKeywordIgnoringSpaces(t, "Glob:")) {
-      section_ = Section::Glob;
-    } else if (sectionLike && IsKeywordIgnoringSpaces(t, "Surface:")) {
-      section_ = Section::Surface;
-      // Before any scene header there is nowhere to put a surface: the
-      // entries of this section are then dropped.
-      surface_ = scene_ != nullptr ? &arbo_.AppendSurface(*scene_, arbo_.NewSurface()) : nullptr;
-    } else if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
-      if (scene_ != nullptr) FitScene(*scene_);
-      scene_ = &arbo_.AppendScene(std::make_unique<Scene>(UpperCaseAscii(t.substr(1, t.size() - 2))));
-    } else {
-      EntryChain chain = ReadEntryLine(t, services_);
-      if (!chain.empty()) {
-        if (ActionList* list = CurrentList()) AppendEntries(*list, std::move(chain));
-      } else {
-        Definition(t);
-      }
-    }
+// The section a section line opens; none for any other line.
+std::optional<ListKind> SectionOf(std::string_view t) {
+  // Every section keyword ends with its colon.
+  if (t.empty() || t.back() != ':') return std::nullopt;
+  constexpr std::pair<std::string_view, ListKind> kSections[] = {
+      {"Init:", ListKind::Init}, {"Term:", ListKind::Term}, {"Glob:", ListKind::Glob}, {"Surface:", ListKind::Surface}};
+  for (const auto& [keyword, list] : kSections) {
+    if (IsKeywordIgnoringSpaces(t, keyword)) return list;
   }
+  return std::nullopt;
+}
 
-  void Finish() {
-    if (scene_ != nullptr) FitScene(*scene_);
-    arbo_.scenes.shrink_to_fit();
-    arbo_.globalActions.shrink_to_fit();
-    arbo_.variables.shrink_to_fit();
-    arbo_.startScene = nullptr;
-    for (const auto& scene : arbo_.scenes) {
-      if (scene->name == startSceneName_) arbo_.startScene = scene.get();
-    }
-    if (arbo_.startScene == nullptr && !arbo_.scenes.empty()) {
-      services_.messageBoxes.Show("Erreur scene de d\xE9part:Aucune ou mauvais nom", services_.application.Title(),
-                                  BoxButtons::Ok, BoxIcon::Error);
-    }
-  }
-
- private:
-  // A read arbo mostly stays as read: a scene's lists give back their growth
-  // room once the scene is complete.
-  static void FitScene(Scene& scene) {
-    scene.init.shrink_to_fit();
-    scene.term.shrink_to_fit();
-    scene.glob.shrink_to_fit();
-    scene.surfaces.shrink_to_fit();
-    for (const auto& surface : scene.surfaces) surface->actions.shrink_to_fit();
-  }
-
-  // Where entry lines go; none for a scene section before any scene header.
-  ActionList* CurrentList() {
-    switch (section_) {
-      case Section::Global:
-        return &arbo_.globalActions;
-      case Section::Init:
-        return scene_ != nullptr ? &scene_->init : nullptr;
-      case Section::Term:
-        return scene_ != nullptr ? &scene_->term : nullptr;
-      case Section::Glob:
-        return scene_ != nullptr ? &scene_->glob : nullptr;
-      case Section::Surface:
-        return surface_ != nullptr ? &surface_->actions : nullptr;
-    }
-    return nullptr;
-  }
-
-  void Definition(std::string_view t) {
-    const std::string_view word = LeadingWordView(t);
-    if (EqualsIgnoringCase(word, "DEFARBO")) {
-      std::string_view argument[5];
-      ArgumentViews(t, argument);
-      arbo_.width = Low16(IntegerOr(argument[0], 640));
-      arbo_.height = Low16(IntegerOr(argument[1], 480));
-      startSceneName_ = UpperCaseAscii(argument[2]);
-      arbo_.title = UpperCaseAscii(argument[3]);
-      arbo_.flags = static_cast<std::uint16_t>(IntegerOr(argument[4], 0));
-    } else if (EqualsIgnoringCase(word, "DEFVAR")) {
-      const std::string_view a = ArgumentViewAt(t, 1);
-      const auto equals = a.find('=');
-      if (equals == std::string_view::npos) return;
-      arbo_.AddVariable(TrimSpacesView(a.substr(0, equals)), TrimSpacesView(a.substr(equals + 1)));
-    } else if (EqualsIgnoringCase(word, "DEFSURFACE")) {
-      if (surface_ == nullptr) return;
-      std::string_view argument[4];
-      ArgumentViews(t, argument);
-      surface_->x1 = Low16(IntegerOr(argument[0], 10));
-      surface_->y1 = Low16(IntegerOr(argument[1], 10));
-      surface_->x2 = Low16(IntegerOr(argument[2], 20));
-      surface_->y2 = Low16(IntegerOr(argument[3], 20));
-    }
-  }
-
-  Arbo& arbo_;
-  const ModelServices& services_;
-  Section section_ = Section::Global;
-  Scene* scene_ = nullptr;
-  Surface* surface_ = nullptr;
-  ShortString startSceneName_;
-};
+bool IsSceneHeader(std::string_view t) { return t.size() >= 2 && t.front() == '[' && t.back() == ']'; }
 
 }  // namespace
 
-void ReadScript(Arbo& arbo, const std::vector<ShortString>& lines, const ModelServices& services) {
+ScriptReader::ScriptReader(Arbo& arbo, const ModelServices& services) : arbo_(arbo), services_(services) {}
+
+ScriptLineKind ScriptReader::Line(std::string_view line) {
+  ++lineNumber_;
+  const std::string_view t = TrimSpacesView(line);
+  if (t.empty()) return ScriptLineKind::Blank;
+  if (t[0] == '#') return ScriptLineKind::Comment;
+  if (const std::optional<ListKind> section = SectionOf(t)) {
+    section_ = *section;
+    // Before any scene header there is nowhere to put a surface: the
+    // entries of this section are then dropped.
+    if (section_ == ListKind::Surface) {
+      surface_ = scene_ != nullptr ? &arbo_.AppendSurface(*scene_, arbo_.NewSurface()) : nullptr;
+    }
+    return ScriptLineKind::Section;
+  }
+  if (IsSceneHeader(t)) {
+    if (scene_ != nullptr) FitScene(*scene_);
+    scene_ = &arbo_.AppendScene(std::make_unique<Scene>(UpperCaseAscii(t.substr(1, t.size() - 2))));
+    return ScriptLineKind::SceneHeader;
+  }
+  const std::size_t reported = reading_.reports.size();
+  EntryChain chain = ReadEntryLine(t, services_, reading_.reports);
+  for (std::size_t i = reported; i < reading_.reports.size(); ++i) reading_.reports[i].line = lineNumber_;
+  if (!chain.empty()) {
+    if (ActionList* list = CurrentList()) AppendEntries(*list, std::move(chain));
+    return ScriptLineKind::Entries;
+  }
+  return Definition(t) ? ScriptLineKind::Definition : ScriptLineKind::Unread;
+}
+
+ScriptReading ScriptReader::Finish() {
+  if (scene_ != nullptr) FitScene(*scene_);
+  arbo_.scenes.shrink_to_fit();
+  arbo_.globalActions.shrink_to_fit();
+  arbo_.variables.shrink_to_fit();
+  arbo_.startScene = nullptr;
+  for (const auto& scene : arbo_.scenes) {
+    if (scene->name == startSceneName_) arbo_.startScene = scene.get();
+  }
+  if (arbo_.startScene == nullptr && !arbo_.scenes.empty()) {
+    reading_.reports.push_back({0, ReportKind::NoStartScene, "Erreur scene de d\xE9part:Aucune ou mauvais nom"});
+  }
+  return std::move(reading_);
+}
+
+// A read arbo mostly stays as read: a scene's lists give back their growth
+// room once the scene is complete.
+void ScriptReader::FitScene(Scene& scene) {
+  scene.init.shrink_to_fit();
+  scene.term.shrink_to_fit();
+  scene.glob.shrink_to_fit();
+  scene.surfaces.shrink_to_fit();
+  for (const auto& surface : scene.surfaces) surface->actions.shrink_to_fit();
+}
+
+// Where entry lines go; none for a scene section before any scene header.
+ActionList* ScriptReader::CurrentList() {
+  switch (section_) {
+    case ListKind::Global:
+      return &arbo_.globalActions;
+    case ListKind::Init:
+      return scene_ != nullptr ? &scene_->init : nullptr;
+    case ListKind::Term:
+      return scene_ != nullptr ? &scene_->term : nullptr;
+    case ListKind::Glob:
+      return scene_ != nullptr ? &scene_->glob : nullptr;
+    case ListKind::Surface:
+      return surface_ != nullptr ? &surface_->actions : nullptr;
+  }
+  return nullptr;
+}
+
+bool ScriptReader::Definition(std::string_view t) {
+  const std::string_view word = LeadingWordView(t);
+  if (EqualsIgnoringCase(word, "DEFARBO")) {
+    std::string_view argument[5];
+    ArgumentViews(t, argument);
+    arbo_.width = Low16(IntegerOr(argument[0], 640));
+    arbo_.height = Low16(IntegerOr(argument[1], 480));
+    startSceneName_ = UpperCaseAscii(argument[2]);
+    arbo_.title = UpperCaseAscii(argument[3]);
+    arbo_.flags = static_cast<std::uint16_t>(IntegerOr(argument[4], 0));
+    return true;
+  } else if (EqualsIgnoringCase(word, "DEFVAR")) {
+    const std::string_view a = ArgumentViewAt(t, 1);
+    const auto equals = a.find('=');
+    if (equals != std::string_view::npos) {
+      arbo_.AddVariable(TrimSpacesView(a.substr(0, equals)), TrimSpacesView(a.substr(equals + 1)));
+    }
+    return true;
+  } else if (EqualsIgnoringCase(word, "DEFSURFACE")) {
+    if (surface_ == nullptr) return true;
+    std::string_view argument[4];
+    ArgumentViews(t, argument);
+    surface_->x1 = Low16(IntegerOr(argument[0], 10));
+    surface_->y1 = Low16(IntegerOr(argument[1], 10));
+    surface_->x2 = Low16(IntegerOr(argument[2], 20));
+    surface_->y2 = Low16(IntegerOr(argument[3], 20));
+    return true;
+  }
+  return false;
+}
+
+ScriptReading ReadScriptReporting(Arbo& arbo, const std::vector<ShortString>& lines, const ModelServices& services) {
   arbo.ClearArbo();
-  ScriptReading reading(arbo, services);
-  for (const auto& line : lines) reading.Line(line);
-  reading.Finish();
+  ScriptReader reader(arbo, services);
+  std::vector<ScriptLineKind> kinds;
+  kinds.reserve(lines.size());
+  for (const auto& line : lines) kinds.push_back(reader.Line(line));
+  ScriptReading reading = reader.Finish();
+  reading.lineKinds = std::move(kinds);
+  return reading;
+}
+
+void ReadScript(Arbo& arbo, const std::vector<ShortString>& lines, const ModelServices& services) {
+  ShowReports(ReadScriptReporting(arbo, lines, services).reports, services);
 }
 
 }  // namespace selvarune

@@ -1,7 +1,7 @@
 #pragma once
-// The lines of a script that the reader can make nothing of, found without a
-// single message box: for telling a file that is no arbo, for gathering the
-// reader's reports and for marking lines on the Script page.
+// The lines of a script that the reader can make nothing of, as the reader
+// itself classifies them (nothing shown): for telling a file that is no arbo,
+// for gathering the reader's reports and for marking lines on the Script page.
 
 #include <cstddef>
 #include <string_view>
@@ -24,6 +24,10 @@ struct UnreadLine {
 
 // The lines, neither blank nor read, in order.
 std::vector<UnreadLine> UnreadLines(const std::vector<ShortString>& lines, const ModelServices& services);
+
+// The same, from a reading of those lines.
+struct ScriptReading;
+std::vector<UnreadLine> UnreadLines(const std::vector<ShortString>& lines, const ScriptReading& reading);
 
 // True when no line of the lines reads as script (and there is at least one).
 bool HoldsNoScript(const std::vector<ShortString>& lines, const ModelServices& services);

@@ -1,23 +1,16 @@
 #include "model/unwritable_texts.h"
 
+#include "model/entry_kinds.h"
 #include "model/list_titles.h"
 #include "model/text_operations.h"
 
 namespace selvarune {
 namespace {
 
+// A code no kind has may hold any text.
 bool UsesText(ActionKind kind) {
-  switch (kind) {
-    case ActionKind::Nop:
-    case ActionKind::End:
-    case ActionKind::Return:
-    case ActionKind::Curseur:
-    case ActionKind::CD:
-    case ActionKind::Print:
-      return false;
-    default:
-      return true;
-  }
+  const ActionLayout* layout = LayoutOf(kind);
+  return layout == nullptr || layout->Uses(EntryField::Text);
 }
 
 constexpr std::string_view kBothQuotes =
@@ -52,7 +45,7 @@ std::vector<std::string> UnwritableTexts(const ActionEntry& entry) {
   if (entry.condition) {
     if (auto problem = UnwritableTest(entry.condition->variableCondition.View())) problems.push_back(std::move(*problem));
   }
-  if (entry.kind == ActionKind::Goto || entry.kind == ActionKind::Call) check(entry.sceneName);
+  if (IsJump(entry.kind)) check(entry.sceneName);
   if (UsesText(entry.kind)) check(entry.text);
   if (entry.kind == ActionKind::Text && entry.font) check(entry.font->faceName);
   return problems;

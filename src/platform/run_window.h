@@ -60,6 +60,10 @@ class RunWindow {
     (void)bounds;
     (void)visible;
   }
+  // Shows the keyboard's focus ring around `ring` (client coordinates) over
+  // the surface, never in it; an empty rectangle hides it. Windows without
+  // a ring ignore it.
+  virtual void ShowFocusRing(const Rect& ring) { (void)ring; }
   // Brings the window back on top with the focus, after a program was started
   // behind it. Windows that cannot ignore it.
   virtual void BringToTop() {}

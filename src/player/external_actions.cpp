@@ -1,11 +1,11 @@
 // Exec, Routine and Print: starting programs, the built-in routines and
 // printing the picture.
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "model/entry_kinds.h"
 #include "model/text_operations.h"
 #include "platform/application.h"
 #include "platform/errors.h"
@@ -13,6 +13,7 @@
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
+#include "platform/regular_file.h"
 #include "platform/run_window.h"
 #include "platform/shell.h"
 #include "platform/system_facts.h"
@@ -83,18 +84,10 @@ void Player::ExecCommand(std::string_view command, int mode) {
   std::string directory = file;
   while (!directory.empty() && directory.back() != '\\') directory.pop_back();
   if (directory.size() > 1 && directory[directory.size() - 2] != ':') directory.pop_back();
-  ShowMode show = ShowMode::Normal;
-  switch (mode) {
-    case 0: show = ShowMode::Normal; break;
-    case 1: show = ShowMode::Minimised; break;
-    case 2: show = ShowMode::Maximised; break;
-    case 3: show = ShowMode::InactiveFront; break;
-    case 4: show = ShowMode::InactiveBehind; break;
-    default:
-      // The program is still started, in the normal mode.
-      ShowInformation("Num\xE9ro de mode d'ex\xE9" "cution non g\xE9r\xE9");
-      break;
-  }
+  const std::optional<ShowMode> known = ExecShowMode(mode);
+  // An unknown mode still starts the program, in the normal mode.
+  if (!known) ShowInformation("Num\xE9ro de mode d'ex\xE9" "cution non g\xE9r\xE9");
+  const ShowMode show = known.value_or(ShowMode::Normal);
   const int result = platform_.shell.Execute(file, parameters, directory, show);
   if (result <= 32) {
     ShowInformation(file + ":\n" + ShellFailureText(result));
@@ -131,13 +124,17 @@ void Player::RunRoutine(std::string_view routine) {
     const Rect bounds{x, y, x + IntegerOr(argument(3), 0), y + IntegerOr(argument(4), 0)};
     const std::string name = WithProgramDrive(argument(5));
     const auto path = platform_.paths.Resolve(name);
-    std::ifstream in;
-    if (path) in.open(*path, std::ios::binary);
-    if (!in.is_open()) throw ArboError("Impossible de lire le fichier " + name);
+    const FileBytes memo = path ? ReadRegularFile(*path, kMaxMemoBytes) : FileBytes{{}, FileRefusal::kUnreadable};
+    if (memo.refusal == FileRefusal::kTooLarge) throw ArboError(TooLargeText(name, kMaxMemoBytes));
+    if (memo.refusal != FileRefusal::kNone) throw ArboError("Impossible de lire le fichier " + name);
     std::vector<std::string> lines;
-    for (std::string text; std::getline(in, text);) {
-      if (!text.empty() && text.back() == '\r') text.pop_back();
-      lines.push_back(std::move(text));
+    std::string_view rest = memo.bytes;
+    while (!rest.empty()) {
+      const std::size_t end = std::min(rest.find('\n'), rest.size());
+      std::string_view text = rest.substr(0, end);
+      if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+      lines.emplace_back(text);
+      rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     window_.ShowMemo(bounds, lines);
   } else {
@@ -167,13 +164,14 @@ void Player::AutoInstall(std::string_view group, std::string_view commandLine, s
   if (connected) manager.Disconnect();
 }
 
-void Player::PrintPicture(int flags) {
+void Player::PrintPicture(int number) {
+  const PrintFlags flags = PrintFlags::Of(number);
   Printer& printer = platform_.printer;
-  printer.SetLandscape((flags & 1) != 0);
+  printer.SetLandscape(flags.landscape);
   printer.BeginJob();
   try {
     const Rect from{state_.originX, state_.originY, state_.originX + arbo_.width, state_.originY + arbo_.height};
-    const Rect to = (flags & 2) != 0 ? Rect{0, 0, printer.PageWidth(), printer.PageHeight()}
+    const Rect to = flags.fullPage ? Rect{0, 0, printer.PageWidth(), printer.PageHeight()}
                                      : Rect{0, 0, arbo_.width, arbo_.height};
     printer.Draw(state_.picture, from, to);
   } catch (...) {

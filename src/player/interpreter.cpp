@@ -185,6 +185,9 @@ void Player::ShowPictureAction(const ActionEntry& entry) {
   ShowPicture(state_.originX + entry.number1, state_.originY + entry.number2, entry.text,
               static_cast<std::uint16_t>(entry.number3), services);
   MarkPictureChanged();
+  if (drawingObserver_)
+    drawingObserver_({Drawing::Kind::Picture, entry.text.Str(),
+                      Rect{entry.number1, entry.number2, entry.number1 + 1, entry.number2 + 1}});
 }
 
 void Player::DrawText(const ActionEntry& entry) {
@@ -207,6 +210,10 @@ void Player::DrawText(const ActionEntry& entry) {
   window_.Present(drawn.Intersect(window_.Surface().Bounds()));
   platform_.textPainter.Draw(state_.picture, x, y, text, font);
   MarkPictureChanged();
+  if (drawingObserver_)
+    drawingObserver_({Drawing::Kind::Text, text.Str(),
+                      Rect{drawn.left - state_.originX, drawn.top - state_.originY, drawn.right - state_.originX,
+                           drawn.bottom - state_.originY}});
 }
 
 }  // namespace selvarune

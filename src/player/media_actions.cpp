@@ -2,6 +2,7 @@
 // the restart of looping plays when a device reports an end.
 #include <string>
 
+#include "model/entry_kinds.h"
 #include "platform/application.h"
 #include "platform/media.h"
 #include "platform/message_boxes.h"
@@ -47,10 +48,11 @@ void Player::PlayMedia(const ActionEntry& entry) {
       if (device.Mode() == MediaMode::Stopped) device.Rewind();
       if (id == MediaDeviceId::Avi) device.ShowVideo(state_.originX + entry.number2, state_.originY + entry.number3);
     }
-    device.Play((entry.number1 & 1) != 0, report);
-    if (entry.number1 != 1) {
+    const PlayFlags flags = PlayFlags::Of(entry.number1);
+    device.Play(flags.blocking, report);
+    if (!PlayFlags::OnlyWaits(entry.number1)) {
       state.reportsOn = true;
-      state.looping = (entry.number1 & 2) != 0;
+      state.looping = flags.looping;
     }
   } catch (const MediaError& error) {
     ShowMediaError(error);

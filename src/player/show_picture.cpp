@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/entry_kinds.h"
 #include "platform/errors.h"
 #include "platform/image_files.h"
 #include "platform/message_boxes.h"
@@ -23,29 +24,28 @@ Bitmap LoadPicture(std::string_view file, PictureServices& services) {
 
 }  // namespace
 
-void ShowPicture(int x, int y, std::string_view file, std::uint16_t flags, PictureServices& services) {
+void ShowPicture(int x, int y, std::string_view file, std::uint16_t word, PictureServices& services) {
+  const PictureFlags flags = PictureFlags::Of(word);
   Bitmap picture = LoadPicture(file, services);
   EffectWindow target{services.window, services.clock, services.outerWidth, services.outerHeight};
   const Rect place{x, y, x + picture.Width(), y + picture.Height()};
 
-  const int disappearance = (flags >> kDisappearanceShift) & kDisappearanceMask;
-  if (!Disappear(target, place, disappearance))
+  if (!Disappear(target, place, flags.disappearance))
     services.messageBoxes.Show(kBadDisappearance, kWarningCaption, BoxButtons::Ok, BoxIcon::None);
 
-  const bool ignorePalette = (flags & kIgnorePaletteFlag) != 0;
   // Without its palette the picture's colours are matched to those in use; on
   // our true-colour surfaces its pixels stay as they are.
-  if (ignorePalette) picture.palette.clear();
+  if (flags.ignorePalette) picture.palette.clear();
   services.picture.Copy(picture, picture.Bounds(), x, y);
 
-  if (!Appear(target, services.picture, picture.Width(), picture.Height(), x, y, flags & kAppearanceMask))
+  if (!Appear(target, services.picture, picture.Width(), picture.Height(), x, y, flags.appearance))
     services.messageBoxes.Show(kBadAppearance, kWarningCaption, BoxButtons::Ok, BoxIcon::None);
 
   // The run's picture takes over the new picture's palette; what it already held
   // keeps its true colours.
-  if (!ignorePalette) services.picture.palette = picture.palette;
+  if (!flags.ignorePalette) services.picture.palette = picture.palette;
 
-  if ((flags & kRefreshFlag) != 0 && services.flushWindow) services.flushWindow();
+  if (flags.refresh && services.flushWindow) services.flushWindow();
 }
 
 }  // namespace selvarune

@@ -31,14 +31,7 @@ struct PictureServices {
   int outerHeight = 0;
 };
 
-// The bits of the BMP action's flags word.
-constexpr std::uint16_t kAppearanceMask = 0x00FF;
-constexpr int kDisappearanceShift = 8;
-constexpr std::uint16_t kDisappearanceMask = 0x3F;
-constexpr std::uint16_t kRefreshFlag = 0x4000;        // "Rafraîchir"
-constexpr std::uint16_t kIgnorePaletteFlag = 0x8000;  // "Ignore palette"
-
-// x, y in window coordinates. Throws ArboError when the file cannot be found or
+// x, y in window coordinates; `flags` packed as PictureFlags (model/entry_kinds.h). Throws ArboError when the file cannot be found or
 // read: nothing is drawn then.
 void ShowPicture(int x, int y, std::string_view file, std::uint16_t flags, PictureServices& services);
 

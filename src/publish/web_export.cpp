@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "lint/arbo_places.h"
+#include "model/arbo_places.h"
 #include "model/arbo.h"
 #include "model/arbo_file.h"
 #include "model/integrity_check.h"

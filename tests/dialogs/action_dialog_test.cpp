@@ -22,7 +22,7 @@
 #include "dialogs/tab_row.h"
 #include "dialogs/zone_picker.h"
 #include "model/entry_lines.h"
-#include "player/cursor_table.h"
+#include "model/cursor_table.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_image_files.h"
 #include "support/fake_paths.h"

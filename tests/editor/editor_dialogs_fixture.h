@@ -12,7 +12,7 @@
 #include "dialogs/zone_picker.h"
 #include "editor_fixture.h"
 #include "model/entry_lines.h"
-#include "player/cursor_table.h"
+#include "model/cursor_table.h"
 #include "support/fake_image_files.h"
 #include "support/fake_paths.h"
 #include "support/fake_run_services.h"

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -427,6 +429,89 @@ TEST_F(GatherTest, TheClearQuestionNamesTheAuthorsOwnFiles) {
   EXPECT_NE(question.find((arboFolder / "Images" / "autre.bmp").string(), own), std::string::npos) << question;
   EXPECT_EQ(question.find("OLD.WAV", own), std::string::npos) << question;
   EXPECT_TRUE(fs::exists(arboFolder / "Images" / "autre.bmp"));
+}
+
+// A prepared target folder whose names are links to the user's files: the
+// gathering replaces the links with its own files and never writes through them.
+TEST_F(GatherTest, LinksInTheTargetAreReplacedNeverWrittenThrough) {
+  Write(root / "home" / "notes.txt", "the user's notes");
+  Write(root / "home" / "victim.sh", "the user's script");
+  fs::create_directories(out / "IMAGES");
+  fs::create_symlink(root / "home" / "notes.txt", out / "IMAGES" / "fond.bmp");
+  fs::create_symlink(root / "home" / "victim.sh", out / "Go");
+  fs::create_symlink(root / "home" / "absent.txt", out / "README.txt");  // a dangling one
+  const GatherPlan plan = PlanGathering(arbo, paths, request);
+  ASSERT_FALSE(plan.Blocked()) << DescribeProblems(plan);
+  CarryOutGathering(arbo, plan, request.options, nullptr);
+  EXPECT_EQ(Read(root / "home" / "notes.txt"), "the user's notes");
+  EXPECT_EQ(Read(root / "home" / "victim.sh"), "the user's script");
+  EXPECT_EQ(fs::status(root / "home" / "victim.sh").permissions() & fs::perms::owner_exec, fs::perms::none);
+  EXPECT_FALSE(fs::exists(root / "home" / "absent.txt"));
+  for (const fs::path& made : {out / "IMAGES" / "fond.bmp", out / "Go", out / "README.txt"}) {
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(made))) << made;
+  }
+  EXPECT_EQ(Read(out / "IMAGES" / "fond.bmp"), "BM-fond");
+  EXPECT_EQ(Read(out / "Go"), "#!/bin/sh\n");
+}
+
+// Gathering into the arbo's own folder without clearing: the files it would
+// replace there are named and nothing happens unless the author agrees.
+TEST_F(GatherTest, ReplacingTheAuthorsOwnFilesNeedsTheirConsent) {
+  request.folders.executable = arboFolder;
+  Write(arboFolder / "README.txt", "the author's own notes");
+  Write(arboFolder / "Go.arb", "another arbo named like the player");
+  const GatherPlan plan = PlanGathering(arbo, paths, request);
+  ASSERT_FALSE(plan.Blocked()) << DescribeProblems(plan);
+  std::vector<fs::path> replaced = plan.sourceFolderFilesToReplace;
+  std::sort(replaced.begin(), replaced.end());
+  EXPECT_EQ(replaced, (std::vector<fs::path>{arboFolder / "Go.arb", arboFolder / "README.txt"}));
+
+  FakeMessageBoxes boxes;
+  boxes.answers = {BoxAnswer::No};
+  EXPECT_FALSE(RunGathering(arbo, paths, request, boxes, nullptr));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_NE(boxes.shown[0].text.find((arboFolder / "README.txt").string()), std::string::npos) << boxes.shown[0].text;
+  EXPECT_EQ(Read(arboFolder / "README.txt"), "the author's own notes");
+  EXPECT_EQ(Read(arboFolder / "Go.arb"), "another arbo named like the player");
+  EXPECT_FALSE(fs::exists(out));
+
+  // A folder of an earlier gathering holds nothing of the author's.
+  request.folders.executable = out;
+  EXPECT_TRUE(PlanGathering(arbo, paths, request).sourceFolderFilesToReplace.empty());
+}
+
+// The player's name against the folders beside it, made or to be made: the
+// same name, or one that differs only by case, stops before anything is written.
+TEST_F(GatherTest, APlayerNamedLikeAFolderIsRefusedBeforeAnyCopy) {
+  struct Case {
+    const char* name;
+    bool folderExists;
+  };
+  for (const Case& c : {Case{"IMAGES", false}, Case{"Images", false}, Case{"IMAGES", true}, Case{"sons", true}}) {
+    fs::remove_all(out);
+    if (c.folderExists) fs::create_directories(out / "IMAGES"), fs::create_directories(out / "SONS");
+    request.executableName = c.name;
+    const GatherPlan plan = PlanGathering(arbo, paths, request);
+    EXPECT_TRUE(plan.Blocked()) << c.name << " " << c.folderExists;
+    EXPECT_THROW(CarryOutGathering(arbo, plan, request.options, nullptr), ArboError);
+    EXPECT_FALSE(fs::exists(out / "MUSIQUES")) << c.name;
+  }
+}
+
+// A source replaced by a pipe after planning: the gathering names it and
+// goes no further instead of waiting for a writer.
+TEST_F(GatherTest, ASourceSwappedForAPipeIsRefused) {
+  const GatherPlan plan = PlanGathering(arbo, paths, request);
+  ASSERT_FALSE(plan.Blocked()) << DescribeProblems(plan);
+  fs::remove(arboFolder / "Images" / "fond.bmp");
+  ASSERT_EQ(::mkfifo((arboFolder / "Images" / "fond.bmp").c_str(), 0600), 0);
+  try {
+    CarryOutGathering(arbo, plan, request.options, nullptr);
+    FAIL() << "no error";
+  } catch (const ArboError& error) {
+    EXPECT_NE(error.Text().find("Impossible de lire le fichier"), std::string::npos) << error.Text();
+    EXPECT_NE(error.Text().find("fond.bmp"), std::string::npos) << error.Text();
+  }
 }
 
 }  // namespace

@@ -77,6 +77,41 @@ TEST_F(DesktopPathsTest, AbsoluteNamesStartAtTheRoot) {
   EXPECT_EQ(paths.Resolve(upper), Under("arbo/Images/Fond.bmp"));
 }
 
+// Links to the folder itself in two cases make every part match twice: the
+// lookup must stay linear (before, 22 parts never ended).
+TEST_F(DesktopPathsTest, DeepNamesThroughLinkLoopsEndAtOnce) {
+  fs::create_directory_symlink(".", root / "arbo/l");
+  fs::create_directory_symlink(".", root / "arbo/L");
+  const DesktopPaths paths = Paths();
+  std::string deep;
+  for (int i = 0; i < 30; ++i) deep += "l\\";
+  EXPECT_EQ(paths.Resolve(deep + "absent.bmp"), std::nullopt);
+  EXPECT_TRUE(paths.Resolve(deep + "x.bmp") == std::nullopt);  // x.bmp is in a/, not here
+  EXPECT_TRUE(paths.Resolve(deep + "d.bmp").has_value());
+  std::string past;  // more links than the system follows in one name
+  for (int i = 0; i < 200; ++i) past += "L\\";
+  EXPECT_EQ(paths.Resolve(past + "absent.bmp"), std::nullopt);
+}
+
+TEST_F(DesktopPathsTest, ShortAliasesNameTheLongNamesInOrder) {
+  for (const char* file : {"arbo/Program Files/Long name.sh", "arbo/Program Files/Longname second.sh",
+                           "arbo/Programmes/x.txt", "arbo/progra~3/y.txt"}) {
+    fs::create_directories((root / file).parent_path());
+    std::ofstream(root / file) << "x";
+  }
+  const DesktopPaths paths = Paths();
+  const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+      {"PROGRA~1\\LONGNA~1.SH", Under("arbo/Program Files/Long name.sh")},
+      {"progra~1\\longna~2.sh", Under("arbo/Program Files/Longname second.sh")},
+      {"PROGRA~2\\X.TXT", Under("arbo/Programmes/x.txt")},
+      {"PROGRA~3\\Y.TXT", Under("arbo/progra~3/y.txt")},  // a real name wins over an alias
+      {"PROGRA~1\\LONGNA~3.SH", std::nullopt},
+      {"PROGRA~1\\LONGNA~1.TXT", std::nullopt},
+      {"PROGRA~9\\X.TXT", std::nullopt},
+  };
+  for (const auto& [name, expected] : cases) EXPECT_EQ(paths.Resolve(name), expected) << name;
+}
+
 TEST(DesktopPathsNames, DriveSettingsAndCaseFolding) {
   EXPECT_EQ(DriveSettingName('c'), "SELVARUNE_DRIVE_C");
   EXPECT_EQ(DriveSettingName('Z'), "SELVARUNE_DRIVE_Z");

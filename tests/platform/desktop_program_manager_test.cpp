@@ -206,6 +206,18 @@ TEST_F(DesktopProgramManagerTest, WithoutAnIconFileTheItemGetsOurs) {
   ExpectValid(root / "data/applications/selvarune-Jeu.desktop");
 }
 
+// Links planted in the menu folders are replaced, never written through.
+TEST_F(DesktopProgramManagerTest, LinksInTheMenuFoldersAreReplaced) {
+  std::ofstream(root / "victim.txt") << "the user's file";
+  fs::create_directories(root / "data/applications");
+  fs::create_symlink(root / "victim.txt", root / "data/applications/selvarune-Jeu.desktop");
+  DesktopProgramManager manager(Prepared());
+  ASSERT_TRUE(manager.Connect());
+  EXPECT_TRUE(manager.Execute("[AddItem(\"/usr/bin/jeu\",\"Jeu\",/usr/bin/jeu,0)]"));
+  EXPECT_EQ(ReadText(root / "victim.txt"), "the user's file");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(root / "data/applications/selvarune-Jeu.desktop")));
+}
+
 // Hostile names: nothing outside the XDG folders, no key of their own, and
 // entries that still validate.
 TEST_F(DesktopProgramManagerTest, HostileNamesStayInsideTheirFiles) {

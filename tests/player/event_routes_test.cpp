@@ -1,11 +1,11 @@
-// The routes the analysis of arbos reads (player/event_routes.h) against what a
+// The routes the analysis of arbos reads (model/event_routes.h) against what a
 // run does: an entry of every kind in one list level, every event fired, and
 // each entry must have run exactly when its route offers that level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "player/event_routes.h"
+#include "model/event_routes.h"
 #include "player_fixture.h"
 
 namespace selvarune::testing {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/arbo.h"
+#include "model/entry_kinds.h"
 #include "model/text_operations.h"
 
 namespace selvarune::testing {
@@ -59,69 +60,42 @@ class RandomArbo {
     }
   }
 
+  // Every field of the kind's arguments filled, as the kind table lays them out.
   std::unique_ptr<ActionEntry> Entry() {
     auto entry = std::make_unique<ActionEntry>();
     entry->kind = static_cast<ActionKind>(Number(0, 15));
     const auto n = [this] { return static_cast<std::int16_t>(Number(-32768, 32767)); };
-    switch (entry->kind) {
-      case ActionKind::Nop:
-      case ActionKind::Return:
-        break;
-      case ActionKind::End:
-      case ActionKind::Curseur:
-      case ActionKind::Print:
-        entry->number1 = n();
-        break;
-      case ActionKind::Call:
-        entry->number1 = n();
-        entry->number2 = n();
-        entry->number3 = n();
-        entry->number4 = n();
-        [[fallthrough]];
-      case ActionKind::Goto:
-        entry->sceneName = CarriedText(16);
-        entry->text = Number(0, 1) == 0 ? std::string("Reset") : CarriedText(16);
-        break;
-      case ActionKind::BMP:
-        entry->number2 = n();
-        entry->number3 = n();
-        [[fallthrough]];
-      case ActionKind::WAV:
-      case ActionKind::MID:
-      case ActionKind::Exec:
-        entry->number1 = n();
-        entry->text = CarriedText(30);
-        break;
-      case ActionKind::ANIM:
-        entry->number1 = n();
-        entry->number2 = n();
-        entry->number3 = n();
-        entry->text = CarriedText(30);
-        break;
-      case ActionKind::ReDefVar:
-      case ActionKind::Routine:
-        entry->text = CarriedText(30);
-        break;
-      case ActionKind::CD:
-        entry->number1 = n();
-        entry->number2 = n();
-        break;
-      case ActionKind::Text: {
-        entry->number1 = n();
-        entry->number2 = n();
-        entry->text = CarriedText(30);
-        auto font = std::make_unique<Font>();
-        const auto faces = Faces();
-        font->faceName = faces[static_cast<std::size_t>(Number(0, static_cast<int>(faces.size()) - 1))];
-        font->SetSize(static_cast<std::int16_t>(Number(1, 96)));
-        font->colour = Number(INT32_MIN, INT32_MAX);
-        font->style = static_cast<std::uint8_t>(Number(0, 15));
-        entry->font = std::move(font);
-        break;
+    for (const EntryField field : LayoutOf(entry->kind)->Arguments()) {
+      switch (field) {
+        case EntryField::Number1: entry->number1 = n(); break;
+        case EntryField::Number2: entry->number2 = n(); break;
+        case EntryField::Number3: entry->number3 = n(); break;
+        case EntryField::Number4: entry->number4 = n(); break;
+        case EntryField::SceneName: entry->sceneName = CarriedText(16); break;
+        case EntryField::Text:
+          // A jump's text is its "Reset" mark.
+          if (IsJump(entry->kind)) {
+            entry->text = Number(0, 1) == 0 ? std::string("Reset") : CarriedText(16);
+          } else {
+            entry->text = CarriedText(30);
+          }
+          break;
+        case EntryField::FontFace: entry->font = MakeFont(); break;
+        default: break;  // the rest of the font, made with its face
       }
     }
     if (Number(0, 2) != 0) entry->condition = MakeCondition();
     return entry;
+  }
+
+  std::unique_ptr<Font> MakeFont() {
+    auto font = std::make_unique<Font>();
+    const auto faces = Faces();
+    font->faceName = faces[static_cast<std::size_t>(Number(0, static_cast<int>(faces.size()) - 1))];
+    font->SetSize(static_cast<std::int16_t>(Number(1, 96)));
+    font->colour = Number(INT32_MIN, INT32_MAX);
+    font->style = static_cast<std::uint8_t>(Number(0, 15));
+    return font;
   }
 
   int Number(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
@@ -157,7 +131,7 @@ class RandomArbo {
   std::unique_ptr<Condition> MakeCondition() {
     auto condition = std::make_unique<Condition>();
     condition->kind = static_cast<ConditionKind>(Number(0, 16));
-    if (condition->kind == ConditionKind::Every || condition->kind == ConditionKind::Clavier) {
+    if (LayoutOf(condition->kind)->hasParameter) {
       condition->parameter = static_cast<std::uint16_t>(Number(0, 65535));
     }
     // An Always condition without a test is written as none: give it one.

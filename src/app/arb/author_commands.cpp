@@ -2,6 +2,7 @@
 // and the share of its entries that recorded runs reached.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/arb/commands.h"
 #include "lint/coverage.h"
 #include "lint/lint.h"
+#include "model/access_names.h"
 #include "lint/scene_graph_dot.h"
 #include "model/arbo_file.h"
 #include "platform/desktop/desktop_paths.h"
@@ -65,9 +67,12 @@ void PrintJson(std::ostream& out, const std::vector<Finding>& findings) {
 int Lint(ArbContext& context, const std::vector<std::string>& arguments) {
   std::vector<std::string> files;
   bool json = false;
+  bool accessible = false;
   for (const std::string& word : arguments) {
     if (word == "--json")
       json = true;
+    else if (word == "--accessible")
+      accessible = true;
     else if (word.rfind("--", 0) == 0)
       throw UsageError("unknown option " + word);
     else
@@ -82,7 +87,14 @@ int Lint(ArbContext& context, const std::vector<std::string>& arguments) {
   ReadArboFrom(arbo, files[0], ModelServices{readerBoxes, context.application, everyFace}, context.err);
   DesktopPaths paths;
   paths.SetArboFolder(fs::absolute(files[0]).parent_path().string());
-  const std::vector<Finding> findings = LintArbo(arbo, LintServices{paths, context.fonts});
+  std::optional<AccessNames> access;
+  if (accessible) {
+    std::string problem;
+    access = ReadAccessNamesBeside(files[0], problem);
+    if (!problem.empty()) context.err << "selvarune-arb: " << problem << '\n';
+  }
+  const std::vector<Finding> findings =
+      LintArbo(arbo, LintServices{paths, context.fonts, access ? &*access : nullptr});
   if (json) {
     PrintJson(context.out, findings);
   } else {
@@ -178,8 +190,10 @@ int CoverageCommand(ArbContext& context, const std::vector<std::string>& argumen
 
 std::vector<ArbCommand> AuthorCommands() {
   return {
-      {"lint", "FILE [--json]",
-       "analyses an arbo: what a run never does or does otherwise than written; exit 1 with findings", Lint},
+      {"lint", "FILE [--json] [--accessible]",
+       "analyses an arbo: what a run never does or does otherwise than written; exit 1 with findings "
+       "(--accessible: also what keeps visitors who cannot use a mouse, see or hear out)",
+       Lint},
       {"graph", "FILE [--format dot|svg|png] [-o OUT]", "draws the scenes and their Goto and Call jumps (Graphviz)",
        Graph},
       {"coverage", "COVERAGE... [--write MERGED]",

@@ -24,7 +24,7 @@ struct GatherArguments {
   GatherRequest request;
   std::optional<fs::path> runtime;
   bool force = false;
-  bool yes = false;  // --clear may empty the author's own folders
+  bool yes = false;  // --clear may empty the author's own folders, a gathering replace their files
 };
 
 GatherArguments ParseGatherArguments(const std::vector<std::string>& arguments) {
@@ -119,6 +119,13 @@ int Gather(ArbContext& context, const std::vector<std::string>& arguments) {
     context.err << "selvarune-arb gather: nothing written\n";
     return kStopped;
   }
+  if (!plan.sourceFolderFilesToReplace.empty() && !parsed.yes) {
+    context.err << "selvarune-arb gather: would overwrite these files of the arbo's own folders "
+                   "(--yes overwrites them):\n";
+    for (const fs::path& file : plan.sourceFolderFilesToReplace) context.err << "  " << file.string() << '\n';
+    context.err << "selvarune-arb gather: nothing written\n";
+    return kStopped;
+  }
   const GatherSummary summary = CarryOutGathering(arbo, plan, request.options, [&](const GatherProgress& step) {
     // A line at a time, also through a pipe.
     context.out << '[' << step.done + 1 << '/' << step.total << "] " << step.currentFile << std::endl;
@@ -136,7 +143,7 @@ std::vector<ArbCommand> GatherCommands() {
   return {
       {"gather",
        "ARBO [OUTDIR] [--name NAME] [--images DIR] [--videos DIR] [--sounds DIR] [--music DIR] [--exe-dir DIR] "
-       "[--runtime FILE] [--clear [--yes]] [--move] [--autorun] [--force]",
+       "[--runtime FILE] [--clear] [--yes] [--move] [--autorun] [--force]",
        "copies the arbo's pictures, videos, sounds and music into OUTDIR/IMAGES, VIDEOS, SONS, MUSIQUES (or the "
        "folders given), writes the arbo there with the names rewritten, and the player as OUTDIR/NAME (Go)",
        Gather},

@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "dialogs/qt_font_chooser.h"
 #include "dialogs/action_dialog.h"
@@ -24,7 +25,7 @@
 #include "editor/progress_box.h"
 #include "editor/window_look.h"
 #include "model/arbo.h"
-#include "player/cursor_table.h"
+#include "model/cursor_table.h"
 #include "player/player.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
@@ -50,7 +51,32 @@
 #include "platform/qt/qt_ui_queue.h"
 #include "platform/desktop/large_stack.h"
 
+#ifndef SELVARUNE_VERSION
+#define SELVARUNE_VERSION "0.1"
+#endif
+
 namespace {
+
+constexpr const char* kEditorUsage =
+    "Usage: selvarune [FILE.arb]\n"
+    "       selvarune --help | --version\n"
+    "Opens the editor of arbos, on FILE.arb when given, else on an empty arbo.\n"
+    "  --help, --version\n";
+
+// --help and --version answer without a display, as the other programs do.
+bool AnsweredAtOnce(int argc, char** argv) {
+  if (argc != 2) return false;
+  const std::string argument = argv[1];
+  if (argument == "--help" || argument == "-h") {
+    std::cout << kEditorUsage;
+    return true;
+  }
+  if (argument == "--version") {
+    std::cout << "selvarune " << SELVARUNE_VERSION << '\n';
+    return true;
+  }
+  return false;
+}
 
 int RunEditor(int& argc, char** argv) {
   using namespace selvarune;
@@ -148,5 +174,6 @@ int RunEditor(int& argc, char** argv) {
 // thread with the stack that deep chains of scenes need, made before any Qt
 // object so that it is Qt's one GUI thread.
 int main(int argc, char** argv) {
+  if (AnsweredAtOnce(argc, argv)) return 0;
   return selvarune::RunOnLargeStack([&] { return RunEditor(argc, argv); });
 }

@@ -25,6 +25,7 @@
 #include "platform/headless/virtual_timeline.h"
 #include "platform/platform.h"
 #include "platform/windows1252.h"
+#include "player/keyboard_access.h"
 #include "player/player.h"
 
 namespace selvarune {
@@ -54,6 +55,14 @@ class HeadlessRun::State {
     player_.SetEntryObserver([this](const ActionEntry& entry) { ++counts_[&entry]; });
   }
 
+  // Tab, the arrows, Enter and Space reach the zones (selvarune-run --accessible).
+  void OfferKeyboardAccess(AccessNames names) {
+    access_ = std::make_unique<KeyboardAccess>(player_, window_, std::move(names));
+    access_->SetFocusObserver([this](const ReachableZone* zone) {
+      out_ << "FOCUS: " << (zone != nullptr ? std::to_string(zone->number) + " " + PrintingMessageBoxes::Escape(zone->name) : "0") << '\n';
+    });
+  }
+
   // Whether the arbo could be loaded and its run started.
   bool Played() const noexcept { return played_; }
 
@@ -76,10 +85,10 @@ class HeadlessRun::State {
     std::size_t next = 0;
     for (; next < lines.size() && lines[next].verb == EventVerb::Answer; ++next) boxes_.QueueAnswer(lines[next].answer);
     media_->SetEndReport(
-        [this](MediaDeviceId device, MediaOutcome outcome) { player_.MediaReported(device, outcome); });
+        [this](MediaDeviceId device, MediaOutcome outcome) { Events().MediaReported(device, outcome); });
     for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
       media_->Device(id).SetRunWindow(&window_);
-    player_.Activated();
+    Events().Activated();
     DeliverDue();
     if (Ended()) Finish();
     for (; next < lines.size(); ++next) {
@@ -94,11 +103,13 @@ class HeadlessRun::State {
   }
 
  private:
+  RunEvents& Events() { return access_ != nullptr ? static_cast<RunEvents&>(*access_) : player_; }
+
   bool Ended() const { return finished_ || player_.ModalResult() != kModalNone || window_.CloseRequested(); }
 
   int Finish() {
     if (!finished_) {
-      player_.Closed();
+      Events().Closed();
       media_->SetEndReport(nullptr);  // what the devices report from now on reaches no run
       finished_ = true;
       code_ = ExitCodeOf(player_, std::cerr);
@@ -119,17 +130,17 @@ class HeadlessRun::State {
   // only after a press there; clicks and double clicks anywhere in the window.
   void Move(int x, int y) {
     pointer_ = std::pair{x, y};
-    if (PointerOnPicture()) player_.MouseMoved(x, y);
+    if (PointerOnPicture()) Events().MouseMoved(x, y);
   }
   void Down(MouseButton button) {
     held_[static_cast<std::size_t>(button)] = true;
     bool& pressed = pressedOnPicture_[static_cast<std::size_t>(button)];
     pressed = PointerOnPicture();
-    if (pressed) player_.MousePressed(button);
+    if (pressed) Events().MousePressed(button);
   }
   void Up(MouseButton button) {
     held_[static_cast<std::size_t>(button)] = false;
-    if (pressedOnPicture_[static_cast<std::size_t>(button)]) player_.MouseReleased(button);
+    if (pressedOnPicture_[static_cast<std::size_t>(button)]) Events().MouseReleased(button);
   }
 
   void Play(const EventLine& line) {
@@ -137,36 +148,36 @@ class HeadlessRun::State {
       case EventVerb::Move: Move(line.x, line.y); break;
       case EventVerb::Down: Down(line.button); break;
       case EventVerb::Up: Up(line.button); break;
-      case EventVerb::Click: player_.Clicked(); break;
-      case EventVerb::DblClick: player_.DoubleClicked(); break;
+      case EventVerb::Click: Events().Clicked(); break;
+      case EventVerb::DblClick: Events().DoubleClicked(); break;
       case EventVerb::ClickAt:
         // As the window system delivers a click; each part is one event.
         Move(line.x, line.y);
         if (Ended()) break;
         Down(MouseButton::Left);
         if (Ended()) break;
-        player_.Clicked();
+        Events().Clicked();
         if (Ended()) break;
         Up(MouseButton::Left);
         break;
-      case EventVerb::Key: player_.CharacterTyped(static_cast<unsigned char>(line.x)); break;
+      case EventVerb::Key: Events().CharacterTyped(static_cast<unsigned char>(line.x)); break;
       case EventVerb::KeyDown: {
         KeyShifts shifts = line.shifts;  // as the window asks the window system
         shifts.mouseButton = held_[0] || held_[1] || held_[2];
-        player_.KeyPressed(line.x, shifts);
+        Events().KeyPressed(line.x, shifts);
         break;
       }
       case EventVerb::Tick:
         for (int i = 0; i < line.x && window_.TimerRunning() && !Ended(); ++i) {
           DeliverUntil(clock_.Milliseconds() + 1000);
-          if (!Ended()) player_.TimerTicked();
+          if (!Ended()) Events().TimerTicked();
         }
         // The ticks given count: a later wait ticks next one interval from now.
         timerStarts_ = window_.TimerStarts();
         nextTick_ = clock_.Milliseconds() + static_cast<std::uint64_t>(window_.TimerInterval());
         break;
       case EventVerb::Wait: Wait(static_cast<std::uint64_t>(line.x)); break;
-      case EventVerb::MediaEnd: player_.MediaReported(line.device, line.outcome); break;
+      case EventVerb::MediaEnd: Events().MediaReported(line.device, line.outcome); break;
       case EventVerb::Close: window_.RequestClose(); break;
       case EventVerb::Answer: boxes_.QueueAnswer(line.answer); break;
       default: Inspect(line); break;
@@ -212,7 +223,7 @@ class HeadlessRun::State {
       if (media && *media == next) continue;  // at equal times the end report goes first
       // Ticks missed while an event held the thread come as one, as the window system gives them.
       nextTick_ = std::max(next, clock_.Milliseconds()) + static_cast<std::uint64_t>(window_.TimerInterval());
-      player_.TimerTicked();
+      Events().TimerTicked();
       DeliverDue();
     }
     clock_.SleepUntil(until);
@@ -244,6 +255,7 @@ class HeadlessRun::State {
   Platform platform_;
   Arbo arbo_;
   Player player_;
+  std::unique_ptr<KeyboardAccess> access_;
   bool finished_ = false;
   int code_ = 0;
   std::uint64_t timerStarts_ = 0;  // the window's timer starts seen
@@ -262,6 +274,8 @@ HeadlessRun::HeadlessRun(const RunOptions& options, HeadlessServices services, s
 HeadlessRun::~HeadlessRun() = default;
 
 void HeadlessRun::CountEntries() { state_->CountEntries(); }
+
+void HeadlessRun::OfferKeyboardAccess(AccessNames names) { state_->OfferKeyboardAccess(std::move(names)); }
 
 bool HeadlessRun::Played() const noexcept { return state_->Played(); }
 

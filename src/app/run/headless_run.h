@@ -11,6 +11,7 @@
 
 #include "app/run/event_lines.h"
 #include "app/run/run_options.h"
+#include "model/access_names.h"
 
 namespace selvarune {
 
@@ -46,6 +47,8 @@ class HeadlessRun {
 
   // Counts every entry whose action is carried out.
   void CountEntries();
+  // Tab, the arrows, Enter and Space reach the zones (selvarune-run --accessible).
+  void OfferKeyboardAccess(AccessNames names);
   // Whether the arbo could be loaded and its run started.
   bool Played() const noexcept;
   // The counts as script lines; an ArboError when the file cannot be written.

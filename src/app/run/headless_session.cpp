@@ -10,6 +10,7 @@
 #include "app/run/event_lines.h"
 #include "app/run/headless_run.h"
 #include "app/run/outside_world.h"
+#include "app/run/playable_arbo.h"
 #include "app/run/sessions.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
@@ -66,6 +67,7 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
                                    outside.printer, &MakeHeadlessMediaDevices},
                   out);
   if (!options.coverage.empty()) run.CountEntries();
+  if (options.accessible) run.OfferKeyboardAccess(AccessNamesFor(options.arbo, err));
   const int code = run.Run(options.arbo, lines, err);
   if (!options.coverage.empty() && run.Played()) {
     try {

@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
     return kCannotPlay;
   }
   RunOptions options = *parsed.options;
+  if (const char* accessible = std::getenv("SELVARUNE_ACCESSIBLE"); accessible != nullptr && std::string(accessible) == "1")
+    options.accessible = true;
   if (options.help) {
     std::cout << RunUsage();
     return 0;

@@ -46,4 +46,11 @@ int ExitCodeOf(const Player& player, std::ostream& err) {
   return byEnd ? (*player.EndReturnCode() & 0xFF) : 0;
 }
 
+AccessNames AccessNamesFor(const std::string& file, std::ostream& err) {
+  std::string problem;
+  AccessNames names = ReadAccessNamesBeside(file, problem);
+  if (!problem.empty()) err << "selvarune-run: " << problem << '\n';
+  return names;
+}
+
 }  // namespace selvarune

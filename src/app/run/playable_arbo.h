@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "model/access_names.h"
 #include "model/arbo.h"
 #include "model/model_services.h"
 
@@ -19,6 +20,10 @@ class Player;
 // gets no message from the reader).
 bool LoadPlayableArbo(Arbo& arbo, const std::string& file, const ModelServices& services, Paths& paths,
                       std::ostream& err);
+
+// The author's names beside the arbo (NAME.access.ini); a file that cannot be
+// read is told on `err` and left out.
+AccessNames AccessNamesFor(const std::string& file, std::ostream& err);
 
 // A "VAR: name=value" line for each variable, in the arbo's order.
 void TellVariables(const Arbo& arbo, std::ostream& out);

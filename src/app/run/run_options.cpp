@@ -10,9 +10,9 @@
 namespace selvarune {
 
 std::string RunUsage() {
-  return "Usage: selvarune-run [--arbo FILE] [--record EVENTS] [PARAM1 [PARAM2]]\n"
+  return "Usage: selvarune-run [--arbo FILE] [--record EVENTS] [--accessible] [PARAM1 [PARAM2]]\n"
          "       selvarune-run --headless --arbo FILE [--events FILE] [--coverage FILE] [--screen WxH]\n"
-         "                     [--depth BITS] [--allow-exec] [--allow-install] [PARAM1 [PARAM2]]\n"
+         "                     [--depth BITS] [--allow-exec] [--allow-install] [--accessible] [PARAM1 [PARAM2]]\n"
          "Plays an arbo from its start scene. Without --arbo, plays the .arb file beside\n"
          "the program that has the program's name.\n"
          "  --headless      no window and no sound; a virtual clock; runs the event lines\n"
@@ -24,6 +24,7 @@ std::string RunUsage() {
          "  --depth BITS    its bits per pixel (default 24)\n"
          "  --allow-exec    headless: Exec starts the programs (by default it only tells them)\n"
          "  --allow-install headless: AutoInstall writes the menu entries (by default it only tells them)\n"
+         "  --accessible    Tab, the arrows, Enter and Space reach the hot zones (also SELVARUNE_ACCESSIBLE=1)\n"
          "  --help, --version\n";
 }
 
@@ -46,6 +47,8 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
       options.allowExec = true;
     } else if (argument == "--allow-install") {
       options.allowInstall = true;
+    } else if (argument == "--accessible") {
+      options.accessible = true;
     } else if (argument == "--arbo" || argument == "--events" || argument == "--screen" || argument == "--depth" ||
                argument == "--coverage" || argument == "--record") {
       const auto text = value();

@@ -18,6 +18,7 @@ struct RunOptions {
   int depth = 24;
   bool allowExec = false;     // headless: Exec starts programs for real
   bool allowInstall = false;  // headless: AutoInstall writes the menu entries
+  bool accessible = false;    // keyboard access to the hot zones
   std::vector<std::string> parameters;  // FIRSTPARAM, SECONDPARAM
   bool help = false;
   bool version = false;

@@ -28,6 +28,7 @@
 #include "platform/qt/qt_text_painter.h"
 #include "platform/qt/qt_ui_queue.h"
 #include "platform/desktop/steady_clock.h"
+#include "player/keyboard_access.h"
 #include "player/player.h"
 
 namespace selvarune {
@@ -69,14 +70,19 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   TimerWatchingWindow watchedWindow(window);
   watchedWindow.onStart = [&recorder](int interval) { recorder.TimerStarted(interval); };
   watchedWindow.onStop = [&recorder] { recorder.TimerStopped(); };
-  Player player(arbo, platform, recording ? static_cast<RunWindow&>(watchedWindow) : window);
+  RunWindow& runWindow = recording ? static_cast<RunWindow&>(watchedWindow) : window;
+  Player player(arbo, platform, runWindow);
+  // With keyboard access, the navigation stands between the window (or the recorder) and the player.
+  std::unique_ptr<KeyboardAccess> access;
+  if (options.accessible) access = std::make_unique<KeyboardAccess>(player, runWindow, AccessNamesFor(options.arbo, err));
+  RunEvents& run = access != nullptr ? static_cast<RunEvents&>(*access) : player;
   if (!recording) {
-    window.RunModal(player);
+    window.RunModal(run);
     return ExitCodeOf(player, err);
   }
   player.SetSceneObserver(
       [&out](const Scene& scene) { out << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n' << std::flush; });
-  recorder.Attach(player);
+  recorder.Attach(run);
   window.RunModal(recorder);
   TellVariables(arbo, out);
   try {

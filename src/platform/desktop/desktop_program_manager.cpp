@@ -22,7 +22,8 @@ bool WriteFile(const fs::path& file, const std::string& content) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   if (error) return false;
-  return !ReplaceFileContent(file, content);
+  // The desktop's folders are not ours: a link found there is replaced, never written through.
+  return !ReplaceFileContent(file, content, {.followLinks = false});
 }
 
 std::optional<int> IconIndex(std::string_view text) {

@@ -1,10 +1,10 @@
 #include "platform/media/cue_image.h"
 
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -16,6 +16,9 @@
 
 namespace selvarune {
 namespace {
+
+// A cue sheet lists a few dozen tracks in a few kilobytes.
+constexpr std::uint64_t kMaxCueSheetBytes = std::uint64_t{1} << 20;
 
 struct CueTrack {
   std::string file;
@@ -61,10 +64,10 @@ std::string CueFile(const std::filesystem::path& folder, const std::string& name
 }  // namespace
 
 std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat output) {
-  struct stat sheet {};
-  if (::stat(cue.c_str(), &sheet) != 0 || !S_ISREG(sheet.st_mode)) throw NoDisc(cue);
-  std::ifstream in(cue);
-  if (!in) throw NoDisc(cue);
+  const FileBytes sheet = ReadRegularFile(cue, kMaxCueSheetBytes);
+  if (sheet.refusal == FileRefusal::kTooLarge) throw FileTooLarge(cue, kMaxCueSheetBytes);
+  if (sheet.refusal != FileRefusal::kNone) throw NoDisc(cue);
+  std::istringstream in(sheet.bytes);
   const std::filesystem::path folder = std::filesystem::path(cue).parent_path();
   std::vector<CueTrack> tracks;
   std::string currentFile;
@@ -140,7 +143,8 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
       sources.push_back(MakeFileStretch(file, atRate(track.startSector), end));
       continue;
     }
-    const std::uint64_t fileBytes = RequirePlainFile(track.file);
+    auto opened = std::make_shared<RegularFile>(RequirePlainFile(track.file));
+    const std::uint64_t fileBytes = opened->Size();
     const std::uint64_t start = std::min(track.startByte, fileBytes);
     std::uint64_t end = fileBytes;
     if (nextInSameFile) end = tracks[i + 1].startByte;
@@ -148,12 +152,17 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
     const std::uint64_t sectors = (end - start) / track.sectorBytes;
     SectorReader reader = [](std::uint64_t, std::size_t, std::uint8_t*) -> std::size_t { return 0; };
     if (track.audio) {
-      auto file = std::make_shared<std::ifstream>(track.file, std::ios::binary);
-      reader = [file, start](std::uint64_t sector, std::size_t count, std::uint8_t* out) -> std::size_t {
-        file->clear();
-        file->seekg(static_cast<std::streamoff>(start + sector * kSectorBytes));
-        file->read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(count * kSectorBytes));
-        return static_cast<std::size_t>(file->gcount()) / kSectorBytes;
+      reader = [opened, start](std::uint64_t sector, std::size_t count, std::uint8_t* out) -> std::size_t {
+        std::size_t got = 0;
+        const std::size_t wanted = count * kSectorBytes;
+        while (got < wanted) {
+          const ssize_t n = ::pread(opened->Descriptor(), out + got, wanted - got,
+                                    static_cast<off_t>(start + sector * kSectorBytes + got));
+          if (n < 0 && errno == EINTR) continue;
+          if (n <= 0) break;
+          got += static_cast<std::size_t>(n);
+        }
+        return got / kSectorBytes;
       };
     }
     sources.push_back(MakeSectorTrack(std::move(reader), sectors, output));

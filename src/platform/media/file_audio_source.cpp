@@ -16,6 +16,7 @@ extern "C" {
 #include "platform/media/audio_resampler.h"
 #include "platform/media/pending_frames.h"
 #include "platform/media/media_errors.h"
+#include "platform/media/regular_file_input.h"
 
 namespace selvarune {
 
@@ -97,7 +98,8 @@ class Decoder {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "format_whitelist", containers_, 0);
-    int status = avformat_open_input(&format_, file.c_str(), nullptr, &options);
+    format_ = AllocateRegularFileInput();
+    int status = format_ == nullptr ? AVERROR(ENOMEM) : avformat_open_input(&format_, file.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
     status = avformat_find_stream_info(format_, nullptr);

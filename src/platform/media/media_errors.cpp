@@ -1,7 +1,5 @@
 #include "platform/media/media_errors.h"
 
-#include <sys/stat.h>
-
 #include "platform/windows1252.h"
 
 namespace selvarune {
@@ -16,10 +14,10 @@ std::string WithDetail(std::string text, const std::string& detail) {
 
 }  // namespace
 
-std::uint64_t RequirePlainFile(const std::string& file) {
-  struct stat info {};
-  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) throw FileNotFound(file);
-  return static_cast<std::uint64_t>(info.st_size);
+RegularFile RequirePlainFile(const std::string& file) {
+  auto opened = RegularFile::Open(file);
+  if (!opened) throw FileNotFound(file);
+  return std::move(*opened);
 }
 
 MediaError FileNotFound(const std::string& file) {
@@ -29,6 +27,10 @@ MediaError FileNotFound(const std::string& file) {
 MediaError UnreadableFormat(const std::string& file, const std::string& detail) {
   return MediaError(kErrorUnreadableFormat,
                     WithDetail("Format de fichier illisible ou non pris en charge : " + Shown(file), detail));
+}
+
+MediaError FileTooLarge(const std::string& file, std::uint64_t budget) {
+  return MediaError(kErrorUnreadableFormat, TooLargeText(Shown(file), budget));
 }
 
 MediaError NoSound(const std::string& file) {

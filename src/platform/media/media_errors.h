@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/media.h"
+#include "platform/regular_file.h"
 
 namespace selvarune {
 
@@ -24,6 +25,8 @@ constexpr std::uint32_t kErrorNotOpen = 310;
 MediaError FileNotFound(const std::string& file);
 MediaError UnreadableFormat(const std::string& file, const std::string& detail);
 MediaError NoSound(const std::string& file);
+// A file larger than its reader reads (as 302, with the limit).
+MediaError FileTooLarge(const std::string& file, std::uint64_t budget);
 MediaError NoAudioOutput(const std::string& detail);
 MediaError NoSoundfont();
 MediaError NoCdDrive(const std::string& detail);
@@ -32,8 +35,8 @@ MediaError TrackOutOfRange(int track, int tracks);
 MediaError DeviceBusy(const std::string& detail);
 MediaError NotOpen();
 // Throws FileNotFound unless `file` is a plain file (a device or a pipe could
-// hold the player up); returns its size in bytes.
-std::uint64_t RequirePlainFile(const std::string& file);
+// hold the player up); returns it opened (its size: `Size()`).
+RegularFile RequirePlainFile(const std::string& file);
 
 // For an error number the devices do not know.
 extern const char* const kUnknownErrorText;

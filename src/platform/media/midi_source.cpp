@@ -3,9 +3,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 #include "platform/media/media_errors.h"
 #include "platform/media/midi_file.h"
@@ -153,12 +151,19 @@ std::unique_ptr<AudioSource> OpenMidiBytes(std::string bytes, const std::string&
 }
 
 std::unique_ptr<AudioSource> OpenMidiFile(const std::string& file, std::shared_ptr<MidiSynth> synth) {
-  RequirePlainFile(file);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw FileNotFound(file);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return OpenMidiBytes(bytes.str(), file, std::move(synth));
+  RegularFile opened = RequirePlainFile(file);
+  // The header first: a large file of another kind is never read whole.
+  std::string bytes;
+  if (!opened.ReadInto(bytes, 12)) throw FileNotFound(file);
+  const std::string_view head = bytes;
+  const bool midi = head.starts_with("MThd") || (head.starts_with("RIFF") && head.substr(8) == "RMID");
+  if (!midi) throw UnreadableFormat(file, "ce n'est pas un fichier MIDI");
+  if (opened.Size() > kMaxMidiFileBytes) throw FileTooLarge(file, kMaxMidiFileBytes);
+  const std::uint64_t wanted = std::min(opened.Size(), kMaxMidiFileBytes) + 1;
+  if (wanted > bytes.size() && !opened.ReadInto(bytes, static_cast<std::size_t>(wanted - bytes.size())))
+    throw FileNotFound(file);
+  if (bytes.size() > kMaxMidiFileBytes) throw FileTooLarge(file, kMaxMidiFileBytes);
+  return OpenMidiBytes(std::move(bytes), file, std::move(synth));
 }
 
 }  // namespace selvarune

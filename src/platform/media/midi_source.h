@@ -4,6 +4,7 @@
 // rendered sound, so a play ends at the last event (release tails are cut) and
 // going back in the piece is exact.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,9 @@ namespace selvarune {
 class MidiSynth;
 std::shared_ptr<MidiSynth> MakeMidiSynth(std::string soundfont, AudioFormat output);
 
-// Throws MediaError: file not found, not a MIDI file, nothing to play.
+// MIDI files are small: past this size a file is refused before it is read.
+constexpr std::uint64_t kMaxMidiFileBytes = std::uint64_t{16} << 20;
+// Throws MediaError: file not found, not a MIDI file, too large, nothing to play.
 std::unique_ptr<AudioSource> OpenMidiFile(const std::string& file, std::shared_ptr<MidiSynth> synth);
 // The same for bytes in memory (`name` for the messages).
 std::unique_ptr<AudioSource> OpenMidiBytes(std::string bytes, const std::string& name, std::shared_ptr<MidiSynth> synth);

@@ -5,6 +5,7 @@
 
 #include "platform/media/file_audio_source.h"
 #include "platform/media/packed_pictures.h"
+#include "platform/media/regular_file_input.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -42,7 +43,11 @@ using FormatPointer = std::unique_ptr<AVFormatContext, FormatCloser>;
 // Only AVI and QuickTime, from the file itself: a file that is really a
 // playlist or a list of other files must not make FFmpeg open anything else.
 FormatPointer OpenFormat(const std::string& path, int* error) {
-  AVFormatContext* context = nullptr;
+  AVFormatContext* context = AllocateRegularFileInput();
+  if (context == nullptr) {
+    *error = AVERROR(ENOMEM);
+    return nullptr;
+  }
   AVDictionary* options = nullptr;
   av_dict_set(&options, "protocol_whitelist", "file", 0);
   av_dict_set(&options, "format_whitelist", kVideoContainers, 0);

@@ -6,11 +6,26 @@
 #include <QString>
 
 #include "platform/atomic_file.h"
+#include "platform/regular_file.h"
 
 namespace selvarune {
 
+namespace {
+
+// Icons hold a few pictures of at most 256 x 256 pixels.
+constexpr std::uint64_t kMaxIconBytes = std::uint64_t{4} << 20;
+
+}  // namespace
+
 bool ConvertIconToPng(const std::string& icon, const std::string& png) {
-  QImageReader reader(QString::fromStdString(icon));
+  FileBytes file = ReadRegularFile(icon, kMaxIconBytes);
+  if (file.refusal != FileRefusal::kNone) return false;
+  QByteArray iconBytes = QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+  QBuffer iconBuffer(&iconBytes);
+  iconBuffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&iconBuffer);
+  reader.setDecideFormatFromContent(true);
+  reader.setAllocationLimit(64);
   QImage largest;
   const int count = std::max(reader.imageCount(), 1);
   for (int i = 0; i < count; ++i) {
@@ -23,7 +38,8 @@ bool ConvertIconToPng(const std::string& icon, const std::string& png) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (!largest.save(&buffer, "PNG")) return false;
-  return !ReplaceFileContent(png, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return !ReplaceFileContent(png, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                             {.followLinks = false});
 }
 
 }  // namespace selvarune

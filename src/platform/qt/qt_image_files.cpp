@@ -4,18 +4,17 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
-#include <fstream>
-#include <iterator>
 
 #include "platform/desktop/bmp_decoder.h"
 #include "platform/errors.h"
+#include "platform/regular_file.h"
 #include "platform/windows1252.h"
 
 namespace selvarune {
 namespace {
 
 // Larger files are no picture an arbo shows.
-constexpr std::streamoff kMaxFileSize = std::streamoff{512} << 20;
+constexpr std::uint64_t kMaxFileSize = std::uint64_t{512} << 20;
 
 [[noreturn]] void Unreadable(const std::string& name, const std::string& reason) {
   std::string text = "Impossible de lire l'image " + Utf8ToWindows1252(name);
@@ -62,15 +61,11 @@ Bitmap DecodeImage(const std::string& bytes, const std::string& name) {
 }
 
 Bitmap QtImageFiles::Load(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) Unreadable(path, "fichier introuvable ou illisible");
-  file.seekg(0, std::ios::end);
-  const std::streamoff size = file.tellg();
-  if (size < 0 || size > kMaxFileSize) Unreadable(path, "fichier trop grand");
-  file.seekg(0, std::ios::beg);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (!file.read(bytes.data(), size)) Unreadable(path, "fichier illisible");
-  return DecodeImage(bytes, path);
+  const FileBytes file = ReadRegularFile(path, kMaxFileSize);
+  if (file.refusal == FileRefusal::kTooLarge)
+    Unreadable(path, "fichier trop volumineux (plus de " + BudgetText(kMaxFileSize) + ")");
+  if (file.refusal != FileRefusal::kNone) Unreadable(path, "fichier introuvable ou illisible");
+  return DecodeImage(file.bytes, path);
 }
 
 }  // namespace selvarune

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPlainTextEdit>
 #include <QRegion>
 #include <QThread>
@@ -281,7 +282,24 @@ void QtRunWindow::paintEvent(QPaintEvent* event) {
                          frame->Width() * 4, QImage::Format_RGB32);
     painter.drawImage(QPoint(x, y), picture);
   }
+  if (!focusRing_.isEmpty()) {
+    // Two pixels, black outside and white inside, seen on any picture.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(focusRing_.adjusted(-2, -2, 1, 1));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(focusRing_.adjusted(-1, -1, 0, 0));
+  }
 }
+
+void QtRunWindow::ShowFocusRing(const Rect& ring) {
+  const QRect old = focusRing_;
+  focusRing_ = ring.Empty() ? QRect() : QRect(ring.left, ring.top, ring.Width(), ring.Height());
+  for (const QRect& area : {old, focusRing_})
+    if (!area.isEmpty()) update(area.adjusted(-3, -3, 3, 3));
+}
+
+bool QtRunWindow::focusNextPrevChild(bool) { return false; }
 
 bool QtRunWindow::OnPicture(const QPoint& position) const {
   if (events_ == nullptr) return false;
@@ -380,12 +398,14 @@ int QtRunWindow::TypedCharacter(int qtKey, const QString& text, Qt::KeyboardModi
 }
 
 void QtRunWindow::keyPressEvent(QKeyEvent* event) {
-  const int virtualKey = VirtualKey(event->key());
+  // Shift+Tab comes as a key of its own: it is Tab with Shift, typing a tab.
+  const int key = event->key() == Qt::Key_Backtab ? Qt::Key_Tab : event->key();
+  const int virtualKey = VirtualKey(key);
   const Qt::KeyboardModifiers modifiers = event->modifiers();
   const KeyShifts shifts{(modifiers & Qt::AltModifier) != 0, (modifiers & Qt::ShiftModifier) != 0,
                          (modifiers & Qt::ControlModifier) != 0, QGuiApplication::mouseButtons() != Qt::NoButton};
   if (virtualKey != 0) Deliver([this, virtualKey, shifts] { events_->KeyPressed(virtualKey, shifts); });
-  const int character = TypedCharacter(event->key(), event->text(), modifiers);
+  const int character = TypedCharacter(key, event->text(), modifiers);
   if (character >= 0)
     Deliver([this, character] { events_->CharacterTyped(static_cast<unsigned char>(character)); });
 }

@@ -50,6 +50,7 @@ class QtRunWindow : public QWidget, public RunWindow {
   // The device's bar, once shown (for tests); null before.
   QtMediaBar* ControlBar(const MediaDevice& device) const;
   void BringToTop() override;
+  void ShowFocusRing(const Rect& ring) override;
 
   // The Windows virtual key of a Qt key, 0 for keys without one.
   static int VirtualKey(int qtKey) noexcept;
@@ -63,6 +64,8 @@ class QtRunWindow : public QWidget, public RunWindow {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab are the run's keys, not a move to another widget.
+  bool focusNextPrevChild(bool next) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -78,6 +81,7 @@ class QtRunWindow : public QWidget, public RunWindow {
 
   MediaDevices& media_;
   RunEvents* events_ = nullptr;
+  QRect focusRing_;  // client coordinates; empty: none
   Bitmap surface_;
   QTimer timer_;
   QEventLoop* loop_ = nullptr;

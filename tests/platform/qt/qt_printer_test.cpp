@@ -1,6 +1,7 @@
 // Printing into files (PNG checked by pixels, PDF rendered by pdftoppm when it
 // is installed), the system printer's refusal, and icons converted to PNG.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QImage>
@@ -252,6 +253,13 @@ TEST_F(PrinterTest, IconsBecomePngPictures) {
   std::ofstream(folder / "broken.ico") << "not an icon";
   EXPECT_FALSE(ConvertIconToPng((folder / "broken.ico").string(), (folder / "broken.png").string()));
   EXPECT_FALSE(fs::exists(folder / "broken.png"));
+
+  // A pipe or an endless device is refused at once, never waited on.
+  ASSERT_EQ(::mkfifo((folder / "pipe.ico").c_str(), 0600), 0);
+  for (const std::string& hostile : {(folder / "pipe.ico").string(), std::string("/dev/zero")}) {
+    EXPECT_FALSE(ConvertIconToPng(hostile, (folder / "hostile.png").string())) << hostile;
+  }
+  EXPECT_FALSE(fs::exists(folder / "hostile.png"));
 }
 
 }  // namespace

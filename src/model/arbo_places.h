@@ -1,7 +1,7 @@
 #pragma once
-// Where a list or an entry stands in an arbo, and a walk over every list in
-// script order, so that the analysis, the scene graph and the coverage name
-// places the same way.
+// Where a list or an entry stands in an arbo, and the one walk over every list
+// in script order, so that the analysis, the scene graph, the coverage, the
+// messages and the editor name places the same way.
 
 #include <functional>
 #include <string>
@@ -25,6 +25,8 @@ const char* ListKeyword(ListKind list) noexcept;
 // rather than run whole (Init, Term).
 constexpr bool IsEventList(ListKind list) noexcept { return list != ListKind::Init && list != ListKind::Term; }
 
+// "ACCUEIL - Surface N°2", "ACCUEIL - Init", "Actions globales à l'arbo", in windows-1252.
+std::string ListTitle(const Place& place);
 // "ACCUEIL - Surface N°2, entrée 3", "Actions globales à l'arbo, entrée 1", in windows-1252.
 std::string PlaceText(const Place& place);
 
@@ -35,6 +37,8 @@ void ForEachList(const Arbo& arbo, const std::function<void(const ActionList&, c
 void ForEachSceneList(const Scene& scene, const std::function<void(const ActionList&, const Place&)>& visit);
 // Every entry of those lists, in the same order, with its place (entry from 1).
 void ForEachEntry(const Arbo& arbo, const std::function<void(const ActionEntry&, const Place&)>& visit);
+// The same walk for a change to the entries.
+void ForEachEntry(Arbo& arbo, const std::function<void(ActionEntry&, const Place&)>& visit);
 void ForEachSceneEntry(const Scene& scene, const std::function<void(const ActionEntry&, const Place&)>& visit);
 
 }  // namespace selvarune

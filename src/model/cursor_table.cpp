@@ -1,4 +1,4 @@
-#include "player/cursor_table.h"
+#include "model/cursor_table.h"
 
 #include "platform/cursors.h"
 

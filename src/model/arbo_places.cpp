@@ -1,4 +1,6 @@
-#include "lint/arbo_places.h"
+#include "model/arbo_places.h"
+
+#include <utility>
 
 namespace selvarune {
 
@@ -18,17 +20,19 @@ const char* ListKeyword(ListKind list) noexcept {
   return "";
 }
 
+std::string ListTitle(const Place& place) {
+  if (place.scene == nullptr) return "Actions globales \xE0 l'arbo";
+  std::string title = place.scene->name.Str() + " - " + ListKeyword(place.list);
+  if (place.list == ListKind::Surface) title += " N\xB0" + std::to_string(place.surface);
+  return title;
+}
+
 std::string PlaceText(const Place& place) {
   std::string text;
-  if (place.scene == nullptr) {
-    text = place.entry > 0 ? "Actions globales \xE0 l'arbo" : "Arbo";
+  if (place.entry > 0 || place.list == ListKind::Surface) {
+    text = ListTitle(place);
   } else {
-    text = place.scene->name.Str();
-    if (place.list == ListKind::Surface) {
-      text += " - Surface N\xB0" + std::to_string(place.surface);
-    } else if (place.entry > 0) {
-      text += std::string(" - ") + ListKeyword(place.list);
-    }
+    text = place.scene == nullptr ? "Arbo" : place.scene->name.Str();
   }
   if (place.entry > 0)
     text +=
@@ -53,8 +57,8 @@ void ForEachSceneList(const Scene& scene, const std::function<void(const ActionL
 
 namespace {
 
-void VisitEntries(const ActionList& list, const Place& base,
-                  const std::function<void(const ActionEntry&, const Place&)>& visit) {
+template <typename Visit>
+void VisitEntries(const ActionList& list, const Place& base, const Visit& visit) {
   Place place = base;
   for (const auto& entry : list) {
     ++place.entry;
@@ -65,6 +69,11 @@ void VisitEntries(const ActionList& list, const Place& base,
 }  // namespace
 
 void ForEachEntry(const Arbo& arbo, const std::function<void(const ActionEntry&, const Place&)>& visit) {
+  ForEachList(arbo, [&](const ActionList& list, const Place& base) { VisitEntries(list, base, visit); });
+}
+
+void ForEachEntry(Arbo& arbo, const std::function<void(ActionEntry&, const Place&)>& visit) {
+  // A const list still hands out its entries as changeable records: only the walk is shared.
   ForEachList(arbo, [&](const ActionList& list, const Place& base) { VisitEntries(list, base, visit); });
 }
 

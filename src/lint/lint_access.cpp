@@ -1,0 +1,97 @@
+// What keeps a visitor who cannot use a mouse, see or hear the screen out of
+// a piece: zones too small to hit, scenes that move on before one can read
+// them, sounds without captions, zones without a name, and the scene's own
+// keys taken by the keyboard's navigation.
+#include <algorithm>
+#include <string>
+
+#include "lint/lint.h"
+#include "model/access_names.h"
+#include "platform/paths.h"
+
+namespace selvarune {
+namespace {
+
+constexpr int kSmallestZone = 24;    // pixels each way, the size a hand or a shaking pointer still hits
+constexpr int kShortestPeriod = 20;  // seconds before a scene may move on by itself
+
+bool MovesOn(ActionKind kind) { return kind == ActionKind::Goto || kind == ActionKind::End; }
+
+bool NamesMediaToHear(ActionKind kind) {
+  return kind == ActionKind::WAV || kind == ActionKind::MID || kind == ActionKind::ANIM;
+}
+
+// NAME.vtt for NAME.WAV, in the same folder.
+std::string CaptionsName(const std::string& file) {
+  const std::size_t slash = file.find_last_of("\\/:");
+  const std::size_t dot = file.rfind('.');
+  const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? file.substr(0, dot) : file;
+  return stem + ".vtt";
+}
+
+// Whether a Text or a picture of the scene is placed inside the zone.
+bool ShowsSomethingIn(const Scene& scene, const Surface& zone) {
+  bool shown = false;
+  ForEachSceneEntry(scene, [&](const ActionEntry& entry, const Place&) {
+    if (entry.kind != ActionKind::Text && entry.kind != ActionKind::BMP) return;
+    shown = shown || zone.Contains(entry.number1, entry.number2);
+  });
+  return shown;
+}
+
+bool HasReachableZone(const Scene& scene) {
+  for (const auto& surface : scene.surfaces)
+    if (ReachableByKeyboard(*surface)) return true;
+  return false;
+}
+
+}  // namespace
+
+void LintAccess(const Arbo& arbo, const AccessNames& access, const Paths& paths, std::vector<Finding>& all) {
+  std::vector<Finding> findings;
+  for (const auto& scene : arbo.scenes) {
+    const SceneAccess* authored = access.Find(scene->name.View());
+    int number = 0;
+    for (const auto& surface : scene->surfaces) {
+      ++number;
+      if (!ReachableByKeyboard(*surface)) continue;
+      const Place place{scene.get(), ListKind::Surface, number, 0};
+      if (surface->x2 - surface->x1 + 1 < kSmallestZone || surface->y2 - surface->y1 + 1 < kSmallestZone)
+        findings.push_back({"SL701", place, "",
+                            "Zone plus petite que 24 \xD7 24 pixels : difficile \xE0 atteindre"});
+      const bool named = authored != nullptr && authored->zoneNames.count(number) > 0;
+      if (!named && !ShowsSomethingIn(*scene, *surface))
+        findings.push_back({"SL705", place, "",
+                            "Zone sans nom pour les lecteurs d'\xE9" "cran : ni nom dans le fichier .access.ini, ni "
+                            "texte ni image dessus"});
+    }
+  }
+  ForEachEntry(arbo, [&](const ActionEntry& entry, const Place& place) {
+    const Condition* condition = entry.condition.get();
+    if (condition != nullptr && condition->kind == ConditionKind::Every && condition->parameter > 0 &&
+        condition->parameter < kShortestPeriod && MovesOn(entry.kind))
+      findings.push_back(EntryFinding("SL702", place, entry,
+                                      "La sc\xE8ne passe \xE0 la suite toute seule en moins de 20 secondes : "
+                                      "un visiteur n'a pas le temps de la lire"));
+    if (NamesMediaToHear(entry.kind) && paths.Resolve(entry.text.View()) &&
+        !paths.Resolve(CaptionsName(entry.text.Str())))
+      findings.push_back(EntryFinding("SL704", place, entry,
+                                      "Pas de sous-titres pour ce m\xE9" "dia : aucun fichier " + CaptionsName(entry.text.Str())));
+    // The navigation takes those keys only where a zone can have the focus.
+    const bool zones = place.scene != nullptr ? HasReachableZone(*place.scene)
+                                              : std::any_of(arbo.scenes.begin(), arbo.scenes.end(),
+                                                            [](const auto& scene) { return HasReachableZone(*scene); });
+    if (condition != nullptr && condition->kind == ConditionKind::Clavier && place.list != ListKind::Surface && zones) {
+      const int key = condition->parameter;
+      if (key == 9 || key == 13 || key == 27 || key == 32)
+        findings.push_back(EntryFinding("SL706", place, entry,
+                                        "Touche prise par la navigation au clavier (Tab, Entr\xE9" "e, Espace, "
+                                        "Echap) quand une zone a le focus"));
+    }
+  });
+  std::stable_sort(findings.begin(), findings.end(),
+                   [](const Finding& a, const Finding& b) { return a.code < b.code; });
+  for (Finding& finding : findings) all.push_back(std::move(finding));
+}
+
+}  // namespace selvarune

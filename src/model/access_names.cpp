@@ -1,0 +1,105 @@
+#include "model/access_names.h"
+
+#include <filesystem>
+
+#include "model/text_operations.h"
+#include "platform/regular_file.h"
+#include "platform/windows1252.h"
+
+namespace selvarune {
+namespace {
+
+std::string Key(std::string_view sceneName) { return UpperCaseAscii(TrimSpacesView(sceneName)).Str(); }
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
+// Keys and values stay on their line: a line break in a name would start another key.
+std::string OneLine(std::string_view windows1252) {
+  std::string line = Windows1252ToUtf8(windows1252);
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  return line;
+}
+
+}  // namespace
+
+bool ReachableByKeyboard(const Surface& surface) {
+  for (const auto& entry : surface.actions) {
+    if (entry->condition == nullptr) continue;
+    const ConditionKind kind = entry->condition->kind;
+    if (kind == ConditionKind::ClicGDown || kind == ConditionKind::ClicG || kind == ConditionKind::ClicGUp) return true;
+  }
+  return false;
+}
+
+const SceneAccess* AccessNames::Find(std::string_view sceneName) const {
+  const auto found = scenes.find(Key(sceneName));
+  return found == scenes.end() ? nullptr : &found->second;
+}
+
+SceneAccess& AccessNames::For(std::string_view sceneName) { return scenes[Key(sceneName)]; }
+
+AccessNames ReadAccessNames(std::string_view utf8) {
+  AccessNames names;
+  SceneAccess* scene = nullptr;
+  if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
+  while (!utf8.empty()) {
+    const std::size_t end = utf8.find('\n');
+    const std::string_view line = Trimmed(utf8.substr(0, end));
+    utf8.remove_prefix(end == std::string_view::npos ? utf8.size() : end + 1);
+    if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+    if (line.front() == '[' && line.back() == ']') {
+      scene = &names.For(Utf8ToWindows1252(line.substr(1, line.size() - 2)));
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    if (scene == nullptr || equals == std::string_view::npos) continue;
+    const std::string key = UpperCaseAscii(Trimmed(line.substr(0, equals))).Str();
+    const std::string value = Utf8ToWindows1252(Trimmed(line.substr(equals + 1)));
+    if (key == "DESCRIPTION") {
+      scene->description = value;
+    } else if (key.size() > 4 && key.substr(0, 4) == "ZONE") {
+      const int number = IntegerOr(key.substr(4), 0);
+      if (number > 0) scene->zoneNames[number] = value;
+    }
+  }
+  return names;
+}
+
+std::string WriteAccessNames(const AccessNames& names) {
+  std::string text;
+  for (const auto& [scene, access] : names.scenes) {
+    if (access.description.empty() && access.zoneNames.empty()) continue;
+    text += (text.empty() ? "[" : "\n[") + OneLine(scene) + "]\n";
+    if (!access.description.empty()) text += "description=" + OneLine(access.description) + "\n";
+    for (const auto& [number, name] : access.zoneNames)
+      if (!name.empty()) text += "zone" + std::to_string(number) + "=" + OneLine(name) + "\n";
+  }
+  return text;
+}
+
+std::string AccessNamesFileFor(const std::string& arboPath) {
+  std::filesystem::path file(arboPath);
+  file.replace_extension(".access.ini");
+  return file.string();
+}
+
+AccessNames ReadAccessNamesBeside(const std::string& arboPath, std::string& problem) {
+  constexpr std::uint64_t kBudget = std::uint64_t{1} << 20;  // names and descriptions of thousands of scenes
+  const std::string file = AccessNamesFileFor(arboPath);
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return {};
+  const FileBytes read = ReadRegularFile(file, kBudget);
+  if (read.refusal != FileRefusal::kNone) {
+    problem = file + (read.refusal == FileRefusal::kTooLarge ? ": larger than 1 MB" : ": cannot be read") +
+              ", the zones keep the names the run finds";
+    return {};
+  }
+  return ReadAccessNames(read.bytes);
+}
+
+}  // namespace selvarune

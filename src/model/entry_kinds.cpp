@@ -1,0 +1,97 @@
+#include "model/entry_kinds.h"
+
+#include "model/text_operations.h"
+
+namespace selvarune {
+namespace {
+
+using F = EntryField;
+using K = ActionKind;
+using C = ConditionKind;
+
+constexpr std::array<ActionLayout, 16> kActions = {{
+    {K::Nop, "Nop", 0, {}},
+    {K::End, "End", 1, {F::Number1}},
+    {K::Goto, "Goto", 2, {F::SceneName, F::Text}},
+    {K::Call, "Call", 6, {F::SceneName, F::Text, F::Number1, F::Number2, F::Number3, F::Number4}},
+    {K::Return, "Return", 0, {}},
+    {K::Curseur, "Curseur", 1, {F::Number1}},
+    {K::ReDefVar, "ReDefVar", 1, {F::Text}},
+    {K::BMP, "BMP", 4, {F::Number1, F::Number2, F::Text, F::Number3}, NamedFile::Picture},
+    {K::WAV, "WAV", 2, {F::Text, F::Number1}, NamedFile::Sound},
+    {K::MID, "MID", 2, {F::Text, F::Number1}, NamedFile::Music},
+    {K::ANIM, "ANIM", 4, {F::Number2, F::Number3, F::Number1, F::Text}, NamedFile::Video},
+    {K::Exec, "Exec", 2, {F::Text, F::Number1}},
+    {K::Text,
+     "Text",
+     8,
+     {F::Number1, F::Number2, F::Text, F::FontFace, F::FontHeight, F::FontSize, F::FontColour, F::FontStyle}},
+    {K::Routine, "Routine", 1, {F::Text}},
+    {K::CD, "CD", 2, {F::Number1, F::Number2}},
+    {K::Print, "Print", 1, {F::Number1}},
+}};
+
+constexpr std::array<ConditionLayout, 17> kConditions = {{
+    {C::Every, "Every", true},        {C::Clavier, "Clavier", true},    {C::ClicGDown, "ClicGDown", false},
+    {C::ClicG, "ClicG", false},       {C::ClicGUp, "ClicGUp", false},   {C::ClicCDown, "ClicCDown", false},
+    {C::ClicCUp, "ClicCUp", false},   {C::ClicDDown, "ClicDDown", false}, {C::ClicDUp, "ClicDUp", false},
+    {C::DblClic, "DblClic", false},   {C::MoveIn, "MoveIn", false},     {C::Move, "Move", false},
+    {C::MoveOut, "MoveOut", false},   {C::FinWav, "FinWav", false},     {C::FinMid, "FinMid", false},
+    {C::FinAnim, "FinAnim", false},   {C::Always, "Always", false},
+}};
+
+// Each table is in code order: a kind's layout is at its code.
+constexpr bool InCodeOrder() {
+  for (std::size_t i = 0; i < kActions.size(); ++i) {
+    if (static_cast<std::size_t>(kActions[i].kind) != i) return false;
+  }
+  for (std::size_t i = 0; i < kConditions.size(); ++i) {
+    if (static_cast<std::size_t>(kConditions[i].kind) != i) return false;
+  }
+  return true;
+}
+static_assert(InCodeOrder());
+
+}  // namespace
+
+bool ActionLayout::Uses(EntryField field) const noexcept {
+  for (const EntryField argument : Arguments()) {
+    if (argument == field) return true;
+  }
+  return false;
+}
+
+std::span<const ActionLayout> ActionLayouts() noexcept { return kActions; }
+std::span<const ConditionLayout> ConditionLayouts() noexcept { return kConditions; }
+
+const ActionLayout* LayoutOf(ActionKind kind) noexcept {
+  const auto code = static_cast<std::size_t>(kind);
+  return code < kActions.size() ? &kActions[code] : nullptr;
+}
+
+const ConditionLayout* LayoutOf(ConditionKind kind) noexcept {
+  const auto code = static_cast<std::size_t>(kind);
+  return code < kConditions.size() ? &kConditions[code] : nullptr;
+}
+
+std::optional<ActionKind> ActionKindNamed(std::string_view word) noexcept {
+  for (const ActionLayout& layout : kActions) {
+    if (EqualsIgnoringCase(layout.keyword, word)) return layout.kind;
+  }
+  return std::nullopt;
+}
+
+std::optional<ConditionKind> ConditionKindNamed(std::string_view word) noexcept {
+  if (word.empty()) return ConditionKind::Always;
+  for (const ConditionLayout& layout : kConditions) {
+    if (EqualsIgnoringCase(layout.keyword, word)) return layout.kind;
+  }
+  return std::nullopt;
+}
+
+bool IsJump(ActionKind kind) noexcept {
+  const ActionLayout* layout = LayoutOf(kind);
+  return layout != nullptr && layout->Uses(EntryField::SceneName);
+}
+
+}  // namespace selvarune

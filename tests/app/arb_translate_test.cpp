@@ -1,0 +1,110 @@
+// selvarune-arb texts and translate end to end: the demo through a PO template,
+// a machine-made translation and back into a translated copy that plays.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/test_folder.h"
+
+namespace selvarune {
+namespace {
+
+namespace fs = std::filesystem;
+using Outcome = testing::ProgramOutcome;
+
+Outcome Arb(const std::vector<std::string>& arguments) {
+  return testing::RunProgram(testing::BuiltProgram("selvarune-arb"), arguments);
+}
+
+fs::path DemoFolder() { return fs::path(std::getenv("SELVARUNE_SOURCE_DIR")) / "examples" / "demo"; }
+
+// What a translator's tool would make of the template: every msgstr filled.
+std::string MachineTranslation(const std::string& pot) {
+  std::istringstream in(pot);
+  std::string po, line, id;
+  while (std::getline(in, line)) {
+    if (line.rfind("\"Language: ", 0) == 0) line = "\"Language: en\\n\"";
+    if (line.rfind("msgid \"", 0) == 0) id = line.substr(6);
+    if (line == "msgstr \"\"" && id != "\"\"") line = "msgstr \"EN " + id.substr(1);
+    po += line + "\n";
+  }
+  return po;
+}
+
+class TranslateTest : public ::testing::Test {
+ protected:
+  void SetUp() override { folder_ = testing::FreshTestFolder("selvarune-translate"); }
+  void TearDown() override { fs::remove_all(folder_); }
+  std::string In(const std::string& name) const { return (folder_ / name).string(); }
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(folder_ / name, std::ios::binary) << text;
+  }
+  fs::path folder_;
+};
+
+TEST_F(TranslateTest, TheDemoRoundTripsThroughATemplateAndATranslationAndPlaysInEnglish) {
+  fs::copy(DemoFolder(), folder_ / "demo", fs::copy_options::recursive);
+  const std::string arbo = In("demo/demo.arb");
+  const Outcome pot = Arb({"texts", arbo, "--pot"});
+  ASSERT_EQ(pot.code, 0) << pot.err;
+  EXPECT_NE(pot.out.find("msgid \"Selvarune - démonstration\""), std::string::npos) << pot.out;
+  Write("en.po", MachineTranslation(pot.out));
+  if (const char* check = "msgfmt"; testing::RunProgram(check, {"--version"}).code == 0) {
+    const Outcome checked = testing::RunProgram(check, {"--check", "-o", "/dev/null", In("en.po")});
+    EXPECT_EQ(checked.code, 0) << checked.err;
+  }
+  // An English variant of one picture, beside the French one.
+  fs::create_directories(folder_ / "demo/images/en");
+  fs::copy_file(folder_ / "demo/images/ciel.bmp", folder_ / "demo/images/en/ciel.bmp");
+
+  const Outcome translated = Arb({"translate", arbo, In("en.po"), In("demo/demo-en.arb")});
+  ASSERT_EQ(translated.code, 0) << translated.err;
+  EXPECT_NE(translated.out.find("variant: IMAGES\\CIEL.BMP -> IMAGES\\en\\CIEL.BMP"), std::string::npos)
+      << translated.out;
+  const Outcome texts = Arb({"texts", In("demo/demo-en.arb")});
+  ASSERT_EQ(texts.code, 0) << texts.err;
+  std::istringstream lines(texts.out);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) EXPECT_EQ(line.substr(0, 3), "EN ") << line;
+  EXPECT_GT(count, 5);
+
+  // The copy plays the original's run: the same scenes and variables.
+  const auto play = [&](const std::string& file) {
+    const Outcome run = testing::RunProgram(
+        testing::BuiltProgram("selvarune-run"),
+        {"--headless", "--arbo", file, "--events", (DemoFolder() / "demo-run.txt").string()});
+    EXPECT_EQ(run.code, 0) << run.err;
+    std::string told;
+    for (const std::string& line : testing::LinesStartingWith(run.out, {"SCENE: ", "VAR: ", "MESSAGE: "}))
+      told += line + "\n";
+    return told;
+  };
+  const std::string original = play(arbo), english = play(In("demo/demo-en.arb"));
+  EXPECT_NE(original.find("SCENE: MENU"), std::string::npos);
+  EXPECT_EQ(english, original);
+}
+
+TEST_F(TranslateTest, ATranslationThatWindows1252CannotHoldIsNamedAndNothingIsWritten) {
+  Write("piece.txt", "DefArbo(640,480,A,Jeu,1)\n[A]\nInit:\nText(0,0,Oui,Arial,-13,10,0,0)\n");
+  Write("en.po", "msgid \"Oui\"\nmsgstr \"Yes ✓\"\n");
+  const Outcome refused = Arb({"translate", In("piece.txt"), In("en.po"), In("out.txt")});
+  EXPECT_EQ(refused.code, 2);
+  EXPECT_NE(refused.err.find("« Yes ✓ » : windows-1252 n'a pas ✓"), std::string::npos) << refused.err;
+  EXPECT_FALSE(fs::exists(folder_ / "out.txt"));
+  Write("broken.po", "msgid \"Oui\"\nmsgstr \"Yes\"\nOops\n");
+  const Outcome broken = Arb({"translate", In("piece.txt"), In("broken.po"), In("out.txt")});
+  EXPECT_EQ(broken.code, 2);
+  EXPECT_NE(broken.err.find("ligne 3"), std::string::npos) << broken.err;
+  const Outcome itself = Arb({"translate", In("piece.txt"), In("en.po"), In("piece.txt")});
+  EXPECT_EQ(itself.code, 2);
+}
+
+}  // namespace
+}  // namespace selvarune

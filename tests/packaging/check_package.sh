@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree, unpacks it into a throw-away
+# root and runs the programs from there; lintian reports no error and the
+# AppStream file is valid.
+set -euo pipefail
+build=$1 source=$2
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/out/selvarune_*.deb)
+echo "package: $(basename "$deb")"
+dpkg-deb -f "$deb" Depends | tee "$work/depends"
+grep -q 'libqt6widgets6' "$work/depends"
+dpkg-deb -x "$deb" "$work/root"
+root=$work/root
+for page in selvarune selvarune-run selvarune-arb; do
+  test -f "$root/usr/share/man/man1/$page.1.gz"
+  test -f "$root/usr/share/bash-completion/completions/$page"
+done
+"$root/usr/bin/selvarune-arb" --version
+"$root/usr/bin/selvarune-run" --version
+"$root/usr/bin/selvarune" --version
+printf 'move 320 240\nclick\nvars\n' >"$work/events.txt"
+"$root/usr/bin/selvarune-run" --headless --arbo "$source/examples/demo/demo.arb" --events "$work/events.txt" >"$work/run.txt"
+grep -q '^SCENE: ' "$work/run.txt"
+desktop-file-validate "$root/usr/share/applications/selvarune.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/"*.metainfo.xml
+if command -v lintian >/dev/null; then
+  lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
+  cat "$work/lintian.txt"
+  if grep -q '^E:' "$work/lintian.txt"; then echo "lintian reports errors"; exit 1; fi
+else
+  echo "lintian is not installed: its check is skipped"
+fi
+echo "package: installed and ran"
