@@ -88,6 +88,7 @@
         }
       }
       context.putImageData(image, x, y);
+      if (!document.body.dataset.firstPicture) document.body.dataset.firstPicture = String(performance.now());
     },
     setTitle(title) { document.title = title; },
     setCursor(css) { canvas.style.cursor = css; },
@@ -258,6 +259,40 @@
     await fetch(report, { method: "POST", body: JSON.stringify({ code, transcript, files }) });
   }
 
+  function soundAllowed() {
+    try {
+      const probe = new AudioContext();
+      const allowed = probe.state === "running";
+      probe.close();
+      return allowed;
+    } catch (error) {
+      return false;
+    }
+  }
+
+  // The budgets' hook (bench/web_budgets): the first picture's time after
+  // navigation, a click's dispatch time and the memory once the run is going.
+  function measureAfterStart(report) {
+    const started = () => document.body.dataset.firstPicture;
+    const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+    (async () => {
+      while (!started()) await wait(10);
+      await wait(1000);
+      while (busy) await wait(1);
+      const clicks = 50;
+      const before = performance.now();
+      for (let i = 0; i < clicks; ++i) {
+        await module.ccall("selvarune_web_event", "number", ["number", "number", "number", "number"],
+                           [Event.Move, 5, 5, 0], { async: true });
+        await module.ccall("selvarune_web_event", "number", ["number", "number", "number", "number"],
+                           [Event.Click, 0, 0, 0], { async: true });
+      }
+      const click = (performance.now() - before) / clicks;
+      const memory = module.HEAPU8.length + (performance.memory ? performance.memory.usedJSHeapSize : 0);
+      await fetch(report, { method: "POST", body: JSON.stringify({ bench: { firstPicture: Number(started()), click, memory } }) });
+    })();
+  }
+
   async function start() {
     for (const font of config.fonts || []) {
       try {
@@ -282,6 +317,7 @@
     }
     listen();
     fit();
+    if (query.get("bench")) measureAfterStart(query.get("report") || "/report");
     const begin = async () => {
       canvas.focus();
       busy = true;
@@ -293,8 +329,9 @@
       }
       pump();
     };
-    // Browsers refuse sound before a gesture: a piece with sound starts on a click.
-    if (config.sound) {
+    // Browsers refuse sound before a gesture: a piece with sound starts on a
+    // click, unless this browser lets the page play at once.
+    if (config.sound && !soundAllowed()) {
       const overlay = document.createElement("div");
       overlay.id = "selvarune-start";
       overlay.textContent = "Cliquer pour commencer";

@@ -9,7 +9,9 @@ import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync, existsSync
 import { join, normalize, extname, basename } from "node:path";
 import { tmpdir } from "node:os";
 
+// With EVENTS_FILE "--bench" the page plays normally and reports its budgets' figures (bench.json).
 const [browser, folder, events, out] = process.argv.slice(2);
+const bench = events === "--bench";
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".mp3": "audio/mpeg",
                 ".webm": "video/webm", ".ttf": "font/ttf" };
 const limit = Number(process.env.SELVARUNE_BROWSER_LIMIT_MS || 120000);  // a stuck browser fails the test instead of holding it up
@@ -39,7 +41,8 @@ const server = createServer((request, response) => {
   response.end(readFileSync(file));
 });
 server.listen(0, "127.0.0.1", () => {
-  const page = "http://127.0.0.1:" + server.address().port + "/index.html?events=/events.txt&report=/report";
+  const page = "http://127.0.0.1:" + server.address().port + "/index.html?" +
+               (bench ? "bench=1" : "events=/events.txt") + "&report=/report";
   const profile = mkdtempSync(join(tmpdir(), "selvarune-"));
   const firefox = basename(browser).startsWith("firefox");
   const argv = firefox
@@ -69,6 +72,10 @@ server.listen(0, "127.0.0.1", () => {
         process.exit(1);
       }
       mkdirSync(out, { recursive: true });
+      if (bench) {
+        writeFileSync(join(out, "bench.json"), JSON.stringify(report.bench));
+        process.exit(0);
+      }
       writeFileSync(join(out, "transcript.txt"), report.transcript);
       writeFileSync(join(out, "code.txt"), String(report.code));
       for (const [name, data] of Object.entries(report.files)) writeFileSync(join(out, name), Buffer.from(data, "base64"));

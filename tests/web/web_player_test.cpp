@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/arbo_file.h"
+#include "publish/web_export.h"
 #include "support/bmp_writer.h"
 #include "support/program_run.h"
 #include "support/test_folder.h"
@@ -151,6 +152,22 @@ TEST_F(WebPlayerTest, SingleFilePlaysAsTheFolderDoes) {
   std::vector<std::string> written;
   for (const auto& entry : fs::directory_iterator(folder / "export")) written.push_back(entry.path().filename());
   EXPECT_EQ(written, std::vector<std::string>{"index.html"});
+}
+
+// The player a page loads: under 1.5 MB as served, under 500 KB gzip-compressed.
+TEST(WebPlayerSize, ThePlayerFilesStayWithinTheirBudget) {
+  const auto player = FindWebPlayerFolder({});
+  ASSERT_TRUE(player) << "the web player was not built";
+  std::uintmax_t plain = 0;
+  std::uintmax_t compressed = 0;
+  for (const char* file : {"selvarune-web.wasm", "selvarune-web.js", "selvarune-page.js"}) {
+    plain += fs::file_size(*player / file);
+    const auto gzip = testing::RunProgram("gzip", {"-9", "-c", (*player / file).string()});
+    ASSERT_EQ(gzip.code, 0) << gzip.err;
+    compressed += gzip.out.size();
+  }
+  EXPECT_LT(plain, 1536u * 1024u);
+  EXPECT_LT(compressed, 500u * 1024u);
 }
 
 }  // namespace
