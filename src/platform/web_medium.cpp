@@ -10,6 +10,7 @@ std::string WriteMediumStub(const WebMedium& medium) {
                      std::to_string(medium.frames) + "\ntracks=";
   for (std::size_t i = 0; i < medium.trackStarts.size(); ++i)
     text += (i == 0 ? "" : ",") + std::to_string(medium.trackStarts[i]);
+  if (!medium.shown.empty()) text += "\nshown=" + medium.shown;
   return text + "\n";
 }
 
@@ -25,6 +26,7 @@ std::optional<WebMedium> ReadMediumStub(const std::string& text) {
     const std::string key = line.substr(0, equals);
     const std::string value = line.substr(equals + 1);
     if (key == "url") medium.url = value;
+    if (key == "shown") medium.shown = value;
     if (key == "frames") medium.frames = std::strtoull(value.c_str(), nullptr, 10);
     if (key == "tracks") {
       std::istringstream starts(value);

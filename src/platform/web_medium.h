@@ -16,14 +16,16 @@ struct WebMedium {
   std::string url;                       // relative to the page
   std::uint64_t frames = 0;              // at kWebMediaRate
   std::vector<std::uint64_t> trackStarts{0};
+  std::string shown;  // CD audio: the disc's name as the desktop tells it
 };
 
-// The stub's text; none when it is no stub.
+// The stub's text.
 std::string WriteMediumStub(const WebMedium& medium);
+// None when the text is no stub.
 std::optional<WebMedium> ReadMediumStub(const std::string& text);
 // The first line of every stub.
 constexpr const char* kMediumStubSignature = "selvarune-web-medium";
-// Where the CD's stub lies in the page's files (CD tracks have no name in the arbo).
-constexpr const char* kCdStubPath = "/selvarune-cd.txt";
+// Where the CD's stub lies among the page's files (CD tracks have no name in the arbo).
+constexpr const char* kCdStubName = "selvarune-cd.txt";
 
 }  // namespace selvarune

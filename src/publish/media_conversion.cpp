@@ -1,13 +1,18 @@
 #include "publish/media_conversion.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "platform/desktop/detached_process.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_timeline.h"
+#include "platform/media/audio_output.h"
+#include "platform/media/cd_audio.h"
 #include "platform/media/media_capabilities.h"
+#include "platform/media/play_engine.h"
 #include "platform/media/media_device_set.h"
 #include "platform/windows1252.h"
 
@@ -112,6 +117,62 @@ std::optional<std::uint64_t> DesktopLength(MediaDeviceId device, const fs::path&
   const auto length = told.rfind(" length=");
   if (length == std::string::npos) return std::nullopt;
   return std::strtoull(told.c_str() + length + 8, nullptr, 10);
+}
+
+namespace {
+
+void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// The source's sound as a 16-bit stereo WAV file.
+void WriteWav(AudioSource& source, const fs::path& file) {
+  std::ofstream out(file, std::ios::binary);
+  const std::uint64_t frames = source.Length();
+  const auto dataBytes = static_cast<std::uint32_t>(std::min<std::uint64_t>(frames * 4, 0xFFFFFFF0u));
+  out.write("RIFF", 4);
+  PutLittleEndian(out, 36 + dataBytes, 4);
+  out.write("WAVEfmt ", 8);
+  PutLittleEndian(out, 16, 4);
+  PutLittleEndian(out, 1, 2);  // PCM
+  PutLittleEndian(out, 2, 2);
+  PutLittleEndian(out, 44100, 4);
+  PutLittleEndian(out, 44100 * 4, 4);
+  PutLittleEndian(out, 4, 2);
+  PutLittleEndian(out, 16, 2);
+  out.write("data", 4);
+  PutLittleEndian(out, dataBytes, 4);
+  std::vector<float> samples(2 * 4096);
+  source.Seek(0);
+  for (std::size_t read; (read = source.Read(samples.data(), 4096)) > 0;) {
+    for (std::size_t i = 0; i < read * 2; ++i) {
+      const float clamped = std::clamp(samples[i], -1.0f, 1.0f);
+      PutLittleEndian(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(clamped * 32767.0f)), 2);
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<ConvertedDisc> ConvertCd(const std::string& setting, const fs::path& to, std::string& problem) {
+  ConvertedDisc disc;
+  const fs::path rendered = fs::path(to).replace_extension(".rendering.wav");
+  try {
+    const auto source = OpenCdAudio(setting, AudioFormat{44100, 2}, disc.shown);
+    disc.milliseconds = PlayMilliseconds(source->Length(), 44100);
+    disc.trackStarts = source->TrackStarts();
+    WriteWav(*source, rendered);
+  } catch (const MediaError& error) {
+    problem = Windows1252ToUtf8(error.Text());
+    std::error_code ignored;
+    fs::remove(rendered, ignored);
+    return std::nullopt;
+  }
+  problem = Ffmpeg(rendered, to, {"-c:a", "libmp3lame", "-q:a", "4"});
+  std::error_code error;
+  fs::remove(rendered, error);
+  if (!problem.empty()) return std::nullopt;
+  return disc;
 }
 
 std::string MissingConverters() {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/media.h"
 
@@ -29,7 +30,16 @@ Conversion ConvertMedium(WebMediumKind kind, const std::filesystem::path& from, 
 // none when the desktop cannot play it (then `problem` says why).
 std::optional<std::uint64_t> DesktopLength(MediaDeviceId device, const std::filesystem::path& file,
                                            std::string& problem);
-// Whether the programs the conversions need are installed (their names when not).
+// The disc SELVARUNE_CD names (`setting`), all its tracks in one MP3 at `to`;
+// its tracks and the name the desktop tells, or none when it cannot be read.
+struct ConvertedDisc {
+  std::uint64_t milliseconds = 0;
+  std::vector<std::uint64_t> trackStarts;  // frames at 44100 per second
+  std::string shown;
+};
+std::optional<ConvertedDisc> ConvertCd(const std::string& setting, const std::filesystem::path& to,
+                                       std::string& problem);
+// The names of the programs the conversions need that are not installed.
 std::string MissingConverters();
 
 }  // namespace selvarune

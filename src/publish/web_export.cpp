@@ -48,7 +48,7 @@ void WriteWhole(const fs::path& file, const std::string& bytes) {
 }
 
 // The files the arbo names, each once, in the arbo's order.
-std::vector<Reference> ReferencesOf(const Arbo& arbo, std::set<std::string>& faces) {
+std::vector<Reference> ReferencesOf(const Arbo& arbo, std::set<std::string>& faces, bool& usesCd) {
   std::vector<Reference> references;
   std::set<std::pair<Carried, std::string>> seen;
   ForEachEntry(arbo, [&](const ActionEntry& entry, const Place&) {
@@ -63,6 +63,7 @@ std::vector<Reference> ReferencesOf(const Arbo& arbo, std::set<std::string>& fac
         kind = Carried::Document;
         written = LeadingWord(entry.text).Str();
         break;
+      case ActionKind::CD: usesCd = true; break;
       case ActionKind::Text: faces.insert(entry.font != nullptr ? entry.font->faceName.Str() : "System"); break;
       default: break;
     }
@@ -118,7 +119,8 @@ class Exporter {
   Exporter(const WebExportRequest& request, WebExportReport& report, const ExportProgress& progress)
       : request_(request), report_(report), progress_(progress) {}
 
-  void Export(const Arbo& arbo, const std::vector<Reference>& references, const std::set<std::string>& faces) {
+  void Export(const Arbo& arbo, const std::vector<Reference>& references, const std::set<std::string>& faces,
+              bool usesCd) {
     const int steps = static_cast<int>(references.size()) + 2;
     int step = 0;
     const fs::path arboName = fs::path("arbo") / request_.arbo.filename();
@@ -131,6 +133,7 @@ class Exporter {
       Tell(step++, steps, Windows1252ToUtf8(reference.written));
       Carry(reference, paths);
     }
+    if (usesCd) CarryCd();
     Tell(step++, steps, "polices");
     for (const std::string& face : faces) CarryFace(face);
     Tell(step++, steps, "page");
@@ -203,6 +206,26 @@ class Exporter {
     // Frames at the web rate whose play the web device times at the same milliseconds.
     Put(name, WriteMediumStub(WebMedium{url, *milliseconds * kWebMediaRate / 1000, {0}}), true);
     report_.converted.push_back(Windows1252ToUtf8(reference.written) + " -> " + url);
+    sound_ = true;
+  }
+
+  // The tracks of the disc SELVARUNE_CD names, as the desktop would play them.
+  void CarryCd() {
+    const char* setting = std::getenv("SELVARUNE_CD");
+    std::string problem;
+    const fs::path converted = Scratch(".mp3");
+    const auto disc = ConvertCd(setting != nullptr ? setting : "", converted, problem);
+    if (!disc) {
+      report_.notConverted.push_back("CD audio : " + problem);
+      return;
+    }
+    const std::string url = "media/" + std::to_string(++media_) + ".mp3";
+    Put(url, ReadWhole(converted), false);
+    std::error_code error;
+    fs::remove(converted, error);
+    Put(kCdStubName, WriteMediumStub(WebMedium{url, disc->milliseconds * kWebMediaRate / 1000, disc->trackStarts, disc->shown}),
+        true);
+    report_.converted.push_back("CD audio (" + disc->shown + ") -> " + url);
     sound_ = true;
   }
 
@@ -323,8 +346,9 @@ WebExportReport ExportForWeb(const WebExportRequest& request, MessageBoxes& boxe
   if (const std::string missing = MissingConverters(); !missing.empty())
     report.warnings.push_back("Programmes de conversion absents : " + missing);
   std::set<std::string> faces;
-  const std::vector<Reference> references = ReferencesOf(arbo, faces);
-  Exporter(request, report, progress).Export(arbo, references, faces);
+  bool usesCd = false;
+  const std::vector<Reference> references = ReferencesOf(arbo, faces, usesCd);
+  Exporter(request, report, progress).Export(arbo, references, faces, usesCd);
   return report;
 }
 

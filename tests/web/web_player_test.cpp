@@ -44,7 +44,7 @@ class WebPlayerTest : public ::testing::Test {
   testing::ProgramOutcome Export(const fs::path& arbo, const fs::path& out, bool singleFile = false) {
     std::vector<std::string> arguments{"export-web", arbo.string(), out.string()};
     if (singleFile) arguments.push_back("--single-file");
-    return testing::RunProgram(testing::BuiltProgram("selvarune-arb"), arguments);
+    return testing::RunProgram(testing::BuiltProgram("selvarune-arb"), arguments, environment);
   }
 
   // The desktop's headless transcript, its screenshots written as `name` into `shots`.
@@ -53,8 +53,8 @@ class WebPlayerTest : public ::testing::Test {
     std::ofstream(shots / "events.txt") << events;
     const auto outcome = testing::RunProgram(
         testing::BuiltProgram("selvarune-run"),
-        {"--headless", "--arbo", fs::absolute(arbo).string(), "--events", (shots / "events.txt").string()}, {},
-        120);
+        {"--headless", "--arbo", fs::absolute(arbo).string(), "--events", (shots / "events.txt").string()},
+        environment, 120);
     // The page's files lie under /arbo/ where the desktop's lie in the arbo's folder.
     return Replaced(outcome.out, fs::weakly_canonical(fs::absolute(arbo).parent_path()).string() + "/", "/arbo/");
   }
@@ -72,12 +72,12 @@ class WebPlayerTest : public ::testing::Test {
     return testing::FileBytes(shots / "transcript.txt");
   }
 
-  // Exports, plays on the desktop and in the browser, and compares.
-  void PlayBoth(const fs::path& browser, const fs::path& arbo, const std::string& events,
+  // Exports, plays on the desktop and in the browser, and compares; returns the page's transcript.
+  std::string PlayBoth(const fs::path& browser, const fs::path& arbo, const std::string& events,
                 const std::vector<std::string>& screenshots = {}, bool singleFile = false) {
     const fs::path exported = folder / "export";
     const auto exportOutcome = Export(arbo, exported, singleFile);
-    ASSERT_EQ(exportOutcome.code, 0) << exportOutcome.out << exportOutcome.err;
+    EXPECT_EQ(exportOutcome.code, 0) << exportOutcome.out << exportOutcome.err;
     const fs::path desktopShots = folder / "desktop";
     const std::string desktop = DesktopRun(arbo, Replaced(events, "SHOTS/", desktopShots.string() + "/"), desktopShots);
     const std::string page = BrowserRun(browser, exported, Replaced(events, "SHOTS/", ""), folder / "page");
@@ -85,10 +85,11 @@ class WebPlayerTest : public ::testing::Test {
     EXPECT_NE(page.find("END: "), std::string::npos);
     for (const std::string& shot : screenshots) {
       const std::string desktopPng = testing::FileBytes(desktopShots / shot);
-      ASSERT_FALSE(desktopPng.empty()) << shot;
+      EXPECT_FALSE(desktopPng.empty()) << shot;
       // One PNG writer on both sides: equal bytes are equal pixels.
       EXPECT_TRUE(testing::FileBytes(folder / "page" / shot) == desktopPng) << shot << " differs";
     }
+    return page;
   }
 
   // Pictures, effects, a box answered, keys, timer ticks and variables.
@@ -123,6 +124,7 @@ class WebPlayerTest : public ::testing::Test {
   }
 
   fs::path folder;
+  std::vector<std::string> environment;  // for the export and the desktop's run
 };
 
 const std::string kPictureEvents =
@@ -144,6 +146,38 @@ TEST_F(WebPlayerTest, DemoPlaysInFirefoxAsOnTheDesktop) {
 TEST_F(WebPlayerTest, PicturesEffectsKeysAndTicksGiveTheDesktopsPixels) {
   RequireBrowser("/usr/bin/chromium");
   PlayBoth("/usr/bin/chromium", PicturesArbo(), kPictureEvents, {"start.png", "after.png", "b.png"});
+}
+
+// Sound, blocking plays, end reports and CD tracks (from SELVARUNE_CD at the
+// export) end when they end on the desktop.
+TEST_F(WebPlayerTest, SoundsAndCdTracksEndWhenTheyEndOnTheDesktop) {
+  RequireBrowser("/usr/bin/chromium");
+  fs::create_directories(folder / "arbo" / "sons");
+  fs::create_directories(folder / "pistes");
+  ASSERT_TRUE(testing::EncodeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=0.7"},
+                                        folder / "arbo" / "sons" / "bip.wav"));
+  ASSERT_TRUE(testing::EncodeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=300:duration=1"},
+                                        folder / "pistes" / "Track01.wav"));
+  ASSERT_TRUE(testing::EncodeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=400:duration=2"},
+                                        folder / "pistes" / "track02.flac"));
+  const fs::path arbo = folder / "arbo" / "sons.arb";
+  WriteArboFile(arbo, {
+                          "DefArbo(100,100,A,Sons,0)",
+                          "DefVar(F=0)",
+                          "[A]",
+                          "Init:",
+                          "WAV(SONS\\BIP.WAV,1)",
+                          "Glob:",
+                          "si FinWav ReDefVar(F=F+1)",
+                          "si Clavier(49) WAV(SONS\\BIP.WAV,0)",
+                          "si Clavier(50) CD(2,0)",
+                      });
+  environment = {"SELVARUNE_CD=" + (folder / "pistes").string()};
+  const std::string page =
+      PlayBoth("/usr/bin/chromium", arbo, "wait 1000\nvars\nkey 49\nvars\nkey 50\nwait 3000\nvars\n");
+  for (const char* told : {"MEDIA: WAV end completed at=700\n", "VAR: F=1\n", "MEDIA: CD next\n",
+                           "MEDIA: CD end completed at="})
+    EXPECT_NE(page.find(told), std::string::npos) << told << " in\n" << page;
 }
 
 TEST_F(WebPlayerTest, SingleFilePlaysAsTheFolderDoes) {

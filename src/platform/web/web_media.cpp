@@ -1,6 +1,7 @@
 #include "platform/web/web_media.h"
 
 #include <array>
+#include <filesystem>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -40,7 +41,7 @@ class MediumSource : public AudioSource {
   WebMedium medium_;
 };
 
-std::unique_ptr<AudioSource> OpenStub(const std::string& file) {
+std::unique_ptr<MediumSource> OpenStub(const std::string& file) {
   RequirePlainFile(file);
   std::ifstream in(file, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -168,12 +169,12 @@ struct WebMediaDevices::Parts {
       AudioDevice::Opener opener = [](const std::string& file, std::string&) { return OpenStub(file); };
       if (id == MediaDeviceId::Cd) {
         opener = [](const std::string&, std::string& shown) {
-          shown = "CD";
-          try {
-            return OpenStub(kCdStubPath);
-          } catch (const MediaError&) {
-            throw NoCdDrive("no disc was exported with the page");
-          }
+          const std::string stub = std::string("/") + kCdStubName;
+          std::error_code error;
+          if (!std::filesystem::is_regular_file(stub, error)) throw NoCdDrive("no disc was exported with the page");
+          auto source = OpenStub(stub);
+          shown = source->Medium().shown;
+          return source;
         };
       }
       auto sound = std::make_unique<AudioDevice>(id, std::move(opener), engine(id), reports, transcript,
