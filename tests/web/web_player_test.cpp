@@ -188,6 +188,21 @@ TEST_F(WebPlayerTest, SingleFilePlaysAsTheFolderDoes) {
   EXPECT_EQ(written, std::vector<std::string>{"index.html"});
 }
 
+// The page as a visitor gets it: the run starts on the canvas by itself (the
+// browser allows sound here), draws its first picture and takes clicks.
+TEST_F(WebPlayerTest, TheDemoStartsOnTheCanvasAndTakesClicks) {
+  RequireBrowser("/usr/bin/chromium");
+  const fs::path exported = folder / "export";
+  ASSERT_EQ(Export(SourceDir() / "examples/demo/demo.arb", exported).code, 0);
+  const auto outcome = testing::RunProgram(
+      "/usr/bin/node", {(SourceDir() / "tests/web/run_in_browser.mjs").string(), "/usr/bin/chromium",
+                        exported.string(), "--bench", (folder / "out").string()});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const std::string figures = testing::FileBytes(folder / "out" / "bench.json");
+  EXPECT_NE(figures.find("\"firstPicture\":"), std::string::npos) << figures;
+  EXPECT_NE(figures.find("\"click\":"), std::string::npos) << figures;
+}
+
 // The player a page loads: under 1.5 MB as served, under 500 KB gzip-compressed.
 TEST(WebPlayerSize, ThePlayerFilesStayWithinTheirBudget) {
   const auto player = FindWebPlayerFolder({});

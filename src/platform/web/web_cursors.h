@@ -1,24 +1,20 @@
 #pragma once
-// Cursors as CSS cursors of the canvas: the standard arrow, and for the
-// program's own cursors the nearest standard shape.
+// Cursors as CSS cursors of the canvas: the standard arrow, and the program's
+// own cursor images (the desktop's, compiled in) as SVG pictures.
 
-#include <set>
+#include <string>
 
 #include "platform/cursors.h"
-#include "platform/web/web_page.h"
 
 namespace selvarune {
 
+// The CSS cursor of image `number` (1 to 51); "default" for one that is not there.
+std::string CssCursor(int number);
+
 class WebCursors : public Cursors {
  public:
-  bool Load(int number) override {
-    loaded_.insert(number);
-    return true;
-  }
-  void Select(int number) override { page::SetCursor(number == 0 || !loaded_.count(number) ? "default" : "pointer"); }
-
- private:
-  std::set<int> loaded_;
+  bool Load(int number) override;
+  void Select(int number) override;
 };
 
 }  // namespace selvarune
