@@ -6,8 +6,8 @@
 //   handed to the output's voice, counter to_voice_ms, under 50 ms; to_mixer_ms
 //   is until the output's callback has taken them (a driver's period later at
 //   most), open_ms the part Open takes (FFmpeg's probing and the decode that
-//   measures the length). Variant 0 is a 3 s sound at 22 kHz, variant 1 a 60 s IMA ADPCM
-//   sound, whose whole length is decoded at Open.
+//   measures the length when the header cannot tell it). Variant 0 is a 3 s sound at 22 kHz, variant 1 a 60 s IMA ADPCM
+//   sound, whose length its header gives: its open_ms under 5 ms, whatever the sound's length.
 //   BM_MidiRenderAgainstFluidsynth: a 30 s MIDI file rendered to its end by
 //   the MIDI device's source against `fluidsynth -F` with the same soundfont
 //   and rate, soundfont loading included on both sides; counter
@@ -167,7 +167,8 @@ void BM_WavStartLatency(benchmark::State& state) {
     state.SkipWithError("ffmpeg could not make the sound");
     return;
   }
-  const auto output = OpenSdlAudioOutput();
+  const SteadyClock clock;
+  const auto output = OpenSdlAudioOutput(clock);
   const auto voice = output->MakeVoice();
   WatchedVoice watched(*voice);
   PumpedQueue queue;

@@ -43,6 +43,12 @@ class MediaDevice {
   virtual void Stop(bool report) = 0;
   virtual void Rewind() = 0;
   virtual void NextTrack() = 0;
+  // From the first track, on to `track` (1-based) one NextTrack at a time.
+  // Devices that know their tracks refuse a track past the last one at once,
+  // naming it, and stop the play.
+  virtual void SkipToTrack(int track) {
+    for (int i = 1; i < track; ++i) NextTrack();
+  }
   virtual MediaMode Mode() const = 0;
   virtual void ShowVideo(int x, int y) = 0;  // top-left corner in the run window
   virtual std::uint32_t ErrorNumber() const = 0;

@@ -41,6 +41,13 @@ class RunEvents {
   virtual void KeyPressed(int virtualKey, KeyShifts shifts) = 0;
   virtual void TimerTicked() = 0;
   virtual void MediaReported(MediaDeviceId device, MediaOutcome outcome) = 0;
+  // A button of a device's control bar was pressed; the window has the device
+  // do it right after. The run itself leaves it to the device (a recording
+  // writes it down).
+  virtual void ControlBarPressed(MediaDeviceId device, MediaButton button) {
+    (void)device;
+    (void)button;
+  }
   // Non-zero once the run asks to end (End, Escape); looked at by the window
   // only when the outermost event's work is done.
   virtual int ModalResult() const = 0;

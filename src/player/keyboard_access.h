@@ -52,6 +52,9 @@ class KeyboardAccess : public RunEvents {
   void KeyPressed(int virtualKey, KeyShifts shifts) override;
   void TimerTicked() override;
   void MediaReported(MediaDeviceId device, MediaOutcome outcome) override;
+  void ControlBarPressed(MediaDeviceId device, MediaButton button) override {
+    player_.ControlBarPressed(device, button);
+  }
   int ModalResult() const override { return player_.ModalResult(); }
   const Bitmap& Picture() const override { return player_.Picture(); }
 

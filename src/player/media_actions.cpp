@@ -7,6 +7,7 @@
 #include "platform/media.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
+#include "platform/windows1252.h"
 #include "player/player.h"
 
 namespace selvarune {
@@ -41,7 +42,8 @@ void Player::PlayMedia(const ActionEntry& entry) {
     if (entry.text != state.openFile) {
       state.openFile = entry.text;
       const auto path = platform_.paths.Resolve(entry.text);
-      device.Open(path ? *path : entry.text.Str());
+      // A name not found is shown as written: in the file system's form, as found names are.
+      device.Open(path ? *path : Windows1252ToUtf8(entry.text.Str()));
       if (id == MediaDeviceId::Avi) device.ShowVideo(state_.originX + entry.number2, state_.originY + entry.number3);
       report = true;
     } else {
@@ -72,7 +74,7 @@ void Player::PlayCD(const ActionEntry& entry) {
     device.Open(std::string());
     device.Rewind();
     device.Play(false, true);
-    for (int i = 1; i < entry.number1; ++i) device.NextTrack();
+    device.SkipToTrack(entry.number1);
     state.reportsOn = entry.number2 > 0;
   } catch (const MediaError& error) {
     ShowMediaError(error);

@@ -114,7 +114,8 @@ TEST_F(HostileFolderTest, EveryCaseEndsWithAClearMessageAndWritesNothingOutside)
        "MESSAGE: Fichier trop volumineux : BIG.TXT (plus de 1 Mo)"},
       {"a huge sound file as music",
        [](const fs::path& a, const fs::path&) { Huge(a / "big.mid", "RIFF\x10\0\0\0WAVE", std::uintmax_t{1} << 30); },
-       Tool::Player, "MID(big.mid,0)", "ce n'est pas un fichier MIDI"},
+       // Opened as what it holds, a sound, whose header is no use.
+       Tool::Player, "MID(big.mid,0)", "Format de fichier illisible ou non pris en charge"},
       {"a huge MIDI file",
        [](const fs::path& a, const fs::path&) { Huge(a / "big.mid", "MThd\0\0\0\6", std::uintmax_t{1} << 30); },
        Tool::Player, "MID(big.mid,0)", "Fichier trop volumineux"},

@@ -185,6 +185,21 @@ TEST_F(MediaRunTest, AMissingOrUnreadableFileIsToldAndTheRunGoesOn) {
   EXPECT_NE(lines.find("FW=0\nFM=5\n"), std::string::npos) << lines;
 }
 
+TEST_F(MediaRunTest, MediaErrorsAreToldInFrenchWithTheNamesAsWritten) {
+  std::ofstream(File("bruit.wav")) << "RIFF\x10\0\0\0WAVEfmt garbage that is no sound";
+  const Outcome outcome = Play({"si ClicG WAV(absent \xE9.wav,0)", "si Clavier(98) WAV(bruit.wav,0)"},
+                               "click\nkey 98\n");
+  const std::string lines = Lines(outcome);
+  EXPECT_NE(lines.find("WAV open absent \xC3\xA9.wav error=301\n"
+                       "Code erreur: 301\\r\\nFichier introuvable : absent \xC3\xA9.wav\n"),
+            std::string::npos)
+      << lines;
+  EXPECT_NE(lines.find("Format de fichier illisible ou non pris en charge : " + File("bruit.wav") +
+                       " (donn\xC3\xA9" "es invalides)\n"),
+            std::string::npos)
+      << lines;
+}
+
 TEST_F(MediaRunTest, CdPlaysFromTheTrackAskedAndEachSkippedPlayReports) {
   const std::vector<std::string> entries = {"si Clavier(51) CD(3,0)", "si Clavier(50) CD(2,1)", "si Clavier(48) CD(0,0)",
                                             "si Clavier(57) CD(9,0)"};
@@ -207,9 +222,10 @@ TEST_F(MediaRunTest, CdPlaysFromTheTrackAskedAndEachSkippedPlayReports) {
                                 "CD end superseded at=3000\nCD end completed at=3000\n"
                                 "FW=0\nFM=0\nFA=6\n"
                                 "CD close\n" + open +
-                                "CD next\nCD next\nCD next\nCD next\n"
-                                "Code erreur: 308\\r\\nPiste 5 hors limites : le disque a 4 pistes\n"
-                                "CD end superseded at=3000\nCD end superseded at=3000\nCD end superseded at=3000\n"
+                                // A track past the last: the box names it, and nothing plays.
+                                "CD stop\n"
+                                "Code erreur: 308\\r\\nPiste 9 hors limites : le disque a 4 pistes\n"
+                                "CD end aborted at=3000\n"
                                 "CD close\n");
   }
 }
@@ -253,16 +269,63 @@ TEST_F(MediaRunTest, CdFromAFolderOfRippedTracksAndWithoutADisc) {
   EXPECT_NE(noDrive.out.find("MESSAGE: Code erreur: 306\\r\\nAucun lecteur de CD n'a \xC3\xA9t\xC3\xA9 trouv\xC3\xA9"),
             std::string::npos)
       << noDrive.out;
+  // The drive library's own warnings stay out of the transcript and the terminal.
+  EXPECT_EQ(noDrive.out.find("WARN"), std::string::npos) << noDrive.out;
+  EXPECT_EQ(noDrive.err, "");
 }
 
-TEST_F(MediaRunTest, MidiPlaysToItsLastEvent) {
-  // Type 0, 96 ticks a quarter, 120 a minute: a note of two quarters (1 s), the
-  // note-off in running status after a meta event, the end of track 96 ticks later.
+// Type 0, 96 ticks a quarter, 120 a minute: a note of two quarters (1 s), the
+// note-off in running status after a meta event, the end of track 96 ticks later.
+void WriteMidiAir(const std::string& path) {
   const std::string track = std::string("\x00\x90\x3C\x40", 4) + std::string("\x81\x40\xFF\x01\x02hi", 7) +
                             std::string("\x00\x3C\x00", 3) + std::string("\x60\xFF\x2F\x00", 4);
   std::string file = std::string("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14) + "MTrk" + std::string("\0\0\0", 3) +
                      static_cast<char>(track.size()) + track;
-  std::ofstream(File("air.mid"), std::ios::binary) << file;
+  std::ofstream(path, std::ios::binary) << file;
+}
+
+TEST_F(MediaRunTest, CdSourcesAsRippingToolsAndDosProgramsLeftThem) {
+  // Ripped tracks with the .inf files the tools write beside them; a cue
+  // sheet naming its file the DOS way.
+  fs::create_directories(MediaFolder() / "rip" / "RIPPED");
+  Make({"-f", "lavfi", "-i", Tone(300, "1", 44100), File("rip/RIPPED/Track01.wav")});
+  Make({"-f", "lavfi", "-i", Tone(400, "0.5", 44100), File("rip/RIPPED/Track02.wav")});
+  std::ofstream(File("rip/RIPPED/Track01.inf")) << "[Entry]\nTrackNumber=1\n";
+  std::ofstream(File("rip/dos.cue")) << "FILE \"RIPPED\\TRACK01.WAV\" WAVE\r\n  TRACK 01 AUDIO\r\n    INDEX 01 00:00:00\r\n"
+                                        "FILE \"ripped\\track02.wav\" WAVE\r\n  TRACK 02 AUDIO\r\n    INDEX 01 00:00:00\r\n";
+  for (const std::string source : {"rip/RIPPED", "rip/dos.cue"}) {
+    SCOPED_TRACE(source);
+    const Outcome outcome = Play({"si Clavier(50) CD(2,0)", "si Clavier(53) CD(5,0)"}, "key 50\nwait 100\nkey 53\n",
+                                 {"SELVARUNE_CD=" + File(source)});
+    EXPECT_EQ(Lines(outcome), "CD open " + File(source) + " length=1500\nCD rewind\nCD play nowait report\n"
+                              "CD next\nCD end superseded at=0\n"
+                              "CD close\n"
+                              "CD open " + File(source) + " length=1500\nCD rewind\nCD play nowait report\n"
+                              "CD stop\n"
+                              "Code erreur: 308\\r\\nPiste 5 hors limites : le disque a 2 pistes\n"
+                              "CD end aborted at=100\nCD end aborted at=100\n"  // the play opening closed, then this one
+                              "CD close\n");
+  }
+  // Two tracks of one number: an error naming both, whatever the folder's order.
+  Make({"-f", "lavfi", "-i", Tone(300, "1", 44100), File("rip/RIPPED/track01.flac")});
+  const Outcome twice = Play({"si Clavier(50) CD(2,0)"}, "key 50\n", {"SELVARUNE_CD=" + File("rip/RIPPED")});
+  EXPECT_NE(twice.out.find("MESSAGE: Code erreur: 307\\r\\nDeux fichiers pour la piste 1 : " + File("rip/RIPPED/Track01.wav") +
+                           " et " + File("rip/RIPPED/track01.flac")),
+            std::string::npos)
+      << twice.out;
+  // A track that starts past the end of its file (a second of 2352-byte sectors).
+  std::ofstream(File("rip/court.bin"), std::ios::binary) << std::string(75 * 2352, '\0');
+  std::ofstream(File("rip/court.cue")) << "FILE \"court.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                          "  TRACK 02 AUDIO\n    INDEX 01 00:02:00\n";
+  const Outcome past = Play({"si Clavier(50) CD(2,0)"}, "key 50\n", {"SELVARUNE_CD=" + File("rip/court.cue")});
+  EXPECT_NE(past.out.find("MESSAGE: Code erreur: 308\\r\\nPiste 2 hors limites : elle commence apr\xC3\xA8s la fin de " +
+                          File("rip/court.bin")),
+            std::string::npos)
+      << past.out;
+}
+
+TEST_F(MediaRunTest, MidiPlaysToItsLastEvent) {
+  WriteMidiAir(File("air.mid"));
   const Outcome outcome = Play({"si ClicG MID(air.mid,0)"}, "click\nwait 2000\nvars\n");
   EXPECT_EQ(Lines(outcome), "MID open " + File("air.mid") +
                                 " length=1500\n"
@@ -270,6 +333,41 @@ TEST_F(MediaRunTest, MidiPlaysToItsLastEvent) {
                                 "MID end completed at=1500\n"
                                 "FW=0\nFM=1\nFA=0\n"
                                 "MID close\n");
+}
+
+TEST_F(MediaRunTest, EachDeviceOpensAFileByWhatItHoldsAndReportsItself) {
+  WriteMidiAir(File("musique.wav"));
+  const Outcome outcome =
+      Play({"si ClicG MID(son.wav,0)", "si Clavier(98) WAV(musique.wav,0)"}, "click\nkey 98\nwait 2000\nvars\n");
+  EXPECT_EQ(Lines(outcome), "MID open " + File("son.wav") + " length=1000\nMID play nowait report\n"
+                            "WAV open " + File("musique.wav") + " length=1500\nWAV play nowait report\n"
+                            "MID end completed at=1000\n"
+                            "WAV end completed at=1500\n"
+                            "FW=1\nFM=1\nFA=0\n"
+                            "MID close\nWAV close\n");
+}
+
+TEST_F(MediaRunTest, ControlBarLinesOperateTheDeviceAndMadeUpEndsAreTold) {
+  const Outcome outcome = Play({"si ClicG WAV(son.wav,0)", "si Clavier(109) MID(,0)"},
+                               "click\nwait 300\nbar wav pause\nwait 100\nbar wav play\nwait 2000\n"
+                               "mediaend mid completed\nvars\n");
+  EXPECT_EQ(Lines(outcome), "WAV open " + File("son.wav") + " length=1000\nWAV play nowait report\n"
+                            "WAV pause\nWAV end aborted at=300\n"
+                            "WAV play nowait report\nWAV end completed at=1100\n"
+                            "MID end completed at=2400\n"
+                            "FW=2\nFM=1\nFA=0\n"
+                            "WAV close\n");
+}
+
+TEST_F(MediaRunTest, AnEndDueDuringABlockingPlayIsReportedBeforeThatPlays) {
+  WriteMidiAir(File("air.mid"));
+  // The sound ends at 1000 while the music, keyed at 100, holds the run until 1600.
+  const Outcome outcome = Play({"si ClicG WAV(son.wav,0)", "si Clavier(98) MID(air.mid,1)",
+                                "si FinWav ReDefVar(FA=FA*10+1)", "si FinMid ReDefVar(FA=FA*10+2)"},
+                               "click\nwait 100\nkey 98\nwait 100\nvars\n");
+  const std::string lines = Lines(outcome);
+  EXPECT_NE(lines.find("WAV end completed at=1600\nMID end completed at=1600\nFW=1\nFM=1\nFA=12\n"), std::string::npos)
+      << lines;
 }
 
 TEST_F(MediaRunTest, WaitDeliversTicksAndEndsInTimeOrder) {

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "app/run/run_options.h"
 #include "app/run/sessions.h"
 #include "model/arbo_file.h"
+#include "platform/qt/qt_media_bar.h"
 #include "platform/qt/qt_run_window.h"
 #include "support/program_run.h"
 #include "support/qt_modal_answers.h"
@@ -193,6 +195,48 @@ TEST_F(RecordReplayTest, TicksOfTheWindowRunFallBetweenTheSameEventsInTheReplay)
   std::ifstream recorded(options.record);
   std::stringstream events;
   events << recorded.rdbuf();
+  EXPECT_EQ(Told(headlessOut.str()), told) << headlessOut.str() << "\n--- events\n" << events.str();
+}
+
+TEST_F(RecordReplayTest, ControlBarPressesAreRecordedAndReplayed) {
+  // A long sound stopped from its bar: the replay stops it too, at the same moment of the run.
+  const testing::ProgramOutcome made =
+      testing::RunProgram("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "anullsrc=r=8000:cl=mono", "-t",
+                                     "10", "-c:a", "pcm_u8", (folder / "long.wav").string()});
+  ASSERT_EQ(made.code, 0) << made.err;
+  WriteArboFile(folder / "bar.arb", {"DefArbo(640,480,A,Essai,1)", "DefVar(F=0)", "[A]", "Init:", "WAV(long.wav,0)",
+                                     "Routine(ShowMediaBar(WAV,0,400,300,32))", "Glob:", "si FinWav ReDefVar(F=F+1)"});
+  std::ostringstream windowOut, windowErr;
+  bool pressed = false;
+  WhenTheRunHasBegun(windowOut, [&](QWidget* window) {
+    QtMediaBar* bar = nullptr;
+    for (QObject* child : window->children())
+      if (auto* found = dynamic_cast<QtMediaBar*>(child)) bar = found;
+    if (bar != nullptr && bar->Button(MediaButton::Stop)->isEnabled()) {
+      bar->Button(MediaButton::Stop)->click();
+      pressed = true;
+    }
+    QTest::qWait(100);
+    window->close();
+  });
+  RunOptions options;
+  options.arbo = (folder / "bar.arb").string();
+  options.record = (folder / "bar.txt").string();
+  EXPECT_EQ(RunInWindow(options, "selvarune-run", windowOut, windowErr), 0) << windowErr.str();
+  ASSERT_TRUE(pressed);
+  const std::vector<std::string> told = Told(windowOut.str());
+  EXPECT_EQ(told, (std::vector<std::string>{"SCENE: A", "VAR: F=1"})) << windowOut.str();
+  std::ifstream recorded(options.record);
+  std::stringstream events;
+  events << recorded.rdbuf();
+  EXPECT_NE(events.str().find("bar wav stop\n"), std::string::npos) << events.str();
+
+  RunOptions replay;
+  replay.headless = true;
+  replay.arbo = options.arbo;
+  replay.events = options.record;
+  std::ostringstream headlessOut, headlessErr;
+  EXPECT_EQ(RunHeadless(replay, "selvarune-run", headlessOut, headlessErr), 0) << headlessErr.str();
   EXPECT_EQ(Told(headlessOut.str()), told) << headlessOut.str() << "\n--- events\n" << events.str();
 }
 

@@ -105,8 +105,11 @@ TEST_F(RunRecorderTest, WithoutATimerWaitsAreTheTimeBetweenEventsAndStrayTicksAr
   recorder.KeyPressed(65, KeyShifts{false, true, true, false});
   recorder.KeyPressed(65, KeyShifts{false, false, false, true});  // with a mouse button held: not a line
   recorder.MediaReported(MediaDeviceId::Wav, MediaOutcome::Completed);
+  recorder.ControlBarPressed(MediaDeviceId::Avi, MediaButton::Step);
+  recorder.ControlBarPressed(MediaDeviceId::Cd, MediaButton::Previous);
   recorder.Closed();
-  EXPECT_EQ(Lines(), "wait 2500\nmove 10 20\ndown right\nwait 5\nup right\nkeydown 65 shift ctrl\nclose\nvars\n");
+  EXPECT_EQ(Lines(), "wait 2500\nmove 10 20\ndown right\nwait 5\nup right\nkeydown 65 shift ctrl\n"
+                     "bar anim step\nbar cd previous\nclose\nvars\n");
 }
 
 }  // namespace

@@ -21,6 +21,14 @@ constexpr Word<BoxAnswer> kAnswerWords[] = {{"ok", BoxAnswer::Ok},       {"cance
                                             {"abort", BoxAnswer::Abort}, {"retry", BoxAnswer::Retry},
                                             {"ignore", BoxAnswer::Ignore}};
 
+constexpr Word<MediaDeviceId> kDeviceWords[] = {
+    {"wav", MediaDeviceId::Wav}, {"mid", MediaDeviceId::Mid}, {"anim", MediaDeviceId::Avi}, {"cd", MediaDeviceId::Cd}};
+
+constexpr Word<MediaButton> kMediaButtonWords[] = {
+    {"play", MediaButton::Play},       {"pause", MediaButton::Pause}, {"stop", MediaButton::Stop},
+    {"previous", MediaButton::Previous}, {"next", MediaButton::Next},   {"step", MediaButton::Step},
+    {"back", MediaButton::Back},       {"record", MediaButton::Record}, {"eject", MediaButton::Eject}};
+
 // Whether `text` is one of the words; then `into` takes its value.
 template <class Value, std::size_t N>
 bool ReadWord(const Word<Value> (&words)[N], const std::string& text, Value& into) {
@@ -129,16 +137,20 @@ std::string ReadLine(const std::string& line, EventLine& event) {
   if (verb == "mediaend") {
     event.verb = EventVerb::MediaEnd;
     if (auto bad = want(2); !bad.empty()) return bad;
-    if (w[1] == "wav") event.device = MediaDeviceId::Wav;
-    else if (w[1] == "mid") event.device = MediaDeviceId::Mid;
-    else if (w[1] == "anim") event.device = MediaDeviceId::Avi;
-    else if (w[1] == "cd") event.device = MediaDeviceId::Cd;
-    else return "mediaend wants wav, mid, anim or cd";
+    if (!ReadWord(kDeviceWords, w[1], event.device)) return "mediaend wants wav, mid, anim or cd";
     if (w[2] == "completed") event.outcome = MediaOutcome::Completed;
     else if (w[2] == "superseded") event.outcome = MediaOutcome::Superseded;
     else if (w[2] == "aborted") event.outcome = MediaOutcome::Aborted;
     else if (w[2] == "failed") event.outcome = MediaOutcome::Failed;
     else return "mediaend wants completed, superseded, aborted or failed";
+    return {};
+  }
+  if (verb == "bar") {
+    event.verb = EventVerb::Bar;
+    if (auto bad = want(2); !bad.empty()) return bad;
+    if (!ReadWord(kDeviceWords, w[1], event.device)) return "bar wants wav, mid, anim or cd";
+    if (!ReadWord(kMediaButtonWords, w[2], event.mediaButton))
+      return "bar wants play, pause, stop, previous, next, step, back, record or eject";
     return {};
   }
   if (verb == "answer") {
@@ -161,6 +173,10 @@ std::string ReadLine(const std::string& line, EventLine& event) {
 const char* ButtonWord(MouseButton button) noexcept { return WordOf(kButtonWords, button); }
 
 const char* AnswerWord(BoxAnswer answer) noexcept { return WordOf(kAnswerWords, answer); }
+
+const char* DeviceWord(MediaDeviceId device) noexcept { return WordOf(kDeviceWords, device); }
+
+const char* MediaButtonWord(MediaButton button) noexcept { return WordOf(kMediaButtonWords, button); }
 
 ParsedEventLines ParseEventLines(const std::string& text) {
   ParsedEventLines parsed;

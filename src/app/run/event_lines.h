@@ -11,8 +11,8 @@
 
 namespace selvarune {
 
-enum class EventVerb { Move, Down, Up, Click, DblClick, ClickAt, Key, KeyDown, Tick, Wait, MediaEnd, Close, Answer,
-                       Screenshot, Picture, Vars };
+enum class EventVerb { Move, Down, Up, Click, DblClick, ClickAt, Key, KeyDown, Tick, Wait, MediaEnd, Bar, Close,
+                       Answer, Screenshot, Picture, Vars };
 
 struct EventLine {
   EventVerb verb = EventVerb::Click;
@@ -23,6 +23,7 @@ struct EventLine {
   KeyShifts shifts;
   MediaDeviceId device = MediaDeviceId::Wav;
   MediaOutcome outcome = MediaOutcome::Completed;
+  MediaButton mediaButton = MediaButton::Play;  // bar
   BoxAnswer answer = BoxAnswer::Ok;
   std::string file;  // screenshot, picture
 };
@@ -37,6 +38,9 @@ ParsedEventLines ParseEventLines(const std::string& text);
 
 // The words the lines give a mouse button ("left"...) and an answer ("ok", "cancel"...).
 const char* ButtonWord(MouseButton button) noexcept;
+// The words of a media device ("wav", "mid", "anim", "cd") and of a control bar's button ("play"...).
+const char* DeviceWord(MediaDeviceId device) noexcept;
+const char* MediaButtonWord(MediaButton button) noexcept;
 const char* AnswerWord(BoxAnswer answer) noexcept;
 
 }  // namespace selvarune

@@ -23,6 +23,8 @@
 #include "platform/headless/static_application.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_timeline.h"
+#include "platform/media/end_reports.h"
+#include "platform/media/media_transcript.h"
 #include "platform/platform.h"
 #include "platform/windows1252.h"
 #include "player/keyboard_access.h"
@@ -177,7 +179,13 @@ class HeadlessRun::State {
         nextTick_ = clock_.Milliseconds() + static_cast<std::uint64_t>(window_.TimerInterval());
         break;
       case EventVerb::Wait: Wait(static_cast<std::uint64_t>(line.x)); break;
-      case EventVerb::MediaEnd: Events().MediaReported(line.device, line.outcome); break;
+      case EventVerb::MediaEnd:
+        // Told as the devices' own reports are.
+        MediaTranscript(out_, clock_).Line(MediaDeviceName(static_cast<int>(line.device)),
+                                           EndReportText(line.outcome, clock_.Milliseconds()));
+        Events().MediaReported(line.device, line.outcome);
+        break;
+      case EventVerb::Bar: PressBar(line.device, line.mediaButton); break;
       case EventVerb::Close: window_.RequestClose(); break;
       case EventVerb::Answer: boxes_.QueueAnswer(line.answer); break;
       default: Inspect(line); break;
@@ -227,6 +235,16 @@ class HeadlessRun::State {
       DeliverDue();
     }
     clock_.SleepUntil(until);
+  }
+
+  // As the window's control bar does: the run hears of it, then the device does it.
+  void PressBar(MediaDeviceId id, MediaButton button) {
+    Events().ControlBarPressed(id, button);
+    try {
+      media_->Device(id).Do(button);
+    } catch (const MediaError& error) {
+      boxes_.Show(error.BoxText(), application_.Title(), BoxButtons::Ok, BoxIcon::None);
+    }
   }
 
   void Inspect(const EventLine& line) {

@@ -139,6 +139,11 @@ void RunRecorder::MediaReported(MediaDeviceId device, MediaOutcome outcome) {
   Record({}, false, [&] { run_->MediaReported(device, outcome); });
 }
 
+void RunRecorder::ControlBarPressed(MediaDeviceId device, MediaButton button) {
+  Record(std::string("bar ") + DeviceWord(device) + " " + MediaButtonWord(button), false,
+         [&] { run_->ControlBarPressed(device, button); });
+}
+
 void RunRecorder::KeepAnswer(std::string line) {
   if (!frames_.empty())
     frames_.back().answers.push_back(std::move(line));

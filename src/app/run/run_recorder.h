@@ -1,6 +1,6 @@
 #pragma once
 // Records a run in a window as headless event lines: what the person did
-// (moves, presses, clicks, keys, media ends, a close), "wait MS" for the time
+// (moves, presses, clicks, keys, control-bar buttons, media ends, a close), "wait MS" for the time
 // between, and the answers given to message boxes, so that
 // `selvarune-run --headless --events` replays it. It sits between the window
 // and the player (RunEvents) and between the player and the real boxes
@@ -52,6 +52,7 @@ class RunRecorder : public RunEvents, public MessageBoxes {
   void KeyPressed(int virtualKey, KeyShifts shifts) override;
   void TimerTicked() override;
   void MediaReported(MediaDeviceId device, MediaOutcome outcome) override;
+  void ControlBarPressed(MediaDeviceId device, MediaButton button) override;
   int ModalResult() const override { return run_->ModalResult(); }
   const Bitmap& Picture() const override { return run_->Picture(); }
 

@@ -57,13 +57,17 @@ void AudioDevice::EndPlay(MediaOutcome outcome) {
   Stopped(engine_->Halt(), outcome);
 }
 
-void AudioDevice::Stopped(std::uint64_t reached, MediaOutcome outcome) {
+void AudioDevice::Stopped(std::uint64_t reached, MediaOutcome outcome, bool now) {
   position_ = reached;
   playing_ = false;
   ++play_;
   if (reportPending_) {
     reportPending_ = false;
-    reports_.Post(id_, outcome);
+    if (now) {
+      reports_.Deliver(id_, outcome, reportEpoch_);
+    } else {
+      reports_.Post(id_, outcome);
+    }
   }
 }
 
@@ -73,22 +77,21 @@ void AudioDevice::StartPlay(bool report) {
   try {
     engine_->Start(*source_, position_,
                    [this, alive = std::weak_ptr<bool>(alive_), play](bool failed) {
-                     if (!alive.expired()) Finished(play, failed);
+                     if (!alive.expired()) Finished(play, failed, true);
                    });
   } catch (const MediaError& error) {
     Fail(error);
   }
   playing_ = true;
   reportPending_ = report;
+  reportEpoch_ = reports_.Epoch();
 }
 
-void AudioDevice::Finished(std::uint64_t play, bool failed) {
+void AudioDevice::Finished(std::uint64_t play, bool failed, bool posted) {
   if (!playing_ || play != play_) return;
-  if (failed) {
-    Stopped(engine_->Halt(), MediaOutcome::Failed);
-  } else {
-    Stopped(source_->Length(), MediaOutcome::Completed);
-  }
+  // The engine stops following the play that ended: a replay starts afresh.
+  const std::uint64_t reached = engine_->Halt();
+  Stopped(failed ? reached : source_->Length(), failed ? MediaOutcome::Failed : MediaOutcome::Completed, posted);
 }
 
 void AudioDevice::Play(bool wait, bool report) {
@@ -100,7 +103,7 @@ void AudioDevice::Play(bool wait, bool report) {
   if (wait) {
     const std::uint64_t play = play_;
     const bool failed = engine_->WaitUntilEnded();
-    Finished(play, failed);
+    Finished(play, failed, false);
   }
 }
 
@@ -132,6 +135,16 @@ void AudioDevice::NextTrack() {
   EndPlay(MediaOutcome::Superseded);
   position_ = starts[current];
   if (wasPlaying) StartPlay(true);
+}
+
+void AudioDevice::SkipToTrack(int track) {
+  if (source_ == nullptr) return;
+  const int tracks = static_cast<int>(source_->TrackStarts().size());
+  if (track > tracks) {
+    Stop(false);
+    Fail(TrackOutOfRange(track, tracks));
+  }
+  MediaDevice::SkipToTrack(track);
 }
 
 MediaMode AudioDevice::Mode() const {

@@ -33,6 +33,7 @@ class AudioDevice : public MediaDevice {
   void Stop(bool report) override;
   void Rewind() override;
   void NextTrack() override;
+  void SkipToTrack(int track) override;
   MediaMode Mode() const override;
   void ShowVideo(int x, int y) override;
   std::uint32_t ErrorNumber() const override;
@@ -56,9 +57,11 @@ class AudioDevice : public MediaDevice {
   void StartPlay(bool report);
   // Ends the play running now, reporting `outcome` when it was to report.
   void EndPlay(MediaOutcome outcome);
-  void Finished(std::uint64_t play, bool failed);
-  // The play is over at `reached`; its report, if it was to give one, says `outcome`.
-  void Stopped(std::uint64_t reached, MediaOutcome outcome);
+  // `posted`: the engine posted the end as an event of its own, which carries the report.
+  void Finished(std::uint64_t play, bool failed, bool posted);
+  // The play is over at `reached`; its report, if it was to give one, says
+  // `outcome`, handed over now when `now`, otherwise posted.
+  void Stopped(std::uint64_t reached, MediaOutcome outcome, bool now = false);
   [[noreturn]] void Fail(const MediaError& error);
   void Tell(const std::string& text) const;
 
@@ -73,6 +76,7 @@ class AudioDevice : public MediaDevice {
   bool playing_ = false;
   bool paused_ = false;  // held by Pause since the last operation
   bool reportPending_ = false;
+  std::uint64_t reportEpoch_ = 0;  // the reports' epoch when the play started
   std::uint64_t play_ = 0;
   std::optional<MediaError> lastError_;
   RunWindow* window_ = nullptr;

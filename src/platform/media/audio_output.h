@@ -57,8 +57,10 @@ class AudioOutput {
 
 // The output on SDL2: the system's default device, or SDL's dummy driver when
 // no device opens (a machine without sound). Throws MediaError
-// (kErrorNoAudioOutput) when even that fails. One per process.
-std::unique_ptr<AudioOutput> OpenSdlAudioOutput();
+// (kErrorNoAudioOutput) when even that fails. One per process. A driver that
+// plays nothing takes the sound as `clock` runs (it would take it a little
+// early by its rounded waits); a sound card's own clock is what is heard.
+std::unique_ptr<AudioOutput> OpenSdlAudioOutput(const Clock& clock);
 
 // An output that plays on `clock` and makes no sound: a voice's clock runs
 // from its first write at real or virtual time, never past what was written.

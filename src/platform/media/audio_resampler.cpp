@@ -1,5 +1,8 @@
 #include "platform/media/audio_resampler.h"
 
+#include <algorithm>
+#include <array>
+
 extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/frame.h>
@@ -45,30 +48,43 @@ void AudioResampler::Configure(const AVFrame& frame) {
   inLayoutKey_ = layoutKey;
 }
 
-void AudioResampler::Convert(const AVFrame& frame, std::vector<float>& out) {
-  if (frame.nb_samples <= 0 || frame.sample_rate <= 0) return;
-  Configure(frame);
-  const int room = swr_get_out_samples(swr_, frame.nb_samples);
+void AudioResampler::Append(std::vector<float>& out, int room, const std::uint8_t* const* input, int count) {
+  holding_ = false;
   if (room <= 0) return;
+  room = std::min(room, kMostFrames);
   const std::size_t before = out.size();
   out.resize(before + static_cast<std::size_t>(room) * static_cast<std::size_t>(output_.channels));
   auto* target = reinterpret_cast<std::uint8_t*>(out.data() + before);
-  const int made = swr_convert(swr_, &target, room, const_cast<const std::uint8_t**>(frame.extended_data),
-                               frame.nb_samples);
+  const int made = swr_convert(swr_, &target, room, const_cast<const std::uint8_t**>(input), count);
   out.resize(before + static_cast<std::size_t>(made > 0 ? made : 0) * static_cast<std::size_t>(output_.channels));
+  // What did not fit waits in the resampler.
+  holding_ = made == room;
+}
+
+void AudioResampler::Convert(const AVFrame& frame, std::vector<float>& out) {
+  if (frame.nb_samples <= 0 || frame.sample_rate <= 0) return;
+  Configure(frame);
+  Append(out, swr_get_out_samples(swr_, frame.nb_samples), frame.extended_data, frame.nb_samples);
+}
+
+void AudioResampler::Drain(std::vector<float>& out) {
+  if (swr_ == nullptr || !holding_) return;
+  // No new input: after the stream's end a null input goes on flushing; before,
+  // an empty one (a plane for each channel libswresample may look at).
+  const std::array<const std::uint8_t*, 64> none{};
+  Append(out, kMostFrames, flushed_ ? nullptr : none.data(), 0);
 }
 
 void AudioResampler::Flush(std::vector<float>& out) {
   if (swr_ == nullptr) return;
-  const int room = swr_get_out_samples(swr_, 0);
-  if (room <= 0) return;
-  const std::size_t before = out.size();
-  out.resize(before + static_cast<std::size_t>(room) * static_cast<std::size_t>(output_.channels));
-  auto* target = reinterpret_cast<std::uint8_t*>(out.data() + before);
-  const int made = swr_convert(swr_, &target, room, nullptr, 0);
-  out.resize(before + static_cast<std::size_t>(made > 0 ? made : 0) * static_cast<std::size_t>(output_.channels));
+  flushed_ = true;
+  Append(out, swr_get_out_samples(swr_, 0), nullptr, 0);
 }
 
-void AudioResampler::Reset() { swr_free(&swr_); }
+void AudioResampler::Reset() {
+  swr_free(&swr_);
+  holding_ = false;
+  flushed_ = false;
+}
 
 }  // namespace selvarune

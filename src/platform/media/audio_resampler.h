@@ -2,6 +2,7 @@
 // Decoded FFmpeg audio (any sample format, channel layout and rate) turned into
 // the output's interleaved float stereo, with libswresample.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/media/audio_output.h"
@@ -18,16 +19,26 @@ class AudioResampler {
   AudioResampler(const AudioResampler&) = delete;
   AudioResampler& operator=(const AudioResampler&) = delete;
 
+  // Each call appends at most this many frames, whatever the input's rate: a
+  // second of sound at 1 Hz becomes 44,100 frames, handed out in pieces.
+  static constexpr int kMostFrames = 16384;
+
   // Appends the converted frames of `frame` to `out`. Throws MediaError when the
   // frame's format cannot be converted.
   void Convert(const AVFrame& frame, std::vector<float>& out);
   // Appends what the resampler still holds at the end of a stream.
   void Flush(std::vector<float>& out);
+  // Whether the last call filled its piece and more of that input is waiting:
+  // Drain appends the next piece.
+  bool Holding() const noexcept { return holding_; }
+  void Drain(std::vector<float>& out);
   // Forgets what it holds (after a seek).
   void Reset();
 
  private:
   void Configure(const AVFrame& frame);
+  // Converts into at most `room` more frames of `out`.
+  void Append(std::vector<float>& out, int room, const std::uint8_t* const* input, int count);
 
   AudioFormat output_;
   SwrContext* swr_ = nullptr;
@@ -35,6 +46,8 @@ class AudioResampler {
   int inFormat_ = -1;
   std::uint64_t inLayoutKey_ = 0;
   int inChannels_ = 0;
+  bool holding_ = false;
+  bool flushed_ = false;
 };
 
 }  // namespace selvarune

@@ -182,6 +182,8 @@ void AviPlayer::Do(MediaButton button) {
     if (shown_) FrameAt(target, true);
   } else {
     sound_.Do(button);
+    // A stop or a rewind moves a video that does not play: show where it is now.
+    if (shown_ && video_ && sound_.Mode() != MediaMode::Playing) FrameAt(PositionMilliseconds(), true);
   }
   Repaint(Area(), false);
 }

@@ -43,6 +43,7 @@ class AviPlayer : public MediaDevice, private VideoOverlay {
   void Stop(bool report) override;
   void Rewind() override;
   void NextTrack() override;
+  void SkipToTrack(int track) override { sound_.SkipToTrack(track); }
   MediaMode Mode() const override;
   void ShowVideo(int x, int y) override;
   std::uint32_t ErrorNumber() const override;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/ascii_case.h"
@@ -12,23 +13,36 @@
 #include "platform/media/cue_image.h"
 #include "platform/media/file_audio_source.h"
 #include "platform/media/media_errors.h"
+#include "platform/media/quiet_libraries.h"
 
 namespace selvarune {
 namespace {
 
 // --- A folder of ripped tracks ---------------------------------------------
 
+// What ripping tools name their tracks with; the files beside them (.inf,
+// .cue, .log, .txt) are no tracks.
+bool SoundFileName(const std::string& lowerName) {
+  static const std::set<std::string> kExtensions = {"wav", "wave", "flac", "ogg", "oga", "mp3", "aif", "aiff",
+                                                    "aifc", "au", "snd", "voc", "w64", "caf"};
+  const auto dot = lowerName.rfind('.');
+  return dot != std::string::npos && kExtensions.count(lowerName.substr(dot + 1)) != 0;
+}
+
 std::unique_ptr<AudioSource> OpenTrackFolder(const std::string& folder, AudioFormat output) {
   std::map<int, std::string> files;
   for (const auto& entry : FolderEntries(folder)) {
     const std::string name = LowerAscii(entry.filename().string());
-    if (name.size() < 7 || name.rfind("track", 0) != 0) continue;
+    if (name.size() < 7 || name.rfind("track", 0) != 0 || !SoundFileName(name)) continue;
     std::size_t at = 5;
     int number = 0;
     while (at < name.size() && std::isdigit(static_cast<unsigned char>(name[at])) && number < 1000)
       number = number * 10 + (name[at++] - '0');
     if (at == 5 || at >= name.size() || name[at] != '.' || number == 0) continue;
-    files.emplace(number, entry.string());
+    const auto [placed, added] = files.emplace(number, entry.string());
+    // Which of two is the track is not for the order of the folder to decide.
+    if (!added) throw TwoTracksOneNumber(number, std::min(placed->second, entry.string()),
+                                         std::max(placed->second, entry.string()));
   }
   if (files.empty()) throw NoDisc(folder);
   std::vector<std::unique_ptr<AudioSource>> tracks;
@@ -73,6 +87,7 @@ std::unique_ptr<AudioSource> OpenDrive(const std::string& device, AudioFormat ou
 }  // namespace
 
 std::unique_ptr<AudioSource> OpenCdAudio(const std::string& setting, AudioFormat output, std::string& shownName) {
+  QuietMediaLibraries();
   shownName = setting;
   std::error_code error;
   if (!setting.empty() && std::filesystem::is_directory(setting, error)) return OpenTrackFolder(setting, output);

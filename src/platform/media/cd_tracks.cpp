@@ -46,6 +46,10 @@ class SectorTrack : public AudioSource {
 
  private:
   bool Refill() {
+    if (resampler_.Holding()) {
+      resampler_.Drain(pending_.samples);
+      return true;
+    }
     constexpr std::size_t kSectors = 8;
     const std::uint64_t total = sectors_ * kSectorFrames;
     if (sourceFrame_ >= total) return false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ascii_case.h"
+#include "platform/desktop/desktop_paths.h"
 #include "platform/media/cd_tracks.h"
 #include "platform/media/file_audio_source.h"
 #include "platform/media/media_errors.h"
@@ -51,13 +52,15 @@ std::uint64_t MsfSectors(const std::string& msf) {
   return part(m) * 60 * 75 + part(s) * 75 + part(f);
 }
 
-// The file a cue names, looked for beside it, also in another case.
+// The file a cue names, beside it: as written, or as an arbo's names are
+// found (DOS separators, drive letters, another letter case).
 std::string CueFile(const std::filesystem::path& folder, const std::string& name) {
   const std::filesystem::path direct = folder / name;
   std::error_code error;  // a name too long for the system is simply not there
   if (std::filesystem::exists(direct, error)) return direct.string();
-  for (const auto& entry : FolderEntries(folder))
-    if (LowerAscii(entry.filename().string()) == LowerAscii(name)) return entry.string();
+  DesktopPaths paths;
+  paths.SetArboFolder(folder.empty() ? std::string(".") : folder.string());
+  if (const auto found = paths.Resolve(name)) return *found;
   return direct.string();
 }
 
@@ -140,12 +143,14 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
         return sector * static_cast<std::uint64_t>(output.sampleRate) / 75;
       };
       const std::uint64_t end = nextInSameFile ? atRate(tracks[i + 1].startSector) : file->Length();
+      if (atRate(track.startSector) >= file->Length()) throw TrackPastTheEnd(static_cast<int>(i + 1), track.file);
       sources.push_back(MakeFileStretch(file, atRate(track.startSector), end));
       continue;
     }
     auto opened = std::make_shared<RegularFile>(RequirePlainFile(track.file));
     const std::uint64_t fileBytes = opened->Size();
-    const std::uint64_t start = std::min(track.startByte, fileBytes);
+    if (track.startByte >= fileBytes) throw TrackPastTheEnd(static_cast<int>(i + 1), track.file);
+    const std::uint64_t start = track.startByte;
     std::uint64_t end = fileBytes;
     if (nextInSameFile) end = tracks[i + 1].startByte;
     end = std::clamp(end, start, fileBytes);

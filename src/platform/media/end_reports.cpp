@@ -25,6 +25,10 @@ const char* OutcomeName(MediaOutcome outcome) noexcept {
   return "failed";
 }
 
+std::string EndReportText(MediaOutcome outcome, std::uint64_t at) {
+  return std::string("end ") + OutcomeName(outcome) + " at=" + std::to_string(at);
+}
+
 void EndReports::SetReceiver(MediaDevices::EndReport receiver) {
   receiver_ = std::move(receiver);
   ++epoch_;
@@ -33,11 +37,18 @@ void EndReports::SetReceiver(MediaDevices::EndReport receiver) {
 void EndReports::Post(MediaDeviceId device, MediaOutcome outcome) {
   const std::uint64_t at = transcript_.Now();
   queue_.Post([this, alive = std::weak_ptr<bool>(alive_), epoch = epoch_, device, outcome, at] {
-    if (alive.expired() || epoch != epoch_ || !receiver_) return;
-    transcript_.Line(MediaDeviceName(static_cast<int>(device)),
-                     std::string("end ") + OutcomeName(outcome) + " at=" + std::to_string(at));
-    receiver_(device, outcome);
+    if (!alive.expired()) Hand(device, outcome, epoch, at);
   });
+}
+
+void EndReports::Deliver(MediaDeviceId device, MediaOutcome outcome, std::uint64_t epoch) {
+  Hand(device, outcome, epoch, transcript_.Now());
+}
+
+void EndReports::Hand(MediaDeviceId device, MediaOutcome outcome, std::uint64_t epoch, std::uint64_t at) {
+  if (epoch != epoch_ || !receiver_) return;
+  transcript_.Line(MediaDeviceName(static_cast<int>(device)), EndReportText(outcome, at));
+  receiver_(device, outcome);
 }
 
 }  // namespace selvarune

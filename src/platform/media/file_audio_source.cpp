@@ -1,6 +1,8 @@
 #include "platform/media/file_audio_source.h"
 
 #include <algorithm>
+#include <optional>
+#include <sstream>
 #include <mutex>
 #include <vector>
 
@@ -17,13 +19,29 @@ extern "C" {
 #include "platform/media/pending_frames.h"
 #include "platform/media/media_errors.h"
 #include "platform/media/regular_file_input.h"
+#include "platform/media/sound_lengths.h"
+#include "platform/regular_file.h"
 
 namespace selvarune {
 
 std::string FfmpegErrorText(int code) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
-  return text;
+  // UTF-8, as the error texts take their details.
+  switch (code) {
+    case AVERROR_INVALIDDATA: return "donn\xC3\xA9" "es invalides";
+    case AVERROR(EINVAL): return "param\xC3\xA8" "tre invalide";
+    case AVERROR(ENOMEM): return "m\xC3\xA9" "moire insuffisante";
+    case AVERROR(EIO): return "erreur de lecture";
+    case AVERROR(ENOENT): return "fichier introuvable";
+    case AVERROR(EACCES):
+    case AVERROR(EPERM): return "acc\xC3\xA8" "s refus\xC3\xA9";
+    case AVERROR_EOF: return "fin de fichier pr\xC3\xA9" "matur\xC3\xA9" "e";
+    case AVERROR_DECODER_NOT_FOUND: return "d\xC3\xA9" "codeur introuvable";
+    case AVERROR_DEMUXER_NOT_FOUND: return "format inconnu";
+    case AVERROR_STREAM_NOT_FOUND: return "piste introuvable";
+    case AVERROR_PATCHWELCOME:
+    case AVERROR(ENOSYS): return "fonction non prise en charge";
+    default: return "erreur de d\xC3\xA9" "codage " + std::to_string(code);
+  }
 }
 
 void PrepareFfmpeg() {
@@ -55,6 +73,8 @@ class Decoder {
   Decoder& operator=(const Decoder&) = delete;
 
   const AVStream& Stream() const { return *format_->streams[stream_]; }
+  // FFmpeg's name of the container it reads the file as.
+  std::string ContainerName() const { return format_->iformat->name; }
 
   // Back to the first packet for another pass; false when the file cannot seek
   // there (open it again instead).
@@ -138,7 +158,7 @@ class Decoder {
 };
 
 std::uint64_t ToOutputFrames(std::uint64_t frames, int fromRate, int toRate) {
-  return frames * static_cast<std::uint64_t>(toRate) / static_cast<std::uint64_t>(fromRate);
+  return OutputFrames(frames, static_cast<std::uint64_t>(fromRate), static_cast<std::uint64_t>(toRate));
 }
 
 class FileAudioSource : public AudioSource {
@@ -146,7 +166,7 @@ class FileAudioSource : public AudioSource {
   FileAudioSource(std::string file, AudioFormat output, LengthFrom lengthFrom, const char* containers)
       : file_(std::move(file)), containers_(containers), output_(output), resampler_(output) {
     decoder_ = std::make_unique<Decoder>(file_, containers_);
-    length_ = lengthFrom == LengthFrom::Container ? ContainerLength() : 0;
+    length_ = lengthFrom == LengthFrom::Container ? ContainerLength() : HeaderLength();
     if (length_ == 0) {
       length_ = DecodedLength();
       if (!decoder_->Rewind()) decoder_ = std::make_unique<Decoder>(file_, containers_);
@@ -189,12 +209,35 @@ class FileAudioSource : public AudioSource {
     return ToOutputFrames(static_cast<std::uint64_t>(frames), rate, output_.sampleRate);
   }
 
+  std::uint64_t HeaderLength() const {
+    // The chunks before the sound data are small; one found past this is left to a decode.
+    constexpr std::size_t kHeaderBytes = 64 * 1024;
+    if (decoder_->ContainerName() != "wav") return 0;
+    std::optional<RegularFile> opened = RegularFile::Open(file_);
+    std::string head;
+    if (!opened || !opened->ReadInto(head, kHeaderBytes)) return 0;
+    std::istringstream in(head);
+    const std::optional<selvarune::HeaderLength> header = WavHeaderLength(in, opened->Size());
+    // A header that disagrees with the decoder about the rate is not trusted either.
+    if (!header || header->rate != decoder_->Codec().sample_rate) return 0;
+    return ToOutputFrames(header->frames, header->rate, output_.sampleRate);
+  }
+
   std::uint64_t DecodedLength() {
+    // Frames are counted at the file's rate and converted once per stretch of one rate.
     std::uint64_t frames = 0;
+    std::uint64_t stretch = 0;
+    int rate = 0;
     while (const AVFrame* frame = decoder_->Next()) {
-      if (frame->sample_rate > 0 && frame->nb_samples > 0)
-        frames += ToOutputFrames(static_cast<std::uint64_t>(frame->nb_samples), frame->sample_rate, output_.sampleRate);
+      if (frame->sample_rate <= 0 || frame->nb_samples <= 0) continue;
+      if (frame->sample_rate != rate) {
+        if (rate > 0) frames += ToOutputFrames(stretch, rate, output_.sampleRate);
+        rate = frame->sample_rate;
+        stretch = 0;
+      }
+      stretch += static_cast<std::uint64_t>(frame->nb_samples);
     }
+    if (rate > 0) frames += ToOutputFrames(stretch, rate, output_.sampleRate);
     return frames;
   }
 
@@ -210,6 +253,10 @@ class FileAudioSource : public AudioSource {
   }
 
   bool Refill() {
+    if (resampler_.Holding()) {
+      resampler_.Drain(pending_.samples);
+      return true;
+    }
     if (flushed_) return false;
     if (const AVFrame* frame = decoder_->Next()) {
       resampler_.Convert(*frame, pending_.samples);
@@ -217,7 +264,7 @@ class FileAudioSource : public AudioSource {
     }
     resampler_.Flush(pending_.samples);
     flushed_ = true;
-    return !pending_.samples.empty();
+    return true;
   }
 
   std::string file_;

@@ -1,7 +1,8 @@
 #pragma once
 // Sound files read by FFmpeg, whatever their name says: WAV in PCM, ADPCM,
-// mu-law or A-law, and anything else FFmpeg decodes. The length is what a full
-// decode gives, so headers that lie about their sizes do not matter.
+// mu-law or A-law, and anything else FFmpeg decodes. The length of a WAV file
+// in PCM or ADPCM follows from its header when the header's sizes hold;
+// otherwise it is what a full decode gives, so headers that lie do not matter.
 
 #include <cstddef>
 #include <memory>
@@ -13,7 +14,7 @@
 namespace selvarune {
 
 enum class LengthFrom {
-  Decoding,   // decode the whole stream once
+  Decoding,   // a trustworthy WAV header, or else decode the whole stream once
   Container,  // trust the container's duration when it gives one (FLAC, Ogg)
 };
 
@@ -23,7 +24,7 @@ inline constexpr const char* kSoundContainers = "wav,w64,aiff,au,voc,iff,caf,fla
 inline constexpr const char* kVideoContainers = "avi,mov";
 
 // Opens the file as one of `containers` only. Throws MediaError: file not
-// found, unreadable format (with FFmpeg's words), no sound.
+// found, unreadable format (with FFmpeg's cause), no sound.
 std::unique_ptr<AudioSource> OpenSoundFile(const std::string& file, AudioFormat output,
                                            LengthFrom lengthFrom = LengthFrom::Decoding,
                                            const char* containers = kSoundContainers);
@@ -33,7 +34,7 @@ std::unique_ptr<AudioSource> OpenSoundFile(const std::string& file, AudioFormat 
 constexpr std::size_t kLargestFfmpegBlock = std::size_t{128} << 20;
 void PrepareFfmpeg();
 
-// FFmpeg's words for an error code.
+// An FFmpeg error code in French words (UTF-8), for the error boxes.
 std::string FfmpegErrorText(int code);
 
 }  // namespace selvarune

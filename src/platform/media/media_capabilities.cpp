@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "platform/media/quiet_libraries.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -29,6 +31,7 @@ std::vector<std::string> GeneralMidiSoundfontCandidates() {
 }
 
 std::optional<std::string> FindGeneralMidiSoundfont(const std::vector<std::string>& candidates) {
+  QuietMediaLibraries();
   for (const auto& candidate : candidates) {
     if (fluid_is_soundfont(candidate.c_str()) != 0) return candidate;
   }
@@ -50,6 +53,7 @@ std::set<MediaFileType> ProbeMediaCapabilities(const std::vector<std::string>& s
                                           AV_CODEC_ID_CINEPAK, AV_CODEC_ID_SVQ1})) {
     playable.insert(MediaFileType::Mov);
   }
+  QuietMediaLibraries();
   fluid_settings_t* settings = new_fluid_settings();
   if (settings != nullptr) {
     if (FindGeneralMidiSoundfont(soundfontCandidates)) playable.insert(MediaFileType::Mid);

@@ -42,13 +42,18 @@ MediaDeviceSet::MediaDeviceSet(std::unique_ptr<UiQueue> queue, Clock& clock, Med
     return MakeStreamingEngine([this, id]() -> AudioVoice& { return Voice(id); }, *queue_);
   };
 
-  auto wavOpener = [this](const std::string& file, std::string&) { return OpenSoundFile(file, Output().Format()); };
-  std::shared_ptr<MidiSynth> synth;
-  auto midOpener = [this, synth](const std::string& file, std::string&) mutable {
-    const auto soundfont = FindGeneralMidiSoundfont(GeneralMidiSoundfontCandidates());
-    if (!soundfont) throw NoSoundfont();
-    if (synth == nullptr) synth = MakeMidiSynth(*soundfont, Output().Format());
-    return OpenMidiFile(file, synth);
+  // The sound and music devices open a file by what it holds, as the system
+  // of the time did: music named like a sound plays as music, and the other
+  // way round; the device asked reports its end. Each keeps its own synthesizer.
+  const auto byContent = [this] {
+    return [this, synth = std::shared_ptr<MidiSynth>()](const std::string& file, std::string&) mutable
+           -> std::unique_ptr<AudioSource> {
+      if (!HoldsMidi(file)) return OpenSoundFile(file, Output().Format());
+      const auto soundfont = FindGeneralMidiSoundfont(GeneralMidiSoundfontCandidates());
+      if (!soundfont) throw NoSoundfont();
+      if (synth == nullptr) synth = MakeMidiSynth(*soundfont, Output().Format());
+      return OpenMidiFile(file, synth);
+    };
   };
   auto cdOpener = [this](const std::string&, std::string& shown) {
     const char* setting = std::getenv("SELVARUNE_CD");
@@ -58,8 +63,8 @@ MediaDeviceSet::MediaDeviceSet(std::unique_ptr<UiQueue> queue, Clock& clock, Med
     return std::make_unique<AudioDevice>(id, std::move(opener), engine(id), reports_, transcript_,
                                          [this] { return Output().Format().sampleRate; });
   };
-  devices_[static_cast<std::size_t>(MediaDeviceId::Wav)] = make(MediaDeviceId::Wav, wavOpener);
-  devices_[static_cast<std::size_t>(MediaDeviceId::Mid)] = make(MediaDeviceId::Mid, midOpener);
+  devices_[static_cast<std::size_t>(MediaDeviceId::Wav)] = make(MediaDeviceId::Wav, byContent());
+  devices_[static_cast<std::size_t>(MediaDeviceId::Mid)] = make(MediaDeviceId::Mid, byContent());
   devices_[static_cast<std::size_t>(MediaDeviceId::Avi)] = MakeAviPlayer(context_, engine(MediaDeviceId::Avi));
   devices_[static_cast<std::size_t>(MediaDeviceId::Cd)] = make(MediaDeviceId::Cd, cdOpener);
 }
@@ -78,7 +83,8 @@ AudioVoice& MediaDeviceSet::Voice(MediaDeviceId id) {
 }
 
 std::unique_ptr<MediaDevices> MakeWindowMediaDevices(std::unique_ptr<UiQueue> queue, Clock& clock) {
-  return std::make_unique<MediaDeviceSet>(std::move(queue), clock, MediaTranscript(), &OpenSdlAudioOutput, nullptr);
+  return std::make_unique<MediaDeviceSet>(std::move(queue), clock, MediaTranscript(),
+                                          [&clock] { return OpenSdlAudioOutput(clock); }, nullptr);
 }
 
 std::unique_ptr<MediaDevices> MakeHeadlessMediaDevices(VirtualTimeline& timeline, VirtualClock& clock,

@@ -60,6 +60,16 @@ MediaError TrackOutOfRange(int track, int tracks) {
                                                std::to_string(tracks) + " piste" + (tracks > 1 ? "s" : ""));
 }
 
+MediaError TrackPastTheEnd(int track, const std::string& file) {
+  return MediaError(kErrorTrackOutOfRange, "Piste " + std::to_string(track) +
+                                               " hors limites : elle commence apr\xE8s la fin de " + Shown(file));
+}
+
+MediaError TwoTracksOneNumber(int track, const std::string& file, const std::string& other) {
+  return MediaError(kErrorNoDisc, "Deux fichiers pour la piste " + std::to_string(track) + " : " + Shown(file) +
+                                      " et " + Shown(other));
+}
+
 MediaError DeviceBusy(const std::string& detail) {
   return MediaError(kErrorDeviceBusy, WithDetail("P\xE9riph\xE9rique multim\xE9" "dia occup\xE9", detail));
 }

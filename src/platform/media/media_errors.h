@@ -32,6 +32,10 @@ MediaError NoSoundfont();
 MediaError NoCdDrive(const std::string& detail);
 MediaError NoDisc(const std::string& source);
 MediaError TrackOutOfRange(int track, int tracks);
+// A cue sheet's track that starts past the end of its file.
+MediaError TrackPastTheEnd(int track, const std::string& file);
+// Two files of a folder of tracks with one number.
+MediaError TwoTracksOneNumber(int track, const std::string& file, const std::string& other);
 MediaError DeviceBusy(const std::string& detail);
 MediaError NotOpen();
 // Throws FileNotFound unless `file` is a plain file (a device or a pipe could

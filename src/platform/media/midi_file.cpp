@@ -30,6 +30,15 @@ std::string_view Unwrapped(std::string_view bytes) {
   return bytes;
 }
 
+}  // namespace
+
+bool StartsLikeMidi(std::string_view start) noexcept {
+  return start.substr(0, 4) == "MThd" ||
+         (start.size() >= 12 && start.substr(0, 4) == "RIFF" && start.substr(8, 4) == "RMID");
+}
+
+namespace {
+
 struct TickEvent {
   std::uint64_t tick = 0;
   std::uint32_t order = 0;  // file order among equal ticks

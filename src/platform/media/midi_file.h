@@ -25,6 +25,10 @@ struct MidiSequence {
   std::uint64_t lengthMicroseconds = 0;  // the time of the last event of any track, its end included
 };
 
+// Whether a file beginning with `start` (its first 12 bytes or fewer) is a
+// MIDI file, bare or in RIFF RMID, whatever its name says.
+bool StartsLikeMidi(std::string_view start) noexcept;
+
 // None when the bytes are not a MIDI file or hold no track.
 std::optional<MidiSequence> ReadMidiFile(std::string_view bytes);
 

@@ -3,10 +3,13 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
-#include <mutex>
+#include <optional>
+#include <string>
 
 #include "platform/media/media_errors.h"
 #include "platform/media/midi_file.h"
+#include "platform/media/quiet_libraries.h"
+#include "platform/regular_file.h"
 
 namespace selvarune {
 
@@ -24,7 +27,7 @@ class MidiSynth {
 
   fluid_synth_t* Synth() {
     if (synth_ != nullptr) return synth_;
-    QuietFluidSynth();
+    QuietMediaLibraries();
     if (settings_ == nullptr) {
       settings_ = new_fluid_settings();
       if (settings_ == nullptr) throw DeviceBusy("FluidSynth");
@@ -42,13 +45,6 @@ class MidiSynth {
   }
 
  private:
-  static void QuietFluidSynth() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-      for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) fluid_set_log_function(level, nullptr, nullptr);
-    });
-  }
-
   std::string soundfont_;
   AudioFormat output_;
   fluid_settings_t* settings_ = nullptr;
@@ -150,14 +146,18 @@ std::unique_ptr<AudioSource> OpenMidiBytes(std::string bytes, const std::string&
   return source;
 }
 
+bool HoldsMidi(const std::string& file) {
+  std::optional<RegularFile> opened = RegularFile::Open(file);
+  std::string start;
+  return opened && opened->ReadInto(start, 12) && StartsLikeMidi(start);
+}
+
 std::unique_ptr<AudioSource> OpenMidiFile(const std::string& file, std::shared_ptr<MidiSynth> synth) {
   RegularFile opened = RequirePlainFile(file);
   // The header first: a large file of another kind is never read whole.
   std::string bytes;
   if (!opened.ReadInto(bytes, 12)) throw FileNotFound(file);
-  const std::string_view head = bytes;
-  const bool midi = head.starts_with("MThd") || (head.starts_with("RIFF") && head.substr(8) == "RMID");
-  if (!midi) throw UnreadableFormat(file, "ce n'est pas un fichier MIDI");
+  if (!StartsLikeMidi(bytes)) throw UnreadableFormat(file, "ce n'est pas un fichier MIDI");
   if (opened.Size() > kMaxMidiFileBytes) throw FileTooLarge(file, kMaxMidiFileBytes);
   const std::uint64_t wanted = std::min(opened.Size(), kMaxMidiFileBytes) + 1;
   if (wanted > bytes.size() && !opened.ReadInto(bytes, static_cast<std::size_t>(wanted - bytes.size())))

@@ -18,6 +18,9 @@ namespace selvarune {
 class MidiSynth;
 std::shared_ptr<MidiSynth> MakeMidiSynth(std::string soundfont, AudioFormat output);
 
+// Whether the file holds MIDI music by its first bytes (false when it cannot be read).
+bool HoldsMidi(const std::string& file);
+
 // MIDI files are small: past this size a file is refused before it is read.
 constexpr std::uint64_t kMaxMidiFileBytes = std::uint64_t{16} << 20;
 // Throws MediaError: file not found, not a MIDI file, too large, nothing to play.

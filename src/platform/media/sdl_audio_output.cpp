@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/media/audio_output.h"
 #include "platform/media/media_errors.h"
 
@@ -68,7 +69,7 @@ class SdlVoice : public AudioVoice {
 
 class SdlAudioOutput : public AudioOutput {
  public:
-  SdlAudioOutput() {
+  explicit SdlAudioOutput(const Clock& clock) : clock_(clock) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     bool opened = false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -88,6 +89,7 @@ class SdlAudioOutput : public AudioOutput {
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     silent_ = driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0);
+    startedAt_ = clock_.Milliseconds();
     SDL_PauseAudioDevice(device_, 0);
   }
   ~SdlAudioOutput() override {
@@ -145,12 +147,13 @@ class SdlAudioOutput : public AudioOutput {
   // The audio thread: no lock, no allocation.
   void Mix(float* out, std::size_t frames) {
     std::fill(out, out + frames * kChannels, 0.0f);
+    const std::size_t taken = silent_ ? DueFrames(frames) : frames;
     for (auto& slot : voices_) {
       VoiceRing* ring = slot.load(std::memory_order_acquire);
       if (ring == nullptr || ring->paused.load(std::memory_order_acquire)) continue;
       const std::uint64_t read = ring->read.load(std::memory_order_relaxed);
       const std::uint64_t written = ring->written.load(std::memory_order_acquire);
-      const std::size_t n = std::min(frames, static_cast<std::size_t>(written - read));
+      const std::size_t n = std::min(taken, static_cast<std::size_t>(written - read));
       for (std::size_t i = 0; i < n; ++i) {
         const std::size_t at = static_cast<std::size_t>((read + i) % kRingFrames) * kChannels;
         out[i * kChannels] += ring->samples[at];
@@ -162,6 +165,17 @@ class SdlAudioOutput : public AudioOutput {
     for (std::size_t i = 0; i < frames * kChannels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
   }
 
+  // How many of the `frames` asked for are due by the clock (the audio thread's alone).
+  std::size_t DueFrames(std::size_t frames) {
+    const std::uint64_t due = (clock_.Milliseconds() - startedAt_) * static_cast<std::uint64_t>(format_.sampleRate) / 1000;
+    const std::size_t n = due > handedOut_ ? static_cast<std::size_t>(std::min<std::uint64_t>(frames, due - handedOut_)) : 0;
+    handedOut_ += n;
+    return n;
+  }
+
+  const Clock& clock_;
+  std::uint64_t startedAt_ = 0;
+  std::uint64_t handedOut_ = 0;
   SDL_AudioDeviceID device_ = 0;
   AudioFormat format_;
   bool silent_ = false;
@@ -173,6 +187,6 @@ void SdlVoice::Clear() { output_.Clear(*ring_); }
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> OpenSdlAudioOutput() { return std::make_unique<SdlAudioOutput>(); }
+std::unique_ptr<AudioOutput> OpenSdlAudioOutput(const Clock& clock) { return std::make_unique<SdlAudioOutput>(clock); }
 
 }  // namespace selvarune

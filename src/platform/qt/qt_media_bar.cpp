@@ -35,7 +35,8 @@ const std::array<Face, kMediaButtonCount> kFaces = {{
 
 }  // namespace
 
-QtMediaBar::QtMediaBar(MediaDevice& device, QWidget* parent) : QWidget(parent), device_(device) {
+QtMediaBar::QtMediaBar(MediaDevice& device, QWidget* parent, std::function<void(MediaButton)> pressed)
+    : QWidget(parent), device_(device), pressed_(std::move(pressed)) {
   setAutoFillBackground(true);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -67,6 +68,7 @@ void QtMediaBar::Refresh() {
 }
 
 void QtMediaBar::Clicked(MediaButton button) {
+  if (pressed_) pressed_(button);
   try {
     device_.Do(button);
   } catch (const MediaError& error) {

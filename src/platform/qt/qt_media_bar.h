@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QToolButton;
 
@@ -16,7 +17,8 @@ enum class MediaButton;
 
 class QtMediaBar : public QWidget {
  public:
-  QtMediaBar(MediaDevice& device, QWidget* parent);
+  // `pressed` hears of each press before the device does it.
+  QtMediaBar(MediaDevice& device, QWidget* parent, std::function<void(MediaButton)> pressed = {});
 
   // Enables the buttons from what the device can do now.
   void Refresh();
@@ -30,6 +32,7 @@ class QtMediaBar : public QWidget {
   void Clicked(MediaButton button);
 
   MediaDevice& device_;
+  std::function<void(MediaButton)> pressed_;
   std::array<QToolButton*, 9> buttons_{};
   QTimer refresh_;  // the device's state changes on its own as plays end
 };

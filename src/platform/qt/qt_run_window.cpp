@@ -237,7 +237,11 @@ void QtRunWindow::ShowControlBar(MediaDevice& device, const Rect& bounds, bool v
   QtMediaBar* bar = ControlBar(device);
   if (bar == nullptr) {
     if (!visible) return;
-    bar = new QtMediaBar(device, this);
+    bar = new QtMediaBar(device, this, [this, &device](MediaButton button) {
+      for (const MediaDeviceId id : kAllDevices) {
+        if (&media_.Device(id) == &device) Deliver([this, id, button] { events_->ControlBarPressed(id, button); });
+      }
+    });
     bars_[&device] = bar;
   }
   bar->setGeometry(bounds.left, bounds.top, bounds.Width(), bounds.Height());

@@ -121,6 +121,7 @@ class VideoDevice : public MediaDevice {
   void Stop(bool report) override { sound_->Stop(report); }
   void Rewind() override { sound_->Rewind(); }
   void NextTrack() override { sound_->NextTrack(); }
+  void SkipToTrack(int track) override { sound_->SkipToTrack(track); }
   MediaMode Mode() const override { return sound_->Mode(); }
   void ShowVideo(int x, int y) override {
     transcript_.Line("ANIM", "show " + std::to_string(x) + " " + std::to_string(y));
@@ -132,6 +133,8 @@ class VideoDevice : public MediaDevice {
   std::string ErrorText() const override { return sound_->ErrorText(); }
   void SetControlBar(const Rect& bounds, bool visible) override { sound_->SetControlBar(bounds, visible); }
   void SetRunWindow(RunWindow* window) override { sound_->SetRunWindow(window); }
+  bool CanDo(MediaButton button) const override { return sound_->CanDo(button); }
+  void Do(MediaButton button) override { sound_->Do(button); }
 
  private:
   void Hide() {

@@ -146,8 +146,7 @@ TEST(StreamingAudioDeviceTest, AMediumThatBreaksMidwayEndsItsPlayFailed) {
       [] { return 44100; });
   device.Open("casse.wav");
   device.Play(false, true);
-  ASSERT_TRUE(queue.RunOne());  // the engine tells the device
-  ASSERT_TRUE(queue.RunOne());  // the device's report reaches the run
+  ASSERT_TRUE(queue.RunOne());  // the engine tells the device, whose report reaches the run in that event
   EXPECT_EQ(ends, std::vector<MediaOutcome>{MediaOutcome::Failed});
   EXPECT_EQ(device.Mode(), MediaMode::Stopped);
 }

@@ -45,8 +45,13 @@ TEST_F(MediaCapabilitiesTest, FfmpegAnswersForWavAviAndMov) {
 TEST_F(MediaCapabilitiesTest, MidiNeedsARealSoundfont) {
   const std::string missing = folder_ + "/missing.sf2";
   const std::string notSoundfont = Write("text.sf2", "this is not a soundfont at all");
+  // Looking says nothing on the terminal, whatever FluidSynth thinks of the files.
+  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
   EXPECT_FALSE(FindGeneralMidiSoundfont({missing, notSoundfont}));
   EXPECT_FALSE(ProbeMediaCapabilities({missing, notSoundfont}).count(MediaFileType::Mid));
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 
   const std::string header = Write("tiny.sf2", std::string("RIFF\x04\x00\x00\x00sfbk", 12));
   EXPECT_EQ(FindGeneralMidiSoundfont({missing, header, notSoundfont}), header);

@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/steady_clock.h"
@@ -61,6 +63,7 @@ class MediaEvents : public RunEvents {
   void MediaReported(MediaDeviceId device, MediaOutcome outcome) override {
     if (onReport) onReport(device, outcome);
   }
+  void ControlBarPressed(MediaDeviceId device, MediaButton button) override { pressed.emplace_back(device, button); }
   int ModalResult() const override { return modal; }
   const Bitmap& Picture() const override { return picture; }
 
@@ -68,7 +71,28 @@ class MediaEvents : public RunEvents {
   Bitmap picture;
   std::function<void()> onActivated;
   std::function<void(MediaDeviceId, MediaOutcome)> onReport;
+  std::vector<std::pair<MediaDeviceId, MediaButton>> pressed;  // the bars' buttons, as the run heard of them
   int modal = kModalNone;
+};
+
+// The run window, noting the pictures it paints (the centre pixel of each
+// video picture the overlay hands it).
+class PictureCountingWindow : public QtRunWindow, private VideoOverlay {
+ public:
+  using QtRunWindow::QtRunWindow;
+  void SetVideoOverlay(VideoOverlay* overlay) override {
+    video_ = overlay;
+    QtRunWindow::SetVideoOverlay(overlay != nullptr ? this : nullptr);
+  }
+  std::set<Pixel> painted;
+
+ private:
+  std::shared_ptr<const Bitmap> FrameNow(int& x, int& y) override {
+    std::shared_ptr<const Bitmap> frame = video_ != nullptr ? video_->FrameNow(x, y) : nullptr;
+    if (frame && !frame->Empty()) painted.insert(frame->At(frame->Width() / 2, frame->Height() / 2));
+    return frame;
+  }
+  VideoOverlay* video_ = nullptr;
 };
 
 class QtMediaWindowTest : public ::testing::Test {
@@ -85,13 +109,17 @@ class QtMediaWindowTest : public ::testing::Test {
          "sine=frequency=660:sample_rate=22050:duration=0.8", "-filter_complex", "[0:v][1:v]concat=n=2:v=1[v]",
          "-map", "[v]", "-map", "2:a", "-c:v", "cinepak", "-c:a", "pcm_u8"},
         Folder() / "film.avi"));
+    // Eight grey pictures, each lighter than the one before, five a second, no sound.
+    ASSERT_TRUE(testing::EncodeWithFfmpeg({"-f", "lavfi", "-i", "color=c=black:size=32x24:rate=5:duration=1.6", "-vf",
+                                           "geq=lum='16+N*28':cb=128:cr=128", "-c:v", "rawvideo", "-pix_fmt", "bgr24"},
+                                          Folder() / "ramp.avi"));
   }
   static void TearDownTestSuite() { fs::remove_all(Folder()); }
 
   bool applicationReady = (testing::TestApplication(), true);
   SteadyClock clock;
   std::unique_ptr<MediaDevices> media = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
-  QtRunWindow window{*media};
+  PictureCountingWindow window{*media};
   MediaEvents events{window};
   MediaDevice& wav = media->Device(MediaDeviceId::Wav);
   MediaDevice& video = media->Device(MediaDeviceId::Avi);
@@ -182,6 +210,22 @@ TEST_F(QtMediaWindowTest, ABlockingVideoHoldsTheCallerForItsLengthWhileTheWindow
   EXPECT_TRUE(reported);
 }
 
+TEST_F(QtMediaWindowTest, AnEndDueDuringABlockingPlayIsReportedFirst) {
+  std::vector<MediaDeviceId> reported;
+  events.onActivated = [&] {
+    wav.Open(File("bip.wav"));
+    wav.Play(false, true);
+    video.Open(File("film.avi"));
+    video.Play(true, true);  // the sound ends while the video holds the caller
+  };
+  events.onReport = [&](MediaDeviceId device, MediaOutcome) {
+    reported.push_back(device);
+    if (reported.size() == 2) events.modal = kModalOk;
+  };
+  EXPECT_EQ(window.RunModal(events), kModalOk);
+  EXPECT_EQ(reported, (std::vector<MediaDeviceId>{MediaDeviceId::Wav, MediaDeviceId::Avi}));
+}
+
 TEST_F(QtMediaWindowTest, TheControlBarsButtonsFollowTheirDeviceAndOperateIt) {
   bool reported = false;
   events.onActivated = [&] {
@@ -222,6 +266,11 @@ TEST_F(QtMediaWindowTest, TheControlBarsButtonsFollowTheirDeviceAndOperateIt) {
   EXPECT_EQ(window.RunModal(events), kModalOk);
   EXPECT_TRUE(reported);
   EXPECT_FALSE(window.ControlBar(video));
+  // Each press reached the run as an event, before the device did it (a recording writes them).
+  using Press = std::pair<MediaDeviceId, MediaButton>;
+  EXPECT_EQ(events.pressed, (std::vector<Press>{{MediaDeviceId::Wav, MediaButton::Play},
+                                                {MediaDeviceId::Wav, MediaButton::Pause},
+                                                {MediaDeviceId::Wav, MediaButton::Play}}));
 }
 
 TEST_F(QtMediaWindowTest, TheVideoBarStepsAStoppedVideoPictureByPicture) {
@@ -253,6 +302,62 @@ TEST_F(QtMediaWindowTest, TheVideoBarStepsAStoppedVideoPictureByPicture) {
   EXPECT_LT(qRed(stepped.pixel(40, 26)), 90);
   EXPECT_GT(qRed(back.pixel(40, 26)), 150);
   EXPECT_LT(qBlue(back.pixel(40, 26)), 90);
+}
+
+TEST_F(QtMediaWindowTest, AVideoPlayedAgainAfterItsEndShowsEveryPictureAgain) {
+  std::vector<std::size_t> shown;
+  const auto play = [&] {
+    window.painted.clear();
+    video.ShowVideo(0, 0);
+    video.Play(false, true);
+  };
+  events.onActivated = [&] {
+    video.Open(File("ramp.avi"));
+    play();
+  };
+  events.onReport = [&](MediaDeviceId, MediaOutcome outcome) {
+    EXPECT_EQ(outcome, MediaOutcome::Completed);
+    shown.push_back(window.painted.size());
+    if (shown.size() == 2) {
+      events.modal = kModalOk;
+      return;
+    }
+    // As the player plays the open file again: back to the start, then play.
+    video.Rewind();
+    play();
+  };
+  EXPECT_EQ(window.RunModal(events), kModalOk);
+  // Eight pictures, a fifth of a second each: a loaded machine may miss a few.
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_GE(shown[0], 5u);
+  EXPECT_GE(shown[1], 5u);
+}
+
+TEST_F(QtMediaWindowTest, TheVideoBarMovesAVideoThatHasEndedAndItsStopShowsTheStart) {
+  const auto centre = [&] { return qRed(window.grab().toImage().pixel(16, 12)); };
+  std::vector<int> seen;
+  events.onActivated = [&] {
+    video.Open(File("ramp.avi"));
+    video.ShowVideo(0, 0);
+    video.SetControlBar({0, 110, 200, 140}, true);
+    video.Play(false, true);
+  };
+  events.onReport = [&](MediaDeviceId, MediaOutcome) {
+    QtMediaBar* bar = window.ControlBar(video);
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar->Button(MediaButton::Previous), Qt::LeftButton);
+    for (int i = 0; i < 6; ++i) QTest::mouseClick(bar->Button(MediaButton::Step), Qt::LeftButton);
+    seen.push_back(centre());  // the seventh picture
+    QTest::mouseClick(bar->Button(MediaButton::Stop), Qt::LeftButton);
+    seen.push_back(centre());  // the first
+    events.modal = kModalOk;
+  };
+  EXPECT_EQ(window.RunModal(events), kModalOk);
+  ASSERT_EQ(seen.size(), 2u);
+  // Picture N has a luma of 16 + 28 × N: about 33 × N of red.
+  const auto picture = [](int red) { return (red + 16) / 33; };
+  EXPECT_EQ(picture(seen[0]), 6);
+  EXPECT_EQ(picture(seen[1]), 0);
 }
 
 }  // namespace
