@@ -14,6 +14,7 @@
 #include "app/run/headless_run.h"
 #include "app/run/sessions.h"
 #include "app/web/web_session.h"
+#include "platform/headless/unavailable_services.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ EMSCRIPTEN_KEEPALIVE int selvarune_web_test(const char* arbo, const char* events
   WebImageFiles images;
   DesktopPaths paths;
   WebShell shell(paths, "/");
-  WebProgramManager programManager;
+  UnavailableProgramManager programManager;
   WebPrinter printer;
   HeadlessRun run(options,
                   HeadlessServices{system, fonts, painter, images, paths, shell, programManager, printer,

@@ -21,6 +21,7 @@
 #include "platform/web/web_image_files.h"
 #include "platform/web/web_media.h"
 #include "platform/web/web_message_boxes.h"
+#include "platform/headless/unavailable_services.h"
 #include "platform/web/web_outside.h"
 #include "platform/web/web_run_window.h"
 #include "platform/web/web_text_painter.h"
@@ -66,7 +67,7 @@ class WebSession {
   PostedWork* posted_;
   std::unique_ptr<WebMediaDevices> media_;
   WebShell shell_{paths_, "/"};
-  WebProgramManager programManager_;
+  UnavailableProgramManager programManager_;
   WebPrinter printer_;
   WebRunWindow window_;
   Platform platform_;

@@ -16,6 +16,7 @@
 #include "platform/media/media_errors.h"
 #include "platform/media/media_transcript.h"
 #include "platform/media/play_engine.h"
+#include "platform/media/timeline_queue.h"
 #include "platform/media/ui_queue.h"
 #include "platform/web/web_page.h"
 
@@ -144,15 +145,6 @@ class VideoDevice : public MediaDevice {
   std::unique_ptr<AudioDevice> sound_;
   const MediaTranscript& transcript_;
   bool shown_ = false;
-};
-
-class TimelineQueue : public UiQueue {
- public:
-  explicit TimelineQueue(VirtualTimeline& timeline) : timeline_(timeline) {}
-  void Post(std::function<void()> work) override { timeline_.Post(std::move(work)); }
-
- private:
-  VirtualTimeline& timeline_;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The outside world from a browser: documents the arbo carries open in a new
-// tab, programs cannot be started, there is no Program Manager, and printing
-// goes through the browser's print dialog.
+// tab, programs cannot be started, and printing goes through the browser's
+// print dialog. There is no Program Manager (UnavailableProgramManager).
 
 #include "platform/printer.h"
 #include "platform/shell.h"
@@ -24,16 +24,6 @@ class WebShell : public Shell {
  private:
   const Paths& paths_;
   std::string pageFolder_;
-};
-
-class WebProgramManager : public ProgramManager {
- public:
-  bool Connect() override { return false; }
-  bool Execute(const std::string& command) override {
-    (void)command;
-    return false;
-  }
-  void Disconnect() override {}
 };
 
 // The run picture, as the canvas shows it, through the browser's print dialog.
