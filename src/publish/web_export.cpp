@@ -204,7 +204,7 @@ class Exporter {
     std::error_code error;
     fs::remove(converted, error);
     // Frames at the web rate whose play the web device times at the same milliseconds.
-    Put(name, WriteMediumStub(WebMedium{url, *milliseconds * kWebMediaRate / 1000, {0}}), true);
+    Put(name, WriteMediumStub(WebMedium{url, *milliseconds * kWebMediaRate / 1000, {0}, {}}), true);
     report_.converted.push_back(Windows1252ToUtf8(reference.written) + " -> " + url);
     sound_ = true;
   }

@@ -2,11 +2,9 @@
 
 #include <array>
 #include <filesystem>
-#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <sstream>
 
 #include "platform/clock.h"
 #include "platform/headless/virtual_clock.h"
