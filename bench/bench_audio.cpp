@@ -16,10 +16,7 @@
 //   counter cpu_percent (the process's CPU time over the wall time) under 5 %.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -34,6 +31,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_support.h"
 #include "platform/desktop/steady_clock.h"
 #include "platform/media.h"
 #include "platform/media/audio_device.h"
@@ -47,7 +45,6 @@
 #include "platform/media/play_engine.h"
 #include "platform/media/ui_queue.h"
 
-extern char** environ;
 
 namespace selvarune {
 namespace {
@@ -56,22 +53,7 @@ namespace fs = std::filesystem;
 using Seconds = std::chrono::duration<double>;
 
 // A program with its arguments, no shell; true when it exited with 0.
-bool Run(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+bool Run(const std::vector<std::string>& arguments) { return RunQuietly(arguments) == 0; }
 
 const fs::path& Folder() {
   static const fs::path folder = [] {

@@ -3,11 +3,28 @@
 // total time, beside a baseline that does as many copies of the whole
 // picture's rectangle as the effect has steps. The slow effects run on a
 // virtual clock, so their waits cost nothing here.
+//
+// QtAppear/<effect> runs the same effects into the Qt run window (offscreen
+// platform): every present reaches the window's painting as in a run, so the
+// time includes the real presentation, not only the pixels counted.
+//
+// Target, read from the figures of one run: QtAppear/<effect> within 2 x
+// Appear/<effect> for every effect of many steps (all but 1, a single copy).
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 
+#ifdef SELVARUNE_BENCH_QT
+#include <QApplication>
+#include <cstdlib>
+
+#include "platform/headless/unavailable_media.h"
+#include "platform/qt/qt_run_window.h"
+#endif
+
+#include "bench_support.h"
 #include "platform/clock.h"
 #include "platform/run_window.h"
 #include "player/effects.h"
@@ -105,6 +122,53 @@ void BM_FullRectangleCopies(benchmark::State& state) {
   state.counters["steps"] = static_cast<double>(steps);
 }
 
+#ifdef SELVARUNE_BENCH_QT
+// Runs one effect when the window is shown, then ends the window's modal showing.
+class EffectRun : public IdleRunEvents {
+ public:
+  EffectRun(QtRunWindow& window, const Bitmap& picture, int effect) : window_(window), picture_(picture), effect_(effect) {}
+  void Activated() override {
+    window_.SetFrame(true, {0, 0, kScreenWidth, kScreenHeight});
+    window_.Surface().Resize(kScreenWidth, kScreenHeight);
+    EffectWindow target(window_, clock_);
+    const auto start = std::chrono::steady_clock::now();
+    steps = Appear(target, picture_, kWidth, kHeight, kX, kY, effect_).value_or(0);
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EndModal();
+  }
+  const Bitmap& Picture() const override { return picture_; }
+  int steps = 0;
+  double seconds = 0;  // the effect's own time, the window's wait to be shown left out
+
+ private:
+  QtRunWindow& window_;
+  const Bitmap& picture_;
+  int effect_;
+  VirtualClock clock_;
+};
+
+void BM_QtAppear(benchmark::State& state) {
+  Stage stage;
+  UnavailableMediaDevices media;
+  QtRunWindow window(media);
+  int steps = 0;
+  for (auto _ : state) {
+    EffectRun run(window, stage.picture, static_cast<int>(state.range(0)));
+    window.RunModal(run);
+    steps = run.steps;
+    state.SetIterationTime(run.seconds);
+  }
+  state.counters["steps"] = steps;
+}
+BENCHMARK(BM_QtAppear)
+    ->Name("QtAppear")
+    ->Arg(1)
+    ->DenseRange(4, 15)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+#endif
+
 BENCHMARK(BM_Effect<false>)->Name("Disappear")->DenseRange(1, 13)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Effect<true>)->Name("Appear")->Arg(1)->DenseRange(4, 15)->Unit(benchmark::kMillisecond);
 // The step counts of the effects above, for the baselines.
@@ -116,4 +180,10 @@ BENCHMARK(BM_FullRectangleCopies)
 }  // namespace
 }  // namespace selvarune
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+#ifdef SELVARUNE_BENCH_QT
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication application(argc, argv);
+#endif
+  return selvarune::RunBenchmarks(argc, argv);
+}

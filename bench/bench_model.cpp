@@ -1,7 +1,9 @@
 // Saving and opening a large arbo: 20,000 scenes and 200,000 entries.
 //
 // Targets, read from the figures of one run:
-//   opening (BM_OpenArbo: read + unscramble + ReadScript) within 5 x BM_ReadAndSplitBaseline;
+//   opening (BM_OpenArbo: LoadArbo, read + unscramble + read into a fresh arbo) at
+//   300 MB/s or more, against BM_ReadAndSplitBaseline (one read of the file and
+//   a memchr split into string_views, what the plainest C++ reader does);
 //   scrambling (BM_ScrambleLines) within 3 x BM_CopyLines, the same lines copied;
 //   memory: BM_LoadedArboMemory's counter memory_per_text_byte within 3.
 // Memory is counted as glibc's bytes in use (mallinfo2().uordblks, which includes
@@ -13,10 +15,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/arbo_file.h"
@@ -139,6 +144,26 @@ void BM_CopyAndWriteFile(benchmark::State& state, Fixture& f) {
 }
 
 void BM_ReadAndSplitBaseline(benchmark::State& state, Fixture& f) {
+  for (auto _ : state) {
+    std::FILE* stream = std::fopen(f.file.c_str(), "rb");
+    std::string bytes(std::filesystem::file_size(f.file), '\0');
+    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), stream);
+    std::fclose(stream);
+    std::vector<std::string_view> lines;
+    const char* at = bytes.data();
+    const char* const end = at + got;
+    while (at < end) {
+      const char* stop = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+      if (stop == nullptr) stop = end;
+      lines.emplace_back(at, static_cast<std::size_t>(stop - at) - (stop > at && stop[-1] == '\r' ? 1 : 0));
+      at = stop + 1;
+    }
+    benchmark::DoNotOptimize(lines.data());
+  }
+  SetBytes(state, TextBytes(f.script));
+}
+
+void BM_ReadArboFileLines(benchmark::State& state, Fixture& f) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadArboFileLines(f.file));
   SetBytes(state, TextBytes(f.script));
 }
@@ -148,15 +173,25 @@ void BM_ReadAndUnscramble(benchmark::State& state, Fixture& f) {
   SetBytes(state, TextBytes(f.script));
 }
 
+// Each iteration reads into a fresh arbo; the previous one goes outside the timing.
+template <typename Read>
+void IntoFreshArbos(benchmark::State& state, Read read) {
+  for (auto _ : state) {
+    auto arbo = std::make_unique<Arbo>();
+    read(*arbo);
+    state.PauseTiming();
+    arbo.reset();
+    state.ResumeTiming();
+  }
+}
+
 void BM_ReadScript(benchmark::State& state, Fixture& f) {
-  Arbo arbo;
-  for (auto _ : state) ReadScript(arbo, f.script, f.services);
+  IntoFreshArbos(state, [&f](Arbo& arbo) { ReadScript(arbo, f.script, f.services); });
   SetBytes(state, TextBytes(f.script));
 }
 
 void BM_OpenArbo(benchmark::State& state, Fixture& f) {
-  Arbo arbo;
-  for (auto _ : state) ReadScript(arbo, ReadArboFile(f.file), f.services);
+  IntoFreshArbos(state, [&f](Arbo& arbo) { LoadArbo(arbo, f.file, f.services); });
   SetBytes(state, TextBytes(f.script));
 }
 
@@ -192,6 +227,7 @@ int main(int argc, char** argv) {
   add("BM_ScrambleAndWriteFile", BM_ScrambleAndWriteFile);
   add("BM_CopyAndWriteFile", BM_CopyAndWriteFile);
   add("BM_ReadAndSplitBaseline", BM_ReadAndSplitBaseline);
+  add("BM_ReadArboFileLines", BM_ReadArboFileLines);
   add("BM_ReadAndUnscramble", BM_ReadAndUnscramble);
   add("BM_ReadScript", BM_ReadScript);
   add("BM_OpenArbo", BM_OpenArbo);

@@ -7,10 +7,14 @@
 //   BM_TickWithAThousandEveryEntries (1,000 Every entries in the global list):
 //   under 100 us with periods 1 to 1,000 (variant 0); with every entry due the
 //   figure is the 1,000 assignments' (variant 1) or the dispatch alone (Nop, variant 2);
+//   BM_GotoAmongScenes: a Goto in an arbo of 20,000 scenes within 1.2 x one in
+//   an arbo of 2;
 //   BM_QtWindowIdleCpu: the counter cpu_percent of a run window left alone for
 //   5 seconds (offscreen, its one-second timer running) under 1 % of one core.
 
 #include <benchmark/benchmark.h>
+
+#include "bench_support.h"
 #include <sys/resource.h>
 
 #include <cstdlib>
@@ -136,6 +140,25 @@ void BM_TickWithAThousandEveryEntries(benchmark::State& state) {
 }
 BENCHMARK(BM_TickWithAThousandEveryEntries)->Arg(0)->Arg(1)->Arg(2)->ArgName("variant")->Unit(benchmark::kMicrosecond);
 
+// A key that jumps between the last two scenes of an arbo of 2 or 20,000:
+// the scene is found by name, so the Goto costs the same in both.
+void BM_GotoAmongScenes(benchmark::State& state) {
+  BenchPlayer bench;
+  const auto scenes = static_cast<int>(state.range(0));
+  for (int i = 0; i < scenes; ++i) bench.arbo.AppendScene(std::make_unique<Scene>("S" + std::to_string(i)));
+  Scene& before = *bench.arbo.scenes[static_cast<std::size_t>(scenes - 2)];
+  Scene& last = *bench.arbo.scenes[static_cast<std::size_t>(scenes - 1)];
+  bench.Add(before.glob, "si Clavier(13) Goto(" + last.name.Str() + ",)");
+  bench.Add(last.glob, "si Clavier(13) Goto(" + before.name.Str() + ",)");
+  bench.arbo.startScene = &before;
+  bench.player.Activated();
+  for (auto _ : state) bench.player.CharacterTyped(13);
+  if (bench.player.State().currentScene != (state.iterations() % 2 == 0 ? &before : &last))
+    state.SkipWithError("the key did not jump");
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GotoAmongScenes)->Arg(2)->Arg(20000)->ArgName("scenes")->Unit(benchmark::kMicrosecond);
+
 #ifdef SELVARUNE_BENCH_QT
 double CpuSeconds() {
   rusage usage{};
@@ -176,9 +199,5 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
 #endif
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return selvarune::RunBenchmarks(argc, argv);
 }

@@ -1,29 +1,31 @@
 // The video device's decoding and its cost while a video plays.
 //
 // Targets, read from the figures of one run:
-//   BM_Cinepak640x480AgainstFfmpeg: a 640 x 480 Cinepak AVI of 300 pictures
-//   decoded through the worker's queue into our pixels, every picture asked
-//   for in turn; the counter ratio (ffmpeg's time for `ffmpeg -i F -f null -`
-//   on the same file, best of three, over ours) at least 0.8;
+//   BM_DecodeAgainstFfmpeg/<codec>: every codec of the old files (Cinepak,
+//   Video 1, QuickTime Animation, RPZA, SMC, Motion JPEG, raw), 300 pictures
+//   at 640 x 480, decoded and converted into our pixels on one thread; the
+//   counter ratio (ffmpeg's own time for `ffmpeg -benchmark -i F -f null -`,
+//   its start left out, best of three, over ours) at least 0.9, and
+//   cpu_ratio (the same with processor times) too;
+//   BM_Cinepak640x480AgainstFfmpeg: the same through the worker's queue, every
+//   picture asked for in turn, ratio at least 0.8;
 //   BM_Qt320x240VideoCpu: the counter cpu_percent of the process while a
 //   320 x 240 Cinepak video with sound plays for 5 seconds in the run window
 //   (offscreen, SDL's dummy sound driver) under 20 % of one core.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "platform/media/video_decoder.h"
 #include "platform/media/video_stream.h"
 
@@ -36,8 +38,6 @@
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_ui_queue.h"
 #endif
-
-extern char** environ;
 
 namespace selvarune {
 namespace {
@@ -55,45 +55,62 @@ fs::path Folder() {
   return folder;
 }
 
-// Runs a program with its arguments, no shell in between, its error output
-// into `errors` when given; its exit code.
 int Run(const std::vector<std::string>& arguments, const fs::path& errors = {}) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (!errors.empty())
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  if (waitpid(child, &status, 0) != child) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return RunQuietly(arguments, errors.string());
 }
 
-// The real time ffmpeg's -benchmark says its work took, without its start; 0 when it did not say.
-double FfmpegOwnSeconds(const fs::path& errors) {
+// What ffmpeg's -benchmark says its work took, without its start: the real
+// time (rtime) and the processor time (utime + stime); zeros when it did not say.
+struct FfmpegTimes {
+  double real = 0;
+  double cpu = 0;
+};
+
+FfmpegTimes FfmpegOwnTimes(const fs::path& errors) {
   std::ifstream in(errors);
+  const auto seconds = [](const std::string& line, const char* name) {
+    const auto at = line.find(name);
+    return at == std::string::npos ? 0.0 : std::atof(line.c_str() + at + std::strlen(name));
+  };
   for (std::string line; std::getline(in, line);) {
-    const auto at = line.find("rtime=");
-    if (line.rfind("bench: utime=", 0) == 0 && at != std::string::npos) return std::atof(line.c_str() + at + 6);
+    if (line.rfind("bench: utime=", 0) == 0)
+      return {seconds(line, "rtime="), seconds(line, "utime=") + seconds(line, "stime=")};
   }
-  return 0;
+  return {};
 }
 
-// A Cinepak AVI of `seconds` at 15 pictures a second: one second of ffmpeg's
-// moving test picture (the encoder is slow), repeated by stream copy.
-fs::path Cinepak(const std::string& size, int seconds, bool sound) {
-  const fs::path once = Folder() / ("once_" + size + ".avi");
-  const fs::path file = Folder() / ("cinepak_" + size + "_" + std::to_string(seconds) + (sound ? "s" : "") + ".avi");
+// `seconds` of ffmpeg's moving test picture at 15 pictures a second in one
+// codec: one second encoded (some encoders are slow), repeated by stream copy.
+struct Codec {
+  const char* name;
+  const char* container;
+  std::vector<std::string> encoding;  // ffmpeg's output options
+};
+
+const std::vector<Codec>& Codecs() {
+  static const std::vector<Codec> codecs = {
+      {"cinepak", "avi", {"-c:v", "cinepak", "-max_extra_cb_iterations", "0"}},
+      {"msvideo1", "avi", {"-c:v", "msvideo1"}},
+      {"qtrle", "mov", {"-c:v", "qtrle"}},
+      {"rpza", "mov", {"-c:v", "rpza"}},
+      {"smc", "mov", {"-c:v", "smc"}},
+      {"mjpeg", "avi", {"-c:v", "mjpeg", "-q:v", "3"}},
+      {"rawvideo", "avi", {"-c:v", "rawvideo", "-pix_fmt", "bgr24"}},
+  };
+  return codecs;
+}
+
+fs::path Video(const Codec& codec, const std::string& size, int seconds, bool sound) {
+  const std::string stem = std::string(codec.name) + "_" + size;
+  const fs::path once = Folder() / ("once_" + stem + "." + codec.container);
+  const fs::path file =
+      Folder() / (stem + "_" + std::to_string(seconds) + (sound ? "s" : "") + "." + codec.container);
   if (fs::exists(file)) return file;
-  if (!fs::exists(once) && Run({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
-                                "testsrc2=size=" + size + ":rate=15:duration=1", "-c:v", "cinepak",
-                                "-max_extra_cb_iterations", "0", once.string()}) != 0)
-    return {};
+  std::vector<std::string> encode = {"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                                     "testsrc2=size=" + size + ":rate=15:duration=1", "-g", "15"};
+  encode.insert(encode.end(), codec.encoding.begin(), codec.encoding.end());
+  encode.push_back(once.string());
+  if (!fs::exists(once) && Run(encode) != 0) return {};
   std::vector<std::string> copy = {"ffmpeg", "-v", "error", "-y", "-stream_loop", std::to_string(seconds - 1),
                                    "-i", once.string()};
   if (sound) {
@@ -104,7 +121,30 @@ fs::path Cinepak(const std::string& size, int seconds, bool sound) {
   return Run(copy) == 0 ? file : fs::path();
 }
 
+fs::path Cinepak(const std::string& size, int seconds, bool sound) { return Video(Codecs()[0], size, seconds, sound); }
+
 double SecondsSince(Wall::time_point start) { return std::chrono::duration<double>(Wall::now() - start).count(); }
+
+// ffmpeg's own times for decoding the whole file, the best of three each.
+FfmpegTimes FfmpegDecodeTimes(const fs::path& file) {
+  const fs::path errors = Folder() / "ffmpeg_errors.txt";
+  FfmpegTimes best{1e9, 1e9};
+  for (int i = 0; i < 3; ++i) {
+    Run({"ffmpeg", "-benchmark", "-i", file.string(), "-f", "null", "-"}, errors);
+    const FfmpegTimes times = FfmpegOwnTimes(errors);
+    best = {std::min(best.real, times.real), std::min(best.cpu, times.cpu)};
+  }
+  fs::remove(errors);
+  return best;
+}
+
+// The processor time of this process so far.
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 void BM_Cinepak640x480AgainstFfmpeg(benchmark::State& state) {
   const fs::path file = Cinepak("640x480", 20, false);
@@ -112,15 +152,7 @@ void BM_Cinepak640x480AgainstFfmpeg(benchmark::State& state) {
     state.SkipWithError("ffmpeg could not make the video");
     return;
   }
-  double ffmpeg = 1e9;
-  double ffmpegOwn = 1e9;
-  const fs::path errors = Folder() / "ffmpeg_errors.txt";
-  for (int i = 0; i < 3; ++i) {
-    const Wall::time_point start = Wall::now();
-    Run({"ffmpeg", "-benchmark", "-i", file.string(), "-f", "null", "-"}, errors);
-    ffmpeg = std::min(ffmpeg, SecondsSince(start));
-    ffmpegOwn = std::min(ffmpegOwn, FfmpegOwnSeconds(errors));
-  }
+  const double ffmpeg = FfmpegDecodeTimes(file).real;
   double ours = 1e9;
   std::int64_t pictures = 0;
   for (auto _ : state) {
@@ -147,19 +179,25 @@ void BM_Cinepak640x480AgainstFfmpeg(benchmark::State& state) {
   state.counters["ffmpeg_ms"] = ffmpeg * 1000;
   state.counters["ours_ms"] = ours * 1000;
   state.counters["ratio"] = ffmpeg / ours;
-  // Against ffmpeg's own figure for its decoding, its start left out: stricter.
-  state.counters["ffmpeg_own_ms"] = ffmpegOwn * 1000;
-  state.counters["ratio_own"] = ffmpegOwn / ours;
 }
 BENCHMARK(BM_Cinepak640x480AgainstFfmpeg)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same decoding on one thread, without the worker's queue: what the queue
-// costs; with argument 0 the pictures are not converted to our pixels, what
-// the colour conversion costs.
-void BM_Cinepak640x480DecoderAlone(benchmark::State& state) {
-  const fs::path file = Cinepak("640x480", 20, false);
-  const bool converted = state.range(0) != 0;
+// Decoding and converting every picture on one thread, against ffmpeg's own
+// decoding of the same file; with `converted` false the pictures are only
+// decoded, which tells what the colour conversion costs.
+void DecodeAgainstFfmpeg(benchmark::State& state, const Codec& codec, bool converted) {
+  const fs::path file = Video(codec, "640x480", 20, false);
+  if (file.empty()) {
+    state.SkipWithError("ffmpeg could not make the video");
+    return;
+  }
+  const FfmpegTimes ffmpeg = FfmpegDecodeTimes(file);
+  double ours = 1e9;
+  double oursCpu = 1e9;
+  std::int64_t pictures = 0;
   for (auto _ : state) {
+    const Wall::time_point start = Wall::now();
+    const double cpu = CpuSeconds();
     auto decoder = VideoDecoder::Open(file.string(), nullptr);
     if (!decoder) {
       state.SkipWithError("the video does not open");
@@ -167,17 +205,40 @@ void BM_Cinepak640x480DecoderAlone(benchmark::State& state) {
     }
     Bitmap picture;
     VideoFrame frame;
+    pictures = 0;
     while (decoder->Next(frame)) {
       if (converted) decoder->Picture(picture);
+      ++pictures;
     }
     benchmark::DoNotOptimize(picture.Data());
+    ours = std::min(ours, SecondsSince(start));
+    oursCpu = std::min(oursCpu, CpuSeconds() - cpu);
   }
+  state.counters["pictures"] = static_cast<double>(pictures);
+  state.counters["ffmpeg_ms"] = ffmpeg.real * 1000;
+  state.counters["ours_ms"] = ours * 1000;
+  state.counters["ratio"] = ffmpeg.real / ours;
+  // The same with processor times, which a loaded machine disturbs less.
+  state.counters["cpu_ratio"] = ffmpeg.cpu / oursCpu;
 }
-BENCHMARK(BM_Cinepak640x480DecoderAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+const bool kRegistered = [] {
+  for (const Codec& codec : Codecs()) {
+    benchmark::RegisterBenchmark((std::string("BM_DecodeAgainstFfmpeg/") + codec.name).c_str(),
+                                 [&codec](benchmark::State& state) { DecodeAgainstFfmpeg(state, codec, true); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark((std::string("BM_DecodeOnly/") + codec.name).c_str(),
+                                 [&codec](benchmark::State& state) { DecodeAgainstFfmpeg(state, codec, false); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+  }
+  return true;
+}();
 
 #ifdef SELVARUNE_BENCH_QT
 // Plays the video to its end in a run window and reports the process's CPU over that time.
-class VideoRun : public RunEvents {
+class VideoRun : public IdleRunEvents {
  public:
   VideoRun(QtRunWindow& window, MediaDevice& video, std::string file)
       : window_(window), video_(video), file_(std::move(file)) {}
@@ -189,17 +250,7 @@ class VideoRun : public RunEvents {
     video_.ShowVideo(40, 30);
     video_.Play(false, true);
   }
-  void Closed() override {}
-  void MouseMoved(int, int) override {}
-  void MousePressed(MouseButton) override {}
-  void MouseReleased(MouseButton) override {}
-  void Clicked() override {}
-  void DoubleClicked() override {}
-  void CharacterTyped(unsigned char) override {}
-  void KeyPressed(int, KeyShifts) override {}
-  void TimerTicked() override {}
-  void MediaReported(MediaDeviceId, MediaOutcome) override { modal_ = kModalOk; }
-  int ModalResult() const override { return modal_; }
+  void MediaReported(MediaDeviceId, MediaOutcome) override { EndModal(); }
   const Bitmap& Picture() const override { return picture_; }
 
  private:
@@ -207,23 +258,9 @@ class VideoRun : public RunEvents {
   MediaDevice& video_;
   std::string file_;
   Bitmap picture_;
-  int modal_ = kModalNone;
 };
 
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 void BM_Qt320x240VideoCpu(benchmark::State& state) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-  static int argc = 1;
-  static char name[] = "bench_video";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
   const fs::path file = Cinepak("320x240", 5, true);
   if (file.empty()) {
     state.SkipWithError("ffmpeg could not make the video");
@@ -248,4 +285,16 @@ BENCHMARK(BM_Qt320x240VideoCpu)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 }  // namespace selvarune
 
-BENCHMARK_MAIN();
+// The Qt application lives in main, so that it goes before the exit handlers
+// that would otherwise destroy it after the libraries it needs.
+int main(int argc, char** argv) {
+#ifdef SELVARUNE_BENCH_QT
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  int qtArgc = 1;
+  char name[] = "bench_video";
+  char* qtArgv[] = {name, nullptr};
+  QApplication application(qtArgc, qtArgv);
+#endif
+  return selvarune::RunBenchmarks(argc, argv);
+}

@@ -79,6 +79,7 @@ void CopyInto(Arbo& into, const Arbo& from) {
     }
     into.scenes.push_back(std::move(copy));
   }
+  into.ScenesChanged();
   const std::ptrdiff_t start = StartIndex(from);
   into.startScene = start < 0 ? nullptr : into.scenes[static_cast<std::size_t>(start)].get();
   into.globalActions = CopyList(from.globalActions);

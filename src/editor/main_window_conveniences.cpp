@@ -191,6 +191,7 @@ void MainWindow::MoveScene(int by) {
   if (row < 0 || target < 0 || target >= static_cast<int>(arbo_.scenes.size())) return;
   // The records change places; the start scene stays the same scene.
   std::swap(arbo_.scenes[static_cast<std::size_t>(row)], arbo_.scenes[static_cast<std::size_t>(target)]);
+  arbo_.ScenesChanged();
   const int surface = surfaceScroller_->value();
   RefreshEditor();
   {

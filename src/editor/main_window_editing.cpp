@@ -76,6 +76,7 @@ void MainWindow::RenameScene() {
     if (IsJumpTo(entry, old.View())) entry.sceneName = name;
   });
   scene.name = name;  // the start scene is this record: it follows
+  arbo_.ScenesChanged();
   const int row = sceneList_->currentRow();
   RefreshEditor();
   {

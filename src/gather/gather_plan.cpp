@@ -107,6 +107,26 @@ class Planner {
     fs::path folder;
   };
 
+  // The real location of a kind's folder, worked out once.
+  const fs::path& KindFolder(MediaKind kind) {
+    auto known = kindFolders_.find(kind);
+    if (known == kindFolders_.end()) known = kindFolders_.emplace(kind, Canonical(request_.folders.For(kind))).first;
+    return known->second;
+  }
+
+  // The real location of a file the gathering writes, in a target folder
+  // (already real): itself, unless its folder holds that name now (maybe a link).
+  fs::path CanonicalTarget(const fs::path& target) {
+    const auto folder = contents_.find(target.parent_path());
+    if (folder != contents_.end()) {
+      const auto [first, last] = folder->second.equal_range(UpperAscii(target.filename().string()));
+      bool there = false;
+      for (auto name = first; name != last; ++name) there = there || name->second == target;
+      if (!there) return target;
+    }
+    return Canonical(target);
+  }
+
   void Block(std::string text) { plan_.problems.push_back({GatherProblem::Severity::Blocking, std::move(text)}); }
   void Warn(std::string text) { plan_.problems.push_back({GatherProblem::Severity::Warning, std::move(text)}); }
 
@@ -203,7 +223,7 @@ class Planner {
   std::optional<std::string> ScriptFolder(MediaKind kind) {
     const auto known = scriptFolders_.find(kind);
     if (known != scriptFolders_.end()) return known->second;
-    const fs::path relative = Canonical(request_.folders.For(kind)).lexically_relative(exeFolder_);
+    const fs::path relative = KindFolder(kind).lexically_relative(exeFolder_);
     std::optional<std::string> written = std::string();
     for (const fs::path& part : relative) {
       const std::string utf8 = part.string();
@@ -256,7 +276,7 @@ class Planner {
       Block("Nom de fichier impossible \xE0 \xE9" "crire dans le script : " + Shown(source));
       return;
     }
-    const fs::path folder = Canonical(request_.folders.For(*kind));
+    const fs::path& folder = KindFolder(*kind);
     if (!Occupy(folder, base, source)) {
       refused_.insert({*kind, source});
       return;
@@ -275,7 +295,7 @@ class Planner {
     }
 
     PlannedCopy copy{*kind, source, folder / base, false, foundPath};
-    copy.inPlace = Canonical(copy.target) == source;
+    copy.inPlace = CanonicalTarget(copy.target) == source;
     firstNameOf_.push_back({*kind, written});
     copyOf_.emplace(std::pair{*kind, source}, plan_.copies.size());
     plan_.copies.push_back(std::move(copy));
@@ -286,7 +306,7 @@ class Planner {
   // equal before it went: the copy in the kind's folder is what the arbo names.
   std::optional<std::string> GatheredByAnEarlierMove(MediaKind kind, const std::string& written) {
     if (!request_.options.moveSources) return std::nullopt;
-    const auto [first, last] = contents_[Canonical(request_.folders.For(kind))].equal_range(
+    const auto [first, last] = contents_[KindFolder(kind)].equal_range(
         UpperAscii(Windows1252ToUtf8(BaseName(written))));
     for (auto copy = first; copy != last; ++copy) {
       std::error_code error;
@@ -345,7 +365,7 @@ class Planner {
     std::set<fs::path> sources = protected_;
     sources.insert(sourcesOfCopies_.begin(), sourcesOfCopies_.end());
     auto check = [&](const fs::path& target, const fs::path& ownSource) {
-      const fs::path canonical = Canonical(target);
+      const fs::path canonical = CanonicalTarget(target);
       if (canonical != ownSource && sources.count(canonical) != 0) {
         Block("Le fichier " + Shown(target) + " serait \xE9" "cras\xE9 alors qu'il est une source de la g\xE9n\xE9ration");
       }
@@ -372,7 +392,7 @@ class Planner {
     for (const auto& [key, occupant] : occupants_) {
       if (authorsFolders.count(occupant.folder) == 0) continue;
       const fs::path target = occupant.folder / occupant.name;
-      if (!occupant.source.empty() && Canonical(target) == occupant.source) continue;  // already in place
+      if (!occupant.source.empty() && CanonicalTarget(target) == occupant.source) continue;  // already in place
       const auto [first, last] = contents_[occupant.folder].equal_range(UpperAscii(occupant.name));
       for (auto existing = first; existing != last; ++existing) {
         if (existing->second == target && cleared.count(target) == 0 && !IsFolder(target))
@@ -425,6 +445,7 @@ class Planner {
   std::map<std::string, Occupant> occupants_;
   std::map<fs::path, FolderContents> contents_;  // what each target folder holds now
   std::map<MediaKind, std::optional<std::string>> scriptFolders_;
+  std::map<MediaKind, fs::path> kindFolders_;
   std::set<std::pair<MediaKind, std::string>> visited_;
   std::vector<std::pair<MediaKind, std::string>> firstNameOf_;  // parallel to plan_.copies
   std::map<std::pair<MediaKind, fs::path>, std::size_t> copyOf_;  // the index in plan_.copies

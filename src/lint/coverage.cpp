@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
+#include <optional>
 #include <sstream>
 #include <tuple>
+#include <unordered_map>
 
 #include "model/entry_lines.h"
 
@@ -13,9 +14,47 @@ namespace {
 
 constexpr std::string_view kHeader = "# selvarune coverage";
 
-auto Key(const CoveredEntry& e) {
-  return std::make_tuple(e.scene, static_cast<int>(e.list), e.surface, e.index, e.line);
+auto Key(const CoveredEntry& e) { return std::tie(e.scene, e.list, e.surface, e.index, e.line); }
+
+std::size_t KeyHash(const CoveredEntry& e) {
+  std::size_t hash = std::hash<std::string>{}(e.scene);
+  for (const std::size_t part : {std::hash<std::string>{}(e.line), static_cast<std::size_t>(e.list),
+                                 static_cast<std::size_t>(e.surface), static_cast<std::size_t>(e.index)})
+    hash = hash * 1000003u ^ part;
+  return hash;
 }
+
+// The entries of one list by their key, in an open table of their positions:
+// one probe per entry for the hundred thousands a large arbo has.
+class EntryTable {
+ public:
+  EntryTable(const std::vector<CoveredEntry>& entries, std::size_t capacity) : entries_(entries) {
+    std::size_t size = 16;
+    while (size < 2 * capacity) size *= 2;
+    slots_.assign(size, Slot{});
+  }
+  // The position of the entry with e's key, or none after adding `position` for it.
+  std::optional<std::size_t> FindOrAdd(const CoveredEntry& e, std::size_t position) {
+    const std::size_t hash = KeyHash(e);
+    for (std::size_t at = hash & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+      Slot& slot = slots_[at];
+      if (slot.position == kEmpty) {
+        slot = {hash, position};
+        return std::nullopt;
+      }
+      if (slot.hash == hash && Key(entries_[slot.position]) == Key(e)) return slot.position;
+    }
+  }
+
+ private:
+  static constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
+  struct Slot {
+    std::size_t hash = 0;
+    std::size_t position = kEmpty;
+  };
+  const std::vector<CoveredEntry>& entries_;
+  std::vector<Slot> slots_;
+};
 
 }  // namespace
 
@@ -119,31 +158,31 @@ std::optional<Coverage> ReadCoverage(std::string_view text, std::string& error) 
   return coverage;
 }
 
-void MergeCoverage(Coverage& into, const Coverage& more) {
-  std::map<decltype(Key(into.entries.front())), std::size_t> known;
-  for (std::size_t i = 0; i < into.entries.size(); ++i) known.emplace(Key(into.entries[i]), i);
-  for (const CoveredEntry& e : more.entries) {
-    const auto found = known.find(Key(e));
-    if (found != known.end()) {
-      into.entries[found->second].count += e.count;
+void MergeCoverage(Coverage& into, const Coverage& more) { MergeCoverage(into, Coverage(more)); }
+
+void MergeCoverage(Coverage& into, Coverage&& more) {
+  EntryTable known(into.entries, into.entries.size() + more.entries.size());
+  for (std::size_t i = 0; i < into.entries.size(); ++i) known.FindOrAdd(into.entries[i], i);
+  into.entries.reserve(into.entries.size() + more.entries.size());
+  for (CoveredEntry& e : more.entries) {
+    if (const auto found = known.FindOrAdd(e, into.entries.size())) {
+      into.entries[*found].count += e.count;
     } else {
-      into.entries.push_back(e);
-      known.emplace(Key(into.entries.back()), into.entries.size() - 1);
+      into.entries.push_back(std::move(e));
     }
   }
 }
 
 std::vector<CoverageShare> CoverageShares(const Coverage& coverage) {
   std::vector<CoverageShare> shares;
+  std::unordered_map<std::string_view, std::size_t> positions;  // scene name -> its share
   for (const CoveredEntry& e : coverage.entries) {
-    const std::string scene = e.list == ListKind::Global ? std::string() : e.scene;
-    auto share = std::find_if(shares.begin(), shares.end(), [&](const CoverageShare& s) { return s.scene == scene; });
-    if (share == shares.end()) {
-      shares.push_back({scene, 0, 0});
-      share = shares.end() - 1;
-    }
-    ++share->total;
-    if (e.count > 0) ++share->reached;
+    const std::string_view scene = e.list == ListKind::Global ? std::string_view() : std::string_view(e.scene);
+    const auto [found, added] = positions.try_emplace(scene, shares.size());
+    if (added) shares.push_back({std::string(scene), 0, 0});
+    CoverageShare& share = shares[found->second];
+    ++share.total;
+    if (e.count > 0) ++share.reached;
   }
   std::stable_partition(shares.begin(), shares.end(), [](const CoverageShare& s) { return s.scene.empty(); });
   return shares;

@@ -43,6 +43,8 @@ std::string WriteCoverage(const Coverage& coverage);
 std::optional<Coverage> ReadCoverage(std::string_view text, std::string& error);
 // Adds the counts of `more`; an entry is the same when its place and its line are.
 void MergeCoverage(Coverage& into, const Coverage& more);
+// The same, the entries it adds moved from `more`.
+void MergeCoverage(Coverage& into, Coverage&& more);
 
 struct CoverageShare {
   std::string scene;  // empty for the global list

@@ -1,6 +1,7 @@
 #include "lint/scene_graph.h"
 
 #include <deque>
+#include <unordered_map>
 
 #include "model/entry_kinds.h"
 #include "model/entry_lines.h"
@@ -38,9 +39,9 @@ std::vector<bool> Reach(const Arbo& arbo, const std::vector<SceneJump>& jumps, s
   std::vector<std::vector<int>> from(arbo.scenes.size());
   std::vector<int> global;
   for (const SceneJump& jump : jumps) {
-    const int target = SceneIndex(arbo, jump.target);
+    const int target = jump.targetIndex;
     if (target < 0) continue;
-    const int source = SceneIndex(arbo, jump.place.scene);
+    const int source = jump.sourceIndex;
     if (source < 0)
       global.push_back(target);
     else
@@ -51,15 +52,15 @@ std::vector<bool> Reach(const Arbo& arbo, const std::vector<SceneJump>& jumps, s
   while (!roots.empty()) {
     const int scene = roots.front();
     roots.pop_front();
-    std::vector<int> next = from[static_cast<std::size_t>(scene)];
-    if (!globalDone) {
-      next.insert(next.end(), global.begin(), global.end());
-      globalDone = true;
-    }
-    for (int target : next) {
-      if (marked[static_cast<std::size_t>(target)]) continue;
+    const auto visit = [&](int target) {
+      if (marked[static_cast<std::size_t>(target)]) return;
       marked[static_cast<std::size_t>(target)] = true;
       roots.push_back(target);
+    };
+    for (int target : from[static_cast<std::size_t>(scene)]) visit(target);
+    if (!globalDone) {
+      for (int target : global) visit(target);
+      globalDone = true;
     }
   }
   return marked;
@@ -77,10 +78,18 @@ int SceneIndex(const Arbo& arbo, const Scene* scene) noexcept {
 
 SceneGraph BuildSceneGraph(const Arbo& arbo) {
   SceneGraph graph;
+  std::unordered_map<const Scene*, int> positions;
+  positions.reserve(arbo.scenes.size());
+  for (std::size_t i = 0; i < arbo.scenes.size(); ++i) positions.emplace(arbo.scenes[i].get(), static_cast<int>(i));
+  const auto position = [&](const Scene* scene) {
+    const auto found = positions.find(scene);
+    return found == positions.end() ? -1 : found->second;
+  };
   ForEachEntry(arbo, [&](const ActionEntry& entry, const Place& place) {
     if (!IsJump(entry.kind)) return;
-    graph.jumps.push_back(SceneJump{place, &entry, arbo.FindScene(entry.sceneName), entry.kind == ActionKind::Call,
-                                    JumpLabel(entry, place)});
+    const Scene* target = arbo.FindScene(entry.sceneName);
+    graph.jumps.push_back(SceneJump{place, &entry, target, entry.kind == ActionKind::Call, JumpLabel(entry, place),
+                                    position(place.scene), position(target)});
   });
   // A run starts in the start scene, or in ERR_RES1-3 on a poorer display.
   // Return only goes back to a scene already reached.
@@ -97,8 +106,8 @@ SceneGraph BuildSceneGraph(const Arbo& arbo) {
   // lead to before returning.
   std::deque<int> called;
   for (const SceneJump& jump : graph.jumps) {
-    const int target = SceneIndex(arbo, jump.target);
-    const int source = SceneIndex(arbo, jump.place.scene);
+    const int target = jump.targetIndex;
+    const int source = jump.sourceIndex;
     const bool sourceReached = source < 0 ? !roots.empty() : graph.reachable[static_cast<std::size_t>(source)];
     if (jump.call && target >= 0 && sourceReached) called.push_back(target);
   }

@@ -16,6 +16,8 @@ struct SceneJump {
   const Scene* target = nullptr;  // none when no scene has that name
   bool call = false;              // Call, else Goto
   std::string label;              // "ClicG zone 2", "Clavier(13)", "Every(5)", "Init", "Term"
+  int sourceIndex = -1;           // place.scene's position in arbo.scenes; -1 for the global list
+  int targetIndex = -1;           // target's position in arbo.scenes; -1 when missing
 };
 
 struct SceneGraph {

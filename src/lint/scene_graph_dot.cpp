@@ -1,7 +1,9 @@
 #include "lint/scene_graph_dot.h"
 
+#include <array>
+#include <cstdint>
 #include <map>
-#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "lint/scene_graph.h"
@@ -47,43 +49,52 @@ std::string SceneGraphDot(const Arbo& arbo) {
     dot += "];\n";
   }
   bool global = false;
-  std::map<std::string, std::string> missing;  // name -> node id
-  // (source, target, call) -> labels, in the order first met.
-  std::vector<std::tuple<std::string, std::string, bool>> order;
-  std::map<std::tuple<std::string, std::string, bool>, std::vector<std::string>> labels;
-  for (const SceneJump& jump : graph.jumps) {
-    std::string source = "global";
-    if (jump.place.scene != nullptr)
-      source = "scene_" + std::to_string(SceneIndex(arbo, jump.place.scene));
-    else
-      global = true;
-    std::string target;
-    if (jump.target != nullptr) {
-      target = "scene_" + std::to_string(SceneIndex(arbo, jump.target));
-    } else {
-      const std::string name = jump.entry->sceneName.Str();
-      auto found = missing.find(name);
-      if (found == missing.end()) found = missing.emplace(name, "missing_" + std::to_string(missing.size())).first;
-      target = found->second;
+  std::map<std::string, int> missing;  // name -> node number
+  // Parallel jumps (same source, target and kind), in the order first met: a
+  // few of their labels and their count.
+  struct Edge {
+    int source;  // scene position; -1 for the global list
+    int target;  // scene position; for a missing scene -1 - its number
+    bool call;
+    std::size_t count = 0;
+    std::array<std::size_t, kLabelsPerEdge> labels{};  // positions in graph.jumps
+  };
+  std::vector<Edge> edges;
+  std::unordered_map<std::uint64_t, std::size_t> edgeAt;
+  edgeAt.reserve(graph.jumps.size());
+  for (std::size_t j = 0; j < graph.jumps.size(); ++j) {
+    const SceneJump& jump = graph.jumps[j];
+    const int source = jump.place.scene != nullptr ? jump.sourceIndex : -1;
+    if (source < 0) global = true;
+    int target = jump.targetIndex;
+    if (jump.target == nullptr) {
+      const auto found = missing.try_emplace(jump.entry->sceneName.Str(), static_cast<int>(missing.size())).first;
+      target = -1 - found->second;
     }
-    const auto key = std::make_tuple(source, target, jump.call);
-    auto& texts = labels[key];
-    if (texts.empty()) order.push_back(key);
-    texts.push_back(jump.label);
+    const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(source)) << 33 |
+                              static_cast<std::uint64_t>(static_cast<std::uint32_t>(target)) << 1 |
+                              (jump.call ? 1u : 0u);
+    const auto [at, added] = edgeAt.try_emplace(key, edges.size());
+    if (added) edges.push_back({source, target, jump.call});
+    Edge& edge = edges[at->second];
+    if (edge.count < kLabelsPerEdge) edge.labels[edge.count] = j;
+    ++edge.count;
   }
   if (global) dot += "  global [id=\"global\", label=\"Actions globales\", shape=ellipse, style=dashed];\n";
-  for (const auto& [name, id] : missing) {
-    dot += "  " + id + " [label=" + Quoted(name + " (inexistante)") +
+  for (const auto& [name, number] : missing) {
+    dot += "  missing_" + std::to_string(number) + " [label=" + Quoted(name + " (inexistante)") +
            ", color=\"#c00000\", fontcolor=\"#c00000\", style=\"rounded,dashed\"];\n";
   }
-  for (const auto& key : order) {
-    const auto& [source, target, call] = key;
-    const auto& texts = labels[key];
+  for (const Edge& edge : edges) {
     std::string label;
-    for (std::size_t i = 0; i < texts.size() && i < kLabelsPerEdge; ++i) label += (i > 0 ? "\n" : "") + texts[i];
-    if (texts.size() > kLabelsPerEdge) label += "\n+" + std::to_string(texts.size() - kLabelsPerEdge);
-    dot += "  " + source + " -> " + target + " [label=" + Quoted(label);
-    if (call) dot += ", style=dashed";
+    for (std::size_t i = 0; i < edge.count && i < kLabelsPerEdge; ++i)
+      label += (i > 0 ? "\n" : "") + graph.jumps[edge.labels[i]].label;
+    if (edge.count > kLabelsPerEdge) label += "\n+" + std::to_string(edge.count - kLabelsPerEdge);
+    dot += edge.source < 0 ? "  global" : "  scene_" + std::to_string(edge.source);
+    dot += edge.target < 0 ? " -> missing_" + std::to_string(-1 - edge.target)
+                           : " -> scene_" + std::to_string(edge.target);
+    dot += " [label=" + Quoted(label);
+    if (edge.call) dot += ", style=dashed";
     dot += "];\n";
   }
   dot += "}\n";

@@ -67,6 +67,7 @@ void Arbo::NewArbo(ShortString newFileName, std::int16_t newWidth, std::int16_t 
   width = newWidth;
   height = newHeight;
   scenes = std::move(newScenes);
+  ScenesChanged();
   startScene = newStartScene;
   globalActions = std::move(newGlobalActions);
   title = std::move(newTitle);
@@ -79,19 +80,36 @@ void Arbo::ClearArbo() {
   std::vector<std::unique_ptr<Scene>> old = std::move(scenes);
   scenes.clear();
   for (auto& scene : old) scene.reset();
+  ScenesChanged();
   globalActions.clear();
   ClearVariables();
 }
 
-Scene* Arbo::FindScene(std::string_view name) const {
-  for (const auto& scene : scenes) {
-    if (scene->name == name) return scene.get();
-  }
+Scene* Arbo::LookUpScene(std::string_view name) const {
+  const auto found = sceneIndex_.find(name);
+  if (found == sceneIndex_.end()) return nullptr;
+  // A stale position never reaches a wrong record: the name must still be there.
+  if (found->second < scenes.size() && scenes[found->second]->name == name) return scenes[found->second].get();
+  sceneIndexBuilt_ = false;
   return nullptr;
+}
+
+Scene* Arbo::FindScene(std::string_view name) const {
+  if (sceneIndexBuilt_ && indexedScenes_ == scenes.size()) {
+    Scene* scene = LookUpScene(name);
+    if (sceneIndexBuilt_) return scene;
+  }
+  sceneIndex_.clear();
+  sceneIndex_.reserve(scenes.size());
+  for (std::size_t i = 0; i < scenes.size(); ++i) sceneIndex_.try_emplace(scenes[i]->name.Str(), i);
+  indexedScenes_ = scenes.size();
+  sceneIndexBuilt_ = true;
+  return LookUpScene(name);
 }
 
 Scene& Arbo::AppendScene(std::unique_ptr<Scene> scene) {
   scenes.push_back(std::move(scene));
+  ScenesChanged();
   return *scenes.back();
 }
 
@@ -99,6 +117,7 @@ void Arbo::RemoveScene(Scene* scene) {
   if (scenes.empty() || scene == nullptr) return;
   if (startScene == scene) startScene = nullptr;
   EraseRecord(scenes, scene);
+  ScenesChanged();
 }
 
 std::unique_ptr<Surface> Arbo::NewSurface() const {

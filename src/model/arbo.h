@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model/short_string.h"
@@ -185,7 +188,12 @@ class Arbo {
   // the file name, size, flags and title stay.
   void ClearArbo();
 
-  Scene* FindScene(std::string_view name) const;  // the first of that exact name
+  // The first scene of that exact name, through a name index built at the first
+  // lookup after a change: a jump costs the same in a huge arbo as in a small one.
+  Scene* FindScene(std::string_view name) const;
+  // Tells the arbo that scenes were renamed, reordered or replaced other than
+  // through AppendScene and RemoveScene (appending to `scenes` is noticed).
+  void ScenesChanged() noexcept { sceneIndexBuilt_ = false; }
   Scene& AppendScene(std::unique_ptr<Scene> scene);
   void RemoveScene(Scene* scene);
 
@@ -199,6 +207,18 @@ class Arbo {
   void ClearVariables();
 
   ArboSettings Settings() const { return {width, height, flags, title}; }
+
+ private:
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+  };
+  Scene* LookUpScene(std::string_view name) const;
+
+  // Positions in `scenes` by name, the first of each name.
+  mutable std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> sceneIndex_;
+  mutable std::size_t indexedScenes_ = 0;
+  mutable bool sceneIndexBuilt_ = false;
 };
 
 // List operations; the lists are the arbo's global list, a scene's init, term or

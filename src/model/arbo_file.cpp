@@ -46,24 +46,30 @@ std::string DisplayName(const std::filesystem::path& file) { return Utf8ToWindow
   throw ArboError("Impossible de lire le fichier " + DisplayName(file) + " (" + Cause(error) + ")");
 }
 
-// The lines of the text, each made into a ShortString by `make`.
-template <typename Make>
-std::vector<ShortString> SplitLines(std::string_view bytes, Make make) {
+// Hands each line of the text to `visit`, as SplitFileLines cuts them.
+template <typename Visit>
+void ForEachFileLine(std::string_view bytes, Visit visit) {
   const std::size_t end = std::min(bytes.find('\0'), bytes.find(kEndOfText));
   if (end != std::string_view::npos) bytes = bytes.substr(0, end);
-  std::vector<ShortString> lines;
-  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   const char* const text = bytes.data();
   const std::size_t size = bytes.size();
   std::size_t start = 0;
   while (start < size) {
     std::size_t stop = start;
     while (stop < size && text[stop] != '\r' && text[stop] != '\n') ++stop;
-    lines.push_back(make(std::string_view(text + start, std::min(stop - start, ShortString::kMaxLength))));
+    visit(std::string_view(text + start, std::min(stop - start, ShortString::kMaxLength)));
     if (stop == size) break;
     start = stop + 1;
     if (text[stop] == '\r' && start < size && text[start] == '\n') ++start;
   }
+}
+
+// The lines of the text, each made into a ShortString by `make`.
+template <typename Make>
+std::vector<ShortString> SplitLines(std::string_view bytes, Make make) {
+  std::vector<ShortString> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  ForEachFileLine(bytes, [&](std::string_view line) { lines.push_back(make(line)); });
   return lines;
 }
 
@@ -165,8 +171,16 @@ void SaveArbo(Arbo& arbo, const std::filesystem::path& file) {
 
 void LoadArbo(Arbo& arbo, const std::filesystem::path& file, const ModelServices& services) {
   arbo.fileName = ArboFileName(file);
-  const std::vector<ShortString> lines = ReadArboFile(file);
-  ReadScript(arbo, lines, services);
+  const std::string bytes = ReadWholeFile(file);
+  // Each line goes to the reader as it is unscrambled: no text of its own.
+  arbo.ClearArbo();
+  ScriptReader reader(arbo, services);
+  ForEachFileLine(bytes, [&reader](std::string_view line) {
+    char plain[ShortString::kMaxLength];
+    UnscrambleLineInto(line, plain);
+    reader.Line(std::string_view(plain, line.size()));
+  });
+  ShowReports(reader.Finish().reports, services);
 }
 
 }  // namespace selvarune

@@ -17,10 +17,21 @@
 #include "platform/run_window.h"
 #include "platform/shell.h"
 #include "platform/system_facts.h"
+#include "player/memo_text.h"
 #include "player/player.h"
 
 namespace selvarune {
 namespace {
+
+// A quoted argument of a Program Manager command holds a quote doubled.
+std::string DoubledQuotes(std::string_view text) {
+  std::string doubled;
+  for (const char c : text) {
+    doubled += c;
+    if (c == '"') doubled += '"';
+  }
+  return doubled;
+}
 
 std::string ShellFailureText(int result) {
   switch (result) {
@@ -82,7 +93,7 @@ void Player::ExecCommand(std::string_view command, int mode) {
     if (first != std::string::npos) parameters = line.substr(first);
   }
   std::string directory = file;
-  while (!directory.empty() && directory.back() != '\\') directory.pop_back();
+  while (!directory.empty() && directory.back() != '\\' && directory.back() != '/') directory.pop_back();
   if (directory.size() > 1 && directory[directory.size() - 2] != ':') directory.pop_back();
   const std::optional<ShowMode> known = ExecShowMode(mode);
   // An unknown mode still starts the program, in the normal mode.
@@ -127,16 +138,7 @@ void Player::RunRoutine(std::string_view routine) {
     const FileBytes memo = path ? ReadRegularFile(*path, kMaxMemoBytes) : FileBytes{{}, FileRefusal::kUnreadable};
     if (memo.refusal == FileRefusal::kTooLarge) throw ArboError(TooLargeText(name, kMaxMemoBytes));
     if (memo.refusal != FileRefusal::kNone) throw ArboError("Impossible de lire le fichier " + name);
-    std::vector<std::string> lines;
-    std::string_view rest = memo.bytes;
-    while (!rest.empty()) {
-      const std::size_t end = std::min(rest.find('\n'), rest.size());
-      std::string_view text = rest.substr(0, end);
-      if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-      lines.emplace_back(text);
-      rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    window_.ShowMemo(bounds, lines);
+    window_.ShowMemo(bounds, MemoLines(memo.bytes));
   } else {
     ShowInformation("Routine\n" + std::string(routine));
   }
@@ -158,7 +160,7 @@ void Player::AutoInstall(std::string_view group, std::string_view commandLine, s
   if (!connected || !manager.Execute("[CreateGroup(\"" + std::string(group) + "\")]\r\n"))
     fail("Cr\xE9" "ation de groupe impossible");
   platform_.application.ProcessPendingEvents();
-  if (!connected || !manager.Execute("[AddItem(\"" + std::string(commandLine) + "\",\"" + std::string(name) + "\"," +
+  if (!connected || !manager.Execute("[AddItem(\"" + DoubledQuotes(commandLine) + "\",\"" + DoubledQuotes(name) + "\"," +
                                      icon + ")]\r\n"))
     fail("Cr\xE9" "ation d'ic\xF4ne impossible");
   if (connected) manager.Disconnect();

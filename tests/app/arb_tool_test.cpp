@@ -94,6 +94,16 @@ TEST_F(ArbToolTest, HelpVersionAndBadCommandLines) {
   }
 }
 
+// The libraries the program loads at its start, as the dynamic loader lists
+// them: media and drawing come only with the commands that need them.
+TEST_F(ArbToolTest, StartsWithoutTheMediaAndDrawingLibraries) {
+  const Outcome loaded = testing::RunProgram(tool_, {"--version"}, {"LD_TRACE_LOADED_OBJECTS=1"});
+  ASSERT_EQ(loaded.code, 0);
+  ASSERT_NE(loaded.out.find("libc.so"), std::string::npos) << loaded.out;
+  for (const char* library : {"libavcodec", "libavformat", "libfluidsynth", "libSDL2", "libcdio", "libgvc", "libQt"})
+    EXPECT_EQ(loaded.out.find(library), std::string::npos) << library;
+}
+
 TEST_F(ArbToolTest, MissingOrUnwritableFilesExitTwo) {
   const Outcome missing = Run({"unscramble", In("absent.arb")});
   EXPECT_EQ(missing.code, 2);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,9 +19,10 @@ namespace selvarune::testing {
 class GatherFixture : public ::testing::Test {
  public:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() /
-           ("selvarune-gather-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A case of a parameterised test is named "Test/N": one folder, not two.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    root = std::filesystem::temp_directory_path() / ("selvarune-gather-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(root);
     arboFolder = root / "src" / "Arbo";
     Write(arboFolder / "Images" / "fond.bmp", "BM-fond");

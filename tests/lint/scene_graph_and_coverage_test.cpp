@@ -41,6 +41,28 @@ TEST(SceneGraph, DotMarksTheStartGreysTheUnreachedDashesCallsAndEscapesNames) {
   EXPECT_NE(dot.find("scene_2 [id=\"scene_2\", label=\"Z\", color="), std::string::npos) << dot;
 }
 
+
+// The edges of parallel jumps, in the order first met, each missing name one node.
+TEST(SceneGraph, DotJoinsParallelJumpsPerKindAndCountsLabelsPastThree) {
+  Arbo arbo;
+  testing::ReadScriptText(arbo,
+                          "DefArbo(640,480,A,T,1)\nsi Clavier(1) Goto(ZZ,)\nsi Clavier(2) Call(A,,0,0,1,1)\n"
+                          "[A]\nGlob:\nsi Clavier(13) Goto(B,)\nsi Clavier(14) Goto(B,)\nsi Clavier(15) Goto(B,)\n"
+                          "si Clavier(16) Goto(B,)\nsi Clavier(17) Goto(B,)\nsi Clavier(18) Call(B,,0,0,1,1)\n"
+                          "si Clavier(19) Goto(ZZ,)\n[B]\nInit:\nGoto(NOPE,)\n");
+  const std::string dot = SceneGraphDot(arbo);
+  const std::string edges = dot.substr(dot.find("  global ->"));
+  EXPECT_EQ(edges,
+            "  global -> missing_0 [label=\"Clavier(1) (global)\"];\n"
+            "  global -> scene_0 [label=\"Clavier(2) (global)\", style=dashed];\n"
+            "  scene_0 -> scene_1 [label=\"Clavier(13)\\nClavier(14)\\nClavier(15)\\n+2\"];\n"
+            "  scene_0 -> scene_1 [label=\"Clavier(18)\", style=dashed];\n"
+            "  scene_0 -> missing_0 [label=\"Clavier(19)\"];\n"
+            "  scene_1 -> missing_1 [label=\"Init\"];\n"
+            "}\n");
+  EXPECT_NE(dot.find("  missing_1 [label=\"NOPE (inexistante)\""), std::string::npos) << dot;
+  EXPECT_NE(dot.find("  global [id=\"global\""), std::string::npos) << dot;
+}
 TEST(Coverage, WrittenReadAndMergedByPlaceAndLine) {
   Arbo arbo;
   testing::ReadScriptText(arbo,

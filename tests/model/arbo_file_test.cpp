@@ -166,5 +166,36 @@ TEST_F(ArboFileTest, LoadReadsTheScriptAndAFailureChangesOnlyTheFileName) {
   EXPECT_TRUE(boxes.shown.empty());
 }
 
+// Opening reads the lines as ReadArboFile cuts them: every line ending, a
+// line past 255 bytes, the end at a byte 26, and the reader's box (no start scene).
+TEST_F(ArboFileTest, LoadTakesTheLinesAsReadArboFileCutsThem) {
+  const std::vector<std::string> script = {"DefArbo(640,480,NONE,T,1)", "[A]", "Init:", "Bizarre(1)",
+                                           "Text(1,2," + std::string(300, 'x') + ",Arial,-13,10,0,0)", "Nop()"};
+  const char* endings[] = {"\r\n", "\r", "\n", "\r\n", "\n", "\x1A"};
+  std::string bytes;
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    const ShortString line(script[i]);
+    bytes += ScrambleLine(line).Str() + endings[i];
+  }
+  bytes += ScrambleLine("End(0)").Str() + "\r\n";  // after the byte 26: never read
+  ReplaceWholeFile(folder_ / "mixed.arb", bytes);
+
+  testing::FakeApplication application;
+  testing::FakeFontCatalog fonts;
+  testing::FakeMessageBoxes loadedBoxes;
+  Arbo loaded;
+  LoadArbo(loaded, folder_ / "mixed.arb", ModelServices{loadedBoxes, application, fonts});
+  testing::FakeMessageBoxes readBoxes;
+  Arbo read;
+  ReadScript(read, ReadArboFile(folder_ / "mixed.arb"), ModelServices{readBoxes, application, fonts});
+
+  EXPECT_EQ(Strings(WriteScript(loaded)), Strings(WriteScript(read)));
+  ASSERT_EQ(loaded.scenes.size(), 1u);
+  EXPECT_EQ(loaded.scenes[0]->init.size(), 2u);
+  ASSERT_EQ(loadedBoxes.shown.size(), 1u);
+  ASSERT_EQ(readBoxes.shown.size(), 1u);
+  EXPECT_EQ(loadedBoxes.shown[0].text, readBoxes.shown[0].text);
+}
+
 }  // namespace
 }  // namespace selvarune

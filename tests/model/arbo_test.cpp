@@ -42,6 +42,46 @@ TEST(ArboTest, FindSceneComparesExactlyAndTakesTheFirst) {
   EXPECT_EQ(arbo.FindScene("INTRO "), nullptr);
 }
 
+// Every change of the scenes between two lookups, each followed by what
+// FindScene must then say.
+TEST(ArboTest, FindSceneFollowsEveryChangeOfTheScenes) {
+  Arbo arbo;
+  Scene& a = arbo.AppendScene(std::make_unique<Scene>("A"));
+  Scene& b = arbo.AppendScene(std::make_unique<Scene>("B"));
+  ASSERT_EQ(arbo.FindScene("B"), &b);
+
+  arbo.RemoveScene(&a);
+  EXPECT_EQ(arbo.FindScene("A"), nullptr);
+  EXPECT_EQ(arbo.FindScene("B"), &b);
+
+  arbo.scenes.push_back(std::make_unique<Scene>("C"));  // straight into the list
+  EXPECT_EQ(arbo.FindScene("C"), arbo.scenes[1].get());
+
+  b.name = "D";
+  arbo.ScenesChanged();
+  EXPECT_EQ(arbo.FindScene("B"), nullptr);
+  EXPECT_EQ(arbo.FindScene("D"), &b);
+
+  // Two of one name: the first in the list order after a move.
+  arbo.scenes[1]->name = "D";
+  arbo.ScenesChanged();
+  EXPECT_EQ(arbo.FindScene("D"), &b);
+  std::swap(arbo.scenes[0], arbo.scenes[1]);
+  arbo.ScenesChanged();
+  EXPECT_EQ(arbo.FindScene("D"), arbo.scenes[0].get());
+
+  arbo.scenes.pop_back();
+  arbo.scenes.pop_back();
+  EXPECT_EQ(arbo.FindScene("D"), nullptr);
+
+  std::vector<std::unique_ptr<Scene>> fresh;
+  Scene* e = fresh.emplace_back(std::make_unique<Scene>("E")).get();
+  arbo.NewArbo("N.Arb", 640, 480, e, std::move(fresh), {}, "T", 5);
+  EXPECT_EQ(arbo.FindScene("E"), e);
+  arbo.ClearArbo();
+  EXPECT_EQ(arbo.FindScene("E"), nullptr);
+}
+
 TEST(ArboTest, RemovingTheStartSceneLeavesNone) {
   Arbo arbo;
   Scene& a = arbo.AppendScene(std::make_unique<Scene>("A"));

@@ -19,6 +19,9 @@ done
 "$root/usr/bin/selvarune-arb" --version
 "$root/usr/bin/selvarune-run" --version
 "$root/usr/bin/selvarune" --version
+# The tool's media probe and graph drawing are modules it finds where they are installed.
+test "$("$root/usr/bin/selvarune-arb" eval 'WAVDRV+AVIDRV+MOVDRV')" = 3
+"$root/usr/bin/selvarune-arb" graph "$source/examples/demo/demo.arb" --format svg | grep -q '<svg'
 printf 'move 320 240\nclick\nvars\n' >"$work/events.txt"
 "$root/usr/bin/selvarune-run" --headless --arbo "$source/examples/demo/demo.arb" --events "$work/events.txt" >"$work/run.txt"
 grep -q '^SCENE: ' "$work/run.txt"

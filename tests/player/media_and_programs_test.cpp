@@ -103,6 +103,11 @@ TEST_F(ActionRoutingTest, ExecSplitsTheCommandLine) {
   EXPECT_EQ(shell.calls[2].directory, "");
   EXPECT_EQ(boxes.Texts(), (Strings{"C:\\JEU.EXE:\nFichier non trouv\xE9", "Num\xE9ro de mode d'ex\xE9" "cution non g\xE9r\xE9",
                                     "NOM.EXE:\nFichier non trouv\xE9"}));
+  // Slashes separate folders as backslashes do.
+  Run("Exec(SUB/prog.sh,0)");
+  EXPECT_EQ(shell.calls[3].directory, "SUB");
+  Run("Exec(SUB/DEUX\\prog.sh,0)");
+  EXPECT_EQ(shell.calls[4].directory, "SUB/DEUX");
 }
 
 // "Inactif arrière": the run window comes back on top once the program has
@@ -168,6 +173,11 @@ TEST_F(ActionRoutingTest, Routines) {
   Run("Routine(AutoInstall(Jeux))");
   EXPECT_EQ(programManager.commands,
             (Strings{"[CreateGroup(\"JEUX\")]\r\n", "[AddItem(\"C:\\ARBO\\PLAYER.EXE /NOINST\",\"Demo\",C:\\ARBO\\PLAYER.ICO)]\r\n"}));
+  // A quote in the title is doubled, so that the title reads back whole.
+  arbo.title = "Le \",jeu\"";
+  Run("Routine(AutoInstall(Jeux))");
+  EXPECT_EQ(programManager.commands.back(),
+            "[AddItem(\"C:\\ARBO\\PLAYER.EXE /NOINST\",\"Le \"\",jeu\"\"\",C:\\ARBO\\PLAYER.ICO)]\r\n");
   programManager.accepts = false;
   boxes.shown.clear();
   Run("Routine(AutoInstall(Jeux))");

@@ -51,6 +51,10 @@ std::vector<ShortString> ReadScriptLines(const std::filesystem::path& file, std:
 
 void ReadArboFrom(Arbo& arbo, const std::filesystem::path& file, const ModelServices& services,
                   std::ostream& warnings, ScriptEncoding plain) {
+  if (IsArbFileName(file)) {
+    LoadArbo(arbo, file, services);
+    return;
+  }
   const std::vector<ShortString> lines = ReadScriptLines(file, warnings, plain);
   arbo.fileName = ArboFileName(file);
   ReadScript(arbo, lines, services);

@@ -8,6 +8,7 @@
 
 #include "app/arb/arbo_io.h"
 #include "app/arb/commands.h"
+#include "app/arb/lazy_modules.h"
 #include "lint/coverage.h"
 #include "lint/lint.h"
 #include "model/access_names.h"
@@ -15,7 +16,6 @@
 #include "model/arbo_file.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/errors.h"
-#include "platform/graphviz/gvc_graph_renderer.h"
 #include "platform/windows1252.h"
 
 namespace selvarune {
@@ -140,7 +140,7 @@ int Graph(ArbContext& context, const std::vector<std::string>& arguments) {
     WriteOutput(context, output, dot);
     return 0;
   }
-  GvcGraphRenderer renderer;
+  ModuleGraphRenderer renderer;
   WriteOutput(context, output, renderer.Render(dot, format == "svg" ? GraphFormat::Svg : GraphFormat::Png));
   return 0;
 }
@@ -169,7 +169,7 @@ int CoverageCommand(ArbContext& context, const std::vector<std::string>& argumen
     std::string error;
     const auto coverage = ReadCoverage(ReadWholeFile(file), error);
     if (!coverage) throw ArboError(Utf8ToWindows1252(file) + ", " + error);
-    MergeCoverage(total, *coverage);
+    MergeCoverage(total, std::move(*coverage));
   }
   std::size_t reached = 0;
   std::size_t entries = 0;

@@ -21,9 +21,7 @@
 #include "platform/display_facts.h"
 #include "platform/windows1252.h"
 
-#ifdef SELVARUNE_MEDIA_PROBE
-#include "platform/media/media_capabilities.h"
-#endif
+#include "app/arb/lazy_modules.h"
 
 namespace selvarune {
 namespace {
@@ -96,11 +94,7 @@ FormulaOptions ReadOptions(const std::vector<std::string>& arguments) {
 }
 
 std::set<MediaFileType> PlayableHere() {
-#ifdef SELVARUNE_MEDIA_PROBE
-  return ProbeMediaCapabilities();
-#else
-  return {};
-#endif
+  return ProbeMediaThroughModule();
 }
 
 // The arbo, the facts and the context of one command.

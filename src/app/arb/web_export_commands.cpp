@@ -2,21 +2,10 @@
 #include <string>
 
 #include "app/arb/commands.h"
-#include "platform/errors.h"
-#include "platform/windows1252.h"
-#include "publish/web_export.h"
+#include "app/arb/lazy_modules.h"
 
 namespace selvarune {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr int kSomethingLeftOut = 1;  // exported, but a file could not be carried
-
-std::string Megabytes(std::uint64_t bytes) {
-  const std::uint64_t tenths = (bytes * 10 + (1u << 19)) >> 20;
-  return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " Mo";
-}
 
 int ExportWeb(ArbContext& context, const std::vector<std::string>& given) {
   std::vector<std::string> arguments = given;
@@ -25,20 +14,13 @@ int ExportWeb(ArbContext& context, const std::vector<std::string>& given) {
   const bool singleFile = arguments.size() != before;
   RequireArguments(arguments, 2);
   std::error_code error;
-  const auto player = FindWebPlayerFolder(fs::read_symlink("/proc/self/exe", error));
-  if (!player) {
-    context.err << "selvarune-arb export-web: the web player is not installed (build it with Emscripten installed, "
-                   "or set SELVARUNE_WEB_PLAYER to its folder)\n";
-    return 2;
-  }
-  const WebExportReport report =
-      ExportForWeb(WebExportRequest{arguments[0], arguments[1], *player, singleFile}, context.boxes,
-                   context.application);
-  for (const std::string& line : report.converted) context.out << "CONVERTED: " << line << '\n';
-  for (const std::string& line : report.notConverted) context.out << "NOT CONVERTED: " << line << '\n';
-  for (const std::string& line : report.warnings) context.out << "WARNING: " << line << '\n';
-  context.out << "TOTAL: " << report.totalBytes << " bytes (" << Megabytes(report.totalBytes) << ")\n";
-  return report.notConverted.empty() ? 0 : kSomethingLeftOut;
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe", error).string();
+  std::string told;
+  std::string failure;
+  const int code = ExportWebThroughModule(arguments[0], arguments[1], program, singleFile, told, failure);
+  context.out << told;
+  if (!failure.empty()) context.err << "selvarune-arb export-web: " << failure << '\n';
+  return code;
 }
 
 }  // namespace

@@ -185,7 +185,8 @@ ParsedEventLines ParseEventLines(const std::string& text) {
   for (std::string line; std::getline(in, line);) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const auto first = line.find_first_not_of(" \t");
+    // Blank as the words are read: a vertical tab or a form feed is a blank too.
+    const auto first = line.find_first_not_of(" \t\v\f\r");
     if (first == std::string::npos || line[first] == '#') continue;
     EventLine event;
     event.lineNumber = number;

@@ -70,6 +70,9 @@ int main(int argc, char** argv) {
     options.arbo = *beside;
   }
   if (options.headless) {
+    // Started programs get the environment as it was, not the player's settings for Qt.
+    options.programEnvironment.emplace();
+    for (char** variable = environ; *variable != nullptr; ++variable) options.programEnvironment->emplace_back(*variable);
     // Qt's text painter and picture loader work without a display on the offscreen platform.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QuietRuntimeFolder();

@@ -20,6 +20,9 @@ struct RunOptions {
   bool allowInstall = false;  // headless: AutoInstall writes the menu entries
   bool accessible = false;    // keyboard access to the hot zones
   std::vector<std::string> parameters;  // FIRSTPARAM, SECONDPARAM
+  // What started programs get when the player changes its own environment
+  // (NAME=VALUE each): the environment as the player was started with.
+  std::optional<std::vector<std::string>> programEnvironment;
   bool help = false;
   bool version = false;
 };

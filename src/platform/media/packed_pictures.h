@@ -4,6 +4,8 @@
 // our opaque pixels in one pass, much faster than a general converter; other
 // formats are left to one.
 
+#include <cstddef>
+
 #include "platform/bitmap.h"
 
 struct AVFrame;
@@ -13,5 +15,8 @@ namespace selvarune {
 // Fills `picture` (resized to the frame's size) and says true, or says false
 // when the frame's format is not one of these.
 bool ConvertPackedPicture(const AVFrame& frame, Bitmap& picture);
+
+// Sets the alpha byte of every pixel.
+void MakeOpaque(Pixel* pixels, std::size_t count);
 
 }  // namespace selvarune

@@ -68,6 +68,17 @@ void KeepOnlyTrack(AVFormatContext& format, int track) {
   }
 }
 
+AVPixelFormat PlainRangeFormat(AVPixelFormat format) {
+  switch (format) {
+    case AV_PIX_FMT_YUVJ420P: return AV_PIX_FMT_YUV420P;
+    case AV_PIX_FMT_YUVJ422P: return AV_PIX_FMT_YUV422P;
+    case AV_PIX_FMT_YUVJ444P: return AV_PIX_FMT_YUV444P;
+    case AV_PIX_FMT_YUVJ440P: return AV_PIX_FMT_YUV440P;
+    case AV_PIX_FMT_YUVJ411P: return AV_PIX_FMT_YUV411P;
+    default: return format;
+  }
+}
+
 }  // namespace
 
 struct VideoDecoder::Impl {
@@ -124,18 +135,28 @@ struct VideoDecoder::Impl {
 
   void Convert(Bitmap& picture) {
     if (decoded->width == width && decoded->height == height && ConvertPackedPicture(*decoded, picture)) return;
-    const auto source = static_cast<AVPixelFormat>(decoded->format);
+    auto source = static_cast<AVPixelFormat>(decoded->format);
+    // Motion JPEG's full-range formats are the plain ones with the range told
+    // apart: the converter's fast paths take only those.
+    const AVPixelFormat plain = PlainRangeFormat(source);
+    const bool fullRange = plain != source;
+    source = plain;
     scaler.reset(sws_getCachedContext(scaler.release(), decoded->width, decoded->height, source, width, height,
                                       AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr));
-    picture.Resize(width, height);
-    if (!scaler) return;  // a format we cannot convert shows black
+    if (!scaler) {  // a format we cannot convert shows black
+      picture.Resize(width, height);
+      return;
+    }
+    if (picture.Width() != width || picture.Height() != height) picture.Resize(width, height);
+    if (fullRange) {
+      const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
+      sws_setColorspaceDetails(scaler.get(), coefficients, 1, coefficients, 1, 0, 1 << 16, 1 << 16);
+    }
     std::uint8_t* planes[4] = {reinterpret_cast<std::uint8_t*>(picture.Data()), nullptr, nullptr, nullptr};
     int strides[4] = {width * 4, 0, 0, 0};
     sws_scale(scaler.get(), decoded->data, decoded->linesize, 0, decoded->height, planes, strides);
     // Palettes of old files leave the alpha byte at zero: our pixels are opaque.
-    Pixel* pixels = picture.Data();
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    for (std::size_t i = 0; i < count; ++i) pixels[i] |= 0xFF000000u;
+    MakeOpaque(picture.Data(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   }
 };
 
