@@ -22,8 +22,7 @@ std::string Summary(const std::filesystem::path& folder, const WebExportReport& 
   for (const std::string& line : report.converted) text += "Converti : " + line + "\n";
   for (const std::string& line : report.notConverted) text += "Non converti : " + line + "\n";
   for (const std::string& line : report.warnings) text += line + "\n";
-  const std::uint64_t tenths = (report.totalBytes * 10 + (1u << 19)) >> 20;
-  text += "Taille totale : " + std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " Mo";
+  text += "Taille totale : " + MegabytesText(report.totalBytes);
   return text;
 }
 

@@ -316,6 +316,11 @@ class Exporter {
 
 }  // namespace
 
+std::string MegabytesText(std::uint64_t bytes) {
+  const std::uint64_t tenths = (bytes * 10 + (1u << 19)) >> 20;
+  return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " Mo";
+}
+
 std::optional<fs::path> FindWebPlayerFolder(const fs::path& programPath) {
   std::vector<fs::path> candidates;
   if (const char* setting = std::getenv("SELVARUNE_WEB_PLAYER")) candidates.emplace_back(setting);

@@ -45,6 +45,9 @@ using ExportProgress = std::function<void(int done, int total, const std::string
 WebExportReport ExportForWeb(const WebExportRequest& request, MessageBoxes& boxes, const Application& application,
                              const ExportProgress& progress = {});
 
+// "1,9 Mo": a size as the export tells it.
+std::string MegabytesText(std::uint64_t bytes);
+
 // Above this size a single HTML file loads too slowly to make sense.
 constexpr std::uint64_t kSensibleSingleFileBytes = 20u << 20;
 

@@ -37,7 +37,8 @@ EMSCRIPTEN_KEEPALIVE int selvarune_web_start(const char* arbo) {
 
 EMSCRIPTEN_KEEPALIVE int selvarune_web_event(int kind, int a, int b, int c) {
   if (session == nullptr) return 1;
-  return session->Handle(static_cast<selvarune::PageEvent>(kind), a, b, c) ? 1 : 0;
+  (void)c;  // kept free for events that need a third number
+  return session->Handle(static_cast<selvarune::PageEvent>(kind), a, b) ? 1 : 0;
 }
 
 // Plays `events` (the headless lines) on `arbo` in virtual time; the transcript

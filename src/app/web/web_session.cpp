@@ -43,7 +43,7 @@ bool WebSession::Start(const std::string& arboFile) {
   return !finished_;
 }
 
-bool WebSession::Handle(PageEvent event, int a, int b, int c) {
+bool WebSession::Handle(PageEvent event, int a, int b) {
   if (finished_) return true;
   switch (event) {
     case PageEvent::Move: player_.MouseMoved(a, b); break;
@@ -60,7 +60,6 @@ bool WebSession::Handle(PageEvent event, int a, int b, int c) {
     case PageEvent::PostedWork: posted_->RunOne(); break;
     case PageEvent::Close: window_.RequestClose(); break;
   }
-  (void)c;
   if (Ended()) Finish();
   return finished_;
 }

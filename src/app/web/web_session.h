@@ -38,7 +38,7 @@ class WebSession {
   // Reads the arbo and starts its run; false when there is nothing to play.
   bool Start(const std::string& arboFile);
   // One event; true once the run is over.
-  bool Handle(PageEvent event, int a, int b, int c);
+  bool Handle(PageEvent event, int a, int b);
   int Code() const noexcept { return code_; }
 
  private:

@@ -16,11 +16,6 @@ namespace {
 constexpr int kSomethingLeftOut = 1;  // exported, but a file could not be carried
 constexpr int kFailed = 2;
 
-std::string Megabytes(std::uint64_t bytes) {
-  const std::uint64_t tenths = (bytes * 10 + (1u << 19)) >> 20;
-  return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " Mo";
-}
-
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) int SelvaruneExportWeb(const char* arbo, const char* out,
@@ -43,7 +38,7 @@ extern "C" __attribute__((visibility("default"))) int SelvaruneExportWeb(const c
     for (const std::string& line : report.converted) told << "CONVERTED: " << line << '\n';
     for (const std::string& line : report.notConverted) told << "NOT CONVERTED: " << line << '\n';
     for (const std::string& line : report.warnings) told << "WARNING: " << line << '\n';
-    told << "TOTAL: " << report.totalBytes << " bytes (" << Megabytes(report.totalBytes) << ")\n";
+    told << "TOTAL: " << report.totalBytes << " bytes (" << MegabytesText(report.totalBytes) << ")\n";
     hand(told.str());
     return report.notConverted.empty() ? 0 : kSomethingLeftOut;
   } catch (const ArboError& error) {
