@@ -51,17 +51,19 @@ server.listen(0, "127.0.0.1", () => {
        "--user-data-dir=" + profile, "--enable-logging=stderr", "--autoplay-policy=no-user-gesture-required", page];
   // All the browser leaves goes into the profile, removed at the end (a short
   // path: the browser's sockets there have a length limit).
-  const child = spawn(browser, argv, { stdio: ["ignore", "ignore", "pipe"],
+  const child = spawn(browser, argv, { stdio: ["ignore", "ignore", "pipe"], detached: true,
                                        env: { ...process.env, MOZ_HEADLESS: "1", HOME: profile, TMPDIR: profile } });
   let log = "";
   child.stderr.on("data", (part) => { log += part; });
   const timer = setTimeout(() => finish(null), limit);
   reported.then((text) => {
     clearTimeout(timer);
-    child.kill("SIGKILL");
+    // The browser's own helper processes go with it (its process group).
+    try { process.kill(-child.pid, "SIGKILL"); } catch (error) { child.kill("SIGKILL"); }
     server.close();
     const done = () => {
-      rmSync(profile, { recursive: true, force: true });
+      // A helper still closing may write one last file: tried again a few times.
+      rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
       if (text === null) {
         process.stderr.write("no report from the page within " + limit / 1000 + " s\n" + log.slice(-4000));
         process.exit(1);
