@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QAction>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include "platform/display_facts.h"
 #include "platform/errors.h"
 #include "platform/message_boxes.h"
+#include "platform/qt/qt_windows1252_entry.h"
 
 namespace selvarune {
 namespace {
@@ -96,17 +98,26 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   sceneBox_->installEventFilter(this);
   surfaceBox_->installEventFilter(this);
 
+  autosaveTimer_ = new QTimer(this);
+  autosaveTimer_->setSingleShot(true);
+  autosaveTimer_->setInterval(kAutosaveMilliseconds);
+  connect(autosaveTimer_, &QTimer::timeout, this, [this] { SaveRecoveryCopy(); });
   BuildMenu();
   BuildEditMenu();
   ConnectControls();
   StartUp();
+  RefuseCharactersOutside1252In(*this, services_.messageBoxes);
   NoteGrowingControls();
   client->installEventFilter(this);
   // Opens at its own size; the author may enlarge it.
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The window's destruction takes the focus from a field, whose end of typing
+  // would then record into a history already gone.
+  for (QLineEdit* field : {x1Field_, x2Field_, y1Field_, y2Field_}) field->disconnect(this);
+}
 
 void MainWindow::StartUp() {
   {
@@ -119,6 +130,7 @@ void MainWindow::StartUp() {
   pages_->setCurrentIndex(0);
   arbo_.NewArbo("Untitled.Arb", 640, 480, nullptr, {}, {}, "Selvarune", 5);
   filePath_ = "Untitled.Arb";
+  fileKnown_ = false;
   RefreshEditor();
   helpLine_->setText(Q("Aide en ligne"));
   NoteSaved();
@@ -177,6 +189,8 @@ void MainWindow::ConnectControls() {
     MakeNumberField(edit, [this, store](std::int16_t value) { (this->*store)(value); });
     // A field's typing is one step, once the field is left.
     connect(edit, &QLineEdit::editingFinished, this, [this] { AfterCommand(); });
+    // Its Ctrl+Z and Ctrl+Y are the arbo's, as everywhere on the page.
+    edit->installEventFilter(this);
   };
   field(x1Field_, &MainWindow::SetX1);
   field(x2Field_, &MainWindow::SetX2);
@@ -215,6 +229,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // The author has answered for the unsaved work: no crash to recover from.
+  DropRecoveryCopy();
   event->accept();
 }
 
@@ -230,6 +246,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     covered->setFocusPolicy(shown ? Qt::NoFocus : Qt::TabFocus);
   } else if (watched == helpLine_ && event->type() == QEvent::MouseMove) {
     ShowMemoryFigures();
+  } else if (event->type() == QEvent::ShortcutOverride &&
+             (watched == x1Field_ || watched == x2Field_ || watched == y1Field_ || watched == y2Field_)) {
+    // Not taken by the field: the menu's undo and redo run.
+    auto* press = static_cast<QKeyEvent*>(event);
+    const QKeySequence keys(press->keyCombination());
+    for (QAction* item : {undoItem_, redoItem_}) {
+      if (item->shortcuts().contains(keys)) return true;
+    }
   } else if (event->type() == QEvent::KeyPress) {
     const auto* press = static_cast<QKeyEvent*>(event);
     if (press->key() == Qt::Key_Delete && press->modifiers() == Qt::NoModifier) {

@@ -30,6 +30,7 @@ class QPushButton;
 class QScrollBar;
 class QStackedWidget;
 class QTabBar;
+class QTimer;
 class QToolButton;
 
 namespace selvarune {
@@ -96,7 +97,10 @@ class MainWindow : public QMainWindow {
   void SwitchPage(int newTab);
   void NewArbo();
   void OpenArbo();
+  // Straight to the arbo's file once it has one (opened or saved); otherwise,
+  // and always for "Enregistrer sous…", through the save dialog.
   void SaveCurrentArbo();
+  void SaveArboAs();
   void Quit();
   void VerifyArbo();
   void RunArbo();
@@ -134,6 +138,15 @@ class MainWindow : public QMainWindow {
   // Opens the file at start (the program's argument, a path of the file
   // system), as "Ouvrir" would.
   void OpenAtStart(const std::string& path);
+  // --- Autosave and recovery (main_window_recovery.cpp) ---
+  // A change starts the autosave timer; when it runs out the unsaved arbo is
+  // copied to the recovery file beside the settings file.
+  static constexpr int kAutosaveMilliseconds = 60 * 1000;
+  void SaveRecoveryCopy();
+  // At start: a recovery file left by a crash is offered back ("Récupérer")
+  // or dropped ("Ignorer"); true when recovered.
+  bool OfferRecovery();
+
   // Whether the arbo (or the script page's text) differs from what was last
   // opened, saved or made new.
   bool HasUnsavedChanges() const;
@@ -204,6 +217,7 @@ class MainWindow : public QMainWindow {
   QAction* newItem_;
   QAction* openItem_;
   QAction* saveItem_;
+  QAction* saveAsItem_;
   QAction* quitItem_;
   QMenu* runMenu_;
   QAction* verifyItem_;
@@ -224,6 +238,7 @@ class MainWindow : public QMainWindow {
   QAction* moveSceneUpItem_;
   QAction* moveSceneDownItem_;
   QMenu* recentMenu_;
+  QTimer* autosaveTimer_;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -241,6 +256,8 @@ class MainWindow : public QMainWindow {
   void EditEntryOf(ActionList& list, QListWidget& box, int mask);
   // After undo or redo: the lists again, on the scene and surface shown before.
   void ShowRestoredArbo();
+  // "Analyse" and "Graphe des scènes", when shown, follow the arbo's changes.
+  void RefreshOtherWindows();
   // Shows the selected scene's surface of that number (from 1) again, if it still has it.
   void ShowSurfaceAgain(int surface);
   // Runs a command at the event boundary, then records its change.
@@ -262,8 +279,10 @@ class MainWindow : public QMainWindow {
   void SetScriptLines(const std::vector<ShortString>& lines);
   // The file's script lines; refuses (ArboError) a file in which no line reads as script.
   std::vector<ShortString> ReadArboLines(const std::string& path) const;
-  // ReadScript, with the first reports shown as they come and the rest in one box.
-  void ReadLinesIntoArbo(const std::vector<ShortString>& lines);
+  // ReadScript, with the first reports shown as they come and the rest in one
+  // box, which also lists the lines dropped (with their scene) when
+  // `listDropped` or when reports were held; true when lines were dropped.
+  bool ReadLinesIntoArbo(const std::vector<ShortString>& lines, bool listDropped);
   // Leaving the Script page: lines that cannot be read are marked and the
   // author asked whether to stay; true when the page stays.
   bool KeepScriptPageForUnreadLines(const std::vector<ShortString>& lines);
@@ -272,6 +291,12 @@ class MainWindow : public QMainWindow {
   // Quitter and Nouveau: their own question, or the unsaved-changes one alone.
   bool ConfirmDropping(const char* question);
   bool SaveThroughDialog();
+  bool SaveTo(const std::string& path);
+  // Enregistrer: to the known file, or through the dialog.
+  bool SaveWhereKnown();
+  std::string RecoveryFile() const;  // empty: no autosave
+  void DropRecoveryCopy();
+  void NoteChange();
   void NoteSaved();
   // The arbo's file (a path of the file system), its windows-1252 name in the
   // arbo, and its folder for the look-ups.
@@ -288,6 +313,7 @@ class MainWindow : public QMainWindow {
   std::vector<ShortString> savedScript_;
   // The arbo's file as the file system names it; arbo_.fileName is its windows-1252 form.
   std::string filePath_ = "Untitled.Arb";
+  bool fileKnown_ = false;  // filePath_ was opened or saved: Enregistrer goes straight to it
   std::unique_ptr<UndoHistory> history_;
   struct GrowingControl {
     QWidget* control;

@@ -16,9 +16,11 @@
 #include <QTextDocument>
 #include <memory>
 
+#include "editor/analysis_window.h"
 #include "editor/editor_text.h"
 #include "editor/hint_router.h"
 #include "editor/main_window.h"
+#include "editor/scene_graph_window.h"
 #include "editor/undo_history.h"
 #include "platform/input_query.h"
 #include "platform/message_boxes.h"
@@ -61,8 +63,14 @@ void MainWindow::BuildEditMenu() {
   for (QAction* item : {moveSceneUpItem_, moveSceneDownItem_}) item->setShortcutContext(Qt::WidgetShortcut);
   hints_->Watch(editMenu_);
 
-  // Ctrl+S beside the system's Ctrl+E.
+  // Ctrl+S beside the system's Ctrl+E; a new name through "Enregistrer sous…".
   saveItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::Key_S)});
+  saveAsItem_ = new QAction(Q("Enregistrer &sous…"), this);
+  saveAsItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  HintRouter::SetHint(saveAsItem_, Q("Sauve l'arbo courante sous un autre nom"));
+  const QList<QAction*> fileItems = fileMenu_->actions();
+  fileMenu_->insertAction(fileItems.value(fileItems.indexOf(saveItem_) + 1), saveAsItem_);
+  connect(saveAsItem_, &QAction::triggered, this, [this] { RunCommand([this] { SaveArboAs(); }); });
 
   recentMenu_ = new QMenu(Q("Fichiers &récents"), this);
   fileMenu_->insertMenu(quitItem_, recentMenu_);
@@ -73,6 +81,12 @@ void MainWindow::BuildEditMenu() {
   }
   RefillRecentMenu();
   connect(scriptMemo_->document(), &QTextDocument::modificationChanged, this, [this] { ShowFileState(); });
+  // The mark shows at the first keystroke; telling it once is enough.
+  connect(scriptMemo_->document(), &QTextDocument::contentsChanged, this, [this] {
+    if (!ScriptPageShown()) return;
+    if (!isWindowModified()) ShowFileState();
+    if (isWindowModified()) NoteChange();
+  });
 }
 
 void MainWindow::RefillRecentMenu() {
@@ -111,8 +125,9 @@ void MainWindow::OpenRecent(const std::string& path) {
 }
 
 void MainWindow::AfterCommand() {
-  if (!ScriptPageShown()) history_->Record(arbo_);
+  if (!ScriptPageShown() && history_->Record(arbo_)) RefreshOtherWindows();
   ShowFileState();
+  if (isWindowModified()) NoteChange();
 }
 
 void MainWindow::ShowFileState() {
@@ -131,7 +146,10 @@ void MainWindow::ShowFileState() {
 void MainWindow::Undo() {
   if (ScriptPageShown()) {
     scriptMemo_->undo();
-  } else if (history_->Undo(arbo_)) {
+    return;
+  }
+  history_->Record(arbo_);  // a coordinate field's typing not yet recorded is the step undone
+  if (history_->Undo(arbo_)) {
     ShowRestoredArbo();
   }
 }
@@ -163,6 +181,12 @@ void MainWindow::ShowRestoredArbo() {
     SelectScene();
   }
   ShowSurfaceAgain(surface);
+  RefreshOtherWindows();
+}
+
+void MainWindow::RefreshOtherWindows() {
+  if (windows_.analysis_window != nullptr) windows_.analysis_window->Refresh(arbo_);
+  if (windows_.scene_graph_window != nullptr) windows_.scene_graph_window->Refresh(arbo_);
 }
 
 void MainWindow::FindInScript() {

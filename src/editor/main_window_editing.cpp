@@ -145,8 +145,8 @@ void MainWindow::AddScene() {
 
 void MainWindow::RemoveScene() {
   if (SelectedScene == nullptr) return;
-  if (services_.messageBoxes.Show(W("Suppression d'une scène ?"), "", BoxButtons::OkCancel, BoxIcon::Question) !=
-      BoxAnswer::Ok) {
+  if (services_.messageBoxes.AskSafely(W("Suppression d'une scène ?"), "", BoxButtons::OkCancel, BoxIcon::Question,
+                                       BoxAnswer::Cancel) != BoxAnswer::Ok) {
     return;
   }
   Scene* doomed = SelectedScene;
@@ -246,8 +246,8 @@ void MainWindow::RemoveVariable() {
   if (row < 0 || row >= static_cast<int>(arbo_.variables.size())) return;
   const Variable& variable = *arbo_.variables[static_cast<std::size_t>(row)];
   const std::string item = variable.name.Str() + "=" + variable.initialValue.Str();
-  if (services_.messageBoxes.Show(W("Suppression d'une variable ?\n\r") + item, "", BoxButtons::OkCancel,
-                                  BoxIcon::Question) != BoxAnswer::Ok) {
+  if (services_.messageBoxes.AskSafely(W("Suppression d'une variable ?\n\r") + item, "", BoxButtons::OkCancel,
+                                       BoxIcon::Question, BoxAnswer::Cancel) != BoxAnswer::Ok) {
     return;
   }
   arbo_.RemoveVariable(item.substr(0, item.find('=')));

@@ -186,6 +186,8 @@ void MainWindow::BuildArboPage(QWidget* page) {
   surfaceScroller_ = new QScrollBar(Qt::Horizontal, zone);
   surfaceScroller_->setGeometry(8, 32, 121, 17);
   surfaceScroller_->setRange(1, 1);
+  // It takes the focus, so that Delete removes the surface, not what had the focus before.
+  surfaceScroller_->setFocusPolicy(Qt::StrongFocus);
   HintRouter::SetHint(surfaceScroller_, Q("Choisit la surface à paramétrer"));
   x1Label_ = MakeLabel(zone, 144, 16, "X1", 24);
   x1Field_ = MakeEdit(zone, 168, 16);

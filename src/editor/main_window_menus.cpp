@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <span>
 
+#include "dialogs/portable_path.h"
 #include "editor/editor_text.h"
 #include "editor/main_window.h"
 #include "editor/about_box.h"
@@ -24,6 +25,7 @@
 #include "model/integrity_check.h"
 #include "model/script_reader.h"
 #include "model/script_writer.h"
+#include "model/text_operations.h"
 #include "model/unread_lines.h"
 #include "model/unwritable_texts.h"
 #include "platform/application.h"
@@ -97,7 +99,7 @@ void MainWindow::SwitchPage(int newTab) {
     const std::vector<ShortString> lines = ScriptLines();
     if (KeepScriptPageForUnreadLines(lines)) return;
     const bool unchanged = lines == savedScript_;
-    ReadLinesIntoArbo(lines);
+    ReadLinesIntoArbo(lines, false);  // the marked lines were named already
     // A text the script cannot carry would come back changed from a save: the
     // page stays, its text as typed, until the author mends it.
     const std::vector<std::string> problems = UnwritableArboTexts(arbo_);
@@ -122,7 +124,7 @@ std::vector<ShortString> MainWindow::ReadArboLines(const std::string& path) cons
   return lines;
 }
 
-void MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines) {
+bool MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines, bool listDropped) {
   const ModelServices model = Model();
   const ScriptReading reading = ReadScriptReporting(arbo_, lines, model);
   // The first few reports show as they come; thirty bad lines do not give
@@ -131,19 +133,29 @@ void MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines) {
   const std::size_t alone = std::min(reading.reports.size(), kShownAlone);
   ShowReports(std::span(reading.reports).first(alone), model);
   const std::size_t held = reading.reports.size() - alone;
-  if (held == 0) return;
-  const std::vector<UnreadLine> unread = UnreadLines(lines, reading);
-  std::string text = W("Autres messages de lecture : ") + std::to_string(held) +
-                     W("\nLignes illisibles, ignorées :");
+  const std::vector<UnreadLine> unread =
+      held > 0 || listDropped ? UnreadLines(lines, reading) : std::vector<UnreadLine>{};
+  if (held == 0 && unread.empty()) return false;
+  std::string text = held == 0 ? std::string() : W("Autres messages de lecture : ") + std::to_string(held) + "\n";
+  text += W("Lignes illisibles, ignorées :");
   constexpr std::size_t kListed = 40;
   constexpr std::size_t kShownLength = 70;
+  std::size_t scanned = 0;
+  std::string scene;  // the scene whose header comes last before the line
   for (std::size_t i = 0; i < unread.size() && i < kListed; ++i) {
+    for (; scanned + 1 < unread[i].number && scanned < reading.lineKinds.size(); ++scanned) {
+      if (reading.lineKinds[scanned] != ScriptLineKind::SceneHeader) continue;
+      const std::string_view header = TrimSpacesView(lines[scanned].View());
+      scene = std::string(header.substr(1, header.size() - 2));
+    }
     std::string shown = unread[i].text.Str();
     if (shown.size() > kShownLength) shown = shown.substr(0, kShownLength) + "...";
     text += W("\nligne ") + std::to_string(unread[i].number) + " : " + shown;
+    if (!scene.empty()) text += W(" (scène ") + UpperCaseAscii(scene).Str() + ")";
   }
   if (unread.size() > kListed) text += W("\n... et ") + std::to_string(unread.size() - kListed) + W(" de plus");
   services_.messageBoxes.Show(text, services_.application.Title(), BoxButtons::Ok, BoxIcon::Warning);
+  return !unread.empty();
 }
 
 bool MainWindow::KeepScriptPageForUnreadLines(const std::vector<ShortString>& lines) {
@@ -167,6 +179,7 @@ bool MainWindow::KeepScriptPageForUnreadLines(const std::vector<ShortString>& li
 
 void MainWindow::NoteArboFile(const std::string& path) {
   filePath_ = path;
+  fileKnown_ = true;
   arbo_.fileName = Utf8ToWindows1252(path);
   if (services_.paths == nullptr) return;
   services_.paths->SetArboFolder(std::filesystem::path(path).parent_path().string());
@@ -174,18 +187,26 @@ void MainWindow::NoteArboFile(const std::string& path) {
 
 bool MainWindow::SaveThroughDialog() {
   const auto path = services_.fileDialogs.Save(ArboFileRequest(filePath_, kArboExtension));
-  if (!path) return false;
+  return path && SaveTo(*path);
+}
+
+bool MainWindow::SaveTo(const std::string& path) {
   try {
-    SaveArbo(arbo_, std::filesystem::path(*path));
-    NoteArboFile(*path);
-    NoteRecentFile(*path);
+    // Files chosen before the arbo had a folder are named from it now, as the browse buttons name them.
+    MakeMediaNamesPortable(arbo_, Utf8ToWindows1252(path));
+    SaveArbo(arbo_, std::filesystem::path(path));
+    NoteArboFile(path);
+    NoteRecentFile(path);
   } catch (const ArboError& error) {
     services_.messageBoxes.ShowError(error.Text());
     return false;
   }
   NoteSaved();
+  DropRecoveryCopy();
   return true;
 }
+
+bool MainWindow::SaveWhereKnown() { return fileKnown_ ? SaveTo(filePath_) : SaveThroughDialog(); }
 
 // Work not saved is not dropped without asking: Yes saves first (a cancelled
 // or failed save stops the command), No drops it, Cancel stops.
@@ -197,25 +218,32 @@ bool MainWindow::MayDiscardChanges() {
   if (answer != BoxAnswer::Yes) return false;
   if (ScriptPageShown()) SelectTab(0);
   if (ScriptPageShown()) return false;  // its text holds what no save can carry
-  return SaveThroughDialog();
+  return SaveWhereKnown();
 }
 
 // With unsaved changes their question alone is asked: it already says what is at stake.
 bool MainWindow::ConfirmDropping(const char* question) {
   if (HasUnsavedChanges()) return MayDiscardChanges();
-  return services_.messageBoxes.Show(W(question), "", BoxButtons::YesNo, BoxIcon::Question) == BoxAnswer::Yes;
+  return services_.messageBoxes.AskSafely(W(question), "", BoxButtons::YesNo, BoxIcon::Question, BoxAnswer::No) ==
+         BoxAnswer::Yes;
 }
 
 void MainWindow::NewArbo() {
   if (!ConfirmDropping("Créer une nouvelle arbo efface l'arbo courante.\nVoulez-vous effacer?")) return;
   arbo_.ClearArbo();
+  // A new arbo, not the old file emptied: the next save asks for its name.
+  const std::filesystem::path untitled = std::filesystem::path(filePath_).parent_path() / "Untitled.Arb";
+  NoteArboFile(untitled.string());
+  fileKnown_ = false;
   if (ScriptPageShown()) {
     scriptMemo_->clear();
   } else {
     RefreshEditor();
   }
   NoteSaved();
+  DropRecoveryCopy();
   history_->Restart(arbo_);
+  RefreshOtherWindows();
 }
 
 void MainWindow::OpenArbo() {
@@ -227,16 +255,21 @@ void MainWindow::OpenArbo() {
 
 void MainWindow::OpenPath(const std::string& path) {
   const std::vector<ShortString> lines = ReadArboLines(path);
+  bool dropped = false;
   NoteArboFile(path);
   NoteRecentFile(path);
   if (ScriptPageShown()) {
     SetScriptLines(lines);
   } else {
-    ReadLinesIntoArbo(lines);
+    dropped = ReadLinesIntoArbo(lines, true);
     RefreshEditor();
     history_->Restart(arbo_);
+    RefreshOtherWindows();
   }
   NoteSaved();
+  // Lines dropped are a change: saving now would lose them from the file.
+  if (dropped) savedScript_ = lines;
+  DropRecoveryCopy();
 }
 
 void MainWindow::OpenAtStart(const std::string& path) {
@@ -245,6 +278,11 @@ void MainWindow::OpenAtStart(const std::string& path) {
 }
 
 void MainWindow::SaveCurrentArbo() {
+  if (LeaveScriptPage()) return;
+  SaveWhereKnown();
+}
+
+void MainWindow::SaveArboAs() {
   if (LeaveScriptPage()) return;
   SaveThroughDialog();
 }

@@ -114,20 +114,31 @@ SceneGraphWindow::SceneGraphWindow(GraphRenderer& renderer, MessageBoxes& boxes,
   };
 }
 
-void SceneGraphWindow::ShowGraph(const Arbo& arbo) {
+bool SceneGraphWindow::Draw(const Arbo& arbo) {
   std::string svg;
   try {
     svg = renderer_.Render(SceneGraphDot(arbo), GraphFormat::Svg);
   } catch (const ArboError& error) {
     boxes_.ShowError(error.Text());
-    return;
+    return false;
   }
   names_.clear();
   for (const auto& scene : arbo.scenes) names_.push_back(scene->name.Str());
   if (!canvas_->Load(svg, arbo.scenes.size())) {
     boxes_.ShowError(W("Le graphe des scènes n'a pas pu être dessiné"));
-    return;
+    return false;
   }
+  return true;
+}
+
+void SceneGraphWindow::Refresh(const Arbo& arbo) {
+  if (!isVisible()) return;
+  const double zoom = canvas_->Zoom();
+  if (Draw(arbo)) canvas_->SetZoom(zoom);
+}
+
+void SceneGraphWindow::ShowGraph(const Arbo& arbo) {
+  if (!Draw(arbo)) return;
   show();
   layout()->activate();  // the scroll area's room is known only once laid out
   Fit();

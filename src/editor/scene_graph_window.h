@@ -54,6 +54,8 @@ class SceneGraphWindow : public QDialog {
   // Lays out the arbo's scenes and shows the window; tells the error and
   // shows nothing when Graphviz cannot draw them.
   void ShowGraph(const Arbo& arbo);
+  // After a change of the arbo: drawn again at its zoom, if the window is shown.
+  void Refresh(const Arbo& arbo);
   // Called with the index and the name of the scene clicked.
   std::function<void(int scene, const std::string& name)> onChosen;
 
@@ -65,6 +67,8 @@ class SceneGraphWindow : public QDialog {
 
  private:
   void Fit();
+  // The drawing of the arbo's scenes; false (the error told) when there is none.
+  bool Draw(const Arbo& arbo);
 
   GraphRenderer& renderer_;
   MessageBoxes& boxes_;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "model/entry_kinds.h"
 
@@ -34,8 +35,9 @@ QString KeywordPattern() {
   for (const std::string_view word : {kConditionWord, kTestWord, kOrWord}) words << Latin1(word);
   for (const ActionLayout& layout : ActionLayouts()) words << Latin1(layout.keyword);
   for (const ConditionLayout& layout : ConditionLayouts()) words << Latin1(layout.keyword);
-  return QStringLiteral("\\b(?:Init|Term|Glob|Surface)\\s*:|\\b(?:") + words.join(QLatin1Char('|')) +
-         QStringLiteral(")\\b");
+  // Not a part of a file name ("titre.bmp", "sons\\clic.wav").
+  return QStringLiteral("\\b(?:Init|Term|Glob|Surface)\\s*:|(?<![.\\\\/])\\b(?:") + words.join(QLatin1Char('|')) +
+         QStringLiteral(")\\b(?![.\\\\/])");
 }
 
 // The script's words: section keywords, definitions, conditions and actions;
@@ -70,8 +72,16 @@ class ScriptColours : public QSyntaxHighlighter {
       const auto m = it.next();
       setFormat(static_cast<int>(m.capturedStart()), static_cast<int>(m.capturedLength()), number_);
     }
+    // Keywords stand outside the parentheses: inside are file names, texts and formulas.
+    std::vector<int> depth(static_cast<std::size_t>(text.size()) + 1, 0);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const int here = depth[static_cast<std::size_t>(i)];
+      depth[static_cast<std::size_t>(i) + 1] =
+          text[i] == QChar(u'(') ? here + 1 : (text[i] == QChar(u')') && here > 0 ? here - 1 : here);
+    }
     for (auto it = keywords.globalMatch(text); it.hasNext();) {
       const auto m = it.next();
+      if (depth[static_cast<std::size_t>(m.capturedStart())] != 0) continue;
       setFormat(static_cast<int>(m.capturedStart()), static_cast<int>(m.capturedLength()), keyword_);
     }
   }

@@ -1,5 +1,8 @@
 #include "gather/gather_dialogue.h"
 
+#include <filesystem>
+#include <set>
+
 #include "platform/errors.h"
 #include "platform/message_boxes.h"
 #include "platform/windows1252.h"
@@ -8,6 +11,19 @@ namespace selvarune {
 namespace {
 
 constexpr const char* kCaption = "Pr\xE9paration pour CD";
+
+// The sources a move deletes once copied: each file once, those already in
+// their target folder staying.
+std::size_t FilesLeavingTheirFolders(const GatherPlan& plan) {
+  std::set<std::filesystem::path> sources;
+  for (const PlannedCopy& copy : plan.copies) {
+    if (!copy.inPlace) sources.insert(copy.source);
+  }
+  for (const PlannedCopy& copy : plan.copies) {
+    if (copy.inPlace) sources.erase(copy.source);
+  }
+  return sources.size();
+}
 
 }  // namespace
 
@@ -21,8 +37,9 @@ bool RunGathering(const Arbo& arbo, Paths& paths, const GatherRequest& request, 
   }
   if (plan.HasWarnings()) {
     const BoxAnswer answer =
-        boxes.Show("Probl\xE8mes avant la g\xE9n\xE9ration :\r\n" + DescribeProblems(plan) + "\r\n\r\nContinuer quand m\xEAme ?",
-                   kCaption, BoxButtons::YesNo, BoxIcon::Warning);
+        boxes.AskSafely("Probl\xE8mes avant la g\xE9n\xE9ration :\r\n" + DescribeProblems(plan) +
+                            "\r\n\r\nContinuer quand m\xEAme ?",
+                        kCaption, BoxButtons::YesNo, BoxIcon::Warning, BoxAnswer::No);
     if (answer != BoxAnswer::Yes) return false;
   }
   if (request.options.clearTargets && !plan.filesToClear.empty()) {
@@ -41,11 +58,22 @@ bool RunGathering(const Arbo& arbo, Paths& paths, const GatherRequest& request, 
     }
     if (plan.sourceFolderFilesToClear.size() > kNamed) own += "\r\n...";
     if (!own.empty()) own = "\r\n\r\nDont ces fichiers de vos propres r\xE9pertoires :" + own;
-    const BoxAnswer answer = boxes.Show(
+    const BoxAnswer answer = boxes.AskSafely(
         "Effacer " + std::to_string(plan.filesToClear.size()) +
             " fichiers (m\xE9" "dias et fichiers g\xE9n\xE9r\xE9s) de ces r\xE9pertoires ?" + folders + own,
-        kCaption, BoxButtons::YesNo, BoxIcon::Question);
+        kCaption, BoxButtons::YesNo, BoxIcon::Question, BoxAnswer::No);
     if (answer != BoxAnswer::Yes) return false;
+  }
+  if (request.options.moveSources) {
+    if (const std::size_t leaving = FilesLeavingTheirFolders(plan); leaving > 0) {
+      const std::string count = std::to_string(leaving);
+      const BoxAnswer answer = boxes.AskSafely(
+          (leaving == 1 ? "D\xE9placer les donn\xE9" "es : 1 fichier quittera vos r\xE9pertoires"
+                        : "D\xE9placer les donn\xE9" "es : " + count + " fichiers quitteront vos r\xE9pertoires") +
+              std::string(" (effac\xE9s apr\xE8s leur copie).\r\nContinuer ?"),
+          kCaption, BoxButtons::YesNo, BoxIcon::Warning, BoxAnswer::No);
+      if (answer != BoxAnswer::Yes) return false;
+    }
   }
   if (!plan.sourceFolderFilesToReplace.empty()) {
     std::string named;
@@ -53,8 +81,8 @@ bool RunGathering(const Arbo& arbo, Paths& paths, const GatherRequest& request, 
     for (std::size_t i = 0; i < plan.sourceFolderFilesToReplace.size() && i < kNamed; ++i)
       named += "\r\n" + Utf8ToWindows1252(plan.sourceFolderFilesToReplace[i].string());
     if (plan.sourceFolderFilesToReplace.size() > kNamed) named += "\r\n...";
-    const BoxAnswer answer = boxes.Show("Remplacer ces fichiers de vos propres r\xE9pertoires ?" + named, kCaption,
-                                        BoxButtons::YesNo, BoxIcon::Question);
+    const BoxAnswer answer = boxes.AskSafely("Remplacer ces fichiers de vos propres r\xE9pertoires ?" + named,
+                                             kCaption, BoxButtons::YesNo, BoxIcon::Question, BoxAnswer::No);
     if (answer != BoxAnswer::Yes) return false;
   }
   try {

@@ -27,6 +27,12 @@ std::string ColourWarningText(std::uint16_t flags) {
          "\nPour y rem\xE9" "dier, changez les param\xE8tres d'installation de windows.";
 }
 
+std::string EmptyAreaProblem(int width, int height) {
+  if (width > 0 && height > 0) return {};
+  return "Zone d'affichage vide (largeur " + std::to_string(width) + ", hauteur " + std::to_string(height) +
+         ") : l'arbo ne peut pas \xEAtre lanc\xE9" "e. Largeur et hauteur doivent valoir au moins 1.";
+}
+
 RunGeometry ComputeRunGeometry(std::uint16_t flags, int width, int height, int screenWidth, int screenHeight,
                                int captionHeight) noexcept {
   RunGeometry geometry;

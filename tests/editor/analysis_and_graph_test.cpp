@@ -115,6 +115,41 @@ TEST_F(AnalysisAndGraphTest, ADoubleClickedFindingSelectsItsSceneSurfaceAndEntry
   EXPECT_EQ(form->SelectedScene, arbo.scenes[0].get());
 }
 
+// Both windows follow the arbo's changes while they are shown.
+TEST_F(AnalysisAndGraphTest, BothWindowsFollowTheChangesOfTheArbo) {
+  Read(kScript);
+  form->analyseItem_->trigger();
+  form->sceneGraphItem_->trigger();
+  const int findings = analysis.findingList_->topLevelItemCount();
+  EXPECT_TRUE(graph.canvas_->SceneRect(3).isEmpty());
+  queries.answers = {std::string("D")};
+  form->addSceneButton_->click();  // a fourth scene, which nothing reaches
+  EXPECT_GT(analysis.findingList_->topLevelItemCount(), findings);
+  EXPECT_FALSE(graph.canvas_->SceneRect(3).isEmpty());
+  form->undoItem_->trigger();
+  EXPECT_EQ(analysis.findingList_->topLevelItemCount(), findings);
+  EXPECT_TRUE(graph.canvas_->SceneRect(3).isEmpty());
+}
+
+// The finding's entry, once selected, is not left under the analysis window.
+TEST_F(AnalysisAndGraphTest, TheAnalysisWindowMovesOffTheEntryItSelects) {
+  Read(kScript);
+  AnalysisWindow near{paths, fonts, form.get()};
+  near.onChosen = [this](const ChosenPlace& place) { form->SelectPlace(place); };
+  windows.analysis_window = &near;
+  form->show();
+  form->analyseItem_->trigger();
+  near.move(form->frameGeometry().topLeft());
+  ASSERT_TRUE(near.frameGeometry().intersects(form->frameGeometry()));
+  QTreeWidget* list = near.findingList_;
+  const int unknown = RowOf(list, "SL501");
+  ASSERT_GE(unknown, 0);
+  emit list->itemActivated(list->topLevelItem(unknown), 0);
+  EXPECT_EQ(form->SelectedSurface, arbo.scenes[1]->surfaces[1].get());
+  EXPECT_FALSE(near.frameGeometry().intersects(form->frameGeometry()));
+  windows.analysis_window = &analysis;
+}
+
 TEST_F(AnalysisAndGraphTest, ACleanArboSaysSo) {
   Read("DefArbo(640,480,A,T,1)\n[A]\nInit:\nNop()\n");
   form->analyseItem_->trigger();

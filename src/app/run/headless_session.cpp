@@ -15,9 +15,9 @@
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/errors.h"
+#include "platform/headless/known_font_catalog.h"
 #include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
-#include "platform/qt/qt_font_catalog.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/windows1252.h"
@@ -57,7 +57,7 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
   }
   DesktopSystemFacts system(options.parameters, ProbeMediaCapabilities(),
                             CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")), programPath);
-  QtFontCatalog fonts;
+  KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
   QtTextPainter painter;
   QtImageFiles images;
   DesktopPaths paths;
