@@ -203,6 +203,7 @@ void MainWindow::ConnectControls() {
   on(sceneGraphItem_, &QAction::triggered, &MainWindow::ShowSceneGraph);
   on(runSettingsItem_, &QAction::triggered, &MainWindow::EditRunSettings);
   on(prepareCdItem_, &QAction::triggered, &MainWindow::PrepareCd);
+  on(exportWebItem_, &QAction::triggered, &MainWindow::ExportWeb);
   on(tipsItem_, &QAction::triggered, &MainWindow::ShowTip);
   on(aboutItem_, &QAction::triggered, &MainWindow::ShowAbout);
   on(undoItem_, &QAction::triggered, &MainWindow::Undo);

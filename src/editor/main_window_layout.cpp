@@ -223,6 +223,8 @@ void MainWindow::BuildMenu() {
   openItem_ = MakeItem(fileMenu_, "&Ouvrir", QKeySequence(Qt::CTRL | Qt::Key_O), "Charge une arbo depuis le disque");
   saveItem_ =
       MakeItem(fileMenu_, "&Enregistrer", QKeySequence(Qt::CTRL | Qt::Key_E), "Sauve sur disque l'arbo courante");
+  exportWebItem_ = MakeItem(fileMenu_, "Exporter pour le &Web…", QKeySequence(),
+                            "Écrit une page Web qui joue l'arbo dans un navigateur");
   fileMenu_->addSeparator();
   quitItem_ = MakeItem(fileMenu_, "&Quitter", QKeySequence(), "Sort du moteur multimédia");
 
