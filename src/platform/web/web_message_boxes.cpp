@@ -23,6 +23,7 @@ ButtonSet ButtonsOf(BoxButtons buttons) {
   const std::pair abort{"Abandonner", BoxAnswer::Abort};
   const std::pair retry{"R\xC3\xA9" "essayer", BoxAnswer::Retry};
   const std::pair ignore{"Ignorer", BoxAnswer::Ignore};
+  const std::pair recover{"R\xC3\xA9" "cup\xC3\xA9rer", BoxAnswer::Recover};
   switch (buttons) {
     case BoxButtons::Ok: return {{ok}, BoxAnswer::Ok};
     case BoxButtons::OkCancel: return {{ok, cancel}, BoxAnswer::Cancel};
@@ -31,6 +32,7 @@ ButtonSet ButtonsOf(BoxButtons buttons) {
     case BoxButtons::AbortIgnore: return {{abort, ignore}, BoxAnswer::Ignore};
     case BoxButtons::AbortRetryIgnore: return {{abort, retry, ignore}, BoxAnswer::Ignore};
     case BoxButtons::RetryCancel: return {{retry, cancel}, BoxAnswer::Cancel};
+    case BoxButtons::RecoverIgnore: return {{recover, ignore}, BoxAnswer::Ignore};
   }
   return {{ok}, BoxAnswer::Ok};
 }
