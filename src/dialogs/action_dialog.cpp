@@ -22,6 +22,7 @@
 #include "dialogs/radio_group.h"
 #include "dialogs/tab_row.h"
 #include "platform/qt/qt_windows1252.h"
+#include "platform/qt/qt_windows1252_entry.h"
 #include "platform/windows1252.h"
 #include "model/cursor_table.h"
 #include "platform/windows1252_literal.h"
@@ -139,6 +140,8 @@ ActionDialog::ActionDialog(ActionDialogServices services, QWidget* parent)
   pageTabs_->setExpanding(false);
   pageTabs_->setDrawBase(false);
   pageTabs_->setGeometry(0, kPageHeight, kWidth, 22);
+  // Narrow tabs: all sixteen fit the row, none behind the scroll buttons.
+  pageTabs_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 1px 1px; margin: 0px; font-size: 10px; }"));
 
   BuildEndToCall();
   BuildCurseurToBmp();
@@ -164,6 +167,7 @@ ActionDialog::ActionDialog(ActionDialogServices services, QWidget* parent)
   pages_->setCurrentIndex(static_cast<int>(ActionKind::Routine));
   pageTabs_->setCurrentIndex(static_cast<int>(ActionKind::Routine));
   connect(pageTabs_, &QTabBar::currentChanged, this, [this](int index) { pages_->setCurrentIndex(index); });
+  RefuseCharactersOutside1252In(*this, services_.messageBoxes);
   building_ = false;
 }
 

@@ -67,7 +67,8 @@ ZonePicker::ZonePicker(PickerServices services, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinMaxButtonsHint),
       services_(services) {
-  setWindowTitle(QStringLiteral("Form6"));
+  // Until the mouse gives coordinates to show, the caption says what the window is for.
+  setWindowTitle(QString::fromUtf8("Choix d'une zone ou d'une position"));
   resize(435, 300);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -285,7 +286,7 @@ std::optional<std::string> ZonePicker::ChooseBitmapFile() {
   FileDialogRequest request;
   request.filter = "Windows Bitmap|*.BMP";
   request.defaultExtension = "BMP";
-  request.initialPath = openDialogFileName_.Str();
+  request.initialPath = BrowseStart(openDialogFileName_.View(), arboFile_);
   auto file = services_.fileDialogs.Open(request);
   if (file) openDialogFileName_ = *file;
   return file;

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -34,6 +35,21 @@ AnalysisWindow::AnalysisWindow(const Paths& paths, const FontCatalog& fonts, QWi
 }
 
 void AnalysisWindow::Analyse(const Arbo& arbo) {
+  Fill(arbo);
+  show();
+  raise();
+  activateWindow();
+}
+
+void AnalysisWindow::Refresh(const Arbo& arbo) {
+  if (!isVisible()) return;
+  const int row = findingList_->currentIndex().row();
+  Fill(arbo);
+  if (row >= 0 && row < findingList_->topLevelItemCount())
+    findingList_->setCurrentItem(findingList_->topLevelItem(row));
+}
+
+void AnalysisWindow::Fill(const Arbo& arbo) {
   const std::vector<Finding> findings = LintArbo(arbo, LintServices{paths_, fonts_});
   findingList_->clear();
   places_.clear();
@@ -49,15 +65,38 @@ void AnalysisWindow::Analyse(const Arbo& arbo) {
   }
   summary_->setText(findings.empty() ? QString::fromUtf8("Aucun constat : rien à signaler.")
                                      : QString::number(findings.size()) + QString::fromUtf8(" constat(s)"));
-  show();
-  raise();
-  activateWindow();
 }
 
 void AnalysisWindow::Choose(QTreeWidgetItem* item) {
   const int row = findingList_->indexOfTopLevelItem(item);
   if (row < 0 || static_cast<std::size_t>(row) >= places_.size() || !onChosen) return;
   onChosen(places_[static_cast<std::size_t>(row)]);
+  // The entry selected must not lie under this window.
+  if (parentWidget() != nullptr) KeepClearOf(*parentWidget()->window());
+}
+
+void AnalysisWindow::KeepClearOf(const QWidget& other) {
+  const QRect covered = other.frameGeometry();
+  if (!frameGeometry().intersects(covered)) return;
+  const QScreen* screen = other.screen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();  // the window manager's borders
+  // The free bands beside the other window, largest first; the window fits
+  // the one it goes to, shrunk if it must be.
+  const QRect bands[] = {QRect(QPoint(covered.right() + 1, room.top()), room.bottomRight()),
+                         QRect(QPoint(room.left(), covered.bottom() + 1), room.bottomRight()),
+                         QRect(room.topLeft(), QPoint(covered.left() - 1, room.bottom())),
+                         QRect(room.topLeft(), QPoint(room.right(), covered.top() - 1))};
+  const QRect* best = nullptr;
+  for (const QRect& band : bands) {
+    if (band.isValid() && (best == nullptr || band.width() * band.height() > best->width() * best->height()))
+      best = &band;
+  }
+  if (best == nullptr) return;
+  const QSize fitted = size().boundedTo(best->size() - frame).expandedTo(minimumSizeHint());
+  resize(fitted);
+  move(best->topLeft());
 }
 
 }  // namespace selvarune

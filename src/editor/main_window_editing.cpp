@@ -79,12 +79,15 @@ void MainWindow::RenameScene() {
   });
   scene.name = name;  // the start scene is this record: it follows
   arbo_.ScenesChanged();
-  const int row = sceneList_->currentRow();
-  RefreshEditor();
-  {
-    const QSignalBlocker blocker(sceneList_);
-    sceneList_->setCurrentRow(row);
+  // Its row in the lists of scenes, and the lists shown that may name it.
+  for (std::size_t i = 0; i < arbo_.scenes.size(); ++i) {
+    if (arbo_.scenes[i].get() != &scene) continue;
+    const QSignalBlocker comboBlocker(startSceneSelector_);
+    const QSignalBlocker listBlocker(sceneList_);
+    sceneList_->item(static_cast<int>(i))->setText(QStringFrom1252(name));
+    startSceneSelector_->setItemText(static_cast<int>(i), QStringFrom1252(name));
   }
+  FillList(arboActionList_, arbo_.globalActions);
   SelectScene();
 }
 
@@ -147,8 +150,8 @@ void MainWindow::AddScene() {
 
 void MainWindow::RemoveScene() {
   if (SelectedScene == nullptr) return;
-  if (services_.messageBoxes.Show("Suppression d'une scène ?"_cp1252, "", BoxButtons::OkCancel, BoxIcon::Question) !=
-      BoxAnswer::Ok) {
+  if (services_.messageBoxes.AskSafely("Suppression d'une scène ?"_cp1252, "", BoxButtons::OkCancel, BoxIcon::Question,
+                                       BoxAnswer::Cancel) != BoxAnswer::Ok) {
     return;
   }
   Scene* doomed = SelectedScene;
@@ -207,26 +210,26 @@ void MainWindow::RemoveSurface() {
 }
 
 void MainWindow::AddVariable() {
-  const auto text = services_.inputQuery.Ask("Ajout d'une variable",
+  const auto text = services_.inputQuery.Ask("Ajout d'une variable"_cp1252,
                                              "Définissez le nouvelle variable\n\rex:x=3 ou chaine$=bonjour"_cp1252, "");
   if (!text || text->empty()) return;
   MessageBoxes& boxes = services_.messageBoxes;
   const std::size_t equals = text->find('=');
   if (equals == std::string::npos) {
-    boxes.Show("\"" + *text + "\"" + " ne contient pas d'assignation !", "", BoxButtons::Ok, BoxIcon::Error);
+    boxes.Show("\"" + *text + "\"" + " ne contient pas d'assignation !"_cp1252, "", BoxButtons::Ok, BoxIcon::Error);
     return;
   }
   const std::string name = CleanName(std::string_view(*text).substr(0, equals), IsVariableNameCharacter);
   std::string value = text->substr(equals + 1);
   if (name.empty() || FindVariable(arbo_, name) != nullptr) {
-    boxes.Show("Nom de variable incorrect: " + name, "", BoxButtons::Ok, BoxIcon::Error);
+    boxes.Show("Nom de variable incorrect: "_cp1252 + name, "", BoxButtons::Ok, BoxIcon::Error);
     return;
   }
   const FormulaContext context{arbo_, services_.system, services_.display};
   if (name.back() != '$') {
     value = RemoveSpaces(value).Str();
     if (!IsNumber(Evaluate(value, context))) {
-      boxes.Show("Valeur incorrecte :" + value, "", BoxButtons::Ok, BoxIcon::Error);
+      boxes.Show("Valeur incorrecte :"_cp1252 + value, "", BoxButtons::Ok, BoxIcon::Error);
       return;
     }
   }
@@ -248,8 +251,8 @@ void MainWindow::RemoveVariable() {
   if (row < 0 || row >= static_cast<int>(arbo_.variables.size())) return;
   const Variable& variable = *arbo_.variables[static_cast<std::size_t>(row)];
   const std::string item = variable.name.Str() + "=" + variable.initialValue.Str();
-  if (services_.messageBoxes.Show("Suppression d'une variable ?\n\r" + item, "", BoxButtons::OkCancel,
-                                  BoxIcon::Question) != BoxAnswer::Ok) {
+  if (services_.messageBoxes.AskSafely("Suppression d'une variable ?\n\r"_cp1252 + item, "", BoxButtons::OkCancel,
+                                       BoxIcon::Question, BoxAnswer::Cancel) != BoxAnswer::Ok) {
     return;
   }
   arbo_.RemoveVariable(item.substr(0, item.find('=')));

@@ -187,6 +187,8 @@ void MainWindow::BuildArboPage(QWidget* page) {
   surfaceScroller_ = new QScrollBar(Qt::Horizontal, zone);
   surfaceScroller_->setGeometry(8, 32, 121, 17);
   surfaceScroller_->setRange(1, 1);
+  // It takes the focus, so that Delete removes the surface, not what had the focus before.
+  surfaceScroller_->setFocusPolicy(Qt::StrongFocus);
   HintRouter::SetHint(surfaceScroller_, QString::fromUtf8("Choisit la surface à paramétrer"));
   x1Label_ = MakeLabel(zone, 144, 16, "X1", 24);
   x1Field_ = MakeEdit(zone, 168, 16);
@@ -222,6 +224,8 @@ void MainWindow::BuildMenu() {
   openItem_ = MakeItem(fileMenu_, "&Ouvrir", QKeySequence(Qt::CTRL | Qt::Key_O), "Charge une arbo depuis le disque");
   saveItem_ =
       MakeItem(fileMenu_, "&Enregistrer", QKeySequence(Qt::CTRL | Qt::Key_E), "Sauve sur disque l'arbo courante");
+  exportWebItem_ = MakeItem(fileMenu_, "Exporter pour le &Web…", QKeySequence(),
+                            "Écrit une page Web qui joue l'arbo dans un navigateur");
   fileMenu_->addSeparator();
   quitItem_ = MakeItem(fileMenu_, "&Quitter", QKeySequence(), "Sort du moteur multimédia");
 

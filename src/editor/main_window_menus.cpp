@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <span>
 
+#include "dialogs/portable_path.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
 #include "editor/main_window.h"
@@ -25,6 +26,7 @@
 #include "model/integrity_check.h"
 #include "model/script_reader.h"
 #include "model/script_writer.h"
+#include "model/text_operations.h"
 #include "model/unread_lines.h"
 #include "model/unwritable_texts.h"
 #include "platform/application.h"
@@ -86,7 +88,7 @@ std::vector<ShortString> MainWindow::ScriptLines() const {
 void MainWindow::SetScriptLines(const std::vector<ShortString>& lines) {
   QStringList parts;
   for (const ShortString& line : lines) parts << QStringFrom1252(line);
-  scriptMemo_->setPlainText(parts.join(QChar(u'\n')));
+  scriptMemo_->ShowScript(parts.join(QChar(u'\n')));
 }
 
 void MainWindow::SelectTab(int tab) { pageTabs_->setCurrentIndex(tab); }
@@ -99,7 +101,7 @@ void MainWindow::SwitchPage(int newTab) {
     const std::vector<ShortString> lines = ScriptLines();
     if (KeepScriptPageForUnreadLines(lines)) return;
     const bool unchanged = lines == savedScript_;
-    ReadLinesIntoArbo(lines);
+    ReadLinesIntoArbo(lines, false);  // the marked lines were named already
     // A text the script cannot carry would come back changed from a save: the
     // page stays, its text as typed, until the author mends it.
     const std::vector<std::string> problems = UnwritableArboTexts(arbo_);
@@ -120,11 +122,11 @@ void MainWindow::SwitchPage(int newTab) {
 std::vector<ShortString> MainWindow::ReadArboLines(const std::string& path) const {
   std::vector<ShortString> lines = ReadArboFile(std::filesystem::path(path));
   // A picture or any other file would read as an empty arbo, then be overwritten by the next save.
-  if (HoldsNoScript(lines, Model())) throw ArboError("Ce fichier n'est pas une arbo");
+  if (HoldsNoScript(lines, Model())) throw ArboError("Ce fichier n'est pas une arbo"_cp1252);
   return lines;
 }
 
-void MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines) {
+bool MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines, bool listDropped) {
   const ModelServices model = Model();
   const ScriptReading reading = ReadScriptReporting(arbo_, lines, model);
   // The first few reports show as they come; thirty bad lines do not give
@@ -133,19 +135,29 @@ void MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines) {
   const std::size_t alone = std::min(reading.reports.size(), kShownAlone);
   ShowReports(std::span(reading.reports).first(alone), model);
   const std::size_t held = reading.reports.size() - alone;
-  if (held == 0) return;
-  const std::vector<UnreadLine> unread = UnreadLines(lines, reading);
-  std::string text = "Autres messages de lecture : " + std::to_string(held) +
-                     "\nLignes illisibles, ignorées :"_cp1252;
+  const std::vector<UnreadLine> unread =
+      held > 0 || listDropped ? UnreadLines(lines, reading) : std::vector<UnreadLine>{};
+  if (held == 0 && unread.empty()) return false;
+  std::string text = held == 0 ? std::string() : "Autres messages de lecture : "_cp1252 + std::to_string(held) + "\n";
+  text += "Lignes illisibles, ignorées :"_cp1252;
   constexpr std::size_t kListed = 40;
   constexpr std::size_t kShownLength = 70;
+  std::size_t scanned = 0;
+  std::string scene;  // the scene whose header comes last before the line
   for (std::size_t i = 0; i < unread.size() && i < kListed; ++i) {
+    for (; scanned + 1 < unread[i].number && scanned < reading.lineKinds.size(); ++scanned) {
+      if (reading.lineKinds[scanned] != ScriptLineKind::SceneHeader) continue;
+      const std::string_view header = TrimSpacesView(lines[scanned].View());
+      scene = std::string(header.substr(1, header.size() - 2));
+    }
     std::string shown = unread[i].text.Str();
     if (shown.size() > kShownLength) shown = shown.substr(0, kShownLength) + "...";
-    text += "\nligne " + std::to_string(unread[i].number) + " : " + shown;
+    text += "\nligne "_cp1252 + std::to_string(unread[i].number) + " : " + shown;
+    if (!scene.empty()) text += " (scène "_cp1252 + UpperCaseAscii(scene).Str() + ")";
   }
-  if (unread.size() > kListed) text += "\n... et " + std::to_string(unread.size() - kListed) + " de plus";
+  if (unread.size() > kListed) text += "\n... et "_cp1252 + std::to_string(unread.size() - kListed) + " de plus"_cp1252;
   services_.messageBoxes.Show(text, services_.application.Title(), BoxButtons::Ok, BoxIcon::Warning);
+  return !unread.empty();
 }
 
 bool MainWindow::KeepScriptPageForUnreadLines(const std::vector<ShortString>& lines) {
@@ -159,7 +171,7 @@ bool MainWindow::KeepScriptPageForUnreadLines(const std::vector<ShortString>& li
   const BoxAnswer answer = services_.messageBoxes.Show(
       count + (unread.size() == 1 ? " ligne marquée ne peut être lue et sera perdue."_cp1252
                                   : " lignes marquées ne peuvent être lues et seront perdues."_cp1252) +
-          "\nRester sur la page Script pour les corriger ?",
+          "\nRester sur la page Script pour les corriger ?"_cp1252,
       "", BoxButtons::YesNo, BoxIcon::Question);
   if (answer != BoxAnswer::Yes) return false;
   const QSignalBlocker blocker(pageTabs_);
@@ -169,6 +181,7 @@ bool MainWindow::KeepScriptPageForUnreadLines(const std::vector<ShortString>& li
 
 void MainWindow::NoteArboFile(const std::string& path) {
   filePath_ = path;
+  fileKnown_ = true;
   arbo_.fileName = Utf8ToWindows1252(path);
   if (services_.paths == nullptr) return;
   services_.paths->SetArboFolder(std::filesystem::path(path).parent_path().string());
@@ -176,18 +189,26 @@ void MainWindow::NoteArboFile(const std::string& path) {
 
 bool MainWindow::SaveThroughDialog() {
   const auto path = services_.fileDialogs.Save(ArboFileRequest(filePath_, kArboExtension));
-  if (!path) return false;
+  return path && SaveTo(*path);
+}
+
+bool MainWindow::SaveTo(const std::string& path) {
   try {
-    SaveArbo(arbo_, std::filesystem::path(*path));
-    NoteArboFile(*path);
-    NoteRecentFile(*path);
+    // Files chosen before the arbo had a folder are named from it now, as the browse buttons name them.
+    MakeMediaNamesPortable(arbo_, Utf8ToWindows1252(path));
+    SaveArbo(arbo_, std::filesystem::path(path));
+    NoteArboFile(path);
+    NoteRecentFile(path);
   } catch (const ArboError& error) {
     services_.messageBoxes.ShowError(error.Text());
     return false;
   }
   NoteSaved();
+  DropRecoveryCopy();
   return true;
 }
+
+bool MainWindow::SaveWhereKnown() { return fileKnown_ ? SaveTo(filePath_) : SaveThroughDialog(); }
 
 // Work not saved is not dropped without asking: Yes saves first (a cancelled
 // or failed save stops the command), No drops it, Cancel stops.
@@ -199,25 +220,32 @@ bool MainWindow::MayDiscardChanges() {
   if (answer != BoxAnswer::Yes) return false;
   if (ScriptPageShown()) SelectTab(0);
   if (ScriptPageShown()) return false;  // its text holds what no save can carry
-  return SaveThroughDialog();
+  return SaveWhereKnown();
 }
 
 // With unsaved changes their question alone is asked: it already says what is at stake.
 bool MainWindow::ConfirmDropping(const char* question) {
   if (HasUnsavedChanges()) return MayDiscardChanges();
-  return services_.messageBoxes.Show(Utf8ToWindows1252(question), "", BoxButtons::YesNo, BoxIcon::Question) == BoxAnswer::Yes;
+  return services_.messageBoxes.AskSafely(Utf8ToWindows1252(question), "", BoxButtons::YesNo, BoxIcon::Question, BoxAnswer::No) ==
+         BoxAnswer::Yes;
 }
 
 void MainWindow::NewArbo() {
   if (!ConfirmDropping("Créer une nouvelle arbo efface l'arbo courante.\nVoulez-vous effacer?")) return;
   arbo_.ClearArbo();
+  // A new arbo, not the old file emptied: the next save asks for its name.
+  const std::filesystem::path untitled = std::filesystem::path(filePath_).parent_path() / "Untitled.Arb";
+  NoteArboFile(untitled.string());
+  fileKnown_ = false;
   if (ScriptPageShown()) {
     scriptMemo_->clear();
   } else {
     RefreshEditor();
   }
-  NoteSaved();
   history_->Restart(arbo_);
+  NoteSaved();
+  DropRecoveryCopy();
+  RefreshOtherWindows();
 }
 
 void MainWindow::OpenArbo() {
@@ -229,16 +257,24 @@ void MainWindow::OpenArbo() {
 
 void MainWindow::OpenPath(const std::string& path) {
   const std::vector<ShortString> lines = ReadArboLines(path);
+  bool dropped = false;
   NoteArboFile(path);
   NoteRecentFile(path);
   if (ScriptPageShown()) {
     SetScriptLines(lines);
   } else {
-    ReadLinesIntoArbo(lines);
+    dropped = ReadLinesIntoArbo(lines, true);
     RefreshEditor();
     history_->Restart(arbo_);
+    RefreshOtherWindows();
   }
   NoteSaved();
+  // Lines dropped are a change: saving now would lose them from the file.
+  if (dropped) {
+    savedScript_ = lines;
+    savedStep_ = kNoStep;
+  }
+  DropRecoveryCopy();
 }
 
 void MainWindow::OpenAtStart(const std::string& path) {
@@ -247,6 +283,11 @@ void MainWindow::OpenAtStart(const std::string& path) {
 }
 
 void MainWindow::SaveCurrentArbo() {
+  if (LeaveScriptPage()) return;
+  SaveWhereKnown();
+}
+
+void MainWindow::SaveArboAs() {
   if (LeaveScriptPage()) return;
   SaveThroughDialog();
 }
@@ -279,12 +320,7 @@ void MainWindow::RunArbo() {
                                 "", BoxButtons::Ok, BoxIcon::Information);
     return;
   }
-  if (windows_.runArbo) {
-    windows_.runArbo();
-  } else {
-    services_.messageBoxes.Show("Le lecteur n'est pas encore disponible dans cette version.", "",
-                                BoxButtons::Ok, BoxIcon::Information);
-  }
+  if (windows_.runArbo) windows_.runArbo();
 }
 
 void MainWindow::AnalyseArbo() {
@@ -307,16 +343,11 @@ void MainWindow::PrepareCd() {
   if (Windows1252ToUtf8(arbo_.fileName.View()) != filePath_) {
     // The gathering finds the arbo by its windows-1252 name.
     services_.messageBoxes.Show("Le chemin de l'arbo contient des caractères que Windows-1252 ne peut écrire :\n"_cp1252 +
-                                    arbo_.fileName.Str() + "\nEnregistrez-la dans un dossier au nom plus simple.",
+                                    arbo_.fileName.Str() + "\nEnregistrez-la dans un dossier au nom plus simple."_cp1252,
                                 "", BoxButtons::Ok, BoxIcon::Error);
     return;
   }
-  if (windows_.prepareCd) {
-    windows_.prepareCd();
-  } else {
-    services_.messageBoxes.Show("La préparation de CD n'est pas encore disponible dans cette version."_cp1252, "",
-                                BoxButtons::Ok, BoxIcon::Information);
-  }
+  if (windows_.prepareCd) windows_.prepareCd();
 }
 
 void MainWindow::ShowTip() {

@@ -93,12 +93,15 @@ void MainWindow::RefreshEditor() {
     sceneList_->setCurrentRow(0);
   }
   SelectScene();
-  int start = -1;
-  for (std::size_t i = 0; i < arbo_.scenes.size(); ++i) {
-    if (arbo_.scenes[i].get() == arbo_.startScene) start = static_cast<int>(i);
-  }
   const QSignalBlocker blocker(startSceneSelector_);
-  startSceneSelector_->setCurrentIndex(start);
+  startSceneSelector_->setCurrentIndex(StartSceneRow());
+}
+
+int MainWindow::StartSceneRow() const {
+  for (std::size_t i = 0; i < arbo_.scenes.size(); ++i) {
+    if (arbo_.scenes[i].get() == arbo_.startScene) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 void MainWindow::SelectScene() {
@@ -164,12 +167,8 @@ void MainWindow::SetStartScene() {
   if (!SceneNameFits(arbo_, picked->name.View(), true)) {
     // The settings' line holds the start scene's name and the title.
     services_.messageBoxes.Show(TooLongText("Nom de scène de départ"_cp1252), "", BoxButtons::Ok, BoxIcon::Error);
-    int start = -1;
-    for (std::size_t i = 0; i < arbo_.scenes.size(); ++i) {
-      if (arbo_.scenes[i].get() == arbo_.startScene) start = static_cast<int>(i);
-    }
     const QSignalBlocker blocker(startSceneSelector_);
-    startSceneSelector_->setCurrentIndex(start);
+    startSceneSelector_->setCurrentIndex(StartSceneRow());
     return;
   }
   arbo_.startScene = picked;

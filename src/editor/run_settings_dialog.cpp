@@ -17,8 +17,12 @@
 #include "editor/window_look.h"
 #include "model/arbo.h"
 #include "model/line_room.h"
+#include "model/text_operations.h"
 #include "model/unwritable_texts.h"
 #include "platform/message_boxes.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/qt/qt_windows1252_entry.h"
+#include "player/run_start.h"
 
 namespace selvarune {
 namespace {
@@ -58,8 +62,6 @@ RunSettingsDialog::RunSettingsDialog(QWidget* parent) : QDialog(parent) {
   heightField_ = new QLineEdit(this);
   heightField_->setGeometry(192, 24, 41, 17);
   heightField_->setFrame(false);
-  MakeNumberField(widthField_);
-  MakeNumberField(heightField_);
 
   fullScreenBox_ = new QCheckBox(QString::fromUtf8("Plein écran"), this);
   fullScreenBox_->setGeometry(136, 48, 97, 17);
@@ -70,6 +72,22 @@ RunSettingsDialog::RunSettingsDialog(QWidget* parent) : QDialog(parent) {
   titleField_ = new QLineEdit(this);
   titleField_->setGeometry(48, 80, 225, 24);
   HintRouter::SetHint(titleField_, QString::fromUtf8("Texte affiché lors d'un appui sur Alt+Tab"));
+  // The script reads titles back in capitals: the author sees them so at once.
+  connect(titleField_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    const QString upper = QStringFrom1252(UpperCaseAscii(ToWindows1252(text)));
+    if (upper == text) return;
+    const int caret = titleField_->cursorPosition();
+    titleField_->setText(upper);
+    titleField_->setCursorPosition(caret);
+  });
+
+  areaWarning_ = new QLabel(this);
+  areaWarning_->setGeometry(8, 108, 355, 30);
+  areaWarning_->setWordWrap(true);
+  areaWarning_->setStyleSheet(QStringLiteral("color: #a00000"));
+  areaWarning_->hide();
+  MakeNumberField(widthField_, [this](std::int16_t) { ShowAreaWarning(); });
+  MakeNumberField(heightField_, [this](std::int16_t) { ShowAreaWarning(); });
 
   okButton_ = MakeOkButton(this);
   okButton_->setGeometry(280, 8, 89, 33);
@@ -88,6 +106,14 @@ void RunSettingsDialog::Fill(const Arbo& arbo) {
   depths[arbo.flags & kColourDepthMask]->setChecked(true);
   fullScreenBox_->setChecked((arbo.flags & kFullScreenFlag) != 0);
   titleField_->setText(QStringFrom1252(arbo.title));
+  ShowAreaWarning();
+}
+
+void RunSettingsDialog::ShowAreaWarning() {
+  const std::string problem = EmptyAreaProblem(NumberOf(widthField_), NumberOf(heightField_));
+  areaWarning_->setText(QStringFrom1252(problem));
+  areaWarning_->setVisible(!problem.empty());
+  setFixedSize(371, problem.empty() ? 106 : 140);
 }
 
 void RunSettingsDialog::Apply(Arbo& arbo) const {
@@ -108,6 +134,8 @@ void RunSettingsDialog::Apply(Arbo& arbo) const {
 }
 
 bool RunSettingsDialog::Edit(Arbo& arbo, MessageBoxes& boxes) {
+  if (!refusing_) RefuseCharactersOutside1252(*titleField_, boxes);
+  refusing_ = true;
   Fill(arbo);
   CentreOnScreen(*this);
   for (;;) {

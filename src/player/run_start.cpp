@@ -28,6 +28,12 @@ std::string ColourWarningText(std::uint16_t flags) {
          "\nPour y remédier, changez les paramètres d'installation de windows."_cp1252;
 }
 
+std::string EmptyAreaProblem(int width, int height) {
+  if (width > 0 && height > 0) return {};
+  return "Zone d'affichage vide (largeur " + std::to_string(width) + ", hauteur " + std::to_string(height) +
+         ") : l'arbo ne peut pas être lancée. Largeur et hauteur doivent valoir au moins 1."_cp1252;
+}
+
 RunGeometry ComputeRunGeometry(std::uint16_t flags, int width, int height, int screenWidth, int screenHeight,
                                int captionHeight) noexcept {
   RunGeometry geometry;

@@ -22,6 +22,13 @@ void Player::Activated() {
   endReturnCode_.reset();
   startProblem_.clear();
   RunEvent([this] {
+    // A run nobody could see could not be stopped either.
+    startProblem_ = EmptyAreaProblem(arbo_.width, arbo_.height);
+    if (!startProblem_.empty()) {
+      window_.RequestClose();
+      throw ArboError(startProblem_);
+    }
+    titleBeforeRun_ = platform_.application.Title();
     platform_.application.SetTitle(arbo_.title);
     for (const auto& variable : arbo_.variables) variable->currentValue = variable->initialValue;
     window_.Surface().Fill(window_.Surface().Bounds(), kBlack);
@@ -99,6 +106,9 @@ void Player::Closed() {
     while (!state_.callStack.empty()) PopCallFrame();
     sceneObserver_ = std::move(observer);
   });
+  // The boxes shown after the run are the program's own again.
+  if (titleBeforeRun_) platform_.application.SetTitle(*titleBeforeRun_);
+  titleBeforeRun_.reset();
   running_ = false;
 }
 

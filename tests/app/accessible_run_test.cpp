@@ -46,7 +46,9 @@ class KeyboardAccessTest : public ::testing::Test {
   void SetUp() override {
     folder_ = testing::FreshTestFolder("selvarune-access");
     fs::create_directories(folder_ / "images");
-    std::ofstream(folder_ / "images" / "aide.bmp", std::ios::binary) << testing::WriteBmp({.width = 8, .height = 8}, [](int, int) { return 0xFF0000u; });
+    testing::BmpLayout layout;
+    layout.width = layout.height = 8;
+    std::ofstream(folder_ / "images" / "aide.bmp", std::ios::binary) << testing::WriteBmp(layout, [](int, int) { return 0xFF0000u; });
   }
   void TearDown() override { fs::remove_all(folder_); }
 

@@ -6,6 +6,7 @@
 #include "app/run/recording_window.h"
 #include "app/run/run_recorder.h"
 #include "model/arbo_file.h"
+#include "platform/headless/known_font_catalog.h"
 #include "platform/errors.h"
 #include "platform/headless/printing_message_boxes.h"
 #include "platform/windows1252.h"
@@ -19,7 +20,6 @@
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_cursors.h"
 #include "platform/qt/qt_display_facts.h"
-#include "platform/qt/qt_font_catalog.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_printer.h"
@@ -43,7 +43,7 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   DesktopSystemFacts system(options.parameters, ProbeMediaCapabilities(),
                             CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
                             programPath);
-  QtFontCatalog fonts;
+  KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
   QtTextPainter painter;
   QtImageFiles images;
   DesktopPaths paths;
