@@ -30,6 +30,7 @@
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
 #include "model/cursor_table.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -104,7 +105,7 @@ std::unique_ptr<ActionEntry> ActionDialog::BuildEntry() {
       return;
     }
     if (!chosen) {
-      services_.messageBoxes.Show("Aucune sc\xE8ne \xE0 brancher", "Information", BoxButtons::Ok,
+      services_.messageBoxes.Show("Aucune scène à brancher"_cp1252, "Information", BoxButtons::Ok,
                                   BoxIcon::Information);
       e.kind = ActionKind::Nop;
       return;

@@ -26,6 +26,7 @@
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -303,7 +304,7 @@ void ZonePicker::ChooseBackground() {
 void ZonePicker::ChooseButtonPictures() {
   try {
     auto& boxes = services_.messageBoxes;
-    if (boxes.Show("Cliquez sur Ok pour choisir\nle dessin du bouton lev\xE9", "Confirmation", BoxButtons::OkCancel,
+    if (boxes.Show("Cliquez sur Ok pour choisir\nle dessin du bouton levé"_cp1252, "Confirmation", BoxButtons::OkCancel,
                    BoxIcon::Question) != BoxAnswer::Ok) {
       return;
     }
@@ -311,7 +312,7 @@ void ZonePicker::ChooseButtonPictures() {
     if (!raised) return;
     // Stored as the entries will name them: relative inside the arbo's folder.
     RaisedPicture = PortableName(*raised, arboFile_);
-    if (boxes.Show("Cliquez sur Ok pour choisir\nle dessin du bouton enfonc\xE9", "Confirmation", BoxButtons::OkCancel,
+    if (boxes.Show("Cliquez sur Ok pour choisir\nle dessin du bouton enfoncé"_cp1252, "Confirmation", BoxButtons::OkCancel,
                    BoxIcon::Question) != BoxAnswer::Ok) {
       return;
     }

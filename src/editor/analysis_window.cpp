@@ -6,7 +6,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "editor/editor_text.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "lint/lint.h"
 #include "lint/scene_graph.h"
 
@@ -15,18 +16,18 @@ namespace selvarune {
 AnalysisWindow::AnalysisWindow(const Paths& paths, const FontCatalog& fonts, QWidget* parent)
     : QDialog(parent), paths_(paths), fonts_(fonts) {
   setObjectName(QStringLiteral("analysisWindow"));
-  setWindowTitle(Q("Analyse"));
+  setWindowTitle(QString::fromUtf8("Analyse"));
   resize(760, 360);
   auto* layout = new QVBoxLayout(this);
   summary_ = new QLabel(this);
   findingList_ = new QTreeWidget(this);
   findingList_->setColumnCount(3);
-  findingList_->setHeaderLabels({Q("Code"), Q("Emplacement"), Q("Constat")});
+  findingList_->setHeaderLabels({QString::fromUtf8("Code"), QString::fromUtf8("Emplacement"), QString::fromUtf8("Constat")});
   findingList_->setRootIsDecorated(false);
   findingList_->setAlternatingRowColors(true);
   findingList_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   findingList_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-  findingList_->setToolTip(Q("Double-cliquez un constat pour afficher sa scène, sa surface et son entrée"));
+  findingList_->setToolTip(QString::fromUtf8("Double-cliquez un constat pour afficher sa scène, sa surface et son entrée"));
   layout->addWidget(summary_);
   layout->addWidget(findingList_);
   connect(findingList_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { Choose(item); });
@@ -62,8 +63,8 @@ void AnalysisWindow::Fill(const Arbo& arbo) {
                        finding.place.scene != nullptr ? finding.place.scene->name.Str() : std::string(),
                        finding.place.list, finding.place.surface, finding.place.entry});
   }
-  summary_->setText(findings.empty() ? Q("Aucun constat : rien à signaler.")
-                                     : QString::number(findings.size()) + Q(" constat(s)"));
+  summary_->setText(findings.empty() ? QString::fromUtf8("Aucun constat : rien à signaler.")
+                                     : QString::number(findings.size()) + QString::fromUtf8(" constat(s)"));
 }
 
 void AnalysisWindow::Choose(QTreeWidgetItem* item) {

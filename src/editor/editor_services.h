@@ -22,6 +22,7 @@ class RunSettingsDialog;
 class AboutBox;
 class AnalysisWindow;
 class SceneGraphWindow;
+class ProgressBox;
 
 struct EditorServices {
   MessageBoxes& messageBoxes;
@@ -48,6 +49,7 @@ struct EditorWindows {
   AboutBox* about_box = nullptr;  // about box
   AnalysisWindow* analysis_window = nullptr;  // "Analyse"
   SceneGraphWindow* scene_graph_window = nullptr;  // "Graphe des scènes"
+  ProgressBox* progress_box = nullptr;  // the web export's progress
   // Plays the arbo in the player window, modally; returns when the run ends.
   std::function<void()> runArbo;
   // Shows the CD-preparation dialog.

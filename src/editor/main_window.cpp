@@ -25,7 +25,8 @@
 
 #include "dialogs/number_field.h"
 #include "editor/action_list_commands.h"
-#include "editor/editor_text.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "editor/hint_router.h"
 #include "editor/script_editor.h"
 #include "editor/undo_history.h"
@@ -55,7 +56,7 @@ void AtEventBoundary(MessageBoxes& boxes, Work work) {
 MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windows)
     : arbo_(arbo), services_(services), windows_(windows), history_(std::make_unique<UndoHistory>()) {
   setObjectName(QStringLiteral("MainWindow"));
-  setWindowTitle(Q("Générateur d'arbo multimédia."));
+  setWindowTitle(QString::fromUtf8("Générateur d'arbo multimédia."));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   ApplyEditorLook(*this);
@@ -83,7 +84,7 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   pageTabs_->setShape(QTabBar::RoundedSouth);
   pageTabs_->setGeometry(0, 367, 635, 19);
   pageTabs_->setDrawBase(false);
-  HintRouter::SetHint(pageTabs_, Q("Choisit entre construction évènementielle ou par script"));
+  HintRouter::SetHint(pageTabs_, QString::fromUtf8("Choisit entre construction évènementielle ou par script"));
 
   helpLine_ = new QLabel(client);
   helpLine_->setGeometry(0, 386, 635, 17);
@@ -124,8 +125,8 @@ void MainWindow::StartUp() {
   {
     const QSignalBlocker blocker(pageTabs_);
     while (pageTabs_->count() > 0) pageTabs_->removeTab(0);
-    pageTabs_->addTab(Q("Arbo"));
-    pageTabs_->addTab(Q("Script"));
+    pageTabs_->addTab(QString::fromUtf8("Arbo"));
+    pageTabs_->addTab(QString::fromUtf8("Script"));
     pageTabs_->setCurrentIndex(0);
   }
   pages_->setCurrentIndex(0);
@@ -133,7 +134,7 @@ void MainWindow::StartUp() {
   filePath_ = "Untitled.Arb";
   fileKnown_ = false;
   RefreshEditor();
-  helpLine_->setText(Q("Aide en ligne"));
+  helpLine_->setText(QString::fromUtf8("Aide en ligne"));
   history_->Restart(arbo_);
   NoteSaved();
   ShowFileState();
@@ -203,6 +204,7 @@ void MainWindow::ConnectControls() {
   on(sceneGraphItem_, &QAction::triggered, &MainWindow::ShowSceneGraph);
   on(runSettingsItem_, &QAction::triggered, &MainWindow::EditRunSettings);
   on(prepareCdItem_, &QAction::triggered, &MainWindow::PrepareCd);
+  on(exportWebItem_, &QAction::triggered, &MainWindow::ExportWeb);
   on(tipsItem_, &QAction::triggered, &MainWindow::ShowTip);
   on(aboutItem_, &QAction::triggered, &MainWindow::ShowAbout);
   on(undoItem_, &QAction::triggered, &MainWindow::Undo);

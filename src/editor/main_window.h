@@ -101,6 +101,7 @@ class MainWindow : public QMainWindow {
   bool SelectSceneAt(int index, const std::string& name);
   void EditRunSettings();
   void PrepareCd();
+  void ExportWeb();  // Fichier -> "Exporter pour le Web…" (web_export_command.cpp)
   void ShowTip();
   void ShowAbout();
 
@@ -215,6 +216,7 @@ class MainWindow : public QMainWindow {
   QMenu* optionsMenu_;
   QAction* runSettingsItem_;
   QAction* prepareCdItem_;
+  QAction* exportWebItem_;
   QAction* tipsItem_;
   QAction* aboutItem_;
   QMenu* editMenu_;

@@ -18,13 +18,15 @@
 #include <memory>
 
 #include "editor/analysis_window.h"
-#include "editor/editor_text.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "editor/hint_router.h"
 #include "editor/main_window.h"
 #include "editor/scene_graph_window.h"
 #include "editor/undo_history.h"
 #include "platform/input_query.h"
 #include "platform/message_boxes.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -33,9 +35,9 @@ constexpr int kRecentFiles = 8;
 const char* const kRecentKey = "recentFiles";
 
 QAction* MakeEditItem(QMenu* menu, const char* caption, const QList<QKeySequence>& shortcuts, const char* hint) {
-  QAction* item = menu->addAction(Q(caption));
+  QAction* item = menu->addAction(QString::fromUtf8(caption));
   item->setShortcuts(shortcuts);
-  HintRouter::SetHint(item, Q(hint));
+  HintRouter::SetHint(item, QString::fromUtf8(hint));
   return item;
 }
 
@@ -43,7 +45,7 @@ QAction* MakeEditItem(QMenu* menu, const char* caption, const QList<QKeySequence
 
 void MainWindow::BuildEditMenu() {
   // Beside "Fichier", before the system's own menus.
-  editMenu_ = new QMenu(Q("E&dition"), this);
+  editMenu_ = new QMenu(QString::fromUtf8("E&dition"), this);
   menuBar()->insertMenu(runMenu_->menuAction(), editMenu_);
   undoItem_ =
       MakeEditItem(editMenu_, "&Annuler", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, "Annule la dernière modification");
@@ -66,14 +68,14 @@ void MainWindow::BuildEditMenu() {
 
   // Ctrl+S beside the system's Ctrl+E; a new name through "Enregistrer sous…".
   saveItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::Key_S)});
-  saveAsItem_ = new QAction(Q("Enregistrer &sous…"), this);
+  saveAsItem_ = new QAction(QString::fromUtf8("Enregistrer &sous…"), this);
   saveAsItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  HintRouter::SetHint(saveAsItem_, Q("Sauve l'arbo courante sous un autre nom"));
+  HintRouter::SetHint(saveAsItem_, QString::fromUtf8("Sauve l'arbo courante sous un autre nom"));
   const QList<QAction*> fileItems = fileMenu_->actions();
   fileMenu_->insertAction(fileItems.value(fileItems.indexOf(saveItem_) + 1), saveAsItem_);
   connect(saveAsItem_, &QAction::triggered, this, [this] { RunCommand([this] { SaveArboAs(); }); });
 
-  recentMenu_ = new QMenu(Q("Fichiers &récents"), this);
+  recentMenu_ = new QMenu(QString::fromUtf8("Fichiers &récents"), this);
   fileMenu_->insertMenu(quitItem_, recentMenu_);
   fileMenu_->insertSeparator(quitItem_);
   if (!services_.settingsFile.empty()) {
@@ -133,7 +135,7 @@ void MainWindow::AfterCommand() {
 
 void MainWindow::ShowFileState() {
   const QString name = QFileInfo(QString::fromStdString(filePath_)).fileName();
-  setWindowTitle(name + QStringLiteral("[*] - ") + Q("Générateur d'arbo multimédia."));
+  setWindowTitle(name + QStringLiteral("[*] - ") + QString::fromUtf8("Générateur d'arbo multimédia."));
   setWindowModified(HasUnsavedChanges());
   const bool script = ScriptPageShown();
   undoItem_->setEnabled(script ? scriptMemo_->document()->isUndoAvailable() : history_->CanUndo());
@@ -192,7 +194,7 @@ void MainWindow::RefreshOtherWindows() {
 
 void MainWindow::FindInScript() {
   if (!ScriptPageShown()) return;
-  const auto text = services_.inputQuery.Ask(W("Rechercher"), W("Texte à chercher dans le script :"), lastSearch_);
+  const auto text = services_.inputQuery.Ask("Rechercher"_cp1252, "Texte à chercher dans le script :"_cp1252, lastSearch_);
   if (!text || text->empty()) return;
   lastSearch_ = *text;
   const QString wanted = QStringFrom1252(*text);
@@ -202,7 +204,7 @@ void MainWindow::FindInScript() {
   top.movePosition(QTextCursor::Start);
   scriptMemo_->setTextCursor(top);
   if (!scriptMemo_->find(wanted)) {
-    services_.messageBoxes.Show(W("Texte introuvable : ") + *text, "", BoxButtons::Ok, BoxIcon::Information);
+    services_.messageBoxes.Show("Texte introuvable : "_cp1252 + *text, "", BoxButtons::Ok, BoxIcon::Information);
   }
 }
 

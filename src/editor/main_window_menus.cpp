@@ -13,7 +13,8 @@
 #include <span>
 
 #include "dialogs/portable_path.h"
-#include "editor/editor_text.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "editor/main_window.h"
 #include "editor/about_box.h"
 #include "editor/undo_history.h"
@@ -34,6 +35,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -120,7 +122,7 @@ void MainWindow::SwitchPage(int newTab) {
 std::vector<ShortString> MainWindow::ReadArboLines(const std::string& path) const {
   std::vector<ShortString> lines = ReadArboFile(std::filesystem::path(path));
   // A picture or any other file would read as an empty arbo, then be overwritten by the next save.
-  if (HoldsNoScript(lines, Model())) throw ArboError(W("Ce fichier n'est pas une arbo"));
+  if (HoldsNoScript(lines, Model())) throw ArboError("Ce fichier n'est pas une arbo"_cp1252);
   return lines;
 }
 
@@ -136,8 +138,8 @@ bool MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines, bool l
   const std::vector<UnreadLine> unread =
       held > 0 || listDropped ? UnreadLines(lines, reading) : std::vector<UnreadLine>{};
   if (held == 0 && unread.empty()) return false;
-  std::string text = held == 0 ? std::string() : W("Autres messages de lecture : ") + std::to_string(held) + "\n";
-  text += W("Lignes illisibles, ignorées :");
+  std::string text = held == 0 ? std::string() : "Autres messages de lecture : "_cp1252 + std::to_string(held) + "\n";
+  text += "Lignes illisibles, ignorées :"_cp1252;
   constexpr std::size_t kListed = 40;
   constexpr std::size_t kShownLength = 70;
   std::size_t scanned = 0;
@@ -150,10 +152,10 @@ bool MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines, bool l
     }
     std::string shown = unread[i].text.Str();
     if (shown.size() > kShownLength) shown = shown.substr(0, kShownLength) + "...";
-    text += W("\nligne ") + std::to_string(unread[i].number) + " : " + shown;
-    if (!scene.empty()) text += W(" (scène ") + UpperCaseAscii(scene).Str() + ")";
+    text += "\nligne "_cp1252 + std::to_string(unread[i].number) + " : " + shown;
+    if (!scene.empty()) text += " (scène "_cp1252 + UpperCaseAscii(scene).Str() + ")";
   }
-  if (unread.size() > kListed) text += W("\n... et ") + std::to_string(unread.size() - kListed) + W(" de plus");
+  if (unread.size() > kListed) text += "\n... et "_cp1252 + std::to_string(unread.size() - kListed) + " de plus"_cp1252;
   services_.messageBoxes.Show(text, services_.application.Title(), BoxButtons::Ok, BoxIcon::Warning);
   return !unread.empty();
 }
@@ -167,9 +169,9 @@ bool MainWindow::KeepScriptPageForUnreadLines(const std::vector<ShortString>& li
   // Leaving drops them: the author may stay and mend them first.
   const std::string count = std::to_string(unread.size());
   const BoxAnswer answer = services_.messageBoxes.Show(
-      count + (unread.size() == 1 ? W(" ligne marquée ne peut être lue et sera perdue.")
-                                  : W(" lignes marquées ne peuvent être lues et seront perdues.")) +
-          W("\nRester sur la page Script pour les corriger ?"),
+      count + (unread.size() == 1 ? " ligne marquée ne peut être lue et sera perdue."_cp1252
+                                  : " lignes marquées ne peuvent être lues et seront perdues."_cp1252) +
+          "\nRester sur la page Script pour les corriger ?"_cp1252,
       "", BoxButtons::YesNo, BoxIcon::Question);
   if (answer != BoxAnswer::Yes) return false;
   const QSignalBlocker blocker(pageTabs_);
@@ -212,7 +214,7 @@ bool MainWindow::SaveWhereKnown() { return fileKnown_ ? SaveTo(filePath_) : Save
 // or failed save stops the command), No drops it, Cancel stops.
 bool MainWindow::MayDiscardChanges() {
   if (!HasUnsavedChanges()) return true;
-  const BoxAnswer answer = services_.messageBoxes.Show(W("L'arbo a été modifiée.\nVoulez-vous l'enregistrer ?"), "",
+  const BoxAnswer answer = services_.messageBoxes.Show("L'arbo a été modifiée.\nVoulez-vous l'enregistrer ?"_cp1252, "",
                                                        BoxButtons::YesNoCancel, BoxIcon::Question);
   if (answer == BoxAnswer::No) return true;
   if (answer != BoxAnswer::Yes) return false;
@@ -224,7 +226,7 @@ bool MainWindow::MayDiscardChanges() {
 // With unsaved changes their question alone is asked: it already says what is at stake.
 bool MainWindow::ConfirmDropping(const char* question) {
   if (HasUnsavedChanges()) return MayDiscardChanges();
-  return services_.messageBoxes.AskSafely(W(question), "", BoxButtons::YesNo, BoxIcon::Question, BoxAnswer::No) ==
+  return services_.messageBoxes.AskSafely(Utf8ToWindows1252(question), "", BoxButtons::YesNo, BoxIcon::Question, BoxAnswer::No) ==
          BoxAnswer::Yes;
 }
 
@@ -299,22 +301,22 @@ void MainWindow::Quit() {
 
 void MainWindow::VerifyArbo() {
   if (LeaveScriptPage()) return;
-  helpLine_->setText(Q("Vérification de l'intégrité en cours..."));
+  helpLine_->setText(QString::fromUtf8("Vérification de l'intégrité en cours..."));
   helpLine_->repaint();
   if (CheckIntegrity(arbo_, services_.messageBoxes, services_.application) > 0) {
-    helpLine_->setText(Q("Vérification de l'intégrité terminée"));
+    helpLine_->setText(QString::fromUtf8("Vérification de l'intégrité terminée"));
     return;
   }
   // A check that finds nothing says so, rather than nothing at all.
-  helpLine_->setText(Q("Vérification de l'intégrité terminée : Aucune anomalie trouvée"));
-  services_.messageBoxes.Show(W("Aucune anomalie trouvée"), "", BoxButtons::Ok, BoxIcon::Information);
+  helpLine_->setText(QString::fromUtf8("Vérification de l'intégrité terminée : Aucune anomalie trouvée"));
+  services_.messageBoxes.Show("Aucune anomalie trouvée"_cp1252, "", BoxButtons::Ok, BoxIcon::Information);
 }
 
 void MainWindow::RunArbo() {
   if (LeaveScriptPage()) return;
   if (arbo_.startScene == nullptr) {
-    services_.messageBoxes.Show(W("Aucune scène de départ : ajoutez une scène et choisissez-la dans "
-                                  "\"Scène de départ\" pour lancer l'arbo."),
+    services_.messageBoxes.Show("Aucune scène de départ : ajoutez une scène et choisissez-la dans "
+                                  "\"Scène de départ\" pour lancer l'arbo."_cp1252,
                                 "", BoxButtons::Ok, BoxIcon::Information);
     return;
   }
@@ -340,8 +342,8 @@ void MainWindow::EditRunSettings() {
 void MainWindow::PrepareCd() {
   if (Windows1252ToUtf8(arbo_.fileName.View()) != filePath_) {
     // The gathering finds the arbo by its windows-1252 name.
-    services_.messageBoxes.Show(W("Le chemin de l'arbo contient des caractères que Windows-1252 ne peut écrire :\n") +
-                                    arbo_.fileName.Str() + W("\nEnregistrez-la dans un dossier au nom plus simple."),
+    services_.messageBoxes.Show("Le chemin de l'arbo contient des caractères que Windows-1252 ne peut écrire :\n"_cp1252 +
+                                    arbo_.fileName.Str() + "\nEnregistrez-la dans un dossier au nom plus simple."_cp1252,
                                 "", BoxButtons::Ok, BoxIcon::Error);
     return;
   }
@@ -350,7 +352,7 @@ void MainWindow::PrepareCd() {
 
 void MainWindow::ShowTip() {
   ++tipCounter_;
-  services_.messageBoxes.Show(W(kTips[static_cast<std::size_t>(tipCounter_ % 7)]), "", BoxButtons::Ok,
+  services_.messageBoxes.Show(Utf8ToWindows1252(kTips[static_cast<std::size_t>(tipCounter_ % 7)]), "", BoxButtons::Ok,
                               BoxIcon::Information);
 }
 

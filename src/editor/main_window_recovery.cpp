@@ -9,13 +9,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include "editor/editor_text.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "editor/main_window.h"
 #include "editor/undo_history.h"
 #include "model/arbo_file.h"
 #include "model/script_writer.h"
 #include "platform/errors.h"
 #include "platform/message_boxes.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -76,8 +78,8 @@ bool MainWindow::OfferRecovery() {
   }
   const QString name = authorsFile.isEmpty() ? QStringLiteral("Untitled.Arb") : QFileInfo(authorsFile).fileName();
   const BoxAnswer answer = services_.messageBoxes.Show(
-      W("Selvarune s'est arrêté sans enregistrer l'arbo ") + ToWindows1252(name) +
-          W(".\nUn état sauvé automatiquement le ") + ToWindows1252(when) + W(" peut être récupéré."),
+      "Selvarune s'est arrêté sans enregistrer l'arbo "_cp1252 + ToWindows1252(name) +
+          ".\nUn état sauvé automatiquement le "_cp1252 + ToWindows1252(when) + " peut être récupéré."_cp1252,
       "", BoxButtons::RecoverIgnore, BoxIcon::Question);
   if (answer != BoxAnswer::Recover) {
     DropRecoveryCopy();

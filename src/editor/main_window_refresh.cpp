@@ -9,11 +9,13 @@
 #include <QSignalBlocker>
 #include <string>
 
-#include "editor/editor_text.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "editor/main_window.h"
 #include "model/line_room.h"
 #include "platform/message_boxes.h"
 #include "platform/system_facts.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -164,7 +166,7 @@ void MainWindow::SetStartScene() {
   if (picked == nullptr) return;
   if (!SceneNameFits(arbo_, picked->name.View(), true)) {
     // The settings' line holds the start scene's name and the title.
-    services_.messageBoxes.Show(TooLongText(W("Nom de scène de départ")), "", BoxButtons::Ok, BoxIcon::Error);
+    services_.messageBoxes.Show(TooLongText("Nom de scène de départ"_cp1252), "", BoxButtons::Ok, BoxIcon::Error);
     const QSignalBlocker blocker(startSceneSelector_);
     startSceneSelector_->setCurrentIndex(StartSceneRow());
     return;
@@ -190,7 +192,7 @@ void MainWindow::GoToCallee() {
   const QString name = item->text();
   const int row = RowOf(sceneList_, name);
   if (row < 0) {
-    services_.messageBoxes.Show(W("Scène inexistante:") + ToWindows1252(name), "", BoxButtons::Ok, BoxIcon::None);
+    services_.messageBoxes.Show("Scène inexistante:"_cp1252 + ToWindows1252(name), "", BoxButtons::Ok, BoxIcon::None);
     return;
   }
   {

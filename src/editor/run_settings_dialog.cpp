@@ -11,7 +11,8 @@
 
 #include "dialogs/dialog_look.h"
 #include "dialogs/number_field.h"
-#include "editor/editor_text.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "editor/hint_router.h"
 #include "editor/window_look.h"
 #include "model/arbo.h"
@@ -27,9 +28,9 @@ namespace selvarune {
 namespace {
 
 QRadioButton* MakeRadio(QWidget* parent, int y, const char* caption, const char* hint) {
-  auto* radio = new QRadioButton(Q(caption), parent);
+  auto* radio = new QRadioButton(QString::fromUtf8(caption), parent);
   radio->setGeometry(8, y, 105, 17);
-  HintRouter::SetHint(radio, Q(hint));
+  HintRouter::SetHint(radio, QString::fromUtf8(hint));
   return radio;
 }
 
@@ -37,7 +38,7 @@ QRadioButton* MakeRadio(QWidget* parent, int y, const char* caption, const char*
 
 RunSettingsDialog::RunSettingsDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("RunSettingsDialog"));
-  setWindowTitle(Q("Paramétrage d'exécution de l'arborescence"));
+  setWindowTitle(QString::fromUtf8("Paramétrage d'exécution de l'arborescence"));
   setWindowFlags(FixedDialogFlags());
   ApplyEditorLook(*this);
   setFixedSize(371, 106);
@@ -51,26 +52,26 @@ RunSettingsDialog::RunSettingsDialog(QWidget* parent) : QDialog(parent) {
   for (QRadioButton* radio : {colours16Button_, colours256Button_, colours65535Button_, trueColourButton_})
     group->addButton(radio);
 
-  widthLabel_ = new QLabel(Q("Largeur :"), this);
+  widthLabel_ = new QLabel(QString::fromUtf8("Largeur :"), this);
   widthLabel_->setGeometry(136, 8, 56, 17);
   widthField_ = new QLineEdit(this);
   widthField_->setGeometry(192, 8, 41, 17);
   widthField_->setFrame(false);
-  heightLabel_ = new QLabel(Q("Hauteur"), this);
+  heightLabel_ = new QLabel(QString::fromUtf8("Hauteur"), this);
   heightLabel_->setGeometry(136, 24, 56, 17);
   heightField_ = new QLineEdit(this);
   heightField_->setGeometry(192, 24, 41, 17);
   heightField_->setFrame(false);
 
-  fullScreenBox_ = new QCheckBox(Q("Plein écran"), this);
+  fullScreenBox_ = new QCheckBox(QString::fromUtf8("Plein écran"), this);
   fullScreenBox_->setGeometry(136, 48, 97, 17);
-  HintRouter::SetHint(fullScreenBox_, Q("Pourtour noir"));
+  HintRouter::SetHint(fullScreenBox_, QString::fromUtf8("Pourtour noir"));
 
-  titleLabel_ = new QLabel(Q("Titre :"), this);
+  titleLabel_ = new QLabel(QString::fromUtf8("Titre :"), this);
   titleLabel_->setGeometry(8, 80, 40, 24);
   titleField_ = new QLineEdit(this);
   titleField_->setGeometry(48, 80, 225, 24);
-  HintRouter::SetHint(titleField_, Q("Texte affiché lors d'un appui sur Alt+Tab"));
+  HintRouter::SetHint(titleField_, QString::fromUtf8("Texte affiché lors d'un appui sur Alt+Tab"));
   // The script reads titles back in capitals: the author sees them so at once.
   connect(titleField_, &QLineEdit::textEdited, this, [this](const QString& text) {
     const QString upper = QStringFrom1252(UpperCaseAscii(ToWindows1252(text)));
@@ -90,10 +91,10 @@ RunSettingsDialog::RunSettingsDialog(QWidget* parent) : QDialog(parent) {
 
   okButton_ = MakeOkButton(this);
   okButton_->setGeometry(280, 8, 89, 33);
-  HintRouter::SetHint(okButton_, Q("Applique les changements"));
+  HintRouter::SetHint(okButton_, QString::fromUtf8("Applique les changements"));
   cancelButton_ = MakeCancelButton(this);
   cancelButton_->setGeometry(280, 48, 89, 33);
-  HintRouter::SetHint(cancelButton_, Q("Quitte sans appliquer les modifications"));
+  HintRouter::SetHint(cancelButton_, QString::fromUtf8("Quitte sans appliquer les modifications"));
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }

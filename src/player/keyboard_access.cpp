@@ -107,6 +107,24 @@ void KeyboardAccess::Click(const ReachableZone& zone) {
   FollowScene();
 }
 
+namespace {
+
+// The zone Tab (or Shift+Tab) moves the focus to: from the first (or the last)
+// when none has it, around the ring otherwise.
+std::size_t TabTarget(bool hasFocus, bool shift, std::size_t at, std::size_t count) {
+  if (!hasFocus) return shift ? count - 1 : 0;
+  return shift ? (at + count - 1) % count : (at + 1) % count;
+}
+
+Direction DirectionOf(int arrowKey) {
+  if (arrowKey == kLeft) return Direction::Left;
+  if (arrowKey == kRight) return Direction::Right;
+  if (arrowKey == kUp) return Direction::Up;
+  return Direction::Down;
+}
+
+}  // namespace
+
 bool KeyboardAccess::Navigate(int virtualKey, bool shift) {
   FollowScene();
   if (!navigation_) return false;
@@ -119,9 +137,7 @@ bool KeyboardAccess::Navigate(int virtualKey, bool shift) {
   const std::size_t at = static_cast<std::size_t>(current - zones.begin());
   switch (virtualKey) {
     case kTab: {
-      const std::size_t count = zones.size();
-      const std::size_t next = !hasFocus ? (shift ? count - 1 : 0) : (shift ? (at + count - 1) % count : (at + 1) % count);
-      MoveFocus(next, zones);
+      MoveFocus(TabTarget(hasFocus, shift, at, zones.size()), zones);
       return true;
     }
     case kLeft:
@@ -129,11 +145,7 @@ bool KeyboardAccess::Navigate(int virtualKey, bool shift) {
     case kUp:
     case kDown: {
       if (!hasFocus) return false;
-      const Direction direction = virtualKey == kLeft    ? Direction::Left
-                                  : virtualKey == kRight ? Direction::Right
-                                  : virtualKey == kUp    ? Direction::Up
-                                                         : Direction::Down;
-      MoveFocus(NearestZone(zones, at, direction), zones);
+      MoveFocus(NearestZone(zones, at, DirectionOf(virtualKey)), zones);
       return true;
     }
     case kEnter:

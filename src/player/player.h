@@ -18,13 +18,14 @@
 #include "platform/run_events.h"
 #include "model/cursor_table.h"
 #include "player/run_state.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 
 class RunWindow;
 
 // The start of the error text when memory runs out ("Mémoire insuffisante").
-inline constexpr const char* kOutOfMemoryText = "M\xE9moire insuffisante";
+inline constexpr const char* kOutOfMemoryText = "Mémoire insuffisante"_cp1252;
 
 // The memory of a picture of that size, 32 bits a pixel.
 constexpr std::size_t PixelBytes(std::int64_t width, std::int64_t height) noexcept {

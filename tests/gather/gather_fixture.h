@@ -13,16 +13,15 @@
 #include "gather/gather_request.h"
 #include "model/arbo.h"
 #include "platform/desktop/desktop_paths.h"
+#include "support/test_folder.h"
 
 namespace selvarune::testing {
 
 class GatherFixture : public ::testing::Test {
  public:
   void SetUp() override {
-    // A case of a parameterised test is named "Test/N": one folder, not two.
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    root = std::filesystem::temp_directory_path() / ("selvarune-gather-" + std::to_string(::getpid()) + "-" + name);
+    root = std::filesystem::temp_directory_path() /
+           ("selvarune-gather-" + std::to_string(::getpid()) + "-" + TestFolderName());
     std::filesystem::remove_all(root);
     arboFolder = root / "src" / "Arbo";
     Write(arboFolder / "Images" / "fond.bmp", "BM-fond");

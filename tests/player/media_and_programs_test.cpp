@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "player_fixture.h"
+#include "support/test_folder.h"
 
 namespace selvarune::testing {
 namespace {
@@ -151,7 +152,8 @@ TEST_F(ActionRoutingTest, WithoutADriveTheLeadingBackslashStays) {
     EXPECT_EQ(shell.calls[0].file, c.file);
     EXPECT_EQ(shell.calls[0].directory, c.directory);
   }
-  const std::string file = ::testing::TempDir() + "memo_root.txt";
+  const ScratchFile memo("memo_root.txt");
+  const std::string& file = memo.Path();
   std::ofstream(file, std::ios::binary) << "un\n";
   paths.mapped["\\NOTES.TXT"] = file;
   Run("Routine(ShowMemo(0,0,100,50,\\notes.txt))");
@@ -183,7 +185,8 @@ TEST_F(ActionRoutingTest, Routines) {
   Run("Routine(AutoInstall(Jeux))");
   EXPECT_EQ(boxes.Texts(), (Strings{"Cr\xE9" "ation de groupe impossible", "Cr\xE9" "ation d'ic\xF4ne impossible"}));
   boxes.shown.clear();
-  const std::string file = ::testing::TempDir() + "memo.txt";
+  const ScratchFile memo("memo.txt");
+  const std::string& file = memo.Path();
   {
     std::ofstream out(file, std::ios::binary);
     out << "un\r\ndeux\r\n";

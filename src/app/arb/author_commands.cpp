@@ -17,6 +17,7 @@
 #include "platform/desktop/desktop_paths.h"
 #include "platform/errors.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -175,12 +176,12 @@ int CoverageCommand(ArbContext& context, const std::vector<std::string>& argumen
   std::size_t entries = 0;
   for (const CoverageShare& share : CoverageShares(total)) {
     context.out << (share.scene.empty() ? std::string("(actions globales)") : Windows1252ToUtf8(share.scene))
-                << " : " << share.reached << "/" << share.total << " entr\xC3\xA9" "es ("
+                << " : " << share.reached << "/" << share.total << " entrÃ©es ("_cp1252
                 << Percent(share.reached, share.total) << ")\n";
     reached += share.reached;
     entries += share.total;
   }
-  context.out << "Total : " << reached << "/" << entries << " entr\xC3\xA9" "es (" << Percent(reached, entries)
+  context.out << "Total : " << reached << "/" << entries << " entrÃ©es ("_cp1252 << Percent(reached, entries)
               << ")\n";
   if (!merged.empty()) WriteOutput(context, merged, WriteCoverage(total));
   return 0;

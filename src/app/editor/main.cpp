@@ -142,6 +142,7 @@ int RunEditor(int& argc, char** argv) {
   RunSettingsDialog run_settings_dialog(&main_window);
   windows.run_settings_dialog = &run_settings_dialog;
   ProgressBox progress_box(&main_window);
+  windows.progress_box = &progress_box;
   // Made at its first use: its folder trees read the disk.
   std::unique_ptr<CdPreparationDialog> cd_preparation_dialog;
   windows.prepareCd = [&] {

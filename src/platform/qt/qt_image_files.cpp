@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/regular_file.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -68,7 +69,7 @@ Bitmap DecodeImage(const std::string& bytes, const std::string& name) {
     Unreadable(name, TooBigText(size.width(), size.height()));
   reader.setAllocationLimit(static_cast<int>(kMaxBmpPixels * 4 >> 20) + 1);
   const QImage image = reader.read();
-  if (image.isNull()) Unreadable(name, "format d'image inconnu ou fichier endommag\xE9");
+  if (image.isNull()) Unreadable(name, "format d'image inconnu ou fichier endommagé"_cp1252);
   return FromQImage(image);
 }
 

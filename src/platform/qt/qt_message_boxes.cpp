@@ -10,6 +10,7 @@
 
 #include "platform/application.h"
 #include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -75,7 +76,7 @@ QString FrenchText(Std button) {
     case Std::Abort:
       return QStringLiteral("&Abandonner");
     case Std::Retry:
-      return QString::fromUtf8("&R\xC3\xA9" "essayer");
+      return QString::fromUtf8("&RÃ©essayer"_cp1252);
     case Std::Ignore:
       return QStringLiteral("&Ignorer");
     default:

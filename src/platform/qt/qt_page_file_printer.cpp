@@ -10,6 +10,7 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -20,7 +21,7 @@ QPageLayout Layout(bool landscape) {
 }
 
 std::string CannotWrite(const std::string& file) {
-  return "Impossible d'\xE9" "crire le fichier " + Utf8ToWindows1252(file);
+  return "Impossible d'écrire le fichier "_cp1252 + Utf8ToWindows1252(file);
 }
 
 }  // namespace
