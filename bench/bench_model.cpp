@@ -7,8 +7,9 @@
 //   scrambling (BM_ScrambleLines) within 3 x BM_CopyLines, the same lines copied;
 //   memory: BM_LoadedArboMemory's counter memory_per_text_byte within 3.
 // Memory is counted as glibc's bytes in use (mallinfo2().uordblks, which includes
-// each allocation's bookkeeping) after ReadScript minus before, over the bytes of the
-// script text (every line's bytes plus one line end).
+// each allocation's bookkeeping) after ReadScript and the scenes' name index
+// minus before, over the bytes of the script text (every line's bytes plus one
+// line end).
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -202,6 +203,7 @@ void BM_LoadedArboMemory(benchmark::State& state, Fixture& f) {
     auto arbo = std::make_unique<Arbo>();
     const std::size_t before = mallinfo2().uordblks;
     ReadScript(*arbo, f.script, f.services);
+    arbo->FindScene("");  // the name index the first jump builds
     used = mallinfo2().uordblks - before;
     ratio = static_cast<double>(used) / static_cast<double>(TextBytes(f.script));
   }

@@ -53,3 +53,16 @@ function(selvarune_layer_tests name)
     selvarune_test(${name} SOURCES ${sources} LIBS ${ARG_LIBS} selvarune_test_support)
   endif()
 endfunction()
+
+# selvarune_embed_cursors(TARGET): the cursor images of resources/cursors
+# compiled into TARGET as text (CursorImageText, cmake/EmbedCursors.cmake).
+function(selvarune_embed_cursors target)
+  file(GLOB cursor_texts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/cursors/c*.txt)
+  set(cursor_source ${CMAKE_CURRENT_BINARY_DIR}/cursor_images.cpp)
+  add_custom_command(OUTPUT ${cursor_source}
+    COMMAND ${CMAKE_COMMAND} -DCURSOR_DIR=${CMAKE_SOURCE_DIR}/resources/cursors -DOUTPUT=${cursor_source}
+            -P ${CMAKE_SOURCE_DIR}/cmake/EmbedCursors.cmake
+    DEPENDS ${cursor_texts} ${CMAKE_SOURCE_DIR}/cmake/EmbedCursors.cmake
+    COMMENT "Embedding the cursor images")
+  target_sources(${target} PRIVATE ${cursor_source})
+endfunction()

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/headless/virtual_clock.h"
@@ -35,13 +36,28 @@ constexpr std::size_t kMostFrames = 44100 * 4;
 constexpr int kMostPictures = 64;
 constexpr std::int64_t kMostVideoMilliseconds = 4000;
 
+// In a folder of its own, where a cue sheet finds the image it names; the
+// folder goes when the process ends.
+class InputFolder {
+ public:
+  InputFolder() : folder_(std::filesystem::temp_directory_path() / ("fuzz_media_files_" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(folder_);
+  }
+  ~InputFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(folder_, error);
+  }
+  InputFolder(const InputFolder&) = delete;
+  InputFolder& operator=(const InputFolder&) = delete;
+  std::string File() const { return (folder_ / "input").string(); }
+
+ private:
+  std::filesystem::path folder_;
+};
+
 const std::string& InputFile() {
-  // In a folder of its own, where a cue sheet finds the image it names.
-  static const std::string file = [] {
-    const std::string folder = "/tmp/fuzz_media_files_" + std::to_string(getpid());
-    std::filesystem::create_directories(folder);
-    return folder + "/input";
-  }();
+  static const InputFolder folder;
+  static const std::string file = folder.File();
   return file;
 }
 

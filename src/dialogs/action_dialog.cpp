@@ -22,8 +22,10 @@
 #include "dialogs/radio_group.h"
 #include "dialogs/tab_row.h"
 #include "platform/qt/qt_windows1252.h"
+#include "platform/qt/qt_windows1252_entry.h"
 #include "platform/windows1252.h"
 #include "model/cursor_table.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -71,11 +73,9 @@ constexpr const char* kDisappearanceEffects[] = {
     "Pousse depuis bas",
 };
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QLabel* Text(QWidget* parent, const char* utf8, int left, int top, int width, int height,
              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* label = new QLabel(U(utf8), parent);
+  auto* label = new QLabel(QString::fromUtf8(utf8), parent);
   label->setGeometry(left, top, width, height);
   label->setAlignment(alignment);
   label->setWordWrap(height > 18);
@@ -88,7 +88,7 @@ QLabel* Explanation(QWidget* page, const char* utf8, int top = 4, int height = 1
 }
 
 QLineEdit* Edit(QWidget* parent, const char* initial, int left, int top, int width) {
-  auto* edit = new QLineEdit(U(initial), parent);
+  auto* edit = new QLineEdit(QString::fromUtf8(initial), parent);
   edit->setGeometry(left, top, width, 22);
   return edit;
 }
@@ -103,7 +103,7 @@ QLineEdit* NumberEdit(QWidget* parent, const char* label, const char* initial, i
 }
 
 QCheckBox* Check(QWidget* parent, const char* caption, int left, int top, int width = 110) {
-  auto* box = new QCheckBox(U(caption), parent);
+  auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
   box->setGeometry(left, top, width, 20);
   return box;
 }
@@ -113,7 +113,7 @@ QToolButton* Glyph(QWidget* parent, const QIcon& glyph, const char* hint, int le
   button->setIcon(glyph);
   button->setIconSize(QSize(16, 16));
   button->setGeometry(left, top, size, size);
-  if (hint != nullptr) button->setToolTip(U(hint));
+  if (hint != nullptr) button->setToolTip(QString::fromUtf8(hint));
   return button;
 }
 
@@ -140,6 +140,8 @@ ActionDialog::ActionDialog(ActionDialogServices services, QWidget* parent)
   pageTabs_->setExpanding(false);
   pageTabs_->setDrawBase(false);
   pageTabs_->setGeometry(0, kPageHeight, kWidth, 22);
+  // Narrow tabs: all sixteen fit the row, none behind the scroll buttons.
+  pageTabs_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 1px 1px; margin: 0px; font-size: 10px; }"));
 
   BuildEndToCall();
   BuildCurseurToBmp();
@@ -165,6 +167,7 @@ ActionDialog::ActionDialog(ActionDialogServices services, QWidget* parent)
   pages_->setCurrentIndex(static_cast<int>(ActionKind::Routine));
   pageTabs_->setCurrentIndex(static_cast<int>(ActionKind::Routine));
   connect(pageTabs_, &QTabBar::currentChanged, this, [this](int index) { pages_->setCurrentIndex(index); });
+  RefuseCharactersOutside1252In(*this, services_.messageBoxes);
   building_ = false;
 }
 
@@ -173,7 +176,7 @@ ActionDialog::~ActionDialog() = default;
 QWidget* ActionDialog::NewPage(const char* caption) {
   auto* page = new QWidget(pages_);
   pages_->addWidget(page);
-  pageTabs_->addTab(U(caption));
+  pageTabs_->addTab(QString::fromUtf8(caption));
   return page;
 }
 
@@ -246,17 +249,17 @@ void ActionDialog::BuildCurseurToBmp() {
   bmpYField_ = NumberEdit(bmp, "Y=", "0", 418, 20, 18, 46);
   Text(bmp, "Effet d'apparition", 4, 44, 190, 16);
   appearanceList_ = List(bmp, 4, 60, 190, 98);
-  for (const char* name : kAppearanceEffects) appearanceList_->addItem(U(name));
+  for (const char* name : kAppearanceEffects) appearanceList_->addItem(QString::fromUtf8(name));
   appearanceList_->setCurrentRow(0);
   Text(bmp, "Effet de disparition", 200, 44, 160, 16);
   disappearanceList_ = List(bmp, 200, 60, 160, 98);
-  for (const char* name : kDisappearanceEffects) disappearanceList_->addItem(U(name));
+  for (const char* name : kDisappearanceEffects) disappearanceList_->addItem(QString::fromUtf8(name));
   disappearanceList_->setCurrentRow(0);
   refreshBox_ = Check(bmp, "Rafraîchir", 370, 60);
-  refreshBox_->setToolTip(U("Affiche l'image avant de rendre la main"));
+  refreshBox_->setToolTip(QString::fromUtf8("Affiche l'image avant de rendre la main"));
   refreshBox_->setChecked(true);
   ignorePaletteBox_ = Check(bmp, "Ignore palette", 370, 82);
-  ignorePaletteBox_->setToolTip(U("Charge l'image sans sa palette"));
+  ignorePaletteBox_->setToolTip(QString::fromUtf8("Charge l'image sans sa palette"));
   placePictureButton_ = Glyph(bmp, PlaceGlyph(), nullptr, 370, 110, 36);
   connect(placePictureButton_, &QToolButton::clicked, this, [this] { Guarded([this] { PlacePicture(); }); });
 }
@@ -315,12 +318,12 @@ void ActionDialog::BuildExecAndText() {
   browseProgramButton_ = Glyph(exec, OpenGlyph(), nullptr, 448, 46);
   connect(browseProgramButton_, &QToolButton::clicked, this, [this] {
     Guarded([this] {
-      Browse("Fichiers ex\xE9" "cutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*", commandLineField_);
+      Browse("Fichiers exécutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*"_cp1252, commandLineField_);
     });
   });
   showModeGroup_ =
-      new RadioGroup(U("Mode d'affichage"),
-                     {U("Normal"), U("Minimisé"), U("Maximisé"), U("Inactif devant"), U("Inactif arrière")}, 3, exec);
+      new RadioGroup(QString::fromUtf8("Mode d'affichage"),
+                     {QString::fromUtf8("Normal"), QString::fromUtf8("Minimisé"), QString::fromUtf8("Maximisé"), QString::fromUtf8("Inactif devant"), QString::fromUtf8("Inactif arrière")}, 3, exec);
   showModeGroup_->setGeometry(8, 72, 467, 56);
   showModeGroup_->SetItemIndex(0);
   Explanation(exec, "Attention ! Pour une utilisation sur CD, pensez à recopier l'exécutable dans un chemin identique",
@@ -343,23 +346,23 @@ void ActionDialog::BuildRoutine() {
   Explanation(page, "Exécution d'une routine interne.", 2);
   Text(page, "Commande:", 4, 20, 68, 22)->setWordWrap(false);  // one word: wrapped, it was cut
   routineCommandField_ = Edit(page, "Flush", 72, 20, 248);
-  routineGroup_ = new RadioGroup(U("Choix de la routine"),
-                                 {U("Rafraîchir l'écran"), U("Afficher barre multimédia"), U("Cacher Barre multimédia"),
-                                  U("Afficher texte fenêtré"), U("Cacher texte fenêtré"), U("AutoInstall")},
+  routineGroup_ = new RadioGroup(QString::fromUtf8("Choix de la routine"),
+                                 {QString::fromUtf8("Rafraîchir l'écran"), QString::fromUtf8("Afficher barre multimédia"), QString::fromUtf8("Cacher Barre multimédia"),
+                                  QString::fromUtf8("Afficher texte fenêtré"), QString::fromUtf8("Cacher texte fenêtré"), QString::fromUtf8("AutoInstall")},
                                  1, page);
   routineGroup_->setGeometry(4, 44, 184, 114);  // up to the next group: its captions whole
   routineGroup_->SetItemIndex(0);
-  mediaTypeGroup_ = new RadioGroup(U("Type"), {U("Sons Wav"), U("Zik Midi"), U("Animation"), U("CD Audio")}, 1, page);
+  mediaTypeGroup_ = new RadioGroup(QString::fromUtf8("Type"), {QString::fromUtf8("Sons Wav"), QString::fromUtf8("Zik Midi"), QString::fromUtf8("Animation"), QString::fromUtf8("CD Audio")}, 1, page);
   mediaTypeGroup_->setGeometry(190, 44, 130, 90);
   mediaTypeGroup_->SetItemIndex(0);
-  coordinatesBox_ = new QGroupBox(U("Coordonnées"), page);
+  coordinatesBox_ = new QGroupBox(QString::fromUtf8("Coordonnées"), page);
   coordinatesBox_->setGeometry(326, 16, 152, 118);
   routineXField_ = NumberEdit(coordinatesBox_, "X=", "0", 6, 18, 20, 44);
   routineYField_ = NumberEdit(coordinatesBox_, "Y=", "0", 78, 18, 20, 44);
   routineWidthField_ = NumberEdit(coordinatesBox_, "L=", "250", 6, 46, 20, 44);
   routineHeightField_ = NumberEdit(coordinatesBox_, "H=", "30", 78, 46, 20, 44);
   pickCoordinatesButton_ = Glyph(coordinatesBox_, ZoneGlyph(), "Saisie interactive des coordonnées", 58, 76, 34);
-  memoFileButton_ = new QPushButton(U("Nom de fichier"), page);
+  memoFileButton_ = new QPushButton(QString::fromUtf8("Nom de fichier"), page);
   memoFileButton_->setGeometry(190, 44, 130, 26);
   memoFileLabel_ = Text(page, "c:\\config.sys", 190, 74, 134, 16);
   groupNameLabel_ = Text(page, "Nom du groupe :", 190, 44, 130, 16);
@@ -392,10 +395,10 @@ void ActionDialog::BuildCdAndPrint() {
 
   QWidget* print = NewPage(kPageCaptions[15]);
   Explanation(print, "Imprime la page graphique actuelle");
-  portraitButton_ = new QRadioButton(U("Portrait"), print);
+  portraitButton_ = new QRadioButton(QString::fromUtf8("Portrait"), print);
   portraitButton_->setGeometry(100, 50, 110, 20);
   portraitButton_->setChecked(true);
-  landscapeButton_ = new QRadioButton(U("Paysage"), print);
+  landscapeButton_ = new QRadioButton(QString::fromUtf8("Paysage"), print);
   landscapeButton_->setGeometry(100, 74, 110, 20);
   fullPageBox_ = Check(print, "Pleine Page", 250, 62);
 }

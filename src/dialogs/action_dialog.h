@@ -152,6 +152,8 @@ class ActionDialog : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Ctrl+Tab and Ctrl+PgDn to the next page, Ctrl+Shift+Tab and Ctrl+PgUp back.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* NewPage(const char* caption);

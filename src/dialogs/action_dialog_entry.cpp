@@ -1,6 +1,7 @@
 // The action dialog's behaviour: the entry made on OK, the scene lists, the
 // browse buttons, the routine builder, the pickers and the cursor preview.
 
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include "dialogs/font_chooser.h"
 #include "dialogs/number_field.h"
 #include "dialogs/radio_group.h"
+#include "dialogs/tab_row.h"
 #include "platform/qt/qt_windows1252.h"
 #include "dialogs/action_dialog.h"
 #include "dialogs/portable_path.h"
@@ -28,6 +30,7 @@
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
 #include "model/cursor_table.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -102,7 +105,7 @@ std::unique_ptr<ActionEntry> ActionDialog::BuildEntry() {
       return;
     }
     if (!chosen) {
-      services_.messageBoxes.Show("Aucune sc\xE8ne \xE0 brancher", "Information", BoxButtons::Ok,
+      services_.messageBoxes.Show("Aucune scène à brancher"_cp1252, "Information", BoxButtons::Ok,
                                   BoxIcon::Information);
       e.kind = ActionKind::Nop;
       return;
@@ -191,7 +194,7 @@ void ActionDialog::Browse(const char* filter, QLineEdit* target) {
   FileDialogRequest request;
   request.title = "Choix d'un fichier";
   request.filter = filter;
-  request.initialPath = openDialogFileName_;
+  request.initialPath = BrowseStart(openDialogFileName_, arboFile_);
   const auto file = services_.fileDialogs.Open(request);
   if (!file) return;
   openDialogFileName_ = *file;
@@ -269,7 +272,7 @@ void ActionDialog::RoutineFileName() {
   FileDialogRequest request;
   request.title = "Choix d'un fichier";
   request.filter = "Tout fichier|*.*|Fichiers Texte|*.TXT";
-  request.initialPath = openDialogFileName_;
+  request.initialPath = BrowseStart(openDialogFileName_, arboFile_);
   if (const auto file = services_.fileDialogs.Open(request)) {
     openDialogFileName_ = *file;
     memoFileLabel_->setText(QStringFrom1252(PortableName(*file, arboFile_)));
@@ -344,6 +347,21 @@ void ActionDialog::ChooseFont() {
 // The cursor preview.
 
 void ActionDialog::PreviewCursor(int number) { services_.cursorTable.SelectCursor(number, services_.cursors); }
+
+void ActionDialog::keyPressEvent(QKeyEvent* event) {
+  int by = 0;
+  if (event->modifiers() & Qt::ControlModifier) {
+    if (event->key() == Qt::Key_PageDown || (event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier)))
+      by = 1;
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_Backtab) by = -1;
+  }
+  if (by == 0) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  const int count = pageTabs_->count();
+  pageTabs_->setCurrentIndex((pageTabs_->currentIndex() + by + count) % count);
+}
 
 bool ActionDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {

@@ -17,6 +17,7 @@
 #include "model/unwritable_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
+#include "platform/qt/qt_windows1252_entry.h"
 
 namespace selvarune {
 namespace {
@@ -103,6 +104,7 @@ ConditionDialog::ConditionDialog(MessageBoxes& boxes, QWidget* parent)
     if (keyField_->text() != character) keyField_->setText(character);
   });
   connect(keyField_, &QLineEdit::textChanged, this, [this] { KeepLastKey(); });
+  RefuseCharactersOutside1252In(*this, boxes_);
 }
 
 void ConditionDialog::KeepLastKey() {

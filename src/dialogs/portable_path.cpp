@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "model/arbo.h"
+#include "model/arbo_places.h"
 #include "platform/windows1252.h"
 
 namespace selvarune {
@@ -20,6 +22,28 @@ std::string PortableName(std::string_view chosen, std::string_view arboFile) {
     dos += part.string();
   }
   return Utf8ToWindows1252(dos);
+}
+
+std::string BrowseStart(std::string_view lastChosen, std::string_view arboFile) {
+  if (!lastChosen.empty()) return std::string(lastChosen);
+  const std::filesystem::path arbo(Windows1252ToUtf8(arboFile));
+  if (!arbo.is_absolute()) return {};
+  return Utf8ToWindows1252((arbo.parent_path() / "").string());
+}
+
+void MakeMediaNamesPortable(Arbo& arbo, std::string_view arboFile) {
+  ForEachEntry(arbo, [arboFile](ActionEntry& entry, const Place&) {
+    switch (entry.kind) {
+      case ActionKind::BMP:
+      case ActionKind::WAV:
+      case ActionKind::MID:
+      case ActionKind::ANIM:
+        entry.text = PortableName(entry.text.View(), arboFile);
+        break;
+      default:
+        break;
+    }
+  });
 }
 
 }  // namespace selvarune

@@ -12,4 +12,13 @@ namespace selvarune {
 // the arbo has no folder yet (never saved), the chosen path as it is.
 std::string PortableName(std::string_view chosen, std::string_view arboFile);
 
+// Where a file dialog opens to choose the arbo's files: at `lastChosen` once a
+// file was chosen, else in the arbo's folder (empty when it has none yet).
+std::string BrowseStart(std::string_view lastChosen, std::string_view arboFile);
+
+class Arbo;
+// At the arbo's first save into a folder: the media files chosen before, named
+// by their absolute path, become relative when they lie in that folder.
+void MakeMediaNamesPortable(Arbo& arbo, std::string_view arboFile);
+
 }  // namespace selvarune

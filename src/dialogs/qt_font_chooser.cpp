@@ -5,11 +5,18 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "dialogs/qt_conversions.h"
+#include "platform/qt/qt_font_family.h"
 #include "platform/qt/qt_windows1252.h"
 
 namespace selvarune {
@@ -22,7 +29,55 @@ void ShowColour(QPushButton& button, const QColor& colour) {
   button.setIconSize(swatch.size());
 }
 
+// The style list shows its names in French; the dialog still looks the fonts
+// up by their own names, which the list keeps.
+class FrenchStyles : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QString displayText(const QVariant& value, const QLocale& locale) const override {
+    return FrenchStyleName(QStyledItemDelegate::displayText(value, locale));
+  }
+};
+
+void ShowStylesInFrench(QFontDialog& fonts) {
+  // The dialog's lists and fields come family, style, size.
+  const QList<QListView*> lists = fonts.findChildren<QListView*>();
+  const QList<QLineEdit*> fields = fonts.findChildren<QLineEdit*>();
+  if (lists.size() < 2 || fields.size() < 2) return;
+  lists[1]->setItemDelegate(new FrenchStyles(lists[1]));
+  QLineEdit* style = fields[1];
+  const auto translate = [style] {
+    const QString french = FrenchStyleName(style->text());
+    if (french == style->text()) return;
+    const QSignalBlocker blocker(style);
+    style->setText(french);
+  };
+  QObject::connect(style, &QLineEdit::textChanged, style, translate);
+  translate();
+}
+
 }  // namespace
+
+QString FrenchStyleName(const QString& style) {
+  static const QHash<QString, QString> words = {
+      {QStringLiteral("Regular"), QStringLiteral("Normal")},   {QStringLiteral("Normal"), QStringLiteral("Normal")},
+      {QStringLiteral("Book"), QStringLiteral("Normal")},      {QStringLiteral("Roman"), QStringLiteral("Romain")},
+      {QStringLiteral("Bold"), QStringLiteral("Gras")},        {QStringLiteral("Italic"), QStringLiteral("Italique")},
+      {QStringLiteral("Oblique"), QStringLiteral("Oblique")},  {QStringLiteral("Light"), QStringLiteral("Maigre")},
+      {QStringLiteral("ExtraLight"), QString::fromUtf8("Extra-maigre")},
+      {QStringLiteral("Thin"), QStringLiteral("Fin")},         {QStringLiteral("Medium"), QStringLiteral("Moyen")},
+      {QStringLiteral("SemiBold"), QStringLiteral("Demi-gras")}, {QStringLiteral("Semibold"), QStringLiteral("Demi-gras")},
+      {QStringLiteral("DemiBold"), QStringLiteral("Demi-gras")}, {QStringLiteral("ExtraBold"), QStringLiteral("Extra-gras")},
+      {QStringLiteral("Black"), QStringLiteral("Noir")},       {QStringLiteral("Condensed"), QString::fromUtf8("Condensé")},
+  };
+  QStringList parts = style.split(QChar(u' '), Qt::SkipEmptyParts);
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    QString french = words.value(parts[i], parts[i]);
+    if (i > 0) french = french.toLower();
+    parts[i] = french;
+  }
+  return parts.join(QChar(u' '));
+}
 
 std::optional<Font> QtFontChooser::Choose(const Font& current) {
   QDialog dialog(parent_);
@@ -35,8 +90,9 @@ std::optional<Font> QtFontChooser::Choose(const Font& current) {
   QFont initial = ToQFont(current);
   if (current.size > 0) initial.setPointSize(current.size);
   fonts->setCurrentFont(initial);
+  ShowStylesInFrench(*fonts);
   // A face this system lacks ("System") shows as the one it is drawn with.
-  const QString shownFamily = fonts->currentFont().family();
+  const QString shownFamily = FamilyWithoutFoundry(fonts->currentFont().family());
   layout->addWidget(fonts);
 
   QColor colour = ToQColor(current.colour);
@@ -64,7 +120,9 @@ std::optional<Font> QtFontChooser::Choose(const Font& current) {
   const QFont chosen = fonts->currentFont();
   Font font;
   // The author's face stays unless another was chosen.
-  font.faceName = chosen.family() == shownFamily ? current.faceName : ShortString(ToWindows1252(chosen.family()));
+  // Stored as the family name that fontconfig, the analysis and the player read back.
+  const QString family = FamilyWithoutFoundry(chosen.family());
+  font.faceName = family == shownFamily ? current.faceName : ShortString(ToWindows1252(family));
   if (chosen.pointSize() > 0) {
     font.SetSize(static_cast<std::int16_t>(chosen.pointSize()), pixelsPerInch_);
   } else {

@@ -4,9 +4,14 @@
 
 #include "dialogs/font_chooser.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace selvarune {
+
+// A style as fontconfig names it ("Bold Italic"), in French ("Gras italique").
+QString FrenchStyleName(const QString& style);
 
 class QtFontChooser : public FontChooser {
  public:

@@ -26,6 +26,7 @@
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -66,7 +67,8 @@ ZonePicker::ZonePicker(PickerServices services, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinMaxButtonsHint),
       services_(services) {
-  setWindowTitle(QStringLiteral("Form6"));
+  // Until the mouse gives coordinates to show, the caption says what the window is for.
+  setWindowTitle(QString::fromUtf8("Choix d'une zone ou d'une position"));
   resize(435, 300);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -284,7 +286,7 @@ std::optional<std::string> ZonePicker::ChooseBitmapFile() {
   FileDialogRequest request;
   request.filter = "Windows Bitmap|*.BMP";
   request.defaultExtension = "BMP";
-  request.initialPath = openDialogFileName_.Str();
+  request.initialPath = BrowseStart(openDialogFileName_.View(), arboFile_);
   auto file = services_.fileDialogs.Open(request);
   if (file) openDialogFileName_ = *file;
   return file;
@@ -302,7 +304,7 @@ void ZonePicker::ChooseBackground() {
 void ZonePicker::ChooseButtonPictures() {
   try {
     auto& boxes = services_.messageBoxes;
-    if (boxes.Show("Cliquez sur Ok pour choisir\nle dessin du bouton lev\xE9", "Confirmation", BoxButtons::OkCancel,
+    if (boxes.Show("Cliquez sur Ok pour choisir\nle dessin du bouton levé"_cp1252, "Confirmation", BoxButtons::OkCancel,
                    BoxIcon::Question) != BoxAnswer::Ok) {
       return;
     }
@@ -310,7 +312,7 @@ void ZonePicker::ChooseButtonPictures() {
     if (!raised) return;
     // Stored as the entries will name them: relative inside the arbo's folder.
     RaisedPicture = PortableName(*raised, arboFile_);
-    if (boxes.Show("Cliquez sur Ok pour choisir\nle dessin du bouton enfonc\xE9", "Confirmation", BoxButtons::OkCancel,
+    if (boxes.Show("Cliquez sur Ok pour choisir\nle dessin du bouton enfoncé"_cp1252, "Confirmation", BoxButtons::OkCancel,
                    BoxIcon::Question) != BoxAnswer::Ok) {
       return;
     }

@@ -7,7 +7,8 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "editor/editor_text.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "editor/window_look.h"
 
 namespace selvarune {
@@ -22,9 +23,11 @@ void CopyColumn(const QImage& from, int sourceColumn, QImage& to, int targetColu
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(Q("A propos ..."));
-  // A caption bar without any button.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowTitle(QString::fromUtf8("A propos ..."));
+  // A caption bar with no minimise or maximise button. Window managers may
+  // show a close button all the same: it closes the box, as a click does.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
   ApplyEditorLook(*this);
   picture_.load(QStringLiteral(":/about/about.bmp"));
   if (picture_.isNull()) {
@@ -89,7 +92,10 @@ void AboutBox::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void AboutBox::closeEvent(QCloseEvent* event) {
-  if (!closing_) event->ignore();
+  if (closing_) return;
+  // The caption bar's button: closed as by a click on the picture.
+  event->ignore();
+  CloseOnClick();
 }
 
 }  // namespace selvarune

@@ -1,5 +1,5 @@
-// Adding, removing, moving and editing the entries of the five action lists,
-// and the zone picker button of the surface box.
+// The five action lists, each a panel of the same kind: adding, removing,
+// moving and editing their entries, and the zone picker button of the surface box.
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,6 +8,7 @@
 #include "dialogs/zone_picker.h"
 #include "editor/action_list_commands.h"
 #include "editor/main_window.h"
+#include "platform/windows1252.h"
 
 namespace selvarune {
 namespace {
@@ -16,120 +17,73 @@ constexpr int kEveryKeyMediaAndMouse = AllowEvery | AllowKeyAndMediaEnd | AllowM
 
 }  // namespace
 
-// The "+" routines: the list, its box and the triggers it allows.
-
-void MainWindow::AddArboAction() {
-  if (windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
-  AddEntry(arbo_.globalActions, *arboActionList_, kEveryKeyMediaAndMouse, *windows_.condition_dialog,
-           *windows_.action_dialog, arbo_, services_.messageBoxes);
+void MainWindow::NoteActionLists() {
+  actionLists_ = {
+      {ListKind::Global, arboActionsHeader_, arboActionList_, addArboActionButton_, removeArboActionButton_,
+       kEveryKeyMediaAndMouse, "Aucune action (globale à l'application) à enlever n'est sélectionnée", true, false},
+      {ListKind::Init, initHeader_, initList_, addInitButton_, removeInitButton_, AllowAlways,
+       "Aucune action initiale à enlever n'est sélectionnée", false, false},
+      {ListKind::Term, finalHeader_, finalList_, addFinalButton_, removeFinalButton_, AllowAlways,
+       "Aucune action terminale à enlever n'est sélectionnée", false, true},
+      {ListKind::Glob, sceneActionsHeader_, sceneActionList_, addSceneActionButton_, removeSceneActionButton_,
+       kEveryKeyMediaAndMouse, "Aucune action à enlever, globale à la scène, n'est sélectionnée", true, true},
+      {ListKind::Surface, surfaceActionsHeader_, surfaceActionList_, addSurfaceActionButton_,
+       removeSurfaceActionButton_, AllowMouse, "Aucune action à enlever n'est sélectionnée", true, false},
+  };
 }
 
-void MainWindow::AddInitAction() {
-  if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
-  const bool added = AddEntry(SelectedScene->init, *initList_, AllowAlways, *windows_.condition_dialog,
-                              *windows_.action_dialog, arbo_, services_.messageBoxes);
-  if (added) RefreshJumps();
+const ActionListPanel* MainWindow::PanelOf(const QObject* control) const {
+  for (const ActionListPanel& panel : actionLists_) {
+    if (panel.box == control) return &panel;
+  }
+  return nullptr;
 }
 
-void MainWindow::AddFinalAction() {
-  if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
-  const bool added = AddEntry(SelectedScene->term, *finalList_, AllowAlways, *windows_.condition_dialog,
-                              *windows_.action_dialog, arbo_, services_.messageBoxes);
-  if (added) RefreshJumps();
+ActionList* MainWindow::ListShownBy(const ActionListPanel& panel) const {
+  switch (panel.list) {
+    case ListKind::Global: return &arbo_.globalActions;
+    case ListKind::Init: return SelectedScene == nullptr ? nullptr : &SelectedScene->init;
+    case ListKind::Term: return SelectedScene == nullptr ? nullptr : &SelectedScene->term;
+    case ListKind::Glob: return SelectedScene == nullptr ? nullptr : &SelectedScene->glob;
+    case ListKind::Surface: return SelectedSurface == nullptr ? nullptr : &SelectedSurface->actions;
+  }
+  return nullptr;
 }
 
-void MainWindow::AddSceneAction() {
-  if (SelectedScene == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
-  const bool added = AddEntry(SelectedScene->glob, *sceneActionList_, kEveryKeyMediaAndMouse,
-                              *windows_.condition_dialog, *windows_.action_dialog, arbo_, services_.messageBoxes);
-  if (added) RefreshJumps();
+// The scene's callers and callees follow its lists; the global list holds none of them.
+
+void MainWindow::AddAction(const ActionListPanel& panel) {
+  ActionList* list = ListShownBy(panel);
+  if (list == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
+  const bool added = AddEntry(*list, *panel.box, panel.mask, *windows_.condition_dialog, *windows_.action_dialog,
+                              arbo_, services_.messageBoxes);
+  if (added && panel.list != ListKind::Global) RefreshJumps();
 }
 
-void MainWindow::AddSurfaceAction() {
-  if (SelectedSurface == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
-  const bool added = AddEntry(SelectedSurface->actions, *surfaceActionList_, AllowMouse, *windows_.condition_dialog,
-                              *windows_.action_dialog, arbo_, services_.messageBoxes);
-  if (added) RefreshJumps();
+void MainWindow::RemoveAction(const ActionListPanel& panel) {
+  ActionList* list = ListShownBy(panel);
+  if (list == nullptr) return;
+  RemoveSelectedEntry(*list, *panel.box, services_.messageBoxes, Utf8ToWindows1252(panel.nothingSelected));
+  if (panel.list != ListKind::Global) RefreshJumps();
 }
 
-// The "-" routines.
-
-void MainWindow::RemoveArboAction() {
-  RemoveSelectedEntry(arbo_.globalActions, *arboActionList_, services_.messageBoxes,
-                      "Aucune action (globale \xE0 l'application) \xE0 enlever n'est s\xE9lectionn\xE9"
-                      "e");
-}
-
-void MainWindow::RemoveInitAction() {
-  if (SelectedScene == nullptr) return;
-  RemoveSelectedEntry(SelectedScene->init, *initList_, services_.messageBoxes,
-                      "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9"
-                      "e");
-  RefreshJumps();
-}
-
-void MainWindow::RemoveFinalAction() {
-  if (SelectedScene == nullptr) return;
-  RemoveSelectedEntry(SelectedScene->term, *finalList_, services_.messageBoxes,
-                      "Aucune action terminale \xE0 enlever n'est s\xE9lectionn\xE9"
-                      "e");
-  RefreshJumps();
-}
-
-void MainWindow::RemoveSceneAction() {
-  if (SelectedScene == nullptr) return;
-  RemoveSelectedEntry(SelectedScene->glob, *sceneActionList_, services_.messageBoxes,
-                      "Aucune action \xE0 enlever, globale \xE0 la sc\xE8ne, n'est s\xE9lectionn\xE9"
-                      "e");
-  RefreshJumps();
-}
-
-void MainWindow::RemoveSurfaceAction() {
-  if (SelectedSurface == nullptr) return;
-  RemoveSelectedEntry(SelectedSurface->actions, *surfaceActionList_, services_.messageBoxes,
-                      "Aucune action \xE0 enlever n'est s\xE9lectionn\xE9"
-                      "e");
-  RefreshJumps();
-}
-
-// The Init list's own commands.
-
-void MainWindow::MoveInitEntry(int key, bool& handled) {
-  handled = SelectedScene != nullptr && MoveSelectedEntry(SelectedScene->init, *initList_, key);
-}
-
-void MainWindow::RewriteInitEntry() {
-  if (SelectedScene == nullptr) return;
-  RewriteSelectedEntry(SelectedScene->init, *initList_, services_.inputQuery, Model());
-  RefreshJumps();
-}
-
-// The other lists' entries open the dialogs that made them, filled; without
-// those dialogs, their line is rewritten as the Init list's is.
-
-void MainWindow::EditEntryOf(ActionList& list, QListWidget& box, int mask) {
-  if (windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) {
-    RewriteSelectedEntry(list, box, services_.inputQuery, Model());
+// An Init entry is rewritten as text; the others open the dialogs that made
+// them, filled (without those dialogs, their line is rewritten as text too).
+void MainWindow::RewriteAction(const ActionListPanel& panel) {
+  ActionList* list = ListShownBy(panel);
+  if (list == nullptr) return;
+  if (panel.list == ListKind::Init || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) {
+    RewriteSelectedEntry(*list, *panel.box, services_.inputQuery, Model());
   } else {
-    EditSelectedEntry(list, box, mask, *windows_.condition_dialog, *windows_.action_dialog, arbo_,
+    EditSelectedEntry(*list, *panel.box, panel.mask, *windows_.condition_dialog, *windows_.action_dialog, arbo_,
                       services_.messageBoxes);
   }
   RefreshJumps();
 }
 
-void MainWindow::RewriteFinalEntry() {
-  if (SelectedScene != nullptr) EditEntryOf(SelectedScene->term, *finalList_, AllowAlways);
+void MainWindow::MoveInitEntry(int key, bool& handled) {
+  handled = SelectedScene != nullptr && MoveSelectedEntry(SelectedScene->init, *initList_, key);
 }
-
-void MainWindow::RewriteSceneEntry() {
-  if (SelectedScene != nullptr) EditEntryOf(SelectedScene->glob, *sceneActionList_, kEveryKeyMediaAndMouse);
-}
-
-void MainWindow::RewriteSurfaceEntry() {
-  if (SelectedSurface != nullptr) EditEntryOf(SelectedSurface->actions, *surfaceActionList_, AllowMouse);
-}
-
-void MainWindow::RewriteArboEntry() { EditEntryOf(arbo_.globalActions, *arboActionList_, kEveryKeyMediaAndMouse); }
 
 // The surface's rectangle picked on the scene's picture, and the picture button.
 

@@ -36,6 +36,8 @@ class AnalysisWindow : public QDialog {
 
   // Analyses the arbo, fills the list and shows the window.
   void Analyse(const Arbo& arbo);
+  // After a change of the arbo: the list again, if the window is shown.
+  void Refresh(const Arbo& arbo);
   // Called with the place of the finding double-clicked.
   std::function<void(const ChosenPlace&)> onChosen;
 
@@ -44,6 +46,9 @@ class AnalysisWindow : public QDialog {
 
  private:
   void Choose(QTreeWidgetItem* item);
+  void Fill(const Arbo& arbo);
+  // Moves (and if need be shrinks) the window off `other`, within the screen.
+  void KeepClearOf(const QWidget& other);
 
   const Paths& paths_;
   const FontCatalog& fonts_;

@@ -61,6 +61,8 @@ CdPreparationDialog::CdPreparationDialog(QWidget* parent, QStringList drives) : 
 
   folders_ = new QFileSystemModel(this);
   folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+  // The folders change under the trees only while the author looks at them.
+  folders_->setOption(QFileSystemModel::DontWatchForChanges);
   folders_->setRootPath(QStringLiteral("/"));
 
   auto label = [this](const char* caption, int left, int top) {
@@ -201,7 +203,10 @@ bool CdPreparationDialog::PrepareCd(const Arbo& arbo, const std::string& program
       ShowFolderInEveryList(QString::fromStdString(location.folder.string()));
     }
   }
-  if (exec() != QDialog::Accepted) return false;
+  folders_->setOption(QFileSystemModel::DontWatchForChanges, false);
+  const int answer = exec();
+  folders_->setOption(QFileSystemModel::DontWatchForChanges);
+  if (answer != QDialog::Accepted) return false;
   GatherRequest request = Request();
   request.arboFile = location.file;
   request.arboFolder = location.folder;

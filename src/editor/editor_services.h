@@ -19,10 +19,10 @@ class ActionDialog;
 class ConditionDialog;
 class ZonePicker;
 class RunSettingsDialog;
-class ProgressBox;
 class AboutBox;
 class AnalysisWindow;
 class SceneGraphWindow;
+class ProgressBox;
 
 struct EditorServices {
   MessageBoxes& messageBoxes;
@@ -39,17 +39,17 @@ struct EditorServices {
   std::string settingsFile;
 };
 
-// The program's other windows, created once each at start-up after the editor;
-// a window not built into this program stays null and its command says so.
+// The program's other windows, created once each at start-up after the editor
+// (tests leave out those they do not need: their commands then do nothing).
 struct EditorWindows {
   ActionDialog* action_dialog = nullptr;  // action dialog
   ConditionDialog* condition_dialog = nullptr;  // condition dialog
   ZonePicker* zone_picker = nullptr;  // zone and picture picker
   RunSettingsDialog* run_settings_dialog = nullptr;  // run settings
-  ProgressBox* progress_box = nullptr;  // progress box
   AboutBox* about_box = nullptr;  // about box
   AnalysisWindow* analysis_window = nullptr;  // "Analyse"
   SceneGraphWindow* scene_graph_window = nullptr;  // "Graphe des scènes"
+  ProgressBox* progress_box = nullptr;  // the web export's progress
   // Plays the arbo in the player window, modally; returns when the run ends.
   std::function<void()> runArbo;
   // Shows the CD-preparation dialog.

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QAction>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QLabel>
@@ -24,7 +25,8 @@
 
 #include "dialogs/number_field.h"
 #include "editor/action_list_commands.h"
-#include "editor/editor_text.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "editor/hint_router.h"
 #include "editor/script_editor.h"
 #include "editor/undo_history.h"
@@ -34,6 +36,7 @@
 #include "platform/display_facts.h"
 #include "platform/errors.h"
 #include "platform/message_boxes.h"
+#include "platform/qt/qt_windows1252_entry.h"
 
 namespace selvarune {
 namespace {
@@ -53,7 +56,7 @@ void AtEventBoundary(MessageBoxes& boxes, Work work) {
 MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windows)
     : arbo_(arbo), services_(services), windows_(windows), history_(std::make_unique<UndoHistory>()) {
   setObjectName(QStringLiteral("MainWindow"));
-  setWindowTitle(Q("Générateur d'arbo multimédia."));
+  setWindowTitle(QString::fromUtf8("Générateur d'arbo multimédia."));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   ApplyEditorLook(*this);
@@ -67,6 +70,7 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   pages_->setGeometry(0, 0, 635, 367);
   auto* arboPage = new QWidget;
   BuildArboPage(arboPage);
+  NoteActionLists();
   pages_->addWidget(arboPage);
   auto* scriptPage = new QWidget;
   scriptMemo_ = new ScriptEditor(scriptPage);
@@ -80,7 +84,7 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   pageTabs_->setShape(QTabBar::RoundedSouth);
   pageTabs_->setGeometry(0, 367, 635, 19);
   pageTabs_->setDrawBase(false);
-  HintRouter::SetHint(pageTabs_, Q("Choisit entre construction évènementielle ou par script"));
+  HintRouter::SetHint(pageTabs_, QString::fromUtf8("Choisit entre construction évènementielle ou par script"));
 
   helpLine_ = new QLabel(client);
   helpLine_->setGeometry(0, 386, 635, 17);
@@ -96,33 +100,43 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   sceneBox_->installEventFilter(this);
   surfaceBox_->installEventFilter(this);
 
+  autosaveTimer_ = new QTimer(this);
+  autosaveTimer_->setSingleShot(true);
+  autosaveTimer_->setInterval(kAutosaveMilliseconds);
+  connect(autosaveTimer_, &QTimer::timeout, this, [this] { SaveRecoveryCopy(); });
   BuildMenu();
   BuildEditMenu();
   ConnectControls();
   StartUp();
+  RefuseCharactersOutside1252In(*this, services_.messageBoxes);
   NoteGrowingControls();
   client->installEventFilter(this);
   // Opens at its own size; the author may enlarge it.
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The window's destruction takes the focus from a field, whose end of typing
+  // would then record into a history already gone.
+  for (QLineEdit* field : {x1Field_, x2Field_, y1Field_, y2Field_}) field->disconnect(this);
+}
 
 void MainWindow::StartUp() {
   {
     const QSignalBlocker blocker(pageTabs_);
     while (pageTabs_->count() > 0) pageTabs_->removeTab(0);
-    pageTabs_->addTab(Q("Arbo"));
-    pageTabs_->addTab(Q("Script"));
+    pageTabs_->addTab(QString::fromUtf8("Arbo"));
+    pageTabs_->addTab(QString::fromUtf8("Script"));
     pageTabs_->setCurrentIndex(0);
   }
   pages_->setCurrentIndex(0);
   arbo_.NewArbo("Untitled.Arb", 640, 480, nullptr, {}, {}, "Selvarune", 5);
   filePath_ = "Untitled.Arb";
+  fileKnown_ = false;
   RefreshEditor();
-  helpLine_->setText(Q("Aide en ligne"));
-  NoteSaved();
+  helpLine_->setText(QString::fromUtf8("Aide en ligne"));
   history_->Restart(arbo_);
+  NoteSaved();
   ShowFileState();
 }
 
@@ -138,16 +152,6 @@ void MainWindow::ConnectControls() {
   on(removeSurfaceButton_, &QPushButton::clicked, &MainWindow::RemoveSurface);
   on(addVariableButton_, &QPushButton::clicked, &MainWindow::AddVariable);
   on(removeVariableButton_, &QPushButton::clicked, &MainWindow::RemoveVariable);
-  on(addArboActionButton_, &QPushButton::clicked, &MainWindow::AddArboAction);
-  on(removeArboActionButton_, &QPushButton::clicked, &MainWindow::RemoveArboAction);
-  on(addInitButton_, &QPushButton::clicked, &MainWindow::AddInitAction);
-  on(removeInitButton_, &QPushButton::clicked, &MainWindow::RemoveInitAction);
-  on(addFinalButton_, &QPushButton::clicked, &MainWindow::AddFinalAction);
-  on(removeFinalButton_, &QPushButton::clicked, &MainWindow::RemoveFinalAction);
-  on(addSceneActionButton_, &QPushButton::clicked, &MainWindow::AddSceneAction);
-  on(removeSceneActionButton_, &QPushButton::clicked, &MainWindow::RemoveSceneAction);
-  on(addSurfaceActionButton_, &QPushButton::clicked, &MainWindow::AddSurfaceAction);
-  on(removeSurfaceActionButton_, &QPushButton::clicked, &MainWindow::RemoveSurfaceAction);
   on(pickZoneButton_, &QToolButton::clicked, &MainWindow::PickZoneOrPlacePicture);
   on(surfaceScroller_, &QScrollBar::valueChanged, &MainWindow::SelectSurface);
   on(startSceneSelector_, &QComboBox::activated, &MainWindow::SetStartScene);
@@ -160,16 +164,20 @@ void MainWindow::ConnectControls() {
   };
   later(callerList_, &QListWidget::itemClicked, &MainWindow::GoToCaller);
   later(calleeList_, &QListWidget::itemClicked, &MainWindow::GoToCallee);
-  later(initList_, &QListWidget::itemDoubleClicked, &MainWindow::RewriteInitEntry);
-  later(finalList_, &QListWidget::itemDoubleClicked, &MainWindow::RewriteFinalEntry);
-  later(sceneActionList_, &QListWidget::itemDoubleClicked, &MainWindow::RewriteSceneEntry);
-  later(surfaceActionList_, &QListWidget::itemDoubleClicked, &MainWindow::RewriteSurfaceEntry);
-  later(arboActionList_, &QListWidget::itemDoubleClicked, &MainWindow::RewriteArboEntry);
   later(sceneList_, &QListWidget::itemDoubleClicked, &MainWindow::RenameScene);
-  const std::initializer_list<QWidget*> deletable = {initList_,       finalList_,    sceneActionList_,
-                                                     surfaceActionList_, arboActionList_, variableList_,
-                                                     sceneList_,      surfaceScroller_};
-  for (QWidget* watched : deletable) {
+  for (const ActionListPanel& panel : actionLists_) {
+    const ActionListPanel* shown = &panel;
+    connect(panel.addButton, &QPushButton::clicked, this,
+            [this, shown] { RunCommand([this, shown] { AddAction(*shown); }); });
+    connect(panel.removeButton, &QPushButton::clicked, this,
+            [this, shown] { RunCommand([this, shown] { RemoveAction(*shown); }); });
+    // The box is refilled by the rewrite: run it once the click is over.
+    connect(panel.box, &QListWidget::itemDoubleClicked, this, [this, shown] {
+      QTimer::singleShot(0, this, [this, shown] { RunCommand([this, shown] { RewriteAction(*shown); }); });
+    });
+    panel.box->installEventFilter(this);  // Delete
+  }
+  for (QWidget* watched : std::initializer_list<QWidget*>{variableList_, sceneList_, surfaceScroller_}) {
     watched->installEventFilter(this);
   }
 
@@ -177,6 +185,8 @@ void MainWindow::ConnectControls() {
     MakeNumberField(edit, [this, store](std::int16_t value) { (this->*store)(value); });
     // A field's typing is one step, once the field is left.
     connect(edit, &QLineEdit::editingFinished, this, [this] { AfterCommand(); });
+    // Its Ctrl+Z and Ctrl+Y are the arbo's, as everywhere on the page.
+    edit->installEventFilter(this);
   };
   field(x1Field_, &MainWindow::SetX1);
   field(x2Field_, &MainWindow::SetX2);
@@ -195,6 +205,7 @@ void MainWindow::ConnectControls() {
   on(runSettingsItem_, &QAction::triggered, &MainWindow::EditRunSettings);
   on(kioskItem_, &QAction::triggered, &MainWindow::EditKioskSettings);
   on(prepareCdItem_, &QAction::triggered, &MainWindow::PrepareCd);
+  on(exportWebItem_, &QAction::triggered, &MainWindow::ExportWeb);
   on(tipsItem_, &QAction::triggered, &MainWindow::ShowTip);
   on(aboutItem_, &QAction::triggered, &MainWindow::ShowAbout);
   on(undoItem_, &QAction::triggered, &MainWindow::Undo);
@@ -215,6 +226,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // The author has answered for the unsaved work: no crash to recover from.
+  DropRecoveryCopy();
   event->accept();
 }
 
@@ -230,9 +243,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     covered->setFocusPolicy(shown ? Qt::NoFocus : Qt::TabFocus);
   } else if (watched == helpLine_ && event->type() == QEvent::MouseMove) {
     ShowMemoryFigures();
+  } else if (event->type() == QEvent::ShortcutOverride &&
+             (watched == x1Field_ || watched == x2Field_ || watched == y1Field_ || watched == y2Field_)) {
+    // Not taken by the field: the menu's undo and redo run.
+    auto* press = static_cast<QKeyEvent*>(event);
+    const QKeySequence keys(press->keyCombination());
+    for (QAction* item : {undoItem_, redoItem_}) {
+      if (item->shortcuts().contains(keys)) return true;
+    }
   } else if (event->type() == QEvent::KeyPress) {
     const auto* press = static_cast<QKeyEvent*>(event);
     if (press->key() == Qt::Key_Delete && press->modifiers() == Qt::NoModifier) {
+      if (const ActionListPanel* panel = PanelOf(watched)) {
+        RunCommand([this, panel] { RemoveAction(*panel); });
+        return true;
+      }
       if (void (MainWindow::*remove)() = RemoverOf(watched)) {
         RunCommand([this, remove] { (this->*remove)(); });
         return true;
@@ -253,13 +278,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-// The "-" routine that the Delete key runs on a list or the surface scroller.
+// The "-" routine that the Delete key runs on the variables, the scenes or the
+// surface scroller (on an action list, RemoveAction).
 void (MainWindow::*MainWindow::RemoverOf(const QObject* watched) const)() {
-  if (watched == initList_) return &MainWindow::RemoveInitAction;
-  if (watched == finalList_) return &MainWindow::RemoveFinalAction;
-  if (watched == sceneActionList_) return &MainWindow::RemoveSceneAction;
-  if (watched == surfaceActionList_) return &MainWindow::RemoveSurfaceAction;
-  if (watched == arboActionList_) return &MainWindow::RemoveArboAction;
   if (watched == variableList_) return &MainWindow::RemoveVariable;
   if (watched == sceneList_) return &MainWindow::RemoveScene;
   if (watched == surfaceScroller_) return &MainWindow::RemoveSurface;
@@ -292,10 +313,22 @@ void MainWindow::SetY2(std::int16_t value) {
   if (SelectedSurface != nullptr) SelectedSurface->y2 = value;
 }
 
-void MainWindow::NoteSaved() { savedScript_ = ScriptPageShown() ? ScriptLines() : WriteScript(arbo_); }
+void MainWindow::NoteSaved() {
+  if (ScriptPageShown()) {
+    // The arbo is read from the page's text only when it is left.
+    savedScript_ = ScriptLines();
+    savedStep_ = kNoStep;
+    return;
+  }
+  history_->Record(arbo_);
+  savedStep_ = history_->CurrentStep();
+  savedScript_ = WriteScript(arbo_);
+}
 
 bool MainWindow::HasUnsavedChanges() const {
-  return (ScriptPageShown() ? ScriptLines() : WriteScript(arbo_)) != savedScript_;
+  if (ScriptPageShown()) return ScriptLines() != savedScript_;
+  // A change not yet recorded as a step (a field being typed in) counts too.
+  return history_->CurrentStep() != savedStep_ || !history_->StillHolds(arbo_);
 }
 
 bool MainWindow::ScriptPageShown() const { return pages_->currentIndex() == 1; }

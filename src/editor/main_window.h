@@ -7,11 +7,13 @@
 #include <QMainWindow>
 #include <QRect>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "editor/action_list_panel.h"
 #include "editor/analysis_window.h"
 #include "editor/editor_services.h"
 #include "editor/script_editor.h"
@@ -30,6 +32,7 @@ class QPushButton;
 class QScrollBar;
 class QStackedWidget;
 class QTabBar;
+class QTimer;
 class QToolButton;
 
 namespace selvarune {
@@ -72,31 +75,21 @@ class MainWindow : public QMainWindow {
   void RemoveVariable();
 
   // --- Action lists and the zone picker (action_list_editing.cpp) ---
-  void AddArboAction();
-  void RemoveArboAction();
-  void AddInitAction();
-  void RemoveInitAction();
-  void AddFinalAction();
-  void RemoveFinalAction();
-  void AddSceneAction();
-  void RemoveSceneAction();
-  void AddSurfaceAction();
-  void RemoveSurfaceAction();
+  // Each list's "+", "-" and double-click, on the list that its panel shows.
+  void AddAction(const ActionListPanel& panel);
+  void RemoveAction(const ActionListPanel& panel);
+  void RewriteAction(const ActionListPanel& panel);
   void MoveInitEntry(int key, bool& handled);
-  void RewriteInitEntry();
-  // Every other list's entries edit in place too, by double-click, in the
-  // condition and action dialogs.
-  void RewriteFinalEntry();
-  void RewriteSceneEntry();
-  void RewriteSurfaceEntry();
-  void RewriteArboEntry();
   void PickZoneOrPlacePicture();
 
   // --- Menus and pages (main_window_menus.cpp) ---
   void SwitchPage(int newTab);
   void NewArbo();
   void OpenArbo();
+  // Straight to the arbo's file once it has one (opened or saved); otherwise,
+  // and always for "Enregistrer sous…", through the save dialog.
   void SaveCurrentArbo();
+  void SaveArboAs();
   void Quit();
   void VerifyArbo();
   void RunArbo();
@@ -109,6 +102,7 @@ class MainWindow : public QMainWindow {
   void EditRunSettings();
   void EditKioskSettings();
   void PrepareCd();
+  void ExportWeb();  // Fichier -> "Exporter pour le Web…" (web_export_command.cpp)
   void ShowTip();
   void ShowAbout();
 
@@ -134,6 +128,15 @@ class MainWindow : public QMainWindow {
   // Opens the file at start (the program's argument, a path of the file
   // system), as "Ouvrir" would.
   void OpenAtStart(const std::string& path);
+  // --- Autosave and recovery (main_window_recovery.cpp) ---
+  // A change starts the autosave timer; when it runs out the unsaved arbo is
+  // copied to the recovery file beside the settings file.
+  static constexpr int kAutosaveMilliseconds = 60 * 1000;
+  void SaveRecoveryCopy();
+  // At start: a recovery file left by a crash is offered back ("Récupérer")
+  // or dropped ("Ignorer"); true when recovered.
+  bool OfferRecovery();
+
   // Whether the arbo (or the script page's text) differs from what was last
   // opened, saved or made new.
   bool HasUnsavedChanges() const;
@@ -204,6 +207,7 @@ class MainWindow : public QMainWindow {
   QAction* newItem_;
   QAction* openItem_;
   QAction* saveItem_;
+  QAction* saveAsItem_;
   QAction* quitItem_;
   QMenu* runMenu_;
   QAction* verifyItem_;
@@ -214,6 +218,7 @@ class MainWindow : public QMainWindow {
   QAction* runSettingsItem_;
   QAction* kioskItem_;
   QAction* prepareCdItem_;
+  QAction* exportWebItem_;
   QAction* tipsItem_;
   QAction* aboutItem_;
   QMenu* editMenu_;
@@ -224,6 +229,7 @@ class MainWindow : public QMainWindow {
   QAction* moveSceneUpItem_;
   QAction* moveSceneDownItem_;
   QMenu* recentMenu_;
+  QTimer* autosaveTimer_;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -238,9 +244,15 @@ class MainWindow : public QMainWindow {
   // Opens the file at the path after the unsaved-changes question was answered.
   void OpenPath(const std::string& path);
   void MoveScene(int by);
-  void EditEntryOf(ActionList& list, QListWidget& box, int mask);
+  // The five action lists' panels, once their controls are made.
+  void NoteActionLists();
+  const ActionListPanel* PanelOf(const QObject* control) const;
+  // The list of the arbo the panel shows now; none without a scene or surface selected.
+  ActionList* ListShownBy(const ActionListPanel& panel) const;
   // After undo or redo: the lists again, on the scene and surface shown before.
   void ShowRestoredArbo();
+  // "Analyse" and "Graphe des scènes", when shown, follow the arbo's changes.
+  void RefreshOtherWindows();
   // Shows the selected scene's surface of that number (from 1) again, if it still has it.
   void ShowSurfaceAgain(int surface);
   // Runs a command at the event boundary, then records its change.
@@ -254,6 +266,8 @@ class MainWindow : public QMainWindow {
   // "Appelantes" and "Appelées" of the selected scene, rebuilt from the arbo.
   void RefreshJumps();
   void SetSurfaceScroller(int maximum, int position);
+  // The start scene's row in the lists of scenes; -1 for none.
+  int StartSceneRow() const;
   void SelectTab(int tab);
   // From the script page, back to the arbo's page; true when it was shown (the
   // command asked for stops there).
@@ -262,8 +276,10 @@ class MainWindow : public QMainWindow {
   void SetScriptLines(const std::vector<ShortString>& lines);
   // The file's script lines; refuses (ArboError) a file in which no line reads as script.
   std::vector<ShortString> ReadArboLines(const std::string& path) const;
-  // ReadScript, with the first reports shown as they come and the rest in one box.
-  void ReadLinesIntoArbo(const std::vector<ShortString>& lines);
+  // ReadScript, with the first reports shown as they come and the rest in one
+  // box, which also lists the lines dropped (with their scene) when
+  // `listDropped` or when reports were held; true when lines were dropped.
+  bool ReadLinesIntoArbo(const std::vector<ShortString>& lines, bool listDropped);
   // Leaving the Script page: lines that cannot be read are marked and the
   // author asked whether to stay; true when the page stays.
   bool KeepScriptPageForUnreadLines(const std::vector<ShortString>& lines);
@@ -272,6 +288,12 @@ class MainWindow : public QMainWindow {
   // Quitter and Nouveau: their own question, or the unsaved-changes one alone.
   bool ConfirmDropping(const char* question);
   bool SaveThroughDialog();
+  bool SaveTo(const std::string& path);
+  // Enregistrer: to the known file, or through the dialog.
+  bool SaveWhereKnown();
+  std::string RecoveryFile() const;  // empty: no autosave
+  void DropRecoveryCopy();
+  void NoteChange();
   void NoteSaved();
   // The arbo's file (a path of the file system), its windows-1252 name in the
   // arbo, and its folder for the look-ups.
@@ -284,10 +306,14 @@ class MainWindow : public QMainWindow {
   HintRouter* hints_;
   int tipCounter_ = 0;
   bool quitConfirmed_ = false;
-  // The script as last opened, saved or made new, to tell unsaved changes.
+  // The undo step and the script as last opened, saved or made new, to tell
+  // unsaved changes on each page.
+  static constexpr std::uint64_t kNoStep = 0;
+  std::uint64_t savedStep_ = kNoStep;
   std::vector<ShortString> savedScript_;
   // The arbo's file as the file system names it; arbo_.fileName is its windows-1252 form.
   std::string filePath_ = "Untitled.Arb";
+  bool fileKnown_ = false;  // filePath_ was opened or saved: Enregistrer goes straight to it
   std::unique_ptr<UndoHistory> history_;
   struct GrowingControl {
     QWidget* control;
@@ -295,6 +321,7 @@ class MainWindow : public QMainWindow {
     int how;
   };
   std::vector<GrowingControl> growing_;
+  std::vector<ActionListPanel> actionLists_;
   QWidget* client_ = nullptr;
   QStringList recentFiles_;
   std::string lastSearch_;  // proposed again by the next Ctrl+F

@@ -3,6 +3,7 @@
 // with the file's name and state, and the recent files.
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QListWidget>
@@ -16,12 +17,16 @@
 #include <QTextDocument>
 #include <memory>
 
-#include "editor/editor_text.h"
+#include "editor/analysis_window.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "editor/hint_router.h"
 #include "editor/main_window.h"
+#include "editor/scene_graph_window.h"
 #include "editor/undo_history.h"
 #include "platform/input_query.h"
 #include "platform/message_boxes.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -30,9 +35,9 @@ constexpr int kRecentFiles = 8;
 const char* const kRecentKey = "recentFiles";
 
 QAction* MakeEditItem(QMenu* menu, const char* caption, const QList<QKeySequence>& shortcuts, const char* hint) {
-  QAction* item = menu->addAction(Q(caption));
+  QAction* item = menu->addAction(QString::fromUtf8(caption));
   item->setShortcuts(shortcuts);
-  HintRouter::SetHint(item, Q(hint));
+  HintRouter::SetHint(item, QString::fromUtf8(hint));
   return item;
 }
 
@@ -40,7 +45,7 @@ QAction* MakeEditItem(QMenu* menu, const char* caption, const QList<QKeySequence
 
 void MainWindow::BuildEditMenu() {
   // Beside "Fichier", before the system's own menus.
-  editMenu_ = new QMenu(Q("E&dition"), this);
+  editMenu_ = new QMenu(QString::fromUtf8("E&dition"), this);
   menuBar()->insertMenu(runMenu_->menuAction(), editMenu_);
   undoItem_ =
       MakeEditItem(editMenu_, "&Annuler", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, "Annule la dernière modification");
@@ -61,10 +66,16 @@ void MainWindow::BuildEditMenu() {
   for (QAction* item : {moveSceneUpItem_, moveSceneDownItem_}) item->setShortcutContext(Qt::WidgetShortcut);
   hints_->Watch(editMenu_);
 
-  // Ctrl+S beside the system's Ctrl+E.
+  // Ctrl+S beside the system's Ctrl+E; a new name through "Enregistrer sous…".
   saveItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::Key_S)});
+  saveAsItem_ = new QAction(QString::fromUtf8("Enregistrer &sous…"), this);
+  saveAsItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  HintRouter::SetHint(saveAsItem_, QString::fromUtf8("Sauve l'arbo courante sous un autre nom"));
+  const QList<QAction*> fileItems = fileMenu_->actions();
+  fileMenu_->insertAction(fileItems.value(fileItems.indexOf(saveItem_) + 1), saveAsItem_);
+  connect(saveAsItem_, &QAction::triggered, this, [this] { RunCommand([this] { SaveArboAs(); }); });
 
-  recentMenu_ = new QMenu(Q("Fichiers &récents"), this);
+  recentMenu_ = new QMenu(QString::fromUtf8("Fichiers &récents"), this);
   fileMenu_->insertMenu(quitItem_, recentMenu_);
   fileMenu_->insertSeparator(quitItem_);
   if (!services_.settingsFile.empty()) {
@@ -73,6 +84,12 @@ void MainWindow::BuildEditMenu() {
   }
   RefillRecentMenu();
   connect(scriptMemo_->document(), &QTextDocument::modificationChanged, this, [this] { ShowFileState(); });
+  // The mark shows at the first keystroke; telling it once is enough.
+  connect(scriptMemo_->document(), &QTextDocument::contentsChanged, this, [this] {
+    if (!ScriptPageShown()) return;
+    if (!isWindowModified()) ShowFileState();
+    if (isWindowModified()) NoteChange();
+  });
 }
 
 void MainWindow::RefillRecentMenu() {
@@ -111,13 +128,14 @@ void MainWindow::OpenRecent(const std::string& path) {
 }
 
 void MainWindow::AfterCommand() {
-  if (!ScriptPageShown()) history_->Record(arbo_);
+  if (!ScriptPageShown() && history_->Record(arbo_)) RefreshOtherWindows();
   ShowFileState();
+  if (isWindowModified()) NoteChange();
 }
 
 void MainWindow::ShowFileState() {
   const QString name = QFileInfo(QString::fromStdString(filePath_)).fileName();
-  setWindowTitle(name + QStringLiteral("[*] - ") + Q("Générateur d'arbo multimédia."));
+  setWindowTitle(name + QStringLiteral("[*] - ") + QString::fromUtf8("Générateur d'arbo multimédia."));
   setWindowModified(HasUnsavedChanges());
   const bool script = ScriptPageShown();
   undoItem_->setEnabled(script ? scriptMemo_->document()->isUndoAvailable() : history_->CanUndo());
@@ -131,7 +149,10 @@ void MainWindow::ShowFileState() {
 void MainWindow::Undo() {
   if (ScriptPageShown()) {
     scriptMemo_->undo();
-  } else if (history_->Undo(arbo_)) {
+    return;
+  }
+  history_->Record(arbo_);  // a coordinate field's typing not yet recorded is the step undone
+  if (history_->Undo(arbo_)) {
     ShowRestoredArbo();
   }
 }
@@ -163,11 +184,17 @@ void MainWindow::ShowRestoredArbo() {
     SelectScene();
   }
   ShowSurfaceAgain(surface);
+  RefreshOtherWindows();
+}
+
+void MainWindow::RefreshOtherWindows() {
+  if (windows_.analysis_window != nullptr) windows_.analysis_window->Refresh(arbo_);
+  if (windows_.scene_graph_window != nullptr) windows_.scene_graph_window->Refresh(arbo_);
 }
 
 void MainWindow::FindInScript() {
   if (!ScriptPageShown()) return;
-  const auto text = services_.inputQuery.Ask(W("Rechercher"), W("Texte à chercher dans le script :"), lastSearch_);
+  const auto text = services_.inputQuery.Ask("Rechercher"_cp1252, "Texte à chercher dans le script :"_cp1252, lastSearch_);
   if (!text || text->empty()) return;
   lastSearch_ = *text;
   const QString wanted = QStringFrom1252(*text);
@@ -177,7 +204,7 @@ void MainWindow::FindInScript() {
   top.movePosition(QTextCursor::Start);
   scriptMemo_->setTextCursor(top);
   if (!scriptMemo_->find(wanted)) {
-    services_.messageBoxes.Show(W("Texte introuvable : ") + *text, "", BoxButtons::Ok, BoxIcon::Information);
+    services_.messageBoxes.Show("Texte introuvable : "_cp1252 + *text, "", BoxButtons::Ok, BoxIcon::Information);
   }
 }
 
@@ -193,9 +220,16 @@ void MainWindow::MoveScene(int by) {
   std::swap(arbo_.scenes[static_cast<std::size_t>(row)], arbo_.scenes[static_cast<std::size_t>(target)]);
   arbo_.ScenesChanged();
   const int surface = surfaceScroller_->value();
-  RefreshEditor();
+  // Only the two rows change in the lists of scenes.
   {
-    const QSignalBlocker blocker(sceneList_);
+    const QSignalBlocker comboBlocker(startSceneSelector_);
+    const QSignalBlocker listBlocker(sceneList_);
+    for (const int changed : {row, target}) {
+      const QString name = QStringFrom1252(arbo_.scenes[static_cast<std::size_t>(changed)]->name);
+      sceneList_->item(changed)->setText(name);
+      startSceneSelector_->setItemText(changed, name);
+    }
+    startSceneSelector_->setCurrentIndex(StartSceneRow());
     sceneList_->setCurrentRow(target);
   }
   SelectScene();

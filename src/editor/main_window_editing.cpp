@@ -7,7 +7,8 @@
 #include <QSignalBlocker>
 #include <string>
 
-#include "editor/editor_text.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "editor/main_window.h"
 #include "expr/evaluator.h"
 #include "model/arbo_places.h"
@@ -17,6 +18,7 @@
 #include "model/unwritable_texts.h"
 #include "platform/input_query.h"
 #include "platform/message_boxes.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -29,7 +31,7 @@ template <typename Keep>
 std::string CleanName(std::string_view text, Keep keep) {
   std::string name;
   for (const char c : text) {
-    const char upper = UpperCaseAscii(c);
+    const char upper = UpperAscii(c);
     if (keep(upper)) name += upper;
   }
   return name;
@@ -48,10 +50,10 @@ void MainWindow::RenameScene() {
   Scene& scene = *SelectedScene;
   const ShortString old = scene.name;
   ShortString proposed = old;
-  std::string caption = W("Renommer la scène");
+  std::string caption = "Renommer la scène"_cp1252;
   std::string name;
   for (;;) {
-    const auto text = services_.inputQuery.Ask(caption, W("Nouveau nom de la scène"), proposed);
+    const auto text = services_.inputQuery.Ask(caption, "Nouveau nom de la scène"_cp1252, proposed);
     if (!text || text->empty()) return;
     name = CleanName(*text, IsSceneNameCharacter);
     if (name == old.View()) return;
@@ -64,11 +66,11 @@ void MainWindow::RenameScene() {
       fits = name.size() <= ShortString::kMaxLength && EntryFits(*renamed);
     });
     if (!fits) {
-      services_.messageBoxes.Show(TooLongText(W("Nom de scène")), "", BoxButtons::Ok, BoxIcon::Error);
+      services_.messageBoxes.Show(TooLongText("Nom de scène"_cp1252), "", BoxButtons::Ok, BoxIcon::Error);
     } else if (!IsRefusedSceneName(arbo_, name)) {
       break;
     } else {
-      caption = W("Nom incorrect ou déjà existant");
+      caption = "Nom incorrect ou déjà existant"_cp1252;
     }
     proposed = name;
   }
@@ -77,33 +79,36 @@ void MainWindow::RenameScene() {
   });
   scene.name = name;  // the start scene is this record: it follows
   arbo_.ScenesChanged();
-  const int row = sceneList_->currentRow();
-  RefreshEditor();
-  {
-    const QSignalBlocker blocker(sceneList_);
-    sceneList_->setCurrentRow(row);
+  // Its row in the lists of scenes, and the lists shown that may name it.
+  for (std::size_t i = 0; i < arbo_.scenes.size(); ++i) {
+    if (arbo_.scenes[i].get() != &scene) continue;
+    const QSignalBlocker comboBlocker(startSceneSelector_);
+    const QSignalBlocker listBlocker(sceneList_);
+    sceneList_->item(static_cast<int>(i))->setText(QStringFrom1252(name));
+    startSceneSelector_->setItemText(static_cast<int>(i), QStringFrom1252(name));
   }
+  FillList(arboActionList_, arbo_.globalActions);
   SelectScene();
 }
 
 void MainWindow::AddScene() {
   ShortString proposed = "SCENE" + std::to_string(arbo_.scenes.size() + 1);
-  std::string caption = W("Ajout d'une scène");
+  std::string caption = "Ajout d'une scène"_cp1252;
   std::string name;
   for (;;) {
-    const auto text = services_.inputQuery.Ask(caption, W("Rentrer le nom de la nouvelle scène"), proposed);
+    const auto text = services_.inputQuery.Ask(caption, "Rentrer le nom de la nouvelle scène"_cp1252, proposed);
     if (!text || text->empty()) return;
     const std::string cleaned = CleanName(*text, IsSceneNameCharacter);
     // The first scene becomes the start scene: the settings' line holds its name too.
     if (!SceneNameFits(arbo_, cleaned, startSceneSelector_->currentIndex() < 0)) {
-      services_.messageBoxes.Show(TooLongText(W("Nom de scène")), "", BoxButtons::Ok, BoxIcon::Error);
+      services_.messageBoxes.Show(TooLongText("Nom de scène"_cp1252), "", BoxButtons::Ok, BoxIcon::Error);
       proposed = cleaned;
       continue;
     }
     name = cleaned;
     proposed = name;
     if (!IsRefusedSceneName(arbo_, name)) break;
-    caption = W("Nom incorrect ou déjà existant");
+    caption = "Nom incorrect ou déjà existant"_cp1252;
   }
 
   const bool firstScene = sceneBox_->isHidden();
@@ -145,8 +150,8 @@ void MainWindow::AddScene() {
 
 void MainWindow::RemoveScene() {
   if (SelectedScene == nullptr) return;
-  if (services_.messageBoxes.Show(W("Suppression d'une scène ?"), "", BoxButtons::OkCancel, BoxIcon::Question) !=
-      BoxAnswer::Ok) {
+  if (services_.messageBoxes.AskSafely("Suppression d'une scène ?"_cp1252, "", BoxButtons::OkCancel, BoxIcon::Question,
+                                       BoxAnswer::Cancel) != BoxAnswer::Ok) {
     return;
   }
   Scene* doomed = SelectedScene;
@@ -205,26 +210,26 @@ void MainWindow::RemoveSurface() {
 }
 
 void MainWindow::AddVariable() {
-  const auto text = services_.inputQuery.Ask(W("Ajout d'une variable"),
-                                             W("Définissez le nouvelle variable\n\rex:x=3 ou chaine$=bonjour"), "");
+  const auto text = services_.inputQuery.Ask("Ajout d'une variable"_cp1252,
+                                             "Définissez le nouvelle variable\n\rex:x=3 ou chaine$=bonjour"_cp1252, "");
   if (!text || text->empty()) return;
   MessageBoxes& boxes = services_.messageBoxes;
   const std::size_t equals = text->find('=');
   if (equals == std::string::npos) {
-    boxes.Show("\"" + *text + "\"" + W(" ne contient pas d'assignation !"), "", BoxButtons::Ok, BoxIcon::Error);
+    boxes.Show("\"" + *text + "\"" + " ne contient pas d'assignation !"_cp1252, "", BoxButtons::Ok, BoxIcon::Error);
     return;
   }
   const std::string name = CleanName(std::string_view(*text).substr(0, equals), IsVariableNameCharacter);
   std::string value = text->substr(equals + 1);
   if (name.empty() || FindVariable(arbo_, name) != nullptr) {
-    boxes.Show(W("Nom de variable incorrect: ") + name, "", BoxButtons::Ok, BoxIcon::Error);
+    boxes.Show("Nom de variable incorrect: "_cp1252 + name, "", BoxButtons::Ok, BoxIcon::Error);
     return;
   }
   const FormulaContext context{arbo_, services_.system, services_.display};
   if (name.back() != '$') {
     value = RemoveSpaces(value).Str();
     if (!IsNumber(Evaluate(value, context))) {
-      boxes.Show(W("Valeur incorrecte :") + value, "", BoxButtons::Ok, BoxIcon::Error);
+      boxes.Show("Valeur incorrecte :"_cp1252 + value, "", BoxButtons::Ok, BoxIcon::Error);
       return;
     }
   }
@@ -246,8 +251,8 @@ void MainWindow::RemoveVariable() {
   if (row < 0 || row >= static_cast<int>(arbo_.variables.size())) return;
   const Variable& variable = *arbo_.variables[static_cast<std::size_t>(row)];
   const std::string item = variable.name.Str() + "=" + variable.initialValue.Str();
-  if (services_.messageBoxes.Show(W("Suppression d'une variable ?\n\r") + item, "", BoxButtons::OkCancel,
-                                  BoxIcon::Question) != BoxAnswer::Ok) {
+  if (services_.messageBoxes.AskSafely("Suppression d'une variable ?\n\r"_cp1252 + item, "", BoxButtons::OkCancel,
+                                       BoxIcon::Question, BoxAnswer::Cancel) != BoxAnswer::Ok) {
     return;
   }
   arbo_.RemoveVariable(item.substr(0, item.find('=')));

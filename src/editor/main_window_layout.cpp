@@ -20,7 +20,8 @@
 #include <QTabBar>
 #include <QToolButton>
 
-#include "editor/editor_text.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "editor/hint_router.h"
 #include "dialogs/glyphs.h"
 #include "editor/main_window.h"
@@ -55,12 +56,12 @@ QListWidget* MakeList(QWidget* parent, int x, int y, int w, int h, const char* h
     palette.setColor(QPalette::Text, Qt::white);
     list->setPalette(palette);
   }
-  if (hint != nullptr) HintRouter::SetHint(list, Q(hint));
+  if (hint != nullptr) HintRouter::SetHint(list, QString::fromUtf8(hint));
   return list;
 }
 
 QLabel* MakeHeader(QWidget* parent, int x, int y, int w, const char* caption) {
-  auto* label = new QLabel(Q(caption), parent);
+  auto* label = new QLabel(QString::fromUtf8(caption), parent);
   label->setGeometry(x, y, w, 16);
   label->setAutoFillBackground(true);
   QPalette palette = label->palette();
@@ -80,7 +81,7 @@ QPalette PlainPalette() {
 }
 
 QLabel* MakeLabel(QWidget* parent, int x, int y, const char* caption, int height = 16) {
-  auto* label = new QLabel(Q(caption), parent);
+  auto* label = new QLabel(QString::fromUtf8(caption), parent);
   label->move(x, y);
   label->adjustSize();
   label->resize(label->width(), height);
@@ -91,10 +92,10 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, const char* caption, int height
 
 QPushButton* MakeButton(QWidget* parent, int x, int y, const char* caption, const char* hint, int w = 17,
                         int h = 17) {
-  auto* button = new QPushButton(Q(caption), parent);
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setGeometry(x, y, w, h);
   button->setFocusPolicy(Qt::TabFocus);
-  if (hint != nullptr) HintRouter::SetHint(button, Q(hint));
+  if (hint != nullptr) HintRouter::SetHint(button, QString::fromUtf8(hint));
   return button;
 }
 
@@ -105,9 +106,9 @@ QLineEdit* MakeEdit(QWidget* parent, int x, int y) {
 }
 
 QAction* MakeItem(QMenu* menu, const char* caption, const QKeySequence& shortcut, const char* hint) {
-  QAction* item = menu->addAction(Q(caption));
+  QAction* item = menu->addAction(QString::fromUtf8(caption));
   if (!shortcut.isEmpty()) item->setShortcut(shortcut);
-  if (hint != nullptr) HintRouter::SetHint(item, Q(hint));
+  if (hint != nullptr) HintRouter::SetHint(item, QString::fromUtf8(hint));
   return item;
 }
 
@@ -118,7 +119,7 @@ void MainWindow::BuildArboPage(QWidget* page) {
   startSceneSelector_ = new QComboBox(page);
   startSceneSelector_->setGeometry(0, 48, 137, 24);
   startSceneSelector_->setMaxVisibleItems(20);
-  HintRouter::SetHint(startSceneSelector_, Q("Définit la première scène appelée au lancement de l'application"));
+  HintRouter::SetHint(startSceneSelector_, QString::fromUtf8("Définit la première scène appelée au lancement de l'application"));
   firstSceneButton_ = MakeButton(page, 24, 120, "Ajout scène", "Ajoute une scène à l'arborescence", 89, 25);
 
   variablesHeader_ = MakeHeader(page, 144, 0, 137, "  Variables");
@@ -131,7 +132,7 @@ void MainWindow::BuildArboPage(QWidget* page) {
   addArboActionButton_ = MakeButton(page, 584, 0, "+", "Ajoute une action conditionnelle globale à l'arborescence");
   removeArboActionButton_ = MakeButton(page, 608, 0, "-", "Retire une action conditionnelle globale à l'application");
 
-  sceneBox_ = new QGroupBox(Q("Scène"), page);
+  sceneBox_ = new QGroupBox(QString::fromUtf8("Scène"), page);
   sceneBox_->setGeometry(0, 82, 635, 285);
   {
     QPalette palette = sceneBox_->palette();
@@ -151,7 +152,7 @@ void MainWindow::BuildArboPage(QWidget* page) {
   initHeader_ = MakeHeader(scene, 8, 104, 273, "   Liste d'actions d'initialisation");
   initList_ = MakeList(scene, 8, 120, 273, 73, nullptr);
   {
-    const QString hint = Q("flèches du clavier déplacent 1 action;double clic pour modifier|"
+    const QString hint = QString::fromUtf8("flèches du clavier déplacent 1 action;double clic pour modifier|"
                            "Actions exécutées dès le branchement sur cette scène");
     HintRouter::SetHint(initList_, hint);
     initList_->setToolTip(HintRouter::ShortPart(hint));
@@ -175,7 +176,7 @@ void MainWindow::BuildArboPage(QWidget* page) {
       MakeButton(scene, 312, 24, "Ajout surface", "Ajoute une surface de contrôle à la scène active", 89, 25);
 
   // Drawn over "Ajout surface", which is reachable only while the scene has no surface.
-  surfaceBox_ = new QGroupBox(Q("Zone active"), scene);
+  surfaceBox_ = new QGroupBox(QString::fromUtf8("Zone active"), scene);
   surfaceBox_->setGeometry(288, 8, 345, 185);
   surfaceBox_->setPalette(PlainPalette());
   surfaceBox_->setAutoFillBackground(true);
@@ -186,7 +187,9 @@ void MainWindow::BuildArboPage(QWidget* page) {
   surfaceScroller_ = new QScrollBar(Qt::Horizontal, zone);
   surfaceScroller_->setGeometry(8, 32, 121, 17);
   surfaceScroller_->setRange(1, 1);
-  HintRouter::SetHint(surfaceScroller_, Q("Choisit la surface à paramétrer"));
+  // It takes the focus, so that Delete removes the surface, not what had the focus before.
+  surfaceScroller_->setFocusPolicy(Qt::StrongFocus);
+  HintRouter::SetHint(surfaceScroller_, QString::fromUtf8("Choisit la surface à paramétrer"));
   x1Label_ = MakeLabel(zone, 144, 16, "X1", 24);
   x1Field_ = MakeEdit(zone, 168, 16);
   x2Label_ = MakeLabel(zone, 144, 40, "X2", 24);
@@ -200,7 +203,7 @@ void MainWindow::BuildArboPage(QWidget* page) {
   pickZoneButton_->setIcon(SurfaceGlyph());
   pickZoneButton_->setIconSize(QSize(17, 17));
   pickZoneButton_->setAutoRaise(false);
-  HintRouter::SetHint(pickZoneButton_, Q("Saisie manuelle des limites de la zone active, ou place un bouton"));
+  HintRouter::SetHint(pickZoneButton_, QString::fromUtf8("Saisie manuelle des limites de la zone active, ou place un bouton"));
   surfaceActionsHeader_ = MakeHeader(zone, 0, 64, 345, "  Actions sur conditions locales à la surface");
   surfaceActionList_ = MakeList(zone, 2, 80, 341, 103, "Liste des actions déclenchées sur une action utilisateur");
   addSurfaceActionButton_ = MakeButton(zone, 296, 64, "+", "Ajoute une action conditionnelle utilisateur");
@@ -216,15 +219,17 @@ void MainWindow::BuildArboPage(QWidget* page) {
 }
 
 void MainWindow::BuildMenu() {
-  fileMenu_ = menuBar()->addMenu(Q("&Fichier"));
+  fileMenu_ = menuBar()->addMenu(QString::fromUtf8("&Fichier"));
   newItem_ = MakeItem(fileMenu_, "&Nouveau", QKeySequence(Qt::CTRL | Qt::Key_N), "Crée une arbo vierge");
   openItem_ = MakeItem(fileMenu_, "&Ouvrir", QKeySequence(Qt::CTRL | Qt::Key_O), "Charge une arbo depuis le disque");
   saveItem_ =
       MakeItem(fileMenu_, "&Enregistrer", QKeySequence(Qt::CTRL | Qt::Key_E), "Sauve sur disque l'arbo courante");
+  exportWebItem_ = MakeItem(fileMenu_, "Exporter pour le &Web…", QKeySequence(),
+                            "Écrit une page Web qui joue l'arbo dans un navigateur");
   fileMenu_->addSeparator();
   quitItem_ = MakeItem(fileMenu_, "&Quitter", QKeySequence(), "Sort du moteur multimédia");
 
-  runMenu_ = menuBar()->addMenu(Q("&Exécution"));
+  runMenu_ = menuBar()->addMenu(QString::fromUtf8("&Exécution"));
   verifyItem_ =
       MakeItem(runMenu_, "&Vérifier", QKeySequence(Qt::CTRL | Qt::Key_F9), "Vérifie la fiabilité de l'arborescence");
   launchItem_ = MakeItem(runMenu_, "&Lancer", QKeySequence(Qt::Key_F9), "Exécute l'arborescence");
@@ -234,7 +239,7 @@ void MainWindow::BuildMenu() {
   sceneGraphItem_ = MakeItem(runMenu_, "&Graphe des scènes", QKeySequence(Qt::CTRL | Qt::Key_F7),
                              "Dessine les scènes et leurs Goto et Call");
 
-  optionsMenu_ = menuBar()->addMenu(Q("&Options"));
+  optionsMenu_ = menuBar()->addMenu(QString::fromUtf8("&Options"));
   runSettingsItem_ = MakeItem(optionsMenu_, "&Paramètres d'arbo", QKeySequence(Qt::CTRL | Qt::Key_F2),
                               "Définit le look d'exécution, ...");
   prepareCdItem_ = MakeItem(optionsMenu_, "&Générer CD", QKeySequence(),

@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <span>
 
-#include "editor/editor_text.h"
+#include "dialogs/portable_path.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "editor/main_window.h"
 #include "editor/about_box.h"
 #include "editor/kiosk_settings_dialog.h"
@@ -26,6 +28,7 @@
 #include "model/integrity_check.h"
 #include "model/script_reader.h"
 #include "model/script_writer.h"
+#include "model/text_operations.h"
 #include "model/unread_lines.h"
 #include "model/unwritable_texts.h"
 #include "platform/application.h"
@@ -34,6 +37,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -86,7 +90,7 @@ std::vector<ShortString> MainWindow::ScriptLines() const {
 void MainWindow::SetScriptLines(const std::vector<ShortString>& lines) {
   QStringList parts;
   for (const ShortString& line : lines) parts << QStringFrom1252(line);
-  scriptMemo_->setPlainText(parts.join(QChar(u'\n')));
+  scriptMemo_->ShowScript(parts.join(QChar(u'\n')));
 }
 
 void MainWindow::SelectTab(int tab) { pageTabs_->setCurrentIndex(tab); }
@@ -99,7 +103,7 @@ void MainWindow::SwitchPage(int newTab) {
     const std::vector<ShortString> lines = ScriptLines();
     if (KeepScriptPageForUnreadLines(lines)) return;
     const bool unchanged = lines == savedScript_;
-    ReadLinesIntoArbo(lines);
+    ReadLinesIntoArbo(lines, false);  // the marked lines were named already
     // A text the script cannot carry would come back changed from a save: the
     // page stays, its text as typed, until the author mends it.
     const std::vector<std::string> problems = UnwritableArboTexts(arbo_);
@@ -120,11 +124,11 @@ void MainWindow::SwitchPage(int newTab) {
 std::vector<ShortString> MainWindow::ReadArboLines(const std::string& path) const {
   std::vector<ShortString> lines = ReadArboFile(std::filesystem::path(path));
   // A picture or any other file would read as an empty arbo, then be overwritten by the next save.
-  if (HoldsNoScript(lines, Model())) throw ArboError(W("Ce fichier n'est pas une arbo"));
+  if (HoldsNoScript(lines, Model())) throw ArboError("Ce fichier n'est pas une arbo"_cp1252);
   return lines;
 }
 
-void MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines) {
+bool MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines, bool listDropped) {
   const ModelServices model = Model();
   const ScriptReading reading = ReadScriptReporting(arbo_, lines, model);
   // The first few reports show as they come; thirty bad lines do not give
@@ -133,19 +137,29 @@ void MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines) {
   const std::size_t alone = std::min(reading.reports.size(), kShownAlone);
   ShowReports(std::span(reading.reports).first(alone), model);
   const std::size_t held = reading.reports.size() - alone;
-  if (held == 0) return;
-  const std::vector<UnreadLine> unread = UnreadLines(lines, reading);
-  std::string text = W("Autres messages de lecture : ") + std::to_string(held) +
-                     W("\nLignes illisibles, ignorées :");
+  const std::vector<UnreadLine> unread =
+      held > 0 || listDropped ? UnreadLines(lines, reading) : std::vector<UnreadLine>{};
+  if (held == 0 && unread.empty()) return false;
+  std::string text = held == 0 ? std::string() : "Autres messages de lecture : "_cp1252 + std::to_string(held) + "\n";
+  text += "Lignes illisibles, ignorées :"_cp1252;
   constexpr std::size_t kListed = 40;
   constexpr std::size_t kShownLength = 70;
+  std::size_t scanned = 0;
+  std::string scene;  // the scene whose header comes last before the line
   for (std::size_t i = 0; i < unread.size() && i < kListed; ++i) {
+    for (; scanned + 1 < unread[i].number && scanned < reading.lineKinds.size(); ++scanned) {
+      if (reading.lineKinds[scanned] != ScriptLineKind::SceneHeader) continue;
+      const std::string_view header = TrimSpacesView(lines[scanned].View());
+      scene = std::string(header.substr(1, header.size() - 2));
+    }
     std::string shown = unread[i].text.Str();
     if (shown.size() > kShownLength) shown = shown.substr(0, kShownLength) + "...";
-    text += W("\nligne ") + std::to_string(unread[i].number) + " : " + shown;
+    text += "\nligne "_cp1252 + std::to_string(unread[i].number) + " : " + shown;
+    if (!scene.empty()) text += " (scène "_cp1252 + UpperCaseAscii(scene).Str() + ")";
   }
-  if (unread.size() > kListed) text += W("\n... et ") + std::to_string(unread.size() - kListed) + W(" de plus");
+  if (unread.size() > kListed) text += "\n... et "_cp1252 + std::to_string(unread.size() - kListed) + " de plus"_cp1252;
   services_.messageBoxes.Show(text, services_.application.Title(), BoxButtons::Ok, BoxIcon::Warning);
+  return !unread.empty();
 }
 
 bool MainWindow::KeepScriptPageForUnreadLines(const std::vector<ShortString>& lines) {
@@ -157,9 +171,9 @@ bool MainWindow::KeepScriptPageForUnreadLines(const std::vector<ShortString>& li
   // Leaving drops them: the author may stay and mend them first.
   const std::string count = std::to_string(unread.size());
   const BoxAnswer answer = services_.messageBoxes.Show(
-      count + (unread.size() == 1 ? W(" ligne marquée ne peut être lue et sera perdue.")
-                                  : W(" lignes marquées ne peuvent être lues et seront perdues.")) +
-          W("\nRester sur la page Script pour les corriger ?"),
+      count + (unread.size() == 1 ? " ligne marquée ne peut être lue et sera perdue."_cp1252
+                                  : " lignes marquées ne peuvent être lues et seront perdues."_cp1252) +
+          "\nRester sur la page Script pour les corriger ?"_cp1252,
       "", BoxButtons::YesNo, BoxIcon::Question);
   if (answer != BoxAnswer::Yes) return false;
   const QSignalBlocker blocker(pageTabs_);
@@ -169,6 +183,7 @@ bool MainWindow::KeepScriptPageForUnreadLines(const std::vector<ShortString>& li
 
 void MainWindow::NoteArboFile(const std::string& path) {
   filePath_ = path;
+  fileKnown_ = true;
   arbo_.fileName = Utf8ToWindows1252(path);
   if (services_.paths == nullptr) return;
   services_.paths->SetArboFolder(std::filesystem::path(path).parent_path().string());
@@ -176,48 +191,63 @@ void MainWindow::NoteArboFile(const std::string& path) {
 
 bool MainWindow::SaveThroughDialog() {
   const auto path = services_.fileDialogs.Save(ArboFileRequest(filePath_, kArboExtension));
-  if (!path) return false;
+  return path && SaveTo(*path);
+}
+
+bool MainWindow::SaveTo(const std::string& path) {
   try {
-    SaveArbo(arbo_, std::filesystem::path(*path));
-    NoteArboFile(*path);
-    NoteRecentFile(*path);
+    // Files chosen before the arbo had a folder are named from it now, as the browse buttons name them.
+    MakeMediaNamesPortable(arbo_, Utf8ToWindows1252(path));
+    SaveArbo(arbo_, std::filesystem::path(path));
+    NoteArboFile(path);
+    NoteRecentFile(path);
   } catch (const ArboError& error) {
     services_.messageBoxes.ShowError(error.Text());
     return false;
   }
   NoteSaved();
+  DropRecoveryCopy();
   return true;
 }
+
+bool MainWindow::SaveWhereKnown() { return fileKnown_ ? SaveTo(filePath_) : SaveThroughDialog(); }
 
 // Work not saved is not dropped without asking: Yes saves first (a cancelled
 // or failed save stops the command), No drops it, Cancel stops.
 bool MainWindow::MayDiscardChanges() {
   if (!HasUnsavedChanges()) return true;
-  const BoxAnswer answer = services_.messageBoxes.Show(W("L'arbo a été modifiée.\nVoulez-vous l'enregistrer ?"), "",
+  const BoxAnswer answer = services_.messageBoxes.Show("L'arbo a été modifiée.\nVoulez-vous l'enregistrer ?"_cp1252, "",
                                                        BoxButtons::YesNoCancel, BoxIcon::Question);
   if (answer == BoxAnswer::No) return true;
   if (answer != BoxAnswer::Yes) return false;
   if (ScriptPageShown()) SelectTab(0);
   if (ScriptPageShown()) return false;  // its text holds what no save can carry
-  return SaveThroughDialog();
+  return SaveWhereKnown();
 }
 
 // With unsaved changes their question alone is asked: it already says what is at stake.
 bool MainWindow::ConfirmDropping(const char* question) {
   if (HasUnsavedChanges()) return MayDiscardChanges();
-  return services_.messageBoxes.Show(W(question), "", BoxButtons::YesNo, BoxIcon::Question) == BoxAnswer::Yes;
+  return services_.messageBoxes.AskSafely(Utf8ToWindows1252(question), "", BoxButtons::YesNo, BoxIcon::Question, BoxAnswer::No) ==
+         BoxAnswer::Yes;
 }
 
 void MainWindow::NewArbo() {
   if (!ConfirmDropping("Créer une nouvelle arbo efface l'arbo courante.\nVoulez-vous effacer?")) return;
   arbo_.ClearArbo();
+  // A new arbo, not the old file emptied: the next save asks for its name.
+  const std::filesystem::path untitled = std::filesystem::path(filePath_).parent_path() / "Untitled.Arb";
+  NoteArboFile(untitled.string());
+  fileKnown_ = false;
   if (ScriptPageShown()) {
     scriptMemo_->clear();
   } else {
     RefreshEditor();
   }
-  NoteSaved();
   history_->Restart(arbo_);
+  NoteSaved();
+  DropRecoveryCopy();
+  RefreshOtherWindows();
 }
 
 void MainWindow::OpenArbo() {
@@ -229,16 +259,24 @@ void MainWindow::OpenArbo() {
 
 void MainWindow::OpenPath(const std::string& path) {
   const std::vector<ShortString> lines = ReadArboLines(path);
+  bool dropped = false;
   NoteArboFile(path);
   NoteRecentFile(path);
   if (ScriptPageShown()) {
     SetScriptLines(lines);
   } else {
-    ReadLinesIntoArbo(lines);
+    dropped = ReadLinesIntoArbo(lines, true);
     RefreshEditor();
     history_->Restart(arbo_);
+    RefreshOtherWindows();
   }
   NoteSaved();
+  // Lines dropped are a change: saving now would lose them from the file.
+  if (dropped) {
+    savedScript_ = lines;
+    savedStep_ = kNoStep;
+  }
+  DropRecoveryCopy();
 }
 
 void MainWindow::OpenAtStart(const std::string& path) {
@@ -247,6 +285,11 @@ void MainWindow::OpenAtStart(const std::string& path) {
 }
 
 void MainWindow::SaveCurrentArbo() {
+  if (LeaveScriptPage()) return;
+  SaveWhereKnown();
+}
+
+void MainWindow::SaveArboAs() {
   if (LeaveScriptPage()) return;
   SaveThroughDialog();
 }
@@ -260,31 +303,26 @@ void MainWindow::Quit() {
 
 void MainWindow::VerifyArbo() {
   if (LeaveScriptPage()) return;
-  helpLine_->setText(Q("Vérification de l'intégrité en cours..."));
+  helpLine_->setText(QString::fromUtf8("Vérification de l'intégrité en cours..."));
   helpLine_->repaint();
   if (CheckIntegrity(arbo_, services_.messageBoxes, services_.application) > 0) {
-    helpLine_->setText(Q("Vérification de l'intégrité terminée"));
+    helpLine_->setText(QString::fromUtf8("Vérification de l'intégrité terminée"));
     return;
   }
   // A check that finds nothing says so, rather than nothing at all.
-  helpLine_->setText(Q("Vérification de l'intégrité terminée : Aucune anomalie trouvée"));
-  services_.messageBoxes.Show(W("Aucune anomalie trouvée"), "", BoxButtons::Ok, BoxIcon::Information);
+  helpLine_->setText(QString::fromUtf8("Vérification de l'intégrité terminée : Aucune anomalie trouvée"));
+  services_.messageBoxes.Show("Aucune anomalie trouvée"_cp1252, "", BoxButtons::Ok, BoxIcon::Information);
 }
 
 void MainWindow::RunArbo() {
   if (LeaveScriptPage()) return;
   if (arbo_.startScene == nullptr) {
-    services_.messageBoxes.Show(W("Aucune scène de départ : ajoutez une scène et choisissez-la dans "
-                                  "\"Scène de départ\" pour lancer l'arbo."),
+    services_.messageBoxes.Show("Aucune scène de départ : ajoutez une scène et choisissez-la dans "
+                                  "\"Scène de départ\" pour lancer l'arbo."_cp1252,
                                 "", BoxButtons::Ok, BoxIcon::Information);
     return;
   }
-  if (windows_.runArbo) {
-    windows_.runArbo();
-  } else {
-    services_.messageBoxes.Show(W("Le lecteur n'est pas encore disponible dans cette version."), "",
-                                BoxButtons::Ok, BoxIcon::Information);
-  }
+  if (windows_.runArbo) windows_.runArbo();
 }
 
 void MainWindow::AnalyseArbo() {
@@ -317,22 +355,17 @@ void MainWindow::EditKioskSettings() {
 void MainWindow::PrepareCd() {
   if (Windows1252ToUtf8(arbo_.fileName.View()) != filePath_) {
     // The gathering finds the arbo by its windows-1252 name.
-    services_.messageBoxes.Show(W("Le chemin de l'arbo contient des caractères que Windows-1252 ne peut écrire :\n") +
-                                    arbo_.fileName.Str() + W("\nEnregistrez-la dans un dossier au nom plus simple."),
+    services_.messageBoxes.Show("Le chemin de l'arbo contient des caractères que Windows-1252 ne peut écrire :\n"_cp1252 +
+                                    arbo_.fileName.Str() + "\nEnregistrez-la dans un dossier au nom plus simple."_cp1252,
                                 "", BoxButtons::Ok, BoxIcon::Error);
     return;
   }
-  if (windows_.prepareCd) {
-    windows_.prepareCd();
-  } else {
-    services_.messageBoxes.Show(W("La préparation de CD n'est pas encore disponible dans cette version."), "",
-                                BoxButtons::Ok, BoxIcon::Information);
-  }
+  if (windows_.prepareCd) windows_.prepareCd();
 }
 
 void MainWindow::ShowTip() {
   ++tipCounter_;
-  services_.messageBoxes.Show(W(kTips[static_cast<std::size_t>(tipCounter_ % 7)]), "", BoxButtons::Ok,
+  services_.messageBoxes.Show(Utf8ToWindows1252(kTips[static_cast<std::size_t>(tipCounter_ % 7)]), "", BoxButtons::Ok,
                               BoxIcon::Information);
 }
 

@@ -9,11 +9,13 @@
 #include <QSignalBlocker>
 #include <string>
 
-#include "editor/editor_text.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "editor/main_window.h"
 #include "model/line_room.h"
 #include "platform/message_boxes.h"
 #include "platform/system_facts.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -91,12 +93,15 @@ void MainWindow::RefreshEditor() {
     sceneList_->setCurrentRow(0);
   }
   SelectScene();
-  int start = -1;
-  for (std::size_t i = 0; i < arbo_.scenes.size(); ++i) {
-    if (arbo_.scenes[i].get() == arbo_.startScene) start = static_cast<int>(i);
-  }
   const QSignalBlocker blocker(startSceneSelector_);
-  startSceneSelector_->setCurrentIndex(start);
+  startSceneSelector_->setCurrentIndex(StartSceneRow());
+}
+
+int MainWindow::StartSceneRow() const {
+  for (std::size_t i = 0; i < arbo_.scenes.size(); ++i) {
+    if (arbo_.scenes[i].get() == arbo_.startScene) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 void MainWindow::SelectScene() {
@@ -161,13 +166,9 @@ void MainWindow::SetStartScene() {
   if (picked == nullptr) return;
   if (!SceneNameFits(arbo_, picked->name.View(), true)) {
     // The settings' line holds the start scene's name and the title.
-    services_.messageBoxes.Show(TooLongText(W("Nom de scène de départ")), "", BoxButtons::Ok, BoxIcon::Error);
-    int start = -1;
-    for (std::size_t i = 0; i < arbo_.scenes.size(); ++i) {
-      if (arbo_.scenes[i].get() == arbo_.startScene) start = static_cast<int>(i);
-    }
+    services_.messageBoxes.Show(TooLongText("Nom de scène de départ"_cp1252), "", BoxButtons::Ok, BoxIcon::Error);
     const QSignalBlocker blocker(startSceneSelector_);
-    startSceneSelector_->setCurrentIndex(start);
+    startSceneSelector_->setCurrentIndex(StartSceneRow());
     return;
   }
   arbo_.startScene = picked;
@@ -191,7 +192,7 @@ void MainWindow::GoToCallee() {
   const QString name = item->text();
   const int row = RowOf(sceneList_, name);
   if (row < 0) {
-    services_.messageBoxes.Show(W("Scène inexistante:") + ToWindows1252(name), "", BoxButtons::Ok, BoxIcon::None);
+    services_.messageBoxes.Show("Scène inexistante:"_cp1252 + ToWindows1252(name), "", BoxButtons::Ok, BoxIcon::None);
     return;
   }
   {

@@ -27,23 +27,18 @@ void MainWindow::NoteGrowingControls() {
       {scriptMemo_, kWider | kTaller},
       {pageTabs_, kWider | kDown},
       {helpLine_, kWider | kDown},
-      {arboActionsHeader_, kWider},
-      {arboActionList_, kWider},
-      {addArboActionButton_, kRight},
-      {removeArboActionButton_, kRight},
       {sceneBox_, kWider | kTaller},
       {surfaceBox_, kWider},
-      {surfaceActionsHeader_, kWider},
-      {surfaceActionList_, kWider},
-      {addSurfaceActionButton_, kRight},
-      {removeSurfaceActionButton_, kRight},
-      {finalList_, kTaller},
-      {sceneActionsHeader_, kWider},
-      {sceneActionList_, kWider | kTaller},
-      {addSceneActionButton_, kRight},
-      {removeSceneActionButton_, kRight},
   };
   for (const auto& [control, how] : controls) growing_.push_back({control, control->geometry(), how});
+  for (const ActionListPanel& panel : actionLists_) {
+    const int box = (panel.wider ? kWider : 0) | (panel.taller ? kTaller : 0);
+    if (box == 0) continue;
+    growing_.push_back({panel.box, panel.box->geometry(), box});
+    if (!panel.wider) continue;
+    growing_.push_back({panel.header, panel.header->geometry(), kWider});
+    for (QWidget* button : {panel.addButton, panel.removeButton}) growing_.push_back({button, button->geometry(), kRight});
+  }
 }
 
 void MainWindow::FitControlsTo(const QSize& client) {

@@ -3,14 +3,15 @@
 #include <QLabel>
 
 #include "dialogs/dialog_look.h"
-#include "editor/editor_text.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "editor/window_look.h"
 
 namespace selvarune {
 
 ProgressBox::ProgressBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ProgressBox"));
-  setWindowTitle(Q("Traitement en cours ..."));
+  setWindowTitle(QString::fromUtf8("Traitement en cours ..."));
   setWindowFlags(FixedDialogFlags() | Qt::WindowStaysOnTopHint);
   ApplyEditorLook(*this);
   setFixedSize(318, 38);

@@ -11,22 +11,26 @@
 
 #include "dialogs/dialog_look.h"
 #include "dialogs/number_field.h"
-#include "editor/editor_text.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "editor/hint_router.h"
 #include "editor/window_look.h"
 #include "model/arbo.h"
 #include "model/line_room.h"
+#include "model/text_operations.h"
 #include "model/unwritable_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
+#include "platform/qt/qt_windows1252_entry.h"
+#include "player/run_start.h"
 
 namespace selvarune {
 namespace {
 
 QRadioButton* MakeRadio(QWidget* parent, int y, const char* caption, const char* hint) {
-  auto* radio = new QRadioButton(Q(caption), parent);
+  auto* radio = new QRadioButton(QString::fromUtf8(caption), parent);
   radio->setGeometry(8, y, 105, 17);
-  HintRouter::SetHint(radio, Q(hint));
+  HintRouter::SetHint(radio, QString::fromUtf8(hint));
   return radio;
 }
 
@@ -34,7 +38,7 @@ QRadioButton* MakeRadio(QWidget* parent, int y, const char* caption, const char*
 
 RunSettingsDialog::RunSettingsDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("RunSettingsDialog"));
-  setWindowTitle(Q("Paramétrage d'exécution de l'arborescence"));
+  setWindowTitle(QString::fromUtf8("Paramétrage d'exécution de l'arborescence"));
   setWindowFlags(FixedDialogFlags());
   ApplyEditorLook(*this);
   setFixedSize(371, 106);
@@ -48,35 +52,49 @@ RunSettingsDialog::RunSettingsDialog(QWidget* parent) : QDialog(parent) {
   for (QRadioButton* radio : {colours16Button_, colours256Button_, colours65535Button_, trueColourButton_})
     group->addButton(radio);
 
-  widthLabel_ = new QLabel(Q("Largeur :"), this);
+  widthLabel_ = new QLabel(QString::fromUtf8("Largeur :"), this);
   widthLabel_->setGeometry(136, 8, 56, 17);
   widthField_ = new QLineEdit(this);
   widthField_->setGeometry(192, 8, 41, 17);
   widthField_->setFrame(false);
-  heightLabel_ = new QLabel(Q("Hauteur"), this);
+  heightLabel_ = new QLabel(QString::fromUtf8("Hauteur"), this);
   heightLabel_->setGeometry(136, 24, 56, 17);
   heightField_ = new QLineEdit(this);
   heightField_->setGeometry(192, 24, 41, 17);
   heightField_->setFrame(false);
-  MakeNumberField(widthField_);
-  MakeNumberField(heightField_);
 
-  fullScreenBox_ = new QCheckBox(Q("Plein écran"), this);
+  fullScreenBox_ = new QCheckBox(QString::fromUtf8("Plein écran"), this);
   fullScreenBox_->setGeometry(136, 48, 97, 17);
-  HintRouter::SetHint(fullScreenBox_, Q("Pourtour noir"));
+  HintRouter::SetHint(fullScreenBox_, QString::fromUtf8("Pourtour noir"));
 
-  titleLabel_ = new QLabel(Q("Titre :"), this);
+  titleLabel_ = new QLabel(QString::fromUtf8("Titre :"), this);
   titleLabel_->setGeometry(8, 80, 40, 24);
   titleField_ = new QLineEdit(this);
   titleField_->setGeometry(48, 80, 225, 24);
-  HintRouter::SetHint(titleField_, Q("Texte affiché lors d'un appui sur Alt+Tab"));
+  HintRouter::SetHint(titleField_, QString::fromUtf8("Texte affiché lors d'un appui sur Alt+Tab"));
+  // The script reads titles back in capitals: the author sees them so at once.
+  connect(titleField_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    const QString upper = QStringFrom1252(UpperCaseAscii(ToWindows1252(text)));
+    if (upper == text) return;
+    const int caret = titleField_->cursorPosition();
+    titleField_->setText(upper);
+    titleField_->setCursorPosition(caret);
+  });
+
+  areaWarning_ = new QLabel(this);
+  areaWarning_->setGeometry(8, 108, 355, 30);
+  areaWarning_->setWordWrap(true);
+  areaWarning_->setStyleSheet(QStringLiteral("color: #a00000"));
+  areaWarning_->hide();
+  MakeNumberField(widthField_, [this](std::int16_t) { ShowAreaWarning(); });
+  MakeNumberField(heightField_, [this](std::int16_t) { ShowAreaWarning(); });
 
   okButton_ = MakeOkButton(this);
   okButton_->setGeometry(280, 8, 89, 33);
-  HintRouter::SetHint(okButton_, Q("Applique les changements"));
+  HintRouter::SetHint(okButton_, QString::fromUtf8("Applique les changements"));
   cancelButton_ = MakeCancelButton(this);
   cancelButton_->setGeometry(280, 48, 89, 33);
-  HintRouter::SetHint(cancelButton_, Q("Quitte sans appliquer les modifications"));
+  HintRouter::SetHint(cancelButton_, QString::fromUtf8("Quitte sans appliquer les modifications"));
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -88,6 +106,14 @@ void RunSettingsDialog::Fill(const Arbo& arbo) {
   depths[arbo.flags & kColourDepthMask]->setChecked(true);
   fullScreenBox_->setChecked((arbo.flags & kFullScreenFlag) != 0);
   titleField_->setText(QStringFrom1252(arbo.title));
+  ShowAreaWarning();
+}
+
+void RunSettingsDialog::ShowAreaWarning() {
+  const std::string problem = EmptyAreaProblem(NumberOf(widthField_), NumberOf(heightField_));
+  areaWarning_->setText(QStringFrom1252(problem));
+  areaWarning_->setVisible(!problem.empty());
+  setFixedSize(371, problem.empty() ? 106 : 140);
 }
 
 void RunSettingsDialog::Apply(Arbo& arbo) const {
@@ -108,6 +134,8 @@ void RunSettingsDialog::Apply(Arbo& arbo) const {
 }
 
 bool RunSettingsDialog::Edit(Arbo& arbo, MessageBoxes& boxes) {
+  if (!refusing_) RefuseCharactersOutside1252(*titleField_, boxes);
+  refusing_ = true;
   Fill(arbo);
   CentreOnScreen(*this);
   for (;;) {

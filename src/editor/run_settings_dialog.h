@@ -27,6 +27,9 @@ class RunSettingsDialog : public QDialog {
   // Applies what the dialog shows to the arbo (the OK path of Edit).
   void Apply(Arbo& arbo) const;
   void Fill(const Arbo& arbo);
+  // The size is stored as typed, but a line under the fields says when no run
+  // could show it.
+  void ShowAreaWarning();
 
   QRadioButton* colours16Button_;
   QRadioButton* colours256Button_;
@@ -39,8 +42,12 @@ class RunSettingsDialog : public QDialog {
   QCheckBox* fullScreenBox_;
   QLabel* titleLabel_;
   QLineEdit* titleField_;
+  QLabel* areaWarning_;
   QPushButton* okButton_;
   QPushButton* cancelButton_;
+
+ private:
+  bool refusing_ = false;  // the title field refuses what windows-1252 lacks (boxes come with Edit)
 };
 
 }  // namespace selvarune

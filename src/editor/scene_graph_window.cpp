@@ -7,13 +7,17 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QPaintEvent>
 #include <algorithm>
+#include <cmath>
 
-#include "editor/editor_text.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "lint/scene_graph_dot.h"
 #include "platform/errors.h"
 #include "platform/graph_renderer.h"
 #include "platform/message_boxes.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -21,6 +25,9 @@ namespace {
 constexpr double kZoomStep = 1.25;
 constexpr double kZoomMin = 0.1;
 constexpr double kZoomMax = 8.0;
+// The rendered picture's size at most, in pixels: as sharp as the greatest
+// zoom for small graphs, a few screens' worth for large ones.
+constexpr double kMostPicturePixels = 8e6;
 
 }  // namespace
 
@@ -36,6 +43,16 @@ bool SceneGraphCanvas::Load(const std::string& svg, std::size_t sceneCount) {
     const QString id = QStringLiteral("scene_") + QString::number(i);
     if (!renderer_.elementExists(id)) continue;
     nodes_[i] = renderer_.transformForElement(id).mapRect(renderer_.boundsOnElement(id));
+  }
+  const QSizeF size = renderer_.viewBoxF().size();
+  const double area = std::max(1.0, size.width() * size.height());
+  pictureScale_ = std::min(kZoomMax, std::sqrt(kMostPicturePixels / area));
+  picture_ = QImage(std::max(1, static_cast<int>(size.width() * pictureScale_ + 0.5)),
+                    std::max(1, static_cast<int>(size.height() * pictureScale_ + 0.5)), QImage::Format_RGB32);
+  picture_.fill(Qt::white);
+  {
+    QPainter painter(&picture_);
+    renderer_.render(&painter, QRectF(QPointF(0, 0), QSizeF(picture_.size())));
   }
   SetZoom(zoom_);
   return true;
@@ -65,10 +82,14 @@ int SceneGraphCanvas::SceneAt(const QPointF& point) const {
   return -1;
 }
 
-void SceneGraphCanvas::paintEvent(QPaintEvent*) {
+void SceneGraphCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  if (renderer_.isValid()) renderer_.render(&painter, QRectF(QPointF(0, 0), renderer_.viewBoxF().size() * zoom_));
+  const QRectF shown = event->rect();
+  painter.fillRect(shown, Qt::white);
+  if (!renderer_.isValid() || picture_.isNull()) return;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  const double toPicture = pictureScale_ / zoom_;
+  painter.drawImage(shown, picture_, QRectF(shown.topLeft() * toPicture, shown.size() * toPicture));
 }
 
 void SceneGraphCanvas::mousePressEvent(QMouseEvent* event) {
@@ -89,20 +110,20 @@ void SceneGraphCanvas::wheelEvent(QWheelEvent* event) {
 SceneGraphWindow::SceneGraphWindow(GraphRenderer& renderer, MessageBoxes& boxes, QWidget* parent)
     : QDialog(parent), renderer_(renderer), boxes_(boxes) {
   setObjectName(QStringLiteral("sceneGraphWindow"));
-  setWindowTitle(Q("Graphe des scènes"));
+  setWindowTitle(QString::fromUtf8("Graphe des scènes"));
   resize(720, 480);
   auto* layout = new QVBoxLayout(this);
   auto* buttons = new QHBoxLayout;
-  zoomInButton_ = new QPushButton(Q("Zoom +"), this);
-  zoomOutButton_ = new QPushButton(Q("Zoom -"), this);
-  fitButton_ = new QPushButton(Q("Ajuster"), this);
+  zoomInButton_ = new QPushButton(QString::fromUtf8("Zoom +"), this);
+  zoomOutButton_ = new QPushButton(QString::fromUtf8("Zoom -"), this);
+  fitButton_ = new QPushButton(QString::fromUtf8("Ajuster"), this);
   for (QPushButton* button : {zoomInButton_, zoomOutButton_, fitButton_}) buttons->addWidget(button);
   buttons->addStretch();
   scroller_ = new QScrollArea(this);
   canvas_ = new SceneGraphCanvas;
   scroller_->setWidget(canvas_);
   scroller_->setAlignment(Qt::AlignCenter);
-  scroller_->setToolTip(Q("Cliquez une scène pour la sélectionner ; Ctrl et la molette zooment"));
+  scroller_->setToolTip(QString::fromUtf8("Cliquez une scène pour la sélectionner ; Ctrl et la molette zooment"));
   layout->addLayout(buttons);
   layout->addWidget(scroller_);
   connect(zoomInButton_, &QPushButton::clicked, this, [this] { canvas_->SetZoom(canvas_->Zoom() * kZoomStep); });
@@ -114,20 +135,31 @@ SceneGraphWindow::SceneGraphWindow(GraphRenderer& renderer, MessageBoxes& boxes,
   };
 }
 
-void SceneGraphWindow::ShowGraph(const Arbo& arbo) {
+bool SceneGraphWindow::Draw(const Arbo& arbo) {
   std::string svg;
   try {
     svg = renderer_.Render(SceneGraphDot(arbo), GraphFormat::Svg);
   } catch (const ArboError& error) {
     boxes_.ShowError(error.Text());
-    return;
+    return false;
   }
   names_.clear();
   for (const auto& scene : arbo.scenes) names_.push_back(scene->name.Str());
   if (!canvas_->Load(svg, arbo.scenes.size())) {
-    boxes_.ShowError(W("Le graphe des scènes n'a pas pu être dessiné"));
-    return;
+    boxes_.ShowError("Le graphe des scènes n'a pas pu être dessiné"_cp1252);
+    return false;
   }
+  return true;
+}
+
+void SceneGraphWindow::Refresh(const Arbo& arbo) {
+  if (!isVisible()) return;
+  const double zoom = canvas_->Zoom();
+  if (Draw(arbo)) canvas_->SetZoom(zoom);
+}
+
+void SceneGraphWindow::ShowGraph(const Arbo& arbo) {
+  if (!Draw(arbo)) return;
   show();
   layout()->activate();  // the scroll area's room is known only once laid out
   Fit();

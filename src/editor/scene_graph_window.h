@@ -4,6 +4,7 @@
 // and the wheel); a click on a scene asks the main window to select it.
 
 #include <QDialog>
+#include <QImage>
 #include <QRectF>
 #include <QSvgRenderer>
 #include <functional>
@@ -45,6 +46,10 @@ class SceneGraphCanvas : public QWidget {
   QSvgRenderer renderer_;
   std::vector<QRectF> nodes_;  // per scene, in the drawing's own units
   double zoom_ = 1.0;
+  // The drawing rendered once at `pictureScale`: a zoom scales the part of it
+  // in sight, as drawing every text again at each size would take long.
+  QImage picture_;
+  double pictureScale_ = 1.0;
 };
 
 class SceneGraphWindow : public QDialog {
@@ -54,6 +59,8 @@ class SceneGraphWindow : public QDialog {
   // Lays out the arbo's scenes and shows the window; tells the error and
   // shows nothing when Graphviz cannot draw them.
   void ShowGraph(const Arbo& arbo);
+  // After a change of the arbo: drawn again at its zoom, if the window is shown.
+  void Refresh(const Arbo& arbo);
   // Called with the index and the name of the scene clicked.
   std::function<void(int scene, const std::string& name)> onChosen;
 
@@ -65,6 +72,8 @@ class SceneGraphWindow : public QDialog {
 
  private:
   void Fit();
+  // The drawing of the arbo's scenes; false (the error told) when there is none.
+  bool Draw(const Arbo& arbo);
 
   GraphRenderer& renderer_;
   MessageBoxes& boxes_;

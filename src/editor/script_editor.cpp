@@ -2,12 +2,13 @@
 
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QStringList>
 #include <array>
 #include <string_view>
+#include <vector>
 
+#include "editor/deferred_colours.h"
 #include "model/entry_kinds.h"
 
 namespace selvarune {
@@ -34,15 +35,16 @@ QString KeywordPattern() {
   for (const std::string_view word : {kConditionWord, kTestWord, kOrWord}) words << Latin1(word);
   for (const ActionLayout& layout : ActionLayouts()) words << Latin1(layout.keyword);
   for (const ConditionLayout& layout : ConditionLayouts()) words << Latin1(layout.keyword);
-  return QStringLiteral("\\b(?:Init|Term|Glob|Surface)\\s*:|\\b(?:") + words.join(QLatin1Char('|')) +
-         QStringLiteral(")\\b");
+  // Not a part of a file name ("titre.bmp", "sons\\clic.wav").
+  return QStringLiteral("\\b(?:Init|Term|Glob|Surface)\\s*:|(?<![.\\\\/])\\b(?:") + words.join(QLatin1Char('|')) +
+         QStringLiteral(")\\b(?![.\\\\/])");
 }
 
 // The script's words: section keywords, definitions, conditions and actions;
 // "[NAME]" scene headers, numbers and "#" comments.
-class ScriptColours : public QSyntaxHighlighter {
+class ScriptColours : public DeferredColours {
  public:
-  explicit ScriptColours(QTextDocument* document) : QSyntaxHighlighter(document) {
+  explicit ScriptColours(QTextDocument* document) : DeferredColours(document) {
     keyword_.setForeground(QColor(0, 0, 160));
     keyword_.setFontWeight(QFont::Bold);
     scene_.setForeground(QColor(128, 0, 0));
@@ -54,6 +56,7 @@ class ScriptColours : public QSyntaxHighlighter {
 
  protected:
   void highlightBlock(const QString& text) override {
+    if (LeftForLater()) return;
     static const QRegularExpression keywords(KeywordPattern(), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression numbers(QStringLiteral("(?<![\\w$])-?\\d+\\b"));
     static const QRegularExpression header(QStringLiteral("^\\s*\\[.*\\]\\s*$"));
@@ -70,8 +73,16 @@ class ScriptColours : public QSyntaxHighlighter {
       const auto m = it.next();
       setFormat(static_cast<int>(m.capturedStart()), static_cast<int>(m.capturedLength()), number_);
     }
+    // Keywords stand outside the parentheses: inside are file names, texts and formulas.
+    std::vector<int> depth(static_cast<std::size_t>(text.size()) + 1, 0);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const int here = depth[static_cast<std::size_t>(i)];
+      depth[static_cast<std::size_t>(i) + 1] =
+          text[i] == QChar(u'(') ? here + 1 : (text[i] == QChar(u')') && here > 0 ? here - 1 : here);
+    }
     for (auto it = keywords.globalMatch(text); it.hasNext();) {
       const auto m = it.next();
+      if (depth[static_cast<std::size_t>(m.capturedStart())] != 0) continue;
       setFormat(static_cast<int>(m.capturedStart()), static_cast<int>(m.capturedLength()), keyword_);
     }
   }
@@ -106,6 +117,29 @@ ScriptEditor::ScriptEditor(QWidget* parent) : QPlainTextEdit(parent), margin_(ne
 }
 
 bool ScriptEditor::Coloured() const { return highlighter_->document() != nullptr; }
+
+void ScriptEditor::ShowScript(const QString& text) {
+  highlighter_->deferring = text.count(QLatin1Char('\n')) >= kLinesColouredAtOnce;
+  setPlainText(text);
+  highlighter_->deferring = false;
+}
+
+void ScriptEditor::paintEvent(QPaintEvent* event) {
+  std::vector<QTextBlock> left;
+  const int bottom = viewport()->rect().bottom();
+  for (QTextBlock block = firstVisibleBlock(); Coloured() && block.isValid(); block = block.next()) {
+    if (blockBoundingGeometry(block).translated(contentOffset()).top() > bottom) break;
+    if (DeferredColours::IsLeft(block)) left.push_back(block);
+  }
+  if (!left.empty()) {
+    // One change of the document for all the lines coloured, told once.
+    QTextCursor batch(document());
+    batch.beginEditBlock();
+    for (const QTextBlock& block : left) highlighter_->rehighlightBlock(block);
+    batch.endEditBlock();
+  }
+  QPlainTextEdit::paintEvent(event);
+}
 
 int ScriptEditor::NumberMarginWidth() const {
   int digits = 1;

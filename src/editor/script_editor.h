@@ -6,16 +6,22 @@
 #include <cstddef>
 #include <vector>
 
-class QSyntaxHighlighter;
-
 namespace selvarune {
+
+class DeferredColours;
 
 class ScriptEditor : public QPlainTextEdit {
  public:
   // Past this many lines the colours are left out: they would slow the page down.
   static constexpr int kMostColouredLines = 20000;
+  // Past this many lines a text shown whole is coloured as its lines are
+  // painted: entering the page costs what a screen holds.
+  static constexpr int kLinesColouredAtOnce = 1000;
 
   explicit ScriptEditor(QWidget* parent = nullptr);
+
+  // Replaces the whole text (setPlainText, its colours left to the painting when long).
+  void ShowScript(const QString& text);
 
   // Marks the lines (numbered from 1) and shows the first; none clears the
   // marks. They stay until marked again.
@@ -26,13 +32,14 @@ class ScriptEditor : public QPlainTextEdit {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   friend class NumberMargin;
   void PaintNumbers(QPaintEvent* event);
 
   QWidget* margin_;
-  QSyntaxHighlighter* highlighter_;
+  DeferredColours* highlighter_;
   std::vector<std::size_t> marked_;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "expr/built_in_variables.h"
+#include "platform/ascii_case.h"
 #include "expr/division_by_zero.h"
 #include "expr/variable_index.h"
 #include "model/arbo.h"
@@ -41,8 +42,6 @@ constexpr std::array<std::uint8_t, 256> kOperatorRank = [] {
   rank['*'] = 5;
   return rank;
 }();
-
-constexpr char Upper(char c) noexcept { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 struct Node {
   char op;              // 0 for an operand
@@ -164,7 +163,7 @@ class Computation {
     if (begin == end) return kNoName;
     const std::size_t length = end - begin;
     char* name = nameBytes_.data() + nameBytesUsed_;
-    for (std::size_t i = 0; i < length; ++i) name[i] = Upper(formula_[begin + i]);
+    for (std::size_t i = 0; i < length; ++i) name[i] = UpperAscii(formula_[begin + i]);
     const std::string_view view(name, length);
     if (const auto known = FindName(view)) return *known;
     nameBytesUsed_ += length;
@@ -177,7 +176,9 @@ class Computation {
     } else if (nameCount_ > kLinearNames) {
       // Many names: from now on they are found through a hash table.
       slots_.fill(0);
-      for (std::uint16_t known = 0; known < nameCount_; ++known) Slot(Name(known)) = static_cast<std::uint16_t>(known + 1);
+      for (std::size_t known = 0; known < nameCount_; ++known) {
+        Slot(Name(static_cast<std::uint16_t>(known))) = static_cast<std::uint16_t>(known + 1);
+      }
       hashed_ = true;
     }
     return id;
@@ -185,8 +186,8 @@ class Computation {
 
   std::optional<std::uint16_t> FindName(std::string_view name) noexcept {
     if (!hashed_) {
-      for (std::uint16_t id = 0; id < nameCount_; ++id) {
-        if (SameName(Name(id), name)) return id;
+      for (std::size_t id = 0; id < nameCount_; ++id) {
+        if (SameName(Name(static_cast<std::uint16_t>(id)), name)) return static_cast<std::uint16_t>(id);
       }
       return std::nullopt;
     }
@@ -207,7 +208,7 @@ class Computation {
   void FindVariables() {
     if (nameCount_ == 0) return;
     if (index_ != nullptr) {
-      for (std::uint16_t id = 0; id < nameCount_; ++id) variables_[id] = index_->Find(Name(id));
+      for (std::size_t id = 0; id < nameCount_; ++id) variables_[id] = index_->Find(Name(static_cast<std::uint16_t>(id)));
       return;
     }
     // One walk from the end of the list: the last variable of a name is its value.

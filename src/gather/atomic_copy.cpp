@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/regular_file.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -17,8 +18,8 @@ namespace fs = std::filesystem;
 std::string Shown(const fs::path& file) { return Utf8ToWindows1252(file.string()); }
 
 [[noreturn]] void CannotWrite(const fs::path& target, const std::error_code& error) {
-  std::string text = "Impossible d'\xE9" "crire le fichier " + Shown(target);
-  if (error == std::errc::is_a_directory) text += " (c'est un r\xE9pertoire)";
+  std::string text = "Impossible d'écrire le fichier "_cp1252 + Shown(target);
+  if (error == std::errc::is_a_directory) text += " (c'est un répertoire)"_cp1252;
   throw ArboError(text);
 }
 

@@ -4,17 +4,18 @@ namespace selvarune {
 
 std::string ReadmeText(std::string_view executableName, std::string_view arboFileName) {
   std::string text;
-  text += "This folder plays an arbo made with Selvarune.\n\n";
-  text += "Start it with ./" + std::string(executableName) + " (it plays " + std::string(arboFileName) +
-          ", which sits beside it).\n";
-  text += "Two optional parameters are passed to the arbo as FIRSTPARAM and SECONDPARAM.\n\n";
-  text += "The player needs these libraries (Debian 12 package names):\n";
+  // In UTF-8, as Linux reads text files.
+  text += "Ce dossier joue une arbo réalisée avec Selvarune.\n\n";
+  text += "Lancez-la par ./" + std::string(executableName) + " (elle joue " + std::string(arboFileName) +
+          ", posée à côté).\n";
+  text += "Deux paramètres facultatifs sont transmis à l'arbo : FIRSTPARAM et SECONDPARAM.\n\n";
+  text += "Le lecteur a besoin de ces bibliothèques (noms des paquets de Debian 12) :\n";
   text += "  libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 qt6-qpa-plugins\n";
   text += "  libsdl2-2.0-0\n";
   text += "  libavformat59 libavcodec59 libavutil57 libswresample4 libswscale6\n";
-  text += "  libfluidsynth3 and a General MIDI soundfont (timgm6mb-soundfont or fluid-soundfont-gm)\n";
+  text += "  libfluidsynth3 et une banque de sons General MIDI (timgm6mb-soundfont ou fluid-soundfont-gm)\n";
   text += "  libcdio19 libcdio-cdda2 libcdio-paranoia2\n";
-  text += "  fontconfig with fonts-liberation2 and fonts-dejavu-core\n";
+  text += "  fontconfig avec fonts-liberation2 et fonts-dejavu-core\n";
   return text;
 }
 

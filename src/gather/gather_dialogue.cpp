@@ -1,66 +1,107 @@
 #include "gather/gather_dialogue.h"
 
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "platform/errors.h"
 #include "platform/message_boxes.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
 
-constexpr const char* kCaption = "Pr\xE9paration pour CD";
+constexpr const char* kCaption = "Préparation pour CD"_cp1252;
+
+// The sources a move deletes once copied: each file once, those already in
+// their target folder staying.
+std::size_t FilesLeavingTheirFolders(const GatherPlan& plan) {
+  std::set<std::filesystem::path> sources;
+  for (const PlannedCopy& copy : plan.copies) {
+    if (!copy.inPlace) sources.insert(copy.source);
+  }
+  for (const PlannedCopy& copy : plan.copies) {
+    if (copy.inPlace) sources.erase(copy.source);
+  }
+  return sources.size();
+}
+
+// The first files of a list, one per line, then "..." for the rest.
+std::string FirstNamed(const std::vector<std::filesystem::path>& files) {
+  constexpr std::size_t kNamed = 20;
+  std::string named;
+  for (std::size_t i = 0; i < files.size() && i < kNamed; ++i) named += "\r\n" + Utf8ToWindows1252(files[i].string());
+  if (files.size() > kNamed) named += "\r\n...";
+  return named;
+}
+
+bool Agrees(MessageBoxes& boxes, const std::string& question, BoxIcon icon) {
+  return boxes.AskSafely(question, kCaption, BoxButtons::YesNo, icon, BoxAnswer::No) == BoxAnswer::Yes;
+}
+
+bool AgreesToClear(const GatherPlan& plan, MessageBoxes& boxes) {
+  std::string folders;
+  for (const auto& folder : plan.targetFolders) {
+    bool touched = false;
+    for (const auto& file : plan.filesToClear) touched = touched || file.parent_path() == folder;
+    if (touched) folders += "\r\n" + Utf8ToWindows1252(folder.string());
+  }
+  // Files of the author's own folders are named one by one: they are not
+  // leftovers of an earlier gathering.
+  std::string own = FirstNamed(plan.sourceFolderFilesToClear);
+  if (!own.empty()) own = "\r\n\r\nDont ces fichiers de vos propres répertoires :"_cp1252 + own;
+  return Agrees(boxes,
+                "Effacer " + std::to_string(plan.filesToClear.size()) +
+                    " fichiers (médias et fichiers générés) de ces répertoires ?"_cp1252 + folders + own,
+                BoxIcon::Question);
+}
+
+bool AgreesToMove(const GatherPlan& plan, MessageBoxes& boxes) {
+  const std::size_t leaving = FilesLeavingTheirFolders(plan);
+  if (leaving == 0) return true;
+  const std::string count = std::to_string(leaving);
+  return Agrees(boxes,
+                (leaving == 1 ? "Déplacer les données : 1 fichier quittera vos répertoires"_cp1252
+                              : "Déplacer les données : "_cp1252 + count + " fichiers quitteront vos répertoires"_cp1252) +
+                    std::string(" (effacés après leur copie).\r\nContinuer ?"_cp1252),
+                BoxIcon::Warning);
+}
+
+// The plan's problems and what it would clear, move or replace, each agreed to.
+bool AgreesToPlan(const GatherPlan& plan, const GatherRequest& request, MessageBoxes& boxes) {
+  if (plan.Blocked()) {
+    boxes.Show("La génération est impossible :\r\n"_cp1252 + DescribeProblems(plan), kCaption, BoxButtons::Ok,
+               BoxIcon::Error);
+    return false;
+  }
+  if (plan.HasWarnings() &&
+      !Agrees(boxes,
+              "Problèmes avant la génération :\r\n"_cp1252 + DescribeProblems(plan) +
+                  "\r\n\r\nContinuer quand même ?"_cp1252,
+              BoxIcon::Warning))
+    return false;
+  if (request.options.clearTargets && !plan.filesToClear.empty() && !AgreesToClear(plan, boxes)) return false;
+  if (request.options.moveSources && !AgreesToMove(plan, boxes)) return false;
+  if (!plan.sourceFolderFilesToReplace.empty() &&
+      !Agrees(boxes,
+              "Remplacer ces fichiers de vos propres répertoires ?"_cp1252 + FirstNamed(plan.sourceFolderFilesToReplace),
+              BoxIcon::Question))
+    return false;
+  return true;
+}
 
 }  // namespace
 
 bool RunGathering(const Arbo& arbo, Paths& paths, const GatherRequest& request, MessageBoxes& boxes,
                   const GatherProgressReport& progress) {
   const GatherPlan plan = PlanGathering(arbo, paths, request);
-  if (plan.Blocked()) {
-    boxes.Show("La g\xE9n\xE9ration est impossible :\r\n" + DescribeProblems(plan), kCaption, BoxButtons::Ok,
-               BoxIcon::Error);
-    return false;
-  }
-  if (plan.HasWarnings()) {
-    const BoxAnswer answer =
-        boxes.Show("Probl\xE8mes avant la g\xE9n\xE9ration :\r\n" + DescribeProblems(plan) + "\r\n\r\nContinuer quand m\xEAme ?",
-                   kCaption, BoxButtons::YesNo, BoxIcon::Warning);
-    if (answer != BoxAnswer::Yes) return false;
-  }
-  if (request.options.clearTargets && !plan.filesToClear.empty()) {
-    std::string folders;
-    for (const auto& folder : plan.targetFolders) {
-      bool touched = false;
-      for (const auto& file : plan.filesToClear) touched = touched || file.parent_path() == folder;
-      if (touched) folders += "\r\n" + Utf8ToWindows1252(folder.string());
-    }
-    // Files of the author's own folders are named one by one: they are not
-    // leftovers of an earlier gathering.
-    std::string own;
-    constexpr std::size_t kNamed = 20;
-    for (std::size_t i = 0; i < plan.sourceFolderFilesToClear.size() && i < kNamed; ++i) {
-      own += "\r\n" + Utf8ToWindows1252(plan.sourceFolderFilesToClear[i].string());
-    }
-    if (plan.sourceFolderFilesToClear.size() > kNamed) own += "\r\n...";
-    if (!own.empty()) own = "\r\n\r\nDont ces fichiers de vos propres r\xE9pertoires :" + own;
-    const BoxAnswer answer = boxes.Show(
-        "Effacer " + std::to_string(plan.filesToClear.size()) +
-            " fichiers (m\xE9" "dias et fichiers g\xE9n\xE9r\xE9s) de ces r\xE9pertoires ?" + folders + own,
-        kCaption, BoxButtons::YesNo, BoxIcon::Question);
-    if (answer != BoxAnswer::Yes) return false;
-  }
-  if (!plan.sourceFolderFilesToReplace.empty()) {
-    std::string named;
-    constexpr std::size_t kNamed = 20;
-    for (std::size_t i = 0; i < plan.sourceFolderFilesToReplace.size() && i < kNamed; ++i)
-      named += "\r\n" + Utf8ToWindows1252(plan.sourceFolderFilesToReplace[i].string());
-    if (plan.sourceFolderFilesToReplace.size() > kNamed) named += "\r\n...";
-    const BoxAnswer answer = boxes.Show("Remplacer ces fichiers de vos propres r\xE9pertoires ?" + named, kCaption,
-                                        BoxButtons::YesNo, BoxIcon::Question);
-    if (answer != BoxAnswer::Yes) return false;
-  }
+  if (!AgreesToPlan(plan, request, boxes)) return false;
   try {
     const GatherSummary summary = CarryOutGathering(arbo, plan, request.options, progress);
-    boxes.Show("G\xE9n\xE9ration termin\xE9" "e : " + std::to_string(summary.copied) + " fichiers copi\xE9s, ex\xE9" "cutable " +
-                   Utf8ToWindows1252(plan.executable.string()),
+    boxes.Show("Génération terminée : "_cp1252 + std::to_string(summary.copied) +
+                   " fichiers copiés, exécutable "_cp1252 + Utf8ToWindows1252(plan.executable.string()),
                kCaption, BoxButtons::Ok, BoxIcon::Information);
     return true;
   } catch (const ArboError& error) {

@@ -14,6 +14,7 @@
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -80,7 +81,7 @@ class Planner {
 
   GatherPlan Plan() {
     // The gathered copy starts where the player starts: without a start scene it cannot play.
-    if (arbo_.startScene == nullptr) Block("L'arbo n'a pas de sc\xE8ne de d\xE9part : la copie ne pourrait pas \xEAtre jou\xE9" "e");
+    if (arbo_.startScene == nullptr) Block("L'arbo n'a pas de scène de départ : la copie ne pourrait pas être jouée"_cp1252);
     CheckFolders();
     if (foldersUsable_) {
       for (const fs::path& folder : plan_.targetFolders) contents_[folder] = FolderFiles(folder, &plan_.leftovers);
@@ -107,24 +108,44 @@ class Planner {
     fs::path folder;
   };
 
+  // The real location of a kind's folder, worked out once.
+  const fs::path& KindFolder(MediaKind kind) {
+    auto known = kindFolders_.find(kind);
+    if (known == kindFolders_.end()) known = kindFolders_.emplace(kind, Canonical(request_.folders.For(kind))).first;
+    return known->second;
+  }
+
+  // The real location of a file the gathering writes, in a target folder
+  // (already real): itself, unless its folder holds that name now (maybe a link).
+  fs::path CanonicalTarget(const fs::path& target) {
+    const auto folder = contents_.find(target.parent_path());
+    if (folder != contents_.end()) {
+      const auto [first, last] = folder->second.equal_range(UpperAscii(target.filename().string()));
+      bool there = false;
+      for (auto name = first; name != last; ++name) there = there || name->second == target;
+      if (!there) return target;
+    }
+    return Canonical(target);
+  }
+
   void Block(std::string text) { plan_.problems.push_back({GatherProblem::Severity::Blocking, std::move(text)}); }
   void Warn(std::string text) { plan_.problems.push_back({GatherProblem::Severity::Warning, std::move(text)}); }
 
   void CheckFolders() {
     const std::pair<const fs::path*, const char*> folders[] = {
-        {&request_.folders.images, "images"},       {&request_.folders.videos, "vid\xE9os"},
+        {&request_.folders.images, "images"},       {&request_.folders.videos, "vidéos"_cp1252},
         {&request_.folders.sounds, "sons"},         {&request_.folders.music, "musiques"},
-        {&request_.folders.executable, "ex\xE9" "cutable"},
+        {&request_.folders.executable, "exécutable"_cp1252},
     };
     for (const auto& [folder, label] : folders) {
       if (folder->empty()) {
-        Block(std::string("Aucun r\xE9pertoire choisi pour : ") + label);
+        Block(std::string("Aucun répertoire choisi pour : "_cp1252) + label);
         foldersUsable_ = false;
         continue;
       }
       std::error_code error;
       if (fs::exists(*folder, error) && !fs::is_directory(*folder, error)) {
-        Block("Le r\xE9pertoire destination n'en est pas un : " + Shown(*folder));
+        Block("Le répertoire destination n'en est pas un : "_cp1252 + Shown(*folder));
         foldersUsable_ = false;
         continue;
       }
@@ -148,12 +169,12 @@ class Planner {
 
     const std::optional<ExecutableName> name = ParseExecutableName(request_.executableName);
     if (!name) {
-      Block("Nom de l'ex\xE9" "cutable inutilisable : " + Utf8ToWindows1252(request_.executableName));
+      Block("Nom de l'exécutable inutilisable : "_cp1252 + Utf8ToWindows1252(request_.executableName));
       foldersUsable_ = false;
       return;
     }
     if (!name->conventional) {
-      Warn("Nom de l'ex\xE9" "cutable hors norme (8 caract\xE8res maxi suivis de .EXE) : " +
+      Warn("Nom de l'exécutable hors norme (8 caractères maxi suivis de .EXE) : "_cp1252 +
            Utf8ToWindows1252(request_.executableName));
     }
     if (!foldersUsable_) return;
@@ -189,10 +210,10 @@ class Planner {
     const std::string first = other.source.empty() ? Shown(folder / other.name) : Shown(other.source);
     const std::string second = source.empty() ? Shown(folder / name) : Shown(source);
     if (other.name == name) {
-      Block("Deux fichiers diff\xE9rents auraient le m\xEAme nom " + Shown(folder / name) + " : " + first + " et " +
+      Block("Deux fichiers différents auraient le même nom "_cp1252 + Shown(folder / name) + " : " + first + " et " +
             second);
     } else {
-      Block("Noms qui ne diff\xE8rent que par la casse dans " + Shown(folder) + " : " + Utf8ToWindows1252(other.name) +
+      Block("Noms qui ne diffèrent que par la casse dans "_cp1252 + Shown(folder) + " : " + Utf8ToWindows1252(other.name) +
             " et " + Utf8ToWindows1252(name));
     }
     return false;
@@ -203,14 +224,14 @@ class Planner {
   std::optional<std::string> ScriptFolder(MediaKind kind) {
     const auto known = scriptFolders_.find(kind);
     if (known != scriptFolders_.end()) return known->second;
-    const fs::path relative = Canonical(request_.folders.For(kind)).lexically_relative(exeFolder_);
+    const fs::path relative = KindFolder(kind).lexically_relative(exeFolder_);
     std::optional<std::string> written = std::string();
     for (const fs::path& part : relative) {
       const std::string utf8 = part.string();
       if (utf8 == ".") continue;
       const std::string bytes = Utf8ToWindows1252(utf8);
       if (Windows1252ToUtf8(bytes) != utf8 || utf8.find_first_of(",()") != std::string::npos) {
-        Block("Nom de r\xE9pertoire impossible \xE0 \xE9" "crire dans le script : " + Shown(request_.folders.For(kind)));
+        Block("Nom de répertoire impossible à écrire dans le script : "_cp1252 + Shown(request_.folders.For(kind)));
         written.reset();
         break;
       }
@@ -223,7 +244,7 @@ class Planner {
 
   void WarnIsoOnce(const std::string& shownName) {
     if (isoWarned_.insert(shownName).second) {
-      Warn("Nom impossible sur un CD ISO 9660 (8.3 caract\xE8res A-Z 0-9 _) : " + shownName);
+      Warn("Nom impossible sur un CD ISO 9660 (8.3 caractères A-Z 0-9 _) : "_cp1252 + shownName);
     }
   }
 
@@ -253,10 +274,10 @@ class Planner {
     const std::string base = foundPath.filename().string();
     const std::string baseBytes = Utf8ToWindows1252(base);
     if (Windows1252ToUtf8(baseBytes) != base) {
-      Block("Nom de fichier impossible \xE0 \xE9" "crire dans le script : " + Shown(source));
+      Block("Nom de fichier impossible à écrire dans le script : "_cp1252 + Shown(source));
       return;
     }
-    const fs::path folder = Canonical(request_.folders.For(*kind));
+    const fs::path& folder = KindFolder(*kind);
     if (!Occupy(folder, base, source)) {
       refused_.insert({*kind, source});
       return;
@@ -275,7 +296,7 @@ class Planner {
     }
 
     PlannedCopy copy{*kind, source, folder / base, false, foundPath};
-    copy.inPlace = Canonical(copy.target) == source;
+    copy.inPlace = CanonicalTarget(copy.target) == source;
     firstNameOf_.push_back({*kind, written});
     copyOf_.emplace(std::pair{*kind, source}, plan_.copies.size());
     plan_.copies.push_back(std::move(copy));
@@ -286,7 +307,7 @@ class Planner {
   // equal before it went: the copy in the kind's folder is what the arbo names.
   std::optional<std::string> GatheredByAnEarlierMove(MediaKind kind, const std::string& written) {
     if (!request_.options.moveSources) return std::nullopt;
-    const auto [first, last] = contents_[Canonical(request_.folders.For(kind))].equal_range(
+    const auto [first, last] = contents_[KindFolder(kind)].equal_range(
         UpperAscii(Windows1252ToUtf8(BaseName(written))));
     for (auto copy = first; copy != last; ++copy) {
       std::error_code error;
@@ -327,11 +348,11 @@ class Planner {
       for (auto existing = first; existing != last; ++existing) {
         const std::string existingName = existing->second.filename().string();
         if (existingName == occupant.name && IsFolder(existing->second)) {
-          Block("Le fichier " + Shown(existing->second) + " ne peut pas \xEAtre \xE9" "crit : c'est le nom d'un r\xE9pertoire");
+          Block("Le fichier " + Shown(existing->second) + " ne peut pas être écrit : c'est le nom d'un répertoire"_cp1252);
           continue;
         }
         if (existingName == occupant.name || cleared.count(existing->second) != 0) continue;
-        Block("Noms qui ne diff\xE8rent que par la casse dans " + Shown(occupant.folder) + " : " +
+        Block("Noms qui ne diffèrent que par la casse dans "_cp1252 + Shown(occupant.folder) + " : " +
               Utf8ToWindows1252(existingName) + " et " + Utf8ToWindows1252(occupant.name));
       }
     }
@@ -345,9 +366,9 @@ class Planner {
     std::set<fs::path> sources = protected_;
     sources.insert(sourcesOfCopies_.begin(), sourcesOfCopies_.end());
     auto check = [&](const fs::path& target, const fs::path& ownSource) {
-      const fs::path canonical = Canonical(target);
+      const fs::path canonical = CanonicalTarget(target);
       if (canonical != ownSource && sources.count(canonical) != 0) {
-        Block("Le fichier " + Shown(target) + " serait \xE9" "cras\xE9 alors qu'il est une source de la g\xE9n\xE9ration");
+        Block("Le fichier " + Shown(target) + " serait écrasé alors qu'il est une source de la génération"_cp1252);
       }
     };
     for (const PlannedCopy& copy : plan_.copies) check(copy.target, copy.source);
@@ -372,7 +393,7 @@ class Planner {
     for (const auto& [key, occupant] : occupants_) {
       if (authorsFolders.count(occupant.folder) == 0) continue;
       const fs::path target = occupant.folder / occupant.name;
-      if (!occupant.source.empty() && Canonical(target) == occupant.source) continue;  // already in place
+      if (!occupant.source.empty() && CanonicalTarget(target) == occupant.source) continue;  // already in place
       const auto [first, last] = contents_[occupant.folder].equal_range(UpperAscii(occupant.name));
       for (auto existing = first; existing != last; ++existing) {
         if (existing->second == target && cleared.count(target) == 0 && !IsFolder(target))
@@ -425,6 +446,7 @@ class Planner {
   std::map<std::string, Occupant> occupants_;
   std::map<fs::path, FolderContents> contents_;  // what each target folder holds now
   std::map<MediaKind, std::optional<std::string>> scriptFolders_;
+  std::map<MediaKind, fs::path> kindFolders_;
   std::set<std::pair<MediaKind, std::string>> visited_;
   std::vector<std::pair<MediaKind, std::string>> firstNameOf_;  // parallel to plan_.copies
   std::map<std::pair<MediaKind, fs::path>, std::size_t> copyOf_;  // the index in plan_.copies

@@ -1,5 +1,6 @@
 #include "gather/gathering.h"
 
+#include <algorithm>
 #include <map>
 #include <new>
 #include <set>
@@ -12,6 +13,7 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -84,34 +86,39 @@ std::unique_ptr<Arbo> RewrittenArbo(const Arbo& arbo, const GatherPlan& plan) {
 
 namespace {
 
-GatherSummary CarryOut(const Arbo& arbo, const GatherPlan& plan, const GatherOptions& options, Steps& steps) {
-  GatherSummary summary;
+void RemoveOrThrow(const fs::path& file) {
+  std::error_code error;
+  fs::remove(file, error);
+  if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(file));
+}
 
-  // Only the folders that receive something: no empty folders on the CD.
+// Only the folders that receive something: no empty folders on the CD. Every
+// one must take files before the first one is touched.
+std::set<fs::path> MakeTargetFolders(const GatherPlan& plan) {
   std::set<fs::path> folders = {plan.executable.parent_path()};
   for (const PlannedCopy& copy : plan.copies) folders.insert(copy.target.parent_path());
   for (const fs::path& folder : folders) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw ArboError("Impossible de cr\xE9" "er le r\xE9pertoire " + Shown(folder));
+    if (error) throw ArboError("Impossible de créer le répertoire "_cp1252 + Shown(folder));
   }
-  // Every folder must take files before the first one is touched.
   for (const fs::path& folder : folders) {
-    if (ProbeFolderWritable(folder)) throw ArboError("Impossible d'\xE9" "crire dans le r\xE9pertoire " + Shown(folder));
+    if (ProbeFolderWritable(folder)) throw ArboError("Impossible d'écrire dans le répertoire "_cp1252 + Shown(folder));
   }
-  for (const fs::path& file : plan.leftovers) {
-    std::error_code error;
-    fs::remove(file, error);
-    if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(file));
-  }
+  return folders;
+}
+
+void RemoveFormerFiles(const GatherPlan& plan, GatherSummary& summary) {
+  for (const fs::path& file : plan.leftovers) RemoveOrThrow(file);
   for (const fs::path& file : plan.filesToClear) {
-    std::error_code error;
-    fs::remove(file, error);
-    if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(file));
+    RemoveOrThrow(file);
     ++summary.cleared;
   }
+}
 
-  std::set<fs::path> kept;  // sources that stay: one of their copies is the source itself
+// The sources that stay: one of their copies is the source itself.
+std::set<fs::path> CopyMedia(const GatherPlan& plan, Steps& steps, GatherSummary& summary) {
+  std::set<fs::path> kept;
   for (const PlannedCopy& copy : plan.copies) {
     if (copy.inPlace) {
       kept.insert(copy.source);
@@ -121,51 +128,65 @@ GatherSummary CarryOut(const Arbo& arbo, const GatherPlan& plan, const GatherOpt
     CopyFileAtomically(copy.source, copy.target);
     ++summary.copied;
   }
+  return kept;
+}
 
+void WriteDistributionFiles(const Arbo& arbo, const GatherPlan& plan, Steps& steps) {
   steps.Next(plan.arboFile);
   WriteFileAtomically(plan.arboFile, ArboFileBytes(WriteScript(*RewrittenArbo(arbo, plan))));
   steps.Next(plan.executable);
   CopyFileAtomically(plan.runtimeFile, plan.executable, true);
   steps.Next(plan.readme);
   WriteFileAtomically(plan.readme, ReadmeText(plan.executable.filename().string(), plan.arboFile.filename().string()));
-  if (!plan.autorunInf.empty()) {
-    const std::string name = plan.executable.filename().string();
-    steps.Next(plan.autorunInf);
-    WriteFileAtomically(plan.autorunInf, AutorunInfText(name));
-    steps.Next(plan.autorunScript);
-    WriteFileAtomically(plan.autorunScript, AutorunScriptText(name), true);
-  }
+  if (plan.autorunInf.empty()) return;
+  const std::string name = plan.executable.filename().string();
+  steps.Next(plan.autorunInf);
+  WriteFileAtomically(plan.autorunInf, AutorunInfText(name));
+  steps.Next(plan.autorunScript);
+  WriteFileAtomically(plan.autorunScript, AutorunScriptText(name), true);
+}
 
-  // Nothing was flushed file by file: each file takes its name by a rename only
-  // once it is whole, so a run killed at any point leaves every name with its
-  // old content or its new one (what a killed process wrote stays with the
-  // system). Only a power cut could still lose written data, and the gathering
-  // reports success, or deletes a moved source, only once the file system of
-  // each folder has been flushed here, as cp -r followed by sync would.
+// Nothing was flushed file by file: each file takes its name by a rename only
+// once it is whole, so a run killed at any point leaves every name with its old
+// content or its new one (what a killed process wrote stays with the system).
+// Only a power cut could still lose written data, and the gathering reports
+// success, or deletes a moved source, only once the file system of each folder
+// has been flushed here, as cp -r followed by sync would.
+void SyncFolders(const std::set<fs::path>& folders) {
   for (const fs::path& folder : folders) {
-    if (SyncFileSystemOf(folder)) throw ArboError("Impossible d'\xE9" "crire dans le r\xE9pertoire " + Shown(folder));
+    if (SyncFileSystemOf(folder)) throw ArboError("Impossible d'écrire dans le répertoire "_cp1252 + Shown(folder));
   }
+}
 
-  if (options.moveSources) {
-    // Only once every copy is written, so that a source named by two kinds is
-    // read for both; each one is deleted after all its copies read back equal.
-    std::map<fs::path, std::vector<const PlannedCopy*>> copiesOf;
-    for (const PlannedCopy& copy : plan.copies) copiesOf[copy.source].push_back(&copy);
-    std::set<fs::path> deleted;
-    for (const PlannedCopy& copy : plan.copies) {
-      if (copy.inPlace || kept.count(copy.source) != 0 || deleted.count(copy.source) != 0) continue;
-      bool verified = true;
-      for (const PlannedCopy* other : copiesOf[copy.source]) {
-        if (!SameContents(other->source, other->target)) verified = false;
-      }
-      if (!verified) throw ArboError("Copie non conforme, le fichier source est gard\xE9 : " + Shown(copy.source));
-      std::error_code error;
-      fs::remove(copy.found.empty() ? copy.source : copy.found, error);
-      if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(copy.source));
-      deleted.insert(copy.source);
-      ++summary.moved;
-    }
+// Only once every copy is written, so that a source named by two kinds is read
+// for both; each one is deleted after all its copies read back equal.
+void DeleteMovedSources(const GatherPlan& plan, const std::set<fs::path>& kept, GatherSummary& summary) {
+  std::map<fs::path, std::vector<const PlannedCopy*>> copiesOf;
+  for (const PlannedCopy& copy : plan.copies) copiesOf[copy.source].push_back(&copy);
+  std::set<fs::path> deleted;
+  for (const PlannedCopy& copy : plan.copies) {
+    if (copy.inPlace || kept.count(copy.source) != 0 || deleted.count(copy.source) != 0) continue;
+    const auto& copies = copiesOf[copy.source];
+    const bool verified = std::all_of(copies.begin(), copies.end(), [](const PlannedCopy* other) {
+      return SameContents(other->source, other->target);
+    });
+    if (!verified) throw ArboError("Copie non conforme, le fichier source est gardé : "_cp1252 + Shown(copy.source));
+    std::error_code error;
+    fs::remove(copy.found.empty() ? copy.source : copy.found, error);
+    if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(copy.source));
+    deleted.insert(copy.source);
+    ++summary.moved;
   }
+}
+
+GatherSummary CarryOut(const Arbo& arbo, const GatherPlan& plan, const GatherOptions& options, Steps& steps) {
+  GatherSummary summary;
+  const std::set<fs::path> folders = MakeTargetFolders(plan);
+  RemoveFormerFiles(plan, summary);
+  const std::set<fs::path> kept = CopyMedia(plan, steps, summary);
+  WriteDistributionFiles(arbo, plan, steps);
+  SyncFolders(folders);
+  if (options.moveSources) DeleteMovedSources(plan, kept, summary);
   return summary;
 }
 
@@ -179,8 +200,8 @@ GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const 
     return CarryOut(arbo, plan, options, steps);
   } catch (const std::bad_alloc&) {
     const fs::path& file = steps.Current();
-    throw ArboError(file.empty() ? std::string("M\xE9moire insuffisante")
-                                 : "M\xE9moire insuffisante pour le fichier " + Shown(file));
+    throw ArboError(file.empty() ? std::string("Mémoire insuffisante"_cp1252)
+                                 : "Mémoire insuffisante pour le fichier "_cp1252 + Shown(file));
   }
 }
 

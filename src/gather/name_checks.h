@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ascii_case.h"  // UpperAscii, as the CD's names and DOS compare them
+
 namespace selvarune {
 
 // Whether a file name fits an ISO 9660 level 1 file system once upper-cased:
@@ -21,7 +23,5 @@ struct ExecutableName {
 // None when the typed name cannot name a file of the folder (empty, a path, "." or "..").
 std::optional<ExecutableName> ParseExecutableName(std::string_view typed);
 
-// Upper-cases the letters a-z only, as the CD's names and DOS compare them.
-std::string UpperAscii(std::string_view text);
 
 }  // namespace selvarune

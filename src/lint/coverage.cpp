@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "model/entry_lines.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -87,19 +88,77 @@ std::string WriteCoverage(const Coverage& coverage) {
   return text;
 }
 
+namespace {
+
+// The lines of a coverage file one by one; each gives the error that stops the
+// reading, or nothing.
+class CoverageReader {
+ public:
+  std::optional<std::string> Line(std::string_view line) {
+    if (line.empty() || line[0] == '#') return std::nullopt;
+    if (line.front() == '[' && line.back() == ']') {
+      scene_ = std::string(line.substr(1, line.size() - 2));
+      inList_ = false;
+      return std::nullopt;
+    }
+    if (line.back() == ':' || line.rfind("Surface:", 0) == 0) return ListLine(line);
+    return EntryLine(line);
+  }
+
+  Coverage Take() { return std::move(coverage_); }
+
+ private:
+  std::optional<std::string> ListLine(std::string_view line) {
+    const std::string_view word = line.substr(0, line.find(':'));
+    bool known = false;
+    for (ListKind kind : {ListKind::Global, ListKind::Init, ListKind::Term, ListKind::Glob, ListKind::Surface}) {
+      if (word == ListKeyword(kind)) {
+        list_ = kind;
+        known = true;
+        inList_ = true;
+      }
+    }
+    if (!known) return "liste inconnue";
+    surface_ = 0;
+    if (list_ == ListKind::Surface) {
+      const std::string_view digits = line.substr(line.find(':') + 1);
+      const auto first = digits.find_first_not_of(' ');
+      if (first == std::string_view::npos ||
+          std::from_chars(digits.data() + first, digits.data() + digits.size(), surface_).ec != std::errc())
+        return "numéro de surface attendu"_cp1252;
+    }
+    if (list_ == ListKind::Global) scene_.clear();
+    index_ = 0;
+    return std::nullopt;
+  }
+
+  std::optional<std::string> EntryLine(std::string_view line) {
+    const auto tab = line.find('\t');
+    std::uint64_t count = 0;
+    if (!inList_ || tab == std::string_view::npos ||
+        std::from_chars(line.data(), line.data() + tab, count).ptr != line.data() + tab)
+      return "compte et ligne d'entrée attendus"_cp1252;
+    coverage_.entries.push_back({scene_, list_, surface_, ++index_, std::string(line.substr(tab + 1)), count});
+    return std::nullopt;
+  }
+
+  Coverage coverage_;
+  std::string scene_;
+  ListKind list_ = ListKind::Global;
+  bool inList_ = false;
+  int surface_ = 0;
+  int index_ = 0;
+};
+
+}  // namespace
+
 std::optional<Coverage> ReadCoverage(std::string_view text, std::string& error) {
-  Coverage coverage;
-  std::string scene;
-  ListKind list = ListKind::Global;
-  bool inList = false;
-  int surface = 0;
-  int index = 0;
-  int number = 0;
-  bool headerSeen = false;
-  const auto fail = [&](const std::string& why) -> std::optional<Coverage> {
-    error = "ligne " + std::to_string(number) + " : " + why;
+  const auto fail = [&error](int number, std::string_view why) -> std::optional<Coverage> {
+    error = "ligne " + std::to_string(number) + " : " + std::string(why);
     return std::nullopt;
   };
+  CoverageReader reader;
+  int number = 0;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
@@ -109,53 +168,13 @@ std::optional<Coverage> ReadCoverage(std::string_view text, std::string& error) 
     ++number;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (number == 1) {
-      if (line != kHeader) return fail("ce n'est pas un fichier de couverture");
-      headerSeen = true;
+      if (line != kHeader) return fail(number, "ce n'est pas un fichier de couverture");
       continue;
     }
-    if (line.empty() || line[0] == '#') continue;
-    if (line.front() == '[' && line.back() == ']') {
-      scene = std::string(line.substr(1, line.size() - 2));
-      inList = false;
-      continue;
-    }
-    if (line.back() == ':' || line.rfind("Surface:", 0) == 0) {
-      const std::string_view word = line.substr(0, line.find(':'));
-      bool known = false;
-      for (ListKind kind : {ListKind::Global, ListKind::Init, ListKind::Term, ListKind::Glob, ListKind::Surface}) {
-        if (word == ListKeyword(kind)) {
-          list = kind;
-          known = true;
-          inList = true;
-        }
-      }
-      if (!known) return fail("liste inconnue");
-      surface = 0;
-      if (list == ListKind::Surface) {
-        const std::string_view digits = line.substr(line.find(':') + 1);
-        const auto first = digits.find_first_not_of(' ');
-        if (first == std::string_view::npos ||
-            std::from_chars(digits.data() + first, digits.data() + digits.size(), surface).ec != std::errc())
-          return fail("num\xE9ro de surface attendu");
-      }
-      if (list == ListKind::Global) scene.clear();
-      index = 0;
-      continue;
-    }
-    const auto tab = line.find('\t');
-    std::uint64_t count = 0;
-    if (!inList || tab == std::string_view::npos ||
-        std::from_chars(line.data(), line.data() + tab, count).ptr != line.data() + tab)
-      return fail(
-          "compte et ligne d'entr\xE9"
-          "e attendus");
-    coverage.entries.push_back({scene, list, surface, ++index, std::string(line.substr(tab + 1)), count});
+    if (const std::optional<std::string> why = reader.Line(line)) return fail(number, *why);
   }
-  if (!headerSeen) {
-    number = 1;
-    return fail("ce n'est pas un fichier de couverture");
-  }
-  return coverage;
+  if (number == 0) return fail(1, "ce n'est pas un fichier de couverture");
+  return reader.Take();
 }
 
 void MergeCoverage(Coverage& into, const Coverage& more) { MergeCoverage(into, Coverage(more)); }

@@ -8,6 +8,7 @@
 #include "lint/lint.h"
 #include "model/access_names.h"
 #include "platform/paths.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -45,10 +46,7 @@ bool HasReachableZone(const Scene& scene) {
   return false;
 }
 
-}  // namespace
-
-void LintAccess(const Arbo& arbo, const AccessNames& access, const Paths& paths, std::vector<Finding>& all) {
-  std::vector<Finding> findings;
+void CheckZones(const Arbo& arbo, const AccessNames& access, std::vector<Finding>& findings) {
   for (const auto& scene : arbo.scenes) {
     const SceneAccess* authored = access.Find(scene->name.View());
     int number = 0;
@@ -58,37 +56,51 @@ void LintAccess(const Arbo& arbo, const AccessNames& access, const Paths& paths,
       const Place place{scene.get(), ListKind::Surface, number, 0};
       if (surface->x2 - surface->x1 + 1 < kSmallestZone || surface->y2 - surface->y1 + 1 < kSmallestZone)
         findings.push_back({"SL701", place, "",
-                            "Zone plus petite que 24 \xD7 24 pixels : difficile \xE0 atteindre"});
+                            "Zone plus petite que 24 × 24 pixels : difficile à atteindre"_cp1252});
       const bool named = authored != nullptr && authored->zoneNames.count(number) > 0;
       if (!named && !ShowsSomethingIn(*scene, *surface))
         findings.push_back({"SL705", place, "",
-                            "Zone sans nom pour les lecteurs d'\xE9" "cran : ni nom dans le fichier .access.ini, ni "
-                            "texte ni image dessus"});
+                            "Zone sans nom pour les lecteurs d'écran : ni nom dans le fichier .access.ini, ni "
+                            "texte ni image dessus"_cp1252});
     }
   }
-  ForEachEntry(arbo, [&](const ActionEntry& entry, const Place& place) {
-    const Condition* condition = entry.condition.get();
-    if (condition != nullptr && condition->kind == ConditionKind::Every && condition->parameter > 0 &&
-        condition->parameter < kShortestPeriod && MovesOn(entry.kind))
-      findings.push_back(EntryFinding("SL702", place, entry,
-                                      "La sc\xE8ne passe \xE0 la suite toute seule en moins de 20 secondes : "
-                                      "un visiteur n'a pas le temps de la lire"));
-    if (NamesMediaToHear(entry.kind) && paths.Resolve(entry.text.View()) &&
-        !paths.Resolve(CaptionsName(entry.text.Str())))
-      findings.push_back(EntryFinding("SL704", place, entry,
-                                      "Pas de sous-titres pour ce m\xE9" "dia : aucun fichier " + CaptionsName(entry.text.Str())));
-    // The navigation takes those keys only where a zone can have the focus.
-    const bool zones = place.scene != nullptr ? HasReachableZone(*place.scene)
-                                              : std::any_of(arbo.scenes.begin(), arbo.scenes.end(),
-                                                            [](const auto& scene) { return HasReachableZone(*scene); });
-    if (condition != nullptr && condition->kind == ConditionKind::Clavier && place.list != ListKind::Surface && zones) {
-      const int key = condition->parameter;
-      if (key == 9 || key == 13 || key == 27 || key == 32)
-        findings.push_back(EntryFinding("SL706", place, entry,
-                                        "Touche prise par la navigation au clavier (Tab, Entr\xE9" "e, Espace, "
-                                        "Echap) quand une zone a le focus"));
-    }
-  });
+}
+
+// The navigation takes Tab, Enter, Escape and Space only where a zone can have the focus.
+bool KeyTakenByNavigation(const Arbo& arbo, const Condition& condition, const Place& place) {
+  if (condition.kind != ConditionKind::Clavier || place.list == ListKind::Surface) return false;
+  const int key = condition.parameter;
+  if (key != 9 && key != 13 && key != 27 && key != 32) return false;
+  return place.scene != nullptr ? HasReachableZone(*place.scene)
+                                : std::any_of(arbo.scenes.begin(), arbo.scenes.end(),
+                                              [](const auto& scene) { return HasReachableZone(*scene); });
+}
+
+void CheckEntry(const Arbo& arbo, const Paths& paths, const ActionEntry& entry, const Place& place,
+                std::vector<Finding>& findings) {
+  const Condition* condition = entry.condition.get();
+  if (condition != nullptr && condition->kind == ConditionKind::Every && condition->parameter > 0 &&
+      condition->parameter < kShortestPeriod && MovesOn(entry.kind))
+    findings.push_back(EntryFinding("SL702", place, entry,
+                                    "La scène passe à la suite toute seule en moins de 20 secondes : "
+                                    "un visiteur n'a pas le temps de la lire"_cp1252));
+  if (NamesMediaToHear(entry.kind) && paths.Resolve(entry.text.View()) &&
+      !paths.Resolve(CaptionsName(entry.text.Str())))
+    findings.push_back(EntryFinding("SL704", place, entry,
+                                    "Pas de sous-titres pour ce média : aucun fichier "_cp1252 +
+                                        CaptionsName(entry.text.Str())));
+  if (condition != nullptr && KeyTakenByNavigation(arbo, *condition, place))
+    findings.push_back(EntryFinding("SL706", place, entry,
+                                    "Touche prise par la navigation au clavier (Tab, Entrée, Espace, "
+                                    "Echap) quand une zone a le focus"_cp1252));
+}
+
+}  // namespace
+
+void LintAccess(const Arbo& arbo, const AccessNames& access, const Paths& paths, std::vector<Finding>& all) {
+  std::vector<Finding> findings;
+  CheckZones(arbo, access, findings);
+  ForEachEntry(arbo, [&](const ActionEntry& entry, const Place& place) { CheckEntry(arbo, paths, entry, place, findings); });
   std::stable_sort(findings.begin(), findings.end(),
                    [](const Finding& a, const Finding& b) { return a.code < b.code; });
   for (Finding& finding : findings) all.push_back(std::move(finding));

@@ -8,6 +8,7 @@
 #include "model/entry_kinds.h"
 #include "platform/paths.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -76,14 +77,14 @@ void LintFiles(const Arbo& arbo, const Paths& paths, std::vector<Finding>& findi
     }
     if (HasDrive(written)) {
       findings.push_back(EntryFinding("SL403", place, entry,
-                                      "Fichier " + written + " trouv\xE9 par sa lettre de lecteur " +
+                                      "Fichier " + written + " trouvé par sa lettre de lecteur "_cp1252 +
                                           written.substr(0, 2) + " : sur une autre machine il manquera"));
     }
     if (!SameCase(written, *found)) {
       findings.push_back(EntryFinding("SL402", place, entry,
-                                      "Fichier " + written + " trouv\xE9 seulement en ignorant la casse (" +
+                                      "Fichier " + written + " trouvé seulement en ignorant la casse ("_cp1252 +
                                           FoundTail(written, *found) +
-                                          " sur le disque) : l\xE0 o\xF9 la casse compte, il manquera"));
+                                          " sur le disque) : là où la casse compte, il manquera"_cp1252));
     }
   });
 }

@@ -3,6 +3,7 @@
 
 #include "lint/lint.h"
 #include "platform/fonts.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 
@@ -13,8 +14,7 @@ void LintFonts(const Arbo& arbo, const FontCatalog& fonts, std::vector<Finding>&
     if (fonts.IsInstalled(face)) return;
     findings.push_back(EntryFinding("SL601", place, entry,
                                     "Police " + face +
-                                        " absente ici : le texte s'affichera dans la police par d\xE9"
-                                        "faut"));
+                                        " absente ici : le texte s'affichera dans la police par défaut"_cp1252));
   });
 }
 

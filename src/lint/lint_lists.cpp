@@ -5,6 +5,7 @@
 #include "lint/lint.h"
 #include "model/entry_lines.h"
 #include "model/event_routes.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -82,29 +83,21 @@ void CheckRoutes(const ActionList& list, const Place& base, std::vector<Finding>
       if (condition != nullptr && condition->kind != ConditionKind::Always)
         findings.push_back(EntryFinding("SL103", place, *entry,
                                         "Condition " + EventName(*condition) +
-                                            " ignor\xE9"
-                                            "e : la liste " +
+                                            " ignorée : la liste "_cp1252 +
                                             ListKeyword(base.list) +
-                                            " s'ex\xE9"
-                                            "cute en entier, cette entr\xE9"
-                                            "e aussi"));
+                                            " s'exécute en entier, cette entrée aussi"_cp1252));
       continue;
     }
     if (condition == nullptr) {
       findings.push_back(EntryFinding("SL102", place, *entry,
-                                      "Entr\xE9"
-                                      "e sans condition dans une liste d'\xE9v\xE9nements : elle ne s'ex\xE9"
-                                      "cute jamais"));
+                                      "Entrée sans condition dans une liste d'événements : elle ne s'exécute jamais"_cp1252));
     } else if (!Offered(base.list, condition->kind)) {
       findings.push_back(EntryFinding("SL101", place, *entry,
-                                      ListName(base.list) + " ne re\xE7oit jamais " + EventName(*condition) +
-                                          " : cette entr\xE9"
-                                          "e ne s'ex\xE9"
-                                          "cute jamais"));
+                                      ListName(base.list) + " ne reçoit jamais "_cp1252 + EventName(*condition) +
+                                          " : cette entrée ne s'exécute jamais"_cp1252));
     } else if (condition->kind == ConditionKind::Every && condition->parameter == 0) {
       findings.push_back(EntryFinding("SL104", place, *entry,
-                                      "Every(0) ne s'ex\xE9"
-                                      "cute jamais"));
+                                      "Every(0) ne s'exécute jamais"_cp1252));
     }
   }
 }
@@ -128,16 +121,11 @@ void CheckAfterTurns(const Arbo& arbo, const ActionList& list, const Place& base
       if (earlierTurn) continue;
       Place place = base;
       place.entry = static_cast<int>(j + 1);
-      const std::string after = std::string(
-                                    "S'ex\xE9"
-                                    "cute apr\xE8s le ") +
-                                action +
-                                " sans test de l'entr\xE9"
-                                "e " +
-                                std::to_string(i + 1);
+      std::string after = "S'exécute après le "_cp1252;
+      after.append(action).append(" sans test de l'entrée "_cp1252).append(std::to_string(i + 1));
       const std::string why = std::string(action) == "End"
-                                  ? " : la fin n'a lieu qu'une fois l'\xE9v\xE9nement trait\xE9"
-                                  : " : la sc\xE8ne a d\xE9j\xE0 chang\xE9";
+                                  ? " : la fin n'a lieu qu'une fois l'événement traité"_cp1252
+                                  : " : la scène a déjà changé"_cp1252;
       findings.push_back(EntryFinding("SL105", place, later, after + why));
     }
   }

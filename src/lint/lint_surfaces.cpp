@@ -6,6 +6,7 @@
 #include "lint/lint.h"
 #include "model/entry_lines.h"
 #include "model/event_routes.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -54,7 +55,7 @@ std::string Numbers(const std::vector<int>& numbers) {
   std::string text;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (i > 0) text += i + 1 == numbers.size() ? " et " : ", ";
-    text += "N\xB0" + std::to_string(numbers[i]);
+    text += "N°"_cp1252 + std::to_string(numbers[i]);
   }
   return text;
 }
@@ -65,71 +66,85 @@ std::string KindName(ConditionKind kind) {
   return ConditionText(bare).Str();
 }
 
-void CheckScene(const Arbo& arbo, const Scene& scene, std::vector<Finding>& findings) {
-  const auto& surfaces = scene.surfaces;
-  for (std::size_t j = 0; j < surfaces.size(); ++j) {
-    const Surface& surface = *surfaces[j];
-    const Place place{&scene, ListKind::Surface, static_cast<int>(j + 1), 0};
-    if (Inverted(surface)) {
-      findings.push_back({"SL205",
-                          place,
-                          {},
-                          "Zone vide ou invers\xE9"
-                          "e " +
-                              Corners(surface) + " : elle ne re\xE7oit aucun \xE9v\xE9nement de souris"});
-      continue;
-    }
-    const std::string area =
-        " de l'aire de l'arbo (" + std::to_string(arbo.width) + " x " + std::to_string(arbo.height) + ")";
-    if (surface.x2 < 0 || surface.y2 < 0 || surface.x1 >= arbo.width || surface.y1 >= arbo.height) {
-      findings.push_back({"SL203", place, {}, "Zone " + Corners(surface) + " en dehors" + area});
-      continue;
-    }
-    if (surface.x1 < 0 || surface.y1 < 0 || surface.x2 >= arbo.width || surface.y2 >= arbo.height)
-      findings.push_back({"SL204", place, {}, "Zone " + Corners(surface) + " d\xE9passant" + area});
+// Outside the arbo's area, wholly or in part; false when the zone cannot
+// receive anything (inverted, or wholly outside).
+bool CheckPlace(const Arbo& arbo, const Surface& surface, const Place& place, std::vector<Finding>& findings) {
+  if (Inverted(surface)) {
+    findings.push_back({"SL205", place, {},
+                        "Zone vide ou inversée "_cp1252 + Corners(surface) +
+                            " : elle ne reçoit aucun événement de souris"_cp1252});
+    return false;
+  }
+  const std::string area =
+      " de l'aire de l'arbo (" + std::to_string(arbo.width) + " x " + std::to_string(arbo.height) + ")";
+  if (surface.x2 < 0 || surface.y2 < 0 || surface.x1 >= arbo.width || surface.y1 >= arbo.height) {
+    findings.push_back({"SL203", place, {}, "Zone " + Corners(surface) + " en dehors" + area});
+    return false;
+  }
+  if (surface.x1 < 0 || surface.y1 < 0 || surface.x2 >= arbo.width || surface.y2 >= arbo.height)
+    findings.push_back({"SL204", place, {}, "Zone " + Corners(surface) + " dépassant"_cp1252 + area});
+  return true;
+}
 
-    // Each position event the surface handles, at its first entry of that kind.
-    std::vector<ConditionKind> seen;
-    int number = 0;
-    for (const auto& entry : surface.actions) {
-      ++number;
-      if (entry->condition == nullptr || !IsPositionEvent(entry->condition->kind)) continue;
-      const ConditionKind kind = entry->condition->kind;
-      if (std::find(seen.begin(), seen.end(), kind) != seen.end()) continue;
-      seen.push_back(kind);
-      std::vector<const Surface*> covers;
-      std::vector<int> coverNumbers;
-      for (std::size_t i = 0; i < j; ++i) {
-        const Surface& earlier = *surfaces[i];
-        if (Inverted(earlier)) continue;
-        const bool takes = std::any_of(earlier.actions.begin(), earlier.actions.end(), [kind](const auto& e) {
-          return e->condition != nullptr && e->condition->kind == kind;
-        });
-        if (!takes) continue;
-        const bool meets = earlier.x1 <= surface.x2 && surface.x1 <= earlier.x2 && earlier.y1 <= surface.y2 &&
-                           surface.y1 <= earlier.y2;
-        if (!meets) continue;
-        covers.push_back(&earlier);
-        coverNumbers.push_back(static_cast<int>(i + 1));
-      }
-      if (covers.empty()) continue;
-      const Cover cover = Covered(surface, covers);
-      Place at = place;
-      at.entry = number;
-      const std::string by = (covers.size() > 1 ? " (surfaces " : " (surface ") + Numbers(coverNumbers) + ")";
-      if (cover == Cover::Whole) {
-        findings.push_back(EntryFinding("SL201", at, *entry,
-                                        "Surface enti\xE8rement couverte par des surfaces plac\xE9"
-                                        "es avant" +
-                                            by + " qui prennent " + KindName(kind) + " : elle ne le re\xE7oit jamais"));
-      } else if (cover == Cover::Part) {
-        findings.push_back(EntryFinding("SL202", at, *entry,
-                                        "Une partie de la surface est couverte par des surfaces plac\xE9"
-                                        "es avant" +
-                                            by + " qui prennent " + KindName(kind) +
-                                            " : elle ne le re\xE7oit pas l\xE0"));
-      }
+// The surfaces before surface `j` that take `kind` and meet it, with their numbers.
+struct Covers {
+  std::vector<const Surface*> surfaces;
+  std::vector<int> numbers;
+};
+
+Covers CoversOf(const Scene& scene, std::size_t j, ConditionKind kind) {
+  const Surface& surface = *scene.surfaces[j];
+  Covers covers;
+  for (std::size_t i = 0; i < j; ++i) {
+    const Surface& earlier = *scene.surfaces[i];
+    if (Inverted(earlier)) continue;
+    const bool takes = std::any_of(earlier.actions.begin(), earlier.actions.end(), [kind](const auto& e) {
+      return e->condition != nullptr && e->condition->kind == kind;
+    });
+    if (!takes) continue;
+    const bool meets = earlier.x1 <= surface.x2 && surface.x1 <= earlier.x2 && earlier.y1 <= surface.y2 &&
+                       surface.y1 <= earlier.y2;
+    if (!meets) continue;
+    covers.surfaces.push_back(&earlier);
+    covers.numbers.push_back(static_cast<int>(i + 1));
+  }
+  return covers;
+}
+
+void CheckCovers(const Scene& scene, std::size_t j, const Place& place, std::vector<Finding>& findings) {
+  const Surface& surface = *scene.surfaces[j];
+  // Each position event the surface handles, at its first entry of that kind.
+  std::vector<ConditionKind> seen;
+  int number = 0;
+  for (const auto& entry : surface.actions) {
+    ++number;
+    if (entry->condition == nullptr || !IsPositionEvent(entry->condition->kind)) continue;
+    const ConditionKind kind = entry->condition->kind;
+    if (std::find(seen.begin(), seen.end(), kind) != seen.end()) continue;
+    seen.push_back(kind);
+    const Covers covers = CoversOf(scene, j, kind);
+    if (covers.surfaces.empty()) continue;
+    const Cover cover = Covered(surface, covers.surfaces);
+    Place at = place;
+    at.entry = number;
+    const std::string by =
+        (covers.surfaces.size() > 1 ? " (surfaces " : " (surface ") + Numbers(covers.numbers) + ")";
+    if (cover == Cover::Whole) {
+      findings.push_back(EntryFinding("SL201", at, *entry,
+                                      "Surface entièrement couverte par des surfaces placées avant"_cp1252 + by +
+                                          " qui prennent " + KindName(kind) + " : elle ne le reçoit jamais"_cp1252));
+    } else if (cover == Cover::Part) {
+      findings.push_back(EntryFinding("SL202", at, *entry,
+                                      "Une partie de la surface est couverte par des surfaces placées avant"_cp1252 +
+                                          by + " qui prennent " + KindName(kind) + " : elle ne le reçoit pas là"_cp1252));
     }
+  }
+}
+
+void CheckScene(const Arbo& arbo, const Scene& scene, std::vector<Finding>& findings) {
+  for (std::size_t j = 0; j < scene.surfaces.size(); ++j) {
+    const Place place{&scene, ListKind::Surface, static_cast<int>(j + 1), 0};
+    if (CheckPlace(arbo, *scene.surfaces[j], place, findings)) CheckCovers(scene, j, place, findings);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "expr/built_in_variables.h"
 #include "lint/lint.h"
 #include "model/text_operations.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -103,8 +104,7 @@ class VariableLint {
                            Place{},
                            {},
                            "Variable " + name +
-                               " d\xE9"
-                               "finie mais jamais lue"});
+                               " définie mais jamais lue"_cp1252});
     }
   }
 
@@ -128,19 +128,16 @@ class VariableLint {
       const auto equals = assignment.find('=');
       if (equals == std::string_view::npos) {
         Report("SL505", place, entry,
-               "ReDefVar sans \"=\" : l'ex\xE9"
-               "cution montrera \"Erreur sur variable\"");
+               "ReDefVar sans \"=\" : l'exécution montrera \"Erreur sur variable\""_cp1252);
         return;
       }
       const std::string target = UpperCaseAscii(TrimSpacesView(assignment.substr(0, equals))).Str();
       if (defined_.count(target) == 0)
         Report("SL505", place, entry,
                "ReDefVar de " + target +
-                   ", que nul DefVar ne d\xE9"
-                   "finit" +
+                   ", que nul DefVar ne définit"_cp1252 +
                    Hint(target) +
-                   " : l'ex\xE9"
-                   "cution montrera \"Erreur sur variable\"");
+                   " : l'exécution montrera \"Erreur sur variable\""_cp1252);
       CheckFormula(assignment.substr(equals + 1), entry, place);
     }
     if (entry.kind == ActionKind::Text) CheckText(entry.text.View(), entry, place);
@@ -166,9 +163,8 @@ class VariableLint {
     }
     if (stray)
       Report("SL504", place, entry,
-             "Crochet \"]\" sans \"[\" : les formules qui le suivent ne sont pas calcul\xE9"
-             "es");
-    if (!open.empty()) Report("SL504", place, entry, "Crochet \"[\" jamais ferm\xE9 : le texte le montre tel quel");
+             "Crochet \"]\" sans \"[\" : les formules qui le suivent ne sont pas calculées"_cp1252);
+    if (!open.empty()) Report("SL504", place, entry, "Crochet \"[\" jamais fermé : le texte le montre tel quel"_cp1252);
   }
 
   void CheckFormula(std::string_view formula, const ActionEntry& entry, const Place& place) {
@@ -176,9 +172,8 @@ class VariableLint {
     Constant(formula, zeroDivisor);
     if (zeroDivisor)
       Report("SL503", place, entry,
-             "Division par z\xE9ro dans " + std::string(formula) +
-                 " : la formule ne peut pas \xEAtre calcul\xE9"
-                 "e");
+             "Division par zéro dans "_cp1252 + std::string(formula) +
+                 " : la formule ne peut pas être calculée"_cp1252);
     std::vector<std::string> names;
     NamesOf(formula, names);
     for (const std::string& name : names) {
@@ -186,8 +181,7 @@ class VariableLint {
       if (defined_.count(name) != 0 || IsBuiltInName(name)) continue;
       Report("SL501", place, entry,
              "Nom " + name +
-                 " inconnu : ni DefVar ni variable int\xE9gr\xE9"
-                 "e, il est lu comme un texte" +
+                 " inconnu : ni DefVar ni variable intégrée, il est lu comme un texte"_cp1252 +
                  Hint(name));
     }
   }

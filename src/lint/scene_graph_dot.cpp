@@ -31,6 +31,42 @@ std::string Quoted(std::string_view windows1252) {
 // Parallel jumps of one kind share an edge; a few labels, then a count.
 constexpr std::size_t kLabelsPerEdge = 3;
 
+// Parallel jumps (same source, target and kind), in the order first met: a
+// few of their labels and their count.
+struct Edge {
+  int source;  // scene position; -1 for the global list
+  int target;  // scene position; for a missing scene -1 - its number
+  bool call;
+  std::size_t count = 0;
+  std::array<std::size_t, kLabelsPerEdge> labels{};  // positions in graph.jumps
+};
+
+void AppendScenes(std::string& dot, const Arbo& arbo, const SceneGraph& graph) {
+  for (std::size_t i = 0; i < arbo.scenes.size(); ++i) {
+    const Scene& scene = *arbo.scenes[i];
+    const std::string id = "scene_" + std::to_string(i);
+    dot.append("  ").append(id).append(" [id=\"").append(id).append("\", label=").append(Quoted(scene.name));
+    if (&scene == arbo.startScene) dot += ", peripheries=2, fillcolor=\"#dff3df\"";
+    if (!graph.reachable[i]) dot += ", color=\"#a0a0a0\", fontcolor=\"#808080\", fillcolor=\"#ececec\"";
+    dot += "];\n";
+  }
+}
+
+void AppendEdges(std::string& dot, const std::vector<Edge>& edges, const SceneGraph& graph) {
+  for (const Edge& edge : edges) {
+    std::string label;
+    for (std::size_t i = 0; i < edge.count && i < kLabelsPerEdge; ++i)
+      label += (i > 0 ? "\n" : "") + graph.jumps[edge.labels[i]].label;
+    if (edge.count > kLabelsPerEdge) label += "\n+" + std::to_string(edge.count - kLabelsPerEdge);
+    dot += edge.source < 0 ? "  global" : "  scene_" + std::to_string(edge.source);
+    dot += edge.target < 0 ? " -> missing_" + std::to_string(-1 - edge.target)
+                           : " -> scene_" + std::to_string(edge.target);
+    dot += " [label=" + Quoted(label);
+    if (edge.call) dot += ", style=dashed";
+    dot += "];\n";
+  }
+}
+
 }  // namespace
 
 std::string SceneGraphDot(const Arbo& arbo) {
@@ -40,25 +76,9 @@ std::string SceneGraphDot(const Arbo& arbo) {
       "  graph [rankdir=LR, fontname=\"DejaVu Sans\", nodesep=0.3, ranksep=0.6];\n"
       "  node [shape=box, style=\"rounded,filled\", fillcolor=\"#ffffff\", fontname=\"DejaVu Sans\", fontsize=11];\n"
       "  edge [fontname=\"DejaVu Sans\", fontsize=9];\n";
-  for (std::size_t i = 0; i < arbo.scenes.size(); ++i) {
-    const Scene& scene = *arbo.scenes[i];
-    const std::string id = "scene_" + std::to_string(i);
-    dot += "  " + id + " [id=\"" + id + "\", label=" + Quoted(scene.name);
-    if (&scene == arbo.startScene) dot += ", peripheries=2, fillcolor=\"#dff3df\"";
-    if (!graph.reachable[i]) dot += ", color=\"#a0a0a0\", fontcolor=\"#808080\", fillcolor=\"#ececec\"";
-    dot += "];\n";
-  }
+  AppendScenes(dot, arbo, graph);
   bool global = false;
   std::map<std::string, int> missing;  // name -> node number
-  // Parallel jumps (same source, target and kind), in the order first met: a
-  // few of their labels and their count.
-  struct Edge {
-    int source;  // scene position; -1 for the global list
-    int target;  // scene position; for a missing scene -1 - its number
-    bool call;
-    std::size_t count = 0;
-    std::array<std::size_t, kLabelsPerEdge> labels{};  // positions in graph.jumps
-  };
   std::vector<Edge> edges;
   std::unordered_map<std::uint64_t, std::size_t> edgeAt;
   edgeAt.reserve(graph.jumps.size());
@@ -85,18 +105,7 @@ std::string SceneGraphDot(const Arbo& arbo) {
     dot += "  missing_" + std::to_string(number) + " [label=" + Quoted(name + " (inexistante)") +
            ", color=\"#c00000\", fontcolor=\"#c00000\", style=\"rounded,dashed\"];\n";
   }
-  for (const Edge& edge : edges) {
-    std::string label;
-    for (std::size_t i = 0; i < edge.count && i < kLabelsPerEdge; ++i)
-      label += (i > 0 ? "\n" : "") + graph.jumps[edge.labels[i]].label;
-    if (edge.count > kLabelsPerEdge) label += "\n+" + std::to_string(edge.count - kLabelsPerEdge);
-    dot += edge.source < 0 ? "  global" : "  scene_" + std::to_string(edge.source);
-    dot += edge.target < 0 ? " -> missing_" + std::to_string(-1 - edge.target)
-                           : " -> scene_" + std::to_string(edge.target);
-    dot += " [label=" + Quoted(label);
-    if (edge.call) dot += ", style=dashed";
-    dot += "];\n";
-  }
+  AppendEdges(dot, edges, graph);
   dot += "}\n";
   return dot;
 }

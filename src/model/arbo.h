@@ -162,18 +162,15 @@ struct ArboSettings {
   ShortString title = "Selvarune";
 };
 
-class Arbo {
+// The settings are the arbo's own fields (arbo.width, arbo.title...), written once.
+class Arbo : public ArboSettings {
  public:
   static constexpr std::size_t kMaxVariableName = 10;
 
   ShortString fileName = "Untitled.Arb";
-  std::int16_t width = 640;
-  std::int16_t height = 480;
-  std::uint16_t flags = 5;
   Scene* startScene = nullptr;  // one of `scenes`, or none
   std::vector<std::unique_ptr<Scene>> scenes;
   ActionList globalActions;
-  ShortString title = "Selvarune";
   std::vector<std::unique_ptr<Variable>> variables;
 
   Arbo() = default;
@@ -206,7 +203,7 @@ class Arbo {
   void RemoveVariable(std::string_view name);  // the first of that exact name
   void ClearVariables();
 
-  ArboSettings Settings() const { return {width, height, flags, title}; }
+  ArboSettings Settings() const { return *this; }
 
  private:
   struct NameHash {

@@ -12,6 +12,7 @@
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -26,17 +27,17 @@ std::string Cause(const std::error_code& error) {
     case std::errc::permission_denied:
     case std::errc::operation_not_permitted:
     case std::errc::read_only_file_system:
-      return "acc\xE8s refus\xE9";
+      return "accès refusé"_cp1252;
     case std::errc::is_a_directory:
       return "c'est un dossier";
     case std::errc::not_a_directory:
-      return "un \xE9l\xE9ment du chemin n'est pas un dossier";
+      return "un élément du chemin n'est pas un dossier"_cp1252;
     case std::errc::no_space_on_device:
       return "disque plein";
     case std::errc::filename_too_long:
       return "nom trop long";
     default:
-      return "erreur syst\xE8me " + std::to_string(error.value());
+      return "erreur système "_cp1252 + std::to_string(error.value());
   }
 }
 
@@ -128,7 +129,7 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
 
 void ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
   const std::error_code error = ReplaceFileContent(file, bytes);
-  if (error) throw ArboError("Impossible d'\xE9" "crire le fichier " + DisplayName(file) + " (" + Cause(error) + ")");
+  if (error) throw ArboError("Impossible d'écrire le fichier "_cp1252 + DisplayName(file) + " (" + Cause(error) + ")");
 }
 
 std::vector<ShortString> ReadArboFileLines(const std::filesystem::path& file) {

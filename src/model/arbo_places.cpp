@@ -1,4 +1,5 @@
 #include "model/arbo_places.h"
+#include "platform/windows1252_literal.h"
 
 #include <utility>
 
@@ -21,9 +22,9 @@ const char* ListKeyword(ListKind list) noexcept {
 }
 
 std::string ListTitle(const Place& place) {
-  if (place.scene == nullptr) return "Actions globales \xE0 l'arbo";
+  if (place.scene == nullptr) return "Actions globales à l'arbo"_cp1252;
   std::string title = place.scene->name.Str() + " - " + ListKeyword(place.list);
-  if (place.list == ListKind::Surface) title += " N\xB0" + std::to_string(place.surface);
+  if (place.list == ListKind::Surface) title += " N°"_cp1252 + std::to_string(place.surface);
   return title;
 }
 
@@ -36,8 +37,7 @@ std::string PlaceText(const Place& place) {
   }
   if (place.entry > 0)
     text +=
-        ", entr\xE9"
-        "e " +
+        ", entrée "_cp1252 +
         std::to_string(place.entry);
   return text;
 }

@@ -1,6 +1,7 @@
 #include "model/cursor_table.h"
 
 #include "platform/cursors.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -9,13 +10,13 @@ constexpr std::array<std::string_view, CursorTable::kCount> kNames = {
     "_Standard",    "Aide1",         "Main1",        "Main2",       "Main3",
     "Main4",        "Pointeur1",     "Aide2",        "Loupe1",      "Main5",
     "Main6",        "Main7",         "Main8",        "Croix1",      "Aide3",
-    "Pied",         "Non1",          "Main9",        "Loupe2",      "T\xE9l\xE9",
-    "Carre",        "Rond",          "Fl\xE8" "che1", "Fl\xE8" "che2", "Fl\xE8" "cheN1",
-    "Fl\xE8" "cheNE1", "Fl\xE8" "cheSO1", "Fl\xE8" "cheN2", "Fl\xE8" "cheNESO1", "Fl\xE8" "cheEO1",
-    "Fl\xE8" "cheNOSE1", "Fl\xE8" "cheNS1", "Croix2", "Crayon1",    "Avion",
+    "Pied",         "Non1",          "Main9",        "Loupe2",      "Télé"_cp1252,
+    "Carre",        "Rond",          "Flèche1"_cp1252, "Flèche2"_cp1252, "FlècheN1"_cp1252,
+    "FlècheNE1"_cp1252, "FlècheSO1"_cp1252, "FlècheN2"_cp1252, "FlècheNESO1"_cp1252, "FlècheEO1"_cp1252,
+    "FlècheNOSE1"_cp1252, "FlècheNS1"_cp1252, "Croix2", "Crayon1",    "Avion",
     "Aide4",        "Main10",        "Haut-Parleur", "Oreille",     "Aide5",
     "Ying-Yang",    "Windows",       "Voir1",        "Voir2",       "Aide6",
-    "Tr\xE8" "fle", "Fleur",         "Argent",       "Smiley",      "Note1",
+    "Trèfle"_cp1252, "Fleur",         "Argent",       "Smiley",      "Note1",
     "Note2",        "Copyright",
 };
 

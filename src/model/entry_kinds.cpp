@@ -76,7 +76,7 @@ const ConditionLayout* LayoutOf(ConditionKind kind) noexcept {
 
 std::optional<ActionKind> ActionKindNamed(std::string_view word) noexcept {
   for (const ActionLayout& layout : kActions) {
-    if (EqualsIgnoringCase(layout.keyword, word)) return layout.kind;
+    if (EqualsIgnoringAsciiCase(layout.keyword, word)) return layout.kind;
   }
   return std::nullopt;
 }
@@ -84,7 +84,7 @@ std::optional<ActionKind> ActionKindNamed(std::string_view word) noexcept {
 std::optional<ConditionKind> ConditionKindNamed(std::string_view word) noexcept {
   if (word.empty()) return ConditionKind::Always;
   for (const ConditionLayout& layout : kConditions) {
-    if (EqualsIgnoringCase(layout.keyword, word)) return layout.kind;
+    if (EqualsIgnoringAsciiCase(layout.keyword, word)) return layout.kind;
   }
   return std::nullopt;
 }

@@ -67,7 +67,7 @@ struct ConditionResult {
 
 ConditionResult ReadCondition(Cursor& s, std::vector<ReaderReport>& reports) {
   ConditionResult result;
-  if (!EqualsIgnoringCase(s.Word(), kConditionWord)) return result;
+  if (!EqualsIgnoringAsciiCase(s.Word(), kConditionWord)) return result;
   const auto failed = [] {
     ConditionResult failure;
     failure.failed = true;
@@ -97,7 +97,7 @@ ConditionResult ReadCondition(Cursor& s, std::vector<ReaderReport>& reports) {
   }
   const std::string_view next = s.Word();
   bool hasTest = false;
-  if (EqualsIgnoringCase(next, kTestWord)) {
+  if (EqualsIgnoringAsciiCase(next, kTestWord)) {
     s.Drop(kTestWord.size());
     s.Trim();
     hasTest = true;
@@ -175,7 +175,7 @@ EntryChain ReadEntryLine(std::string_view line, const ModelServices& services, s
   while (!s.Empty()) {
     s.Trim();
     const std::string_view word = s.TakeWord();
-    if (EqualsIgnoringCase(word, kOrWord)) continue;
+    if (EqualsIgnoringAsciiCase(word, kOrWord)) continue;
     const auto kind = ActionKindNamed(word);
     if (!kind) break;
     auto entry = std::make_unique<ActionEntry>();

@@ -10,15 +10,16 @@
 #include "model/unwritable_texts.h"
 #include "platform/application.h"
 #include "platform/message_boxes.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
 
 // Texts in windows-1252.
-constexpr std::string_view kNoStartScene = "Sc\xE8ne de d\xE9part pointe sur inexistante";
-constexpr std::string_view kMissingBefore = "Sc\xE8ne ";
-constexpr std::string_view kMissingAfter = " solicit\xE9" "e mais inexistante";
-constexpr std::string_view kIsolated = "\nSc\xE8ne isol\xE9" "e (jamais solicit\xE9" "e)";
+constexpr std::string_view kNoStartScene = "Scène de départ pointe sur inexistante"_cp1252;
+constexpr std::string_view kMissingBefore = "Scène "_cp1252;
+constexpr std::string_view kMissingAfter = " solicitée mais inexistante"_cp1252;
+constexpr std::string_view kIsolated = "\nScène isolée (jamais solicitée)"_cp1252;
 
 // Who leads to a scene name: the global list, or which scenes' lists. Only two
 // distinct source scenes need remembering to tell whether one other than a

@@ -1,6 +1,7 @@
 #include "model/line_room.h"
 
 #include "model/entry_lines.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 
@@ -31,7 +32,7 @@ bool EntryFits(const ActionEntry& entry) { return EntryLine(entry).Size() < Shor
 
 std::string TooLongText(std::string_view what) {
   return std::string(what) +
-         " trop long : la ligne du script qui le porte d\xE9passerait 255 caract\xE8res et serait coup\xE9" "e.";
+         " trop long : la ligne du script qui le porte dépasserait 255 caractères et serait coupée."_cp1252;
 }
 
 }  // namespace selvarune

@@ -6,6 +6,7 @@
 
 #include "model/entry_reader.h"
 #include "model/text_operations.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -67,7 +68,7 @@ ScriptReading ScriptReader::Finish() {
     if (scene->name == startSceneName_) arbo_.startScene = scene.get();
   }
   if (arbo_.startScene == nullptr && !arbo_.scenes.empty()) {
-    reading_.reports.push_back({0, ReportKind::NoStartScene, "Erreur scene de d\xE9part:Aucune ou mauvais nom"});
+    reading_.reports.push_back({0, ReportKind::NoStartScene, "Erreur scene de départ:Aucune ou mauvais nom"_cp1252});
   }
   return std::move(reading_);
 }
@@ -101,7 +102,7 @@ ActionList* ScriptReader::CurrentList() {
 
 bool ScriptReader::Definition(std::string_view t) {
   const std::string_view word = LeadingWordView(t);
-  if (EqualsIgnoringCase(word, "DEFARBO")) {
+  if (EqualsIgnoringAsciiCase(word, "DEFARBO")) {
     std::string_view argument[5];
     ArgumentViews(t, argument);
     arbo_.width = Low16(IntegerOr(argument[0], 640));
@@ -110,14 +111,14 @@ bool ScriptReader::Definition(std::string_view t) {
     arbo_.title = UpperCaseAscii(argument[3]);
     arbo_.flags = static_cast<std::uint16_t>(IntegerOr(argument[4], 0));
     return true;
-  } else if (EqualsIgnoringCase(word, "DEFVAR")) {
+  } else if (EqualsIgnoringAsciiCase(word, "DEFVAR")) {
     const std::string_view a = ArgumentViewAt(t, 1);
     const auto equals = a.find('=');
     if (equals != std::string_view::npos) {
       arbo_.AddVariable(TrimSpacesView(a.substr(0, equals)), TrimSpacesView(a.substr(equals + 1)));
     }
     return true;
-  } else if (EqualsIgnoringCase(word, "DEFSURFACE")) {
+  } else if (EqualsIgnoringAsciiCase(word, "DEFSURFACE")) {
     if (surface_ == nullptr) return true;
     std::string_view argument[4];
     ArgumentViews(t, argument);

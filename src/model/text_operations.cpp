@@ -22,13 +22,7 @@ ShortString RemoveSpaces(std::string_view text) {
   return ShortString(out);
 }
 
-char UpperCaseAscii(char c) noexcept { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-ShortString UpperCaseAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = UpperCaseAscii(c);
-  return ShortString(out);
-}
+ShortString UpperCaseAscii(std::string_view text) { return ShortString(UpperAscii(text)); }
 
 bool IsWordCharacter(char c) noexcept {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
@@ -46,18 +40,10 @@ bool IsKeywordIgnoringSpaces(std::string_view text, std::string_view keyword) no
   std::size_t matched = 0;
   for (const char c : text) {
     if (c == ' ') continue;
-    if (matched == keyword.size() || UpperCaseAscii(c) != UpperCaseAscii(keyword[matched])) return false;
+    if (matched == keyword.size() || UpperAscii(c) != UpperAscii(keyword[matched])) return false;
     ++matched;
   }
   return matched == keyword.size();
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (UpperCaseAscii(a[i]) != UpperCaseAscii(b[i])) return false;
-  }
-  return true;
 }
 
 namespace {
@@ -212,6 +198,44 @@ std::optional<std::string> ArgumentForm(std::string_view text) {
 
 std::string WrittenArgument(std::string_view text) { return ArgumentForm(text).value_or(std::string(text)); }
 
+namespace {
+
+int HexDigit(char c) noexcept {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "$" and hexadecimal digits: at most 32 significant bits, two's complement.
+std::optional<std::int32_t> ReadHexadecimal(std::string_view digits, bool negative) noexcept {
+  if (digits.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : digits) {
+    const int digit = HexDigit(c);
+    if (digit < 0) return std::nullopt;
+    value = value * 16 + static_cast<std::uint64_t>(digit);
+    if (value > 0xFFFFFFFFull) return std::nullopt;
+  }
+  auto bits = static_cast<std::uint32_t>(value);
+  if (negative) bits = 0u - bits;
+  return static_cast<std::int32_t>(bits);
+}
+
+std::optional<std::int32_t> ReadDecimal(std::string_view digits, bool negative) noexcept {
+  std::uint64_t value = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    if (value > 2147483648ull) return std::nullopt;
+  }
+  if (!negative && value > 2147483647ull) return std::nullopt;
+  if (negative) return static_cast<std::int32_t>(-static_cast<std::int64_t>(value));
+  return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
 std::optional<std::int32_t> ReadInteger(std::string_view text) noexcept {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
@@ -221,39 +245,8 @@ std::optional<std::int32_t> ReadInteger(std::string_view text) noexcept {
     ++i;
   }
   if (i >= text.size()) return std::nullopt;
-  if (text[i] == '$') {
-    ++i;
-    if (i >= text.size()) return std::nullopt;
-    std::uint64_t value = 0;
-    for (; i < text.size(); ++i) {
-      const char c = text[i];
-      int digit = 0;
-      if (c >= '0' && c <= '9') {
-        digit = c - '0';
-      } else if (c >= 'a' && c <= 'f') {
-        digit = c - 'a' + 10;
-      } else if (c >= 'A' && c <= 'F') {
-        digit = c - 'A' + 10;
-      } else {
-        return std::nullopt;
-      }
-      value = value * 16 + static_cast<std::uint64_t>(digit);
-      if (value > 0xFFFFFFFFull) return std::nullopt;
-    }
-    auto bits = static_cast<std::uint32_t>(value);
-    if (negative) bits = 0u - bits;
-    return static_cast<std::int32_t>(bits);
-  }
-  std::uint64_t value = 0;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    if (value > 2147483648ull) return std::nullopt;
-  }
-  if (!negative && value > 2147483647ull) return std::nullopt;
-  if (negative) return static_cast<std::int32_t>(-static_cast<std::int64_t>(value));
-  return static_cast<std::int32_t>(value);
+  if (text[i] == '$') return ReadHexadecimal(text.substr(i + 1), negative);
+  return ReadDecimal(text.substr(i), negative);
 }
 
 std::int32_t IntegerOr(std::string_view text, std::int32_t fallback) noexcept {

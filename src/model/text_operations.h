@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/short_string.h"
+#include "platform/ascii_case.h"
 
 namespace selvarune {
 
@@ -21,14 +22,11 @@ ShortString RemoveSpaces(std::string_view text);
 ShortString LeadingWord(std::string_view text);
 // The same beginning as it stands in the text, not upper-cased.
 std::string_view LeadingWordView(std::string_view text) noexcept;
-// Whether two texts are equal when the letters a-z are upper-cased.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept;
 // Whether the text is the keyword once its spaces are removed, ignoring the
 // case of a-z (the section lines "Init:", "Surface:"...).
 bool IsKeywordIgnoringSpaces(std::string_view text, std::string_view keyword) noexcept;
-// Upper-cases the letters a-z only.
+// Upper-cases the letters a-z only (platform/ascii_case.h), as a short string.
 ShortString UpperCaseAscii(std::string_view text);
-char UpperCaseAscii(char c) noexcept;
 bool IsWordCharacter(char c) noexcept;
 
 // The k-th argument (1, 2, ...) of the first parenthesised argument list of the

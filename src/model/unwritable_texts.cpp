@@ -3,6 +3,7 @@
 #include "model/entry_kinds.h"
 #include "model/list_titles.h"
 #include "model/text_operations.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -14,8 +15,8 @@ bool UsesText(ActionKind kind) {
 }
 
 constexpr std::string_view kBothQuotes =
-    "\nIl contient ' et \" avec une virgule, une parenth\xE8se ou un espace au bord ; "
-    "retirez l'un des deux guillemets.";
+    "\nIl contient ' et \" avec une virgule, une parenthèse ou un espace au bord ; "
+    "retirez l'un des deux guillemets."_cp1252;
 
 }  // namespace
 
@@ -33,14 +34,14 @@ bool TestReadsBack(std::string_view test) noexcept {
 
 std::optional<std::string> UnwritableTest(std::string_view test) {
   if (TestReadsBack(test)) return std::nullopt;
-  return "Test impossible \xE0 enregistrer : " + std::string(test) + "\nSes parenth\xE8ses ne vont pas par paires.";
+  return "Test impossible à enregistrer : "_cp1252 + std::string(test) + "\nSes parenthèses ne vont pas par paires."_cp1252;
 }
 
 std::vector<std::string> UnwritableTexts(const ActionEntry& entry) {
   std::vector<std::string> problems;
   const auto check = [&problems](std::string_view text) {
     if (ArgumentForm(text)) return;
-    problems.push_back("Texte impossible \xE0 enregistrer : " + std::string(text) + std::string(kBothQuotes));
+    problems.push_back("Texte impossible à enregistrer : "_cp1252 + std::string(text) + std::string(kBothQuotes));
   };
   if (entry.condition) {
     if (auto problem = UnwritableTest(entry.condition->variableCondition.View())) problems.push_back(std::move(*problem));
@@ -53,7 +54,7 @@ std::vector<std::string> UnwritableTexts(const ActionEntry& entry) {
 
 std::optional<std::string> UnwritableSetting(std::string_view what, std::string_view text) {
   if (ArgumentForm(text)) return std::nullopt;
-  return std::string(what) + " impossible \xE0 enregistrer : " + std::string(text) + std::string(kBothQuotes);
+  return std::string(what) + " impossible à enregistrer : "_cp1252 + std::string(text) + std::string(kBothQuotes);
 }
 
 std::vector<std::string> UnwritableSettings(const Arbo& arbo) {
@@ -62,7 +63,7 @@ std::vector<std::string> UnwritableSettings(const Arbo& arbo) {
     if (problem) problems.push_back(std::move(*problem));
   };
   add(UnwritableSetting("Titre", arbo.title.View()));
-  if (arbo.startScene != nullptr) add(UnwritableSetting("Sc\xE8ne de d\xE9part", arbo.startScene->name.View()));
+  if (arbo.startScene != nullptr) add(UnwritableSetting("Scène de départ"_cp1252, arbo.startScene->name.View()));
   for (const auto& variable : arbo.variables) {
     add(UnwritableSetting("Variable", variable->name.Str() + "=" + variable->initialValue.Str()));
   }
@@ -73,7 +74,11 @@ std::vector<std::string> UnwritableArboTexts(const Arbo& arbo) {
   std::vector<std::string> problems = UnwritableSettings(arbo);
   ForEachTitledList(arbo, [&problems](const ActionList& list, const std::string& title, const Scene*) {
     for (const auto& entry : list) {
-      for (const std::string& problem : UnwritableTexts(*entry)) problems.push_back(title + "\n" + problem);
+      for (const std::string& problem : UnwritableTexts(*entry)) {
+        std::string text = title;
+        text.append("\n").append(problem);
+        problems.push_back(std::move(text));
+      }
     }
   });
   return problems;

@@ -31,7 +31,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // A name beside the target that no other file has: O_EXCL refuses an existing one.
 int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
-  std::random_device random;
+  // Seeded once: a random device per file costs more than the file's copy.
+  thread_local std::mt19937 random{std::random_device{}()};
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
                              std::to_string(random()) + ".tmp";

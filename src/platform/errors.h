@@ -4,18 +4,20 @@
 // every window event handler and editor command catches them at its boundary
 // and shows the standard error box.
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace selvarune {
 
-class ArboError : public std::runtime_error {
+class ArboError : public std::exception {
  public:
-  explicit ArboError(const std::string& text) : std::runtime_error(text) {}
+  explicit ArboError(std::string text) : text_(std::move(text)) {}
   const std::string& Text() const noexcept { return text_; }
+  const char* what() const noexcept override { return text_.c_str(); }
 
  private:
-  std::string text_ = what();
+  std::string text_;
 };
 
 }  // namespace selvarune

@@ -2,6 +2,7 @@
 // The four media devices of the run window: sound, MIDI, video and CD audio.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -19,11 +20,12 @@ enum class MediaButton { Play, Pause, Stop, Previous, Next, Step, Back, Record, 
 constexpr int kMediaButtonCount = 9;
 
 // Thrown by a device operation that fails; carries the device's error number and text.
-class MediaError {
+class MediaError : public std::exception {
  public:
   MediaError(std::uint32_t number, std::string text) : number_(number), text_(std::move(text)) {}
   std::uint32_t Number() const noexcept { return number_; }
   const std::string& Text() const noexcept { return text_; }
+  const char* what() const noexcept override { return text_.c_str(); }
   // What its box says: "Code erreur: NUMBER", then the text (windows-1252).
   std::string BoxText() const { return "Code erreur: " + std::to_string(number_) + "\r\n" + text_; }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/accessible_scene.h"
 #include "platform/bitmap.h"
 
 namespace selvarune {
@@ -64,6 +65,10 @@ class RunWindow {
   // the surface, never in it; an empty rectangle hides it. Windows without
   // a ring ignore it.
   virtual void ShowFocusRing(const Rect& ring) { (void)ring; }
+  // Where screen readers learn the scene (null: nothing beyond the window
+  // itself), and the word that it changed. Windows without them ignore both.
+  virtual void SetAccessibleScene(AccessibleSceneSource* source) { (void)source; }
+  virtual void AccessibleSceneChanged() {}
   // Brings the window back on top with the focus, after a program was started
   // behind it. Windows that cannot ignore it.
   virtual void BringToTop() {}

@@ -5,13 +5,6 @@
 namespace selvarune {
 namespace {
 
-// Code points of the bytes 0x80 to 0x9F; the unassigned ones keep their own value.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -33,7 +26,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 }  // namespace
 
 char32_t Windows1252ToUnicode(unsigned char byte) noexcept {
-  if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
+  if (byte >= 0x80 && byte <= 0x9F) return kWindows1252HighControls[byte - 0x80];
   return byte;
 }
 
@@ -41,8 +34,8 @@ std::optional<unsigned char> UnicodeToWindows1252(char32_t codePoint) noexcept {
   if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
     return static_cast<unsigned char>(codePoint);
   }
-  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-    if (kHighControls[i] == codePoint) return static_cast<unsigned char>(0x80 + i);
+  for (std::size_t i = 0; i < kWindows1252HighControls.size(); ++i) {
+    if (kWindows1252HighControls[i] == codePoint) return static_cast<unsigned char>(0x80 + i);
   }
   return std::nullopt;
 }

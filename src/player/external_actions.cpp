@@ -17,32 +17,44 @@
 #include "platform/run_window.h"
 #include "platform/shell.h"
 #include "platform/system_facts.h"
+#include "player/memo_text.h"
 #include "player/player.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
 
+// A quoted argument of a Program Manager command holds a quote doubled.
+std::string DoubledQuotes(std::string_view text) {
+  std::string doubled;
+  for (const char c : text) {
+    doubled += c;
+    if (c == '"') doubled += '"';
+  }
+  return doubled;
+}
+
 std::string ShellFailureText(int result) {
   switch (result) {
-    case 0: return "Pas assez de m\xE9moire\nou executable corrompu\nou relocation invalide";
-    case 2: return "Fichier non trouv\xE9";
-    case 3: return "Chemin non trouv\xE9";
-    case 5: return "Essai de lien dynamic \xE0 une t\xE2" "che\nou erreur de partage ou de protection r\xE9seau";
-    case 6: return "La librairie requiert des segments de donn\xE9" "es s\xE9par\xE9s pour chaque t\xE2" "che";
-    case 8: return "M\xE9moire insuffisante pour lancer l'application";
+    case 0: return "Pas assez de mémoire\nou executable corrompu\nou relocation invalide"_cp1252;
+    case 2: return "Fichier non trouvé"_cp1252;
+    case 3: return "Chemin non trouvé"_cp1252;
+    case 5: return "Essai de lien dynamic à une tâche\nou erreur de partage ou de protection réseau"_cp1252;
+    case 6: return "La librairie requiert des segments de données séparés pour chaque tâche"_cp1252;
+    case 8: return "Mémoire insuffisante pour lancer l'application"_cp1252;
     case 10: return "Mauvaise version de Windows";
     case 11:
-      return "Fichier executable invalide\nSoit ce n'\xE9tait pas une application windows\nou erreur dans l'image .EXE";
-    case 12: return "Application con\xE7ue pour un autre syst\xE8me d'exploitation";
-    case 13: return "Application con\xE7ue pour MS-DOS 4.0";
+      return "Fichier executable invalide\nSoit ce n'était pas une application windows\nou erreur dans l'image .EXE"_cp1252;
+    case 12: return "Application conçue pour un autre système d'exploitation"_cp1252;
+    case 13: return "Application conçue pour MS-DOS 4.0"_cp1252;
     case 14: return "Type d'executable inconnu";
     case 15:
-      return "Essai de chargement d'1 appli mode r\xE9" "el\ndevelopp\xE9" "e pour une version ant\xE9" "c\xE9" "dente de "
-             "Windows)";
+      return "Essai de chargement d'1 appli mode réel\ndeveloppée pour une version antécédente de "
+             "Windows)"_cp1252;
     case 16:
-      return "Essai de chargement d'une seconde instance d'un executable\ncontainant des segments de donn\xE9" "es "
-             "multiples\nqui ne sont pas en lecture seule";
-    case 19: return "Essai de chargement d'un fichier compress\xE9.\nLe d\xE9" "compresser avant de le charger.";
+      return "Essai de chargement d'une seconde instance d'un executable\ncontainant des segments de données "
+             "multiples\nqui ne sont pas en lecture seule"_cp1252;
+    case 19: return "Essai de chargement d'un fichier compressé.\nLe décompresser avant de le charger."_cp1252;
     case 20: return "Fichier .DLL invalide. Une des DLLs requises est corrompue";
     case 21: return "L'application requiert les extensions Windows 32-bit";
     case 31: return "Pas d'association pour ce fichier";
@@ -82,11 +94,11 @@ void Player::ExecCommand(std::string_view command, int mode) {
     if (first != std::string::npos) parameters = line.substr(first);
   }
   std::string directory = file;
-  while (!directory.empty() && directory.back() != '\\') directory.pop_back();
+  while (!directory.empty() && directory.back() != '\\' && directory.back() != '/') directory.pop_back();
   if (directory.size() > 1 && directory[directory.size() - 2] != ':') directory.pop_back();
   const std::optional<ShowMode> known = ExecShowMode(mode);
   // An unknown mode still starts the program, in the normal mode.
-  if (!known) ShowInformation("Num\xE9ro de mode d'ex\xE9" "cution non g\xE9r\xE9");
+  if (!known) ShowInformation("Numéro de mode d'exécution non géré"_cp1252);
   const ShowMode show = known.value_or(ShowMode::Normal);
   const int result = platform_.shell.Execute(file, parameters, directory, show);
   if (result <= 32) {
@@ -127,16 +139,7 @@ void Player::RunRoutine(std::string_view routine) {
     const FileBytes memo = path ? ReadRegularFile(*path, kMaxMemoBytes) : FileBytes{{}, FileRefusal::kUnreadable};
     if (memo.refusal == FileRefusal::kTooLarge) throw ArboError(TooLargeText(name, kMaxMemoBytes));
     if (memo.refusal != FileRefusal::kNone) throw ArboError("Impossible de lire le fichier " + name);
-    std::vector<std::string> lines;
-    std::string_view rest = memo.bytes;
-    while (!rest.empty()) {
-      const std::size_t end = std::min(rest.find('\n'), rest.size());
-      std::string_view text = rest.substr(0, end);
-      if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-      lines.emplace_back(text);
-      rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    window_.ShowMemo(bounds, lines);
+    window_.ShowMemo(bounds, MemoLines(memo.bytes));
   } else {
     ShowInformation("Routine\n" + std::string(routine));
   }
@@ -156,11 +159,11 @@ void Player::AutoInstall(std::string_view group, std::string_view commandLine, s
     platform_.messageBoxes.Show(text, "Erreur", BoxButtons::Ok, BoxIcon::None);
   };
   if (!connected || !manager.Execute("[CreateGroup(\"" + std::string(group) + "\")]\r\n"))
-    fail("Cr\xE9" "ation de groupe impossible");
+    fail("Création de groupe impossible"_cp1252);
   platform_.application.ProcessPendingEvents();
-  if (!connected || !manager.Execute("[AddItem(\"" + std::string(commandLine) + "\",\"" + std::string(name) + "\"," +
+  if (!connected || !manager.Execute("[AddItem(\"" + DoubledQuotes(commandLine) + "\",\"" + DoubledQuotes(name) + "\"," +
                                      icon + ")]\r\n"))
-    fail("Cr\xE9" "ation d'ic\xF4ne impossible");
+    fail("Création d'icône impossible"_cp1252);
   if (connected) manager.Disconnect();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/run_window.h"
 #include "player/show_picture.h"
 #include "player/player.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 
@@ -24,7 +25,7 @@ namespace {
 
 // A list leading back to itself would otherwise run until the stack runs out.
 constexpr const char* kEndlessNestingText =
-    "D\xE9" "bordement de pile : Goto, Call ou Return sans fin dans les listes Init ou Term";
+    "Débordement de pile : Goto, Call ou Return sans fin dans les listes Init ou Term"_cp1252;
 
 }  // namespace
 
@@ -98,14 +99,14 @@ void Player::RunAction(const ActionEntry& entry) {
     case ActionKind::CD: PlayCD(entry); return;
     case ActionKind::Print: PrintPicture(entry.number1); return;
   }
-  ShowInformation("Action non g\xE9r\xE9" "e");
+  ShowInformation("Action non gérée"_cp1252);
 }
 
 // A Goto or Call to a scene the arbo does not have leaves the run where it is
 // and names the scene, once per such action.
 Scene* Player::TargetScene(const ActionEntry& entry) {
   Scene* scene = arbo_.FindScene(entry.sceneName);
-  if (scene == nullptr) ShowInformation("Sc\xE8ne inexistante:" + entry.sceneName.Str());
+  if (scene == nullptr) ShowInformation("Scène inexistante:"_cp1252 + entry.sceneName.Str());
   return scene;
 }
 
@@ -130,7 +131,7 @@ void Player::CallScene(const ActionEntry& entry) {
   const std::size_t bytes = saved.Empty() ? 0 : PixelBytes(saved.Width(), saved.Height());
   if (state_.savedAreaBytes + bytes > kMaxSavedAreaBytes)
     throw ArboError("Call(" + entry.sceneName.Str() +
-                    ") impossible : les zones sauvegard\xE9" "es par les Call sans Return d\xE9passeraient " +
+                    ") impossible : les zones sauvegardées par les Call sans Return dépasseraient "_cp1252 +
                     std::to_string(kMaxSavedAreaBytes >> 20) + " Mo");
   state_.mouseX = state_.mouseY = -1;
   if (!entry.text.Empty()) state_.tickCount = 0;

@@ -10,9 +10,31 @@ constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 
 }  // namespace
 
-KeyboardAccess::KeyboardAccess(Player& player, RunWindow& window, AccessNames names)
-    : player_(player), window_(window), names_(std::move(names)) {
+KeyboardAccess::KeyboardAccess(Player& player, RunWindow& window, AccessNames names, bool navigation)
+    : player_(player), window_(window), names_(std::move(names)), navigation_(navigation) {
   player_.SetDrawingObserver([this](const Drawing& drawing) { NoteDrawing(drawing); });
+  window_.SetAccessibleScene(this);
+}
+
+KeyboardAccess::~KeyboardAccess() { window_.SetAccessibleScene(nullptr); }
+
+AccessibleScene KeyboardAccess::CurrentScene() const {
+  AccessibleScene told;
+  if (scene_ == nullptr) return told;
+  const SceneAccess* access = names_.Find(scene_->name.View());
+  told.description = access != nullptr && !access->description.empty() ? access->description : std::string(scene_->name.View());
+  const RunState& state = player_.State();
+  const auto client = [&state](const Rect& area, int past) {
+    return Rect{area.left + state.originX, area.top + state.originY, area.right + past + state.originX,
+                area.bottom + past + state.originY};
+  };
+  for (const ReachableZone& zone : Zones())
+    told.zones.push_back({zone.number, client(zone.area, 1), zone.name, focused_ && *focused_ == zone.number});
+  if (const auto drawn = drawn_.find(scene_); drawn != drawn_.end())
+    for (const Drawing& drawing : drawn->second)
+      if (drawing.kind == Drawing::Kind::Text && !drawing.content.empty())
+        told.texts.push_back({client(drawing.area, 0), drawing.content});
+  return told;
 }
 
 void KeyboardAccess::NoteDrawing(const Drawing& drawing) {
@@ -23,6 +45,8 @@ void KeyboardAccess::NoteDrawing(const Drawing& drawing) {
   if (!sceneDrawnSinceEntered_) drawn.clear();
   sceneDrawnSinceEntered_ = true;
   drawn.push_back(drawing);
+  for (const auto& observer : drawingObservers_) observer(drawing);
+  window_.AccessibleSceneChanged();
 }
 
 void KeyboardAccess::FollowScene() {
@@ -33,12 +57,13 @@ void KeyboardAccess::FollowScene() {
   if (focused_) {
     focused_.reset();
     window_.ShowFocusRing(Rect{});
-    if (focusObserver_) focusObserver_(nullptr);
+    TellFocus(nullptr);
   }
-  if (scene_ != nullptr && sceneObserver_) {
+  if (scene_ != nullptr) {
     const SceneAccess* access = names_.Find(scene_->name.View());
-    sceneObserver_(*scene_, access != nullptr ? access->description : std::string());
+    for (const auto& observer : sceneObservers_) observer(*scene_, access != nullptr ? access->description : std::string());
   }
+  window_.AccessibleSceneChanged();
 }
 
 std::vector<ReachableZone> KeyboardAccess::Zones() const {
@@ -62,7 +87,8 @@ void KeyboardAccess::MoveFocus(std::optional<std::size_t> index, const std::vect
   const RunState& state = player_.State();
   window_.ShowFocusRing(Rect{zone.area.left + state.originX, zone.area.top + state.originY,
                              zone.area.right + 1 + state.originX, zone.area.bottom + 1 + state.originY});
-  if (focusObserver_) focusObserver_(&zone);
+  TellFocus(&zone);
+  window_.AccessibleSceneChanged();
 }
 
 void KeyboardAccess::Click(const ReachableZone& zone) {
@@ -81,8 +107,27 @@ void KeyboardAccess::Click(const ReachableZone& zone) {
   FollowScene();
 }
 
+namespace {
+
+// The zone Tab (or Shift+Tab) moves the focus to: from the first (or the last)
+// when none has it, around the ring otherwise.
+std::size_t TabTarget(bool hasFocus, bool shift, std::size_t at, std::size_t count) {
+  if (!hasFocus) return shift ? count - 1 : 0;
+  return shift ? (at + count - 1) % count : (at + 1) % count;
+}
+
+Direction DirectionOf(int arrowKey) {
+  if (arrowKey == kLeft) return Direction::Left;
+  if (arrowKey == kRight) return Direction::Right;
+  if (arrowKey == kUp) return Direction::Up;
+  return Direction::Down;
+}
+
+}  // namespace
+
 bool KeyboardAccess::Navigate(int virtualKey, bool shift) {
   FollowScene();
+  if (!navigation_) return false;
   const std::vector<ReachableZone> zones = Zones();
   if (zones.empty()) return false;
   const auto current = std::find_if(zones.begin(), zones.end(),
@@ -92,9 +137,7 @@ bool KeyboardAccess::Navigate(int virtualKey, bool shift) {
   const std::size_t at = static_cast<std::size_t>(current - zones.begin());
   switch (virtualKey) {
     case kTab: {
-      const std::size_t count = zones.size();
-      const std::size_t next = !hasFocus ? (shift ? count - 1 : 0) : (shift ? (at + count - 1) % count : (at + 1) % count);
-      MoveFocus(next, zones);
+      MoveFocus(TabTarget(hasFocus, shift, at, zones.size()), zones);
       return true;
     }
     case kLeft:
@@ -102,11 +145,7 @@ bool KeyboardAccess::Navigate(int virtualKey, bool shift) {
     case kUp:
     case kDown: {
       if (!hasFocus) return false;
-      const Direction direction = virtualKey == kLeft    ? Direction::Left
-                                  : virtualKey == kRight ? Direction::Right
-                                  : virtualKey == kUp    ? Direction::Up
-                                                         : Direction::Down;
-      MoveFocus(NearestZone(zones, at, direction), zones);
+      MoveFocus(NearestZone(zones, at, DirectionOf(virtualKey)), zones);
       return true;
     }
     case kEnter:
@@ -118,7 +157,8 @@ bool KeyboardAccess::Navigate(int virtualKey, bool shift) {
       if (!hasFocus) return false;
       focused_.reset();
       window_.ShowFocusRing(Rect{});
-      if (focusObserver_) focusObserver_(nullptr);
+      TellFocus(nullptr);
+      window_.AccessibleSceneChanged();
       return true;
     default: return false;
   }

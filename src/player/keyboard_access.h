@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/access_names.h"
+#include "platform/accessible_scene.h"
 #include "platform/run_events.h"
 #include "platform/run_window.h"
 #include "player/player.h"
@@ -21,24 +22,36 @@
 
 namespace selvarune {
 
-class KeyboardAccess : public RunEvents {
+class KeyboardAccess : public RunEvents, public AccessibleSceneSource {
  public:
   // Sets the player's drawing observer (the texts and pictures that name zones).
-  KeyboardAccess(Player& player, RunWindow& window, AccessNames names);
+  // Without `navigation` (self-voicing alone), every key reaches the arbo and
+  // only screen readers move the focus.
+  KeyboardAccess(Player& player, RunWindow& window, AccessNames names, bool navigation = true);
+  ~KeyboardAccess() override;
+  KeyboardAccess(const KeyboardAccess&) = delete;
+  KeyboardAccess& operator=(const KeyboardAccess&) = delete;
 
   // Told each change of focus: the zone, or null when the focus is cleared.
-  void SetFocusObserver(std::function<void(const ReachableZone*)> observer) { focusObserver_ = std::move(observer); }
+  void AddFocusObserver(std::function<void(const ReachableZone*)> observer) {
+    focusObservers_.push_back(std::move(observer));
+  }
   // Told when a scene becomes current (its description, windows-1252, may be empty).
-  void SetSceneObserver(std::function<void(const Scene&, const std::string&)> observer) {
-    sceneObserver_ = std::move(observer);
+  void AddSceneObserver(std::function<void(const Scene&, const std::string&)> observer) {
+    sceneObservers_.push_back(std::move(observer));
+  }
+  // Told what the player draws, as it draws it.
+  void AddDrawingObserver(std::function<void(const Drawing&)> observer) {
+    drawingObservers_.push_back(std::move(observer));
   }
 
   // The current scene's zones as the keyboard reaches them, for screen readers.
   std::vector<ReachableZone> Zones() const;
   std::optional<ReachableZone> Focused() const;
-  // What Enter gives the zone of that surface number (a screen reader's action).
-  void ActivateZone(int number);
-  void FocusZone(int number);
+  // AccessibleSceneSource: the scene for screen readers, and their actions.
+  AccessibleScene CurrentScene() const override;
+  void ActivateZone(int number) override;
+  void FocusZone(int number) override;
 
   // RunEvents: the navigation takes its keys, everything else goes on to the player.
   void Activated() override;
@@ -75,8 +88,13 @@ class KeyboardAccess : public RunEvents {
   std::map<const Scene*, std::vector<Drawing>> drawn_;  // kept per scene: a Return does not redraw
   std::optional<int> focused_;                          // the focused zone's surface number
   int takenCharacter_ = -1;  // the character of the key just taken, which the window types next
-  std::function<void(const ReachableZone*)> focusObserver_;
-  std::function<void(const Scene&, const std::string&)> sceneObserver_;
+  bool navigation_;
+  std::vector<std::function<void(const ReachableZone*)>> focusObservers_;
+  std::vector<std::function<void(const Scene&, const std::string&)>> sceneObservers_;
+  std::vector<std::function<void(const Drawing&)>> drawingObservers_;
+  void TellFocus(const ReachableZone* zone) const {
+    for (const auto& observer : focusObservers_) observer(zone);
+  }
 };
 
 }  // namespace selvarune

@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/message_boxes.h"
 #include "platform/run_window.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 
@@ -32,7 +33,7 @@ void Player::RunEvent(const std::function<void()>& work) {
     ShowEventError(error.Text());
   } catch (const std::bad_alloc&) {
     // Outside any action (they say which one themselves, see RunEntry).
-    ShowEventError(kOutOfMemoryText + std::string(" pendant le traitement de l'\xE9v\xE9nement"));
+    ShowEventError(kOutOfMemoryText + std::string(" pendant le traitement de l'événement"_cp1252));
   } catch (const std::exception& error) {
     ShowEventError(error.what());
   }

@@ -18,13 +18,14 @@
 #include "platform/run_events.h"
 #include "model/cursor_table.h"
 #include "player/run_state.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 
 class RunWindow;
 
 // The start of the error text when memory runs out ("Mémoire insuffisante").
-inline constexpr const char* kOutOfMemoryText = "M\xE9moire insuffisante";
+inline constexpr const char* kOutOfMemoryText = "Mémoire insuffisante"_cp1252;
 
 // The memory of a picture of that size, 32 bits a pixel.
 constexpr std::size_t PixelBytes(std::int64_t width, std::int64_t height) noexcept {
@@ -92,8 +93,8 @@ class Player : public RunEvents {
 
   const RunState& State() const noexcept { return state_; }
   bool Running() const noexcept { return running_; }
-  // Whether the run could not start (its picture beyond the memory budget, or
-  // not to be had): the error box said why and the run asked to close.
+  // Whether the run could not start (an empty drawing area, its picture beyond
+  // the memory budget, or not to be had): the error box said why and the run asked to close.
   bool StartRefused() const noexcept { return !startProblem_.empty(); }
   const std::string& StartProblem() const noexcept { return startProblem_; }
   // The return code of the End that ended the run; none after Escape or a close.
@@ -168,6 +169,7 @@ class Player : public RunEvents {
   std::optional<int> endReturnCode_;
   bool running_ = false;
   std::string startProblem_;  // windows-1252
+  std::optional<std::string> titleBeforeRun_;  // the application's title, given back at the close
   bool pictureChanged_ = false;
   Rect windowOuter_;  // empty in full screen
   int eventDepth_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/arbo.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 
@@ -20,11 +21,17 @@ std::string_view PoorDisplaySceneName(int planes, int bitsPerPixel) noexcept {
 
 std::string ColourWarningText(std::uint16_t flags) {
   const unsigned long long colours = 1ULL << (8 * (flags & kColourDepthMask));
-  return "Il est conseill\xE9 de pouvoir afficher " + std::to_string(colours) +
-         " couleurs \xE0 l'\xE9" "cran.\nSi vous ne changez pas de r\xE9solution,"
-         "\nvous risquez de ne pas tirer enti\xE8rement parti"
-         "\nde la beaut\xE9 de cette application."
-         "\nPour y rem\xE9" "dier, changez les param\xE8tres d'installation de windows.";
+  return "Il est conseillé de pouvoir afficher "_cp1252 + std::to_string(colours) +
+         " couleurs à l'écran.\nSi vous ne changez pas de résolution,"
+         "\nvous risquez de ne pas tirer entièrement parti"
+         "\nde la beauté de cette application."
+         "\nPour y remédier, changez les paramètres d'installation de windows."_cp1252;
+}
+
+std::string EmptyAreaProblem(int width, int height) {
+  if (width > 0 && height > 0) return {};
+  return "Zone d'affichage vide (largeur " + std::to_string(width) + ", hauteur " + std::to_string(height) +
+         ") : l'arbo ne peut pas être lancée. Largeur et hauteur doivent valoir au moins 1."_cp1252;
 }
 
 RunGeometry ComputeRunGeometry(std::uint16_t flags, int width, int height, int screenWidth, int screenHeight,

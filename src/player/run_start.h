@@ -17,6 +17,10 @@ std::string_view PoorDisplaySceneName(int planes, int bitsPerPixel) noexcept;
 // The warning shown when the arbo has no scene for that display (windows-1252).
 std::string ColourWarningText(std::uint16_t flags);
 
+// Why a drawing area of that size cannot be shown (nothing of it would be
+// seen, and the run could not be stopped): windows-1252; empty when it can.
+std::string EmptyAreaProblem(int width, int height);
+
 struct RunGeometry {
   bool fullScreen = false;
   Rect outer;  // the whole window, screen coordinates

@@ -8,13 +8,14 @@
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
 #include "player/effects.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
 
 constexpr std::string_view kWarningCaption = "ATTENTION !";
-constexpr std::string_view kBadDisappearance = "N\xB0 d'effet de disparition non valide";
-constexpr std::string_view kBadAppearance = "N\xB0 d'effet d'apparition non valide";
+constexpr std::string_view kBadDisappearance = "N° d'effet de disparition non valide"_cp1252;
+constexpr std::string_view kBadAppearance = "N° d'effet d'apparition non valide"_cp1252;
 
 Bitmap LoadPicture(std::string_view file, PictureServices& services) {
   const auto path = services.paths.Resolve(file);

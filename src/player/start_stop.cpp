@@ -12,6 +12,7 @@
 #include "platform/run_window.h"
 #include "player/run_start.h"
 #include "player/player.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 
@@ -21,6 +22,13 @@ void Player::Activated() {
   endReturnCode_.reset();
   startProblem_.clear();
   RunEvent([this] {
+    // A run nobody could see could not be stopped either.
+    startProblem_ = EmptyAreaProblem(arbo_.width, arbo_.height);
+    if (!startProblem_.empty()) {
+      window_.RequestClose();
+      throw ArboError(startProblem_);
+    }
+    titleBeforeRun_ = platform_.application.Title();
     platform_.application.SetTitle(arbo_.title);
     for (const auto& variable : arbo_.variables) variable->currentValue = variable->initialValue;
     window_.Surface().Fill(window_.Surface().Bounds(), kBlack);
@@ -69,9 +77,9 @@ void Player::MakePicture() {
     }
   }
   if (made) return;
-  startProblem_ = std::string(kOutOfMemoryText) + " pour l'image de l'arbo (" + std::to_string(width) + " \xD7 " +
+  startProblem_ = std::string(kOutOfMemoryText) + " pour l'image de l'arbo (" + std::to_string(width) + " × "_cp1252 +
                   std::to_string(height) + " pixels, " + std::to_string((bytes + (1 << 20) - 1) >> 20) +
-                  " Mo ; au plus " + std::to_string(kMaxPictureBytes >> 20) + " Mo) : l'arbo ne peut pas \xEAtre lanc\xE9";
+                  " Mo ; au plus " + std::to_string(kMaxPictureBytes >> 20) + " Mo) : l'arbo ne peut pas être lancé"_cp1252;
   window_.RequestClose();
   throw ArboError(startProblem_);
 }
@@ -99,6 +107,9 @@ void Player::Closed() {
     while (!state_.callStack.empty()) PopCallFrame();
     sceneObserver_ = std::move(observer);
   });
+  // The boxes shown after the run are the program's own again.
+  if (titleBeforeRun_) platform_.application.SetTitle(*titleBeforeRun_);
+  titleBeforeRun_.reset();
   running_ = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/errors.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 
@@ -98,68 +99,94 @@ std::string HeaderField(const std::string& header, std::string_view field) {
 
 }  // namespace
 
-PoCatalog ReadPoCatalog(std::string_view text) {
-  PoCatalog catalog;
-  PoEntry entry;
-  std::string ignored;               // plural forms: pieces use the first form only
-  std::string* continued = nullptr;  // the string that a following "…" line adds to
-  const auto finish = [&] {
-    if (entry.id.empty() && entry.context.empty()) {
-      catalog.language = HeaderField(entry.translation, "Language");
-    } else if (!entry.fuzzy && !entry.translation.empty()) {
-      catalog.translated[entry.id] = entry.translation;
+namespace {
+
+// Reads a PO file line by line; each entry is kept once its translation is read whole.
+class PoReader {
+ public:
+  void Line(std::string_view line, int number) {
+    number_ = number;
+    if (line.empty()) return;
+    if (line[0] == '#') return Comment(line);
+    if (line[0] == '"') return Continuation(line);
+    Keyword(line);
+  }
+
+  PoCatalog Finish() {
+    if (entry_.hasId && !entry_.hasTranslation) Unreadable(number_, "msgid sans msgstr");
+    if (entry_.hasTranslation) Keep();
+    return std::move(catalog_);
+  }
+
+ private:
+  void Keep() {
+    if (entry_.id.empty() && entry_.context.empty()) {
+      catalog_.language = HeaderField(entry_.translation, "Language");
+    } else if (!entry_.fuzzy && !entry_.translation.empty()) {
+      catalog_.translated[entry_.id] = entry_.translation;
     }
-    entry = PoEntry{};
-  };
+    entry_ = PoEntry{};
+  }
+
+  // A comment belongs to the next entry; "#," carries its flags.
+  void Comment(std::string_view line) {
+    if (entry_.hasTranslation) Keep();
+    if (line.substr(0, 2) == "#," && line.find("fuzzy") != std::string_view::npos) entry_.fuzzy = true;
+    continued_ = nullptr;
+  }
+
+  void Continuation(std::string_view line) {
+    const auto value = Unquoted(line);
+    if (!value || continued_ == nullptr) Unreadable(number_, "chaîne inattendue"_cp1252);
+    *continued_ += *value;
+  }
+
+  void Keyword(std::string_view line) {
+    const std::size_t space = line.find_first_of(" \t");
+    const std::string_view keyword = line.substr(0, space);
+    const auto value = space == std::string_view::npos ? std::nullopt : Unquoted(Trimmed(line.substr(space)));
+    if (!value) Unreadable(number_, "mot-clé ou chaîne incorrects"_cp1252);
+    if (keyword == "msgctxt" || keyword == "msgid") {
+      if (entry_.hasTranslation) Keep();
+      if (entry_.hasId) Unreadable(number_, "msgid sans msgstr");
+      std::string& target = keyword == "msgid" ? entry_.id : entry_.context;
+      entry_.hasId = entry_.hasId || keyword == "msgid";
+      target = *value;
+      continued_ = &target;
+    } else if (keyword == "msgid_plural" || (keyword.substr(0, 7) == "msgstr[" && keyword != "msgstr[0]")) {
+      ignored_ = *value;
+      continued_ = &ignored_;
+    } else if (keyword == "msgstr" || keyword == "msgstr[0]") {
+      if (!entry_.hasId) Unreadable(number_, "msgstr sans msgid");
+      entry_.hasTranslation = true;
+      entry_.translation = *value;
+      continued_ = &entry_.translation;
+    } else {
+      Unreadable(number_, "mot-clé inconnu"_cp1252);
+    }
+  }
+
+  PoCatalog catalog_;
+  PoEntry entry_;
+  std::string ignored_;               // plural forms: pieces use the first form only
+  std::string* continued_ = nullptr;  // the string that a following "…" line adds to
+  int number_ = 0;
+};
+
+}  // namespace
+
+PoCatalog ReadPoCatalog(std::string_view text) {
+  PoReader reader;
   int number = 0;
   std::size_t start = 0;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") start = 3;  // a byte-order mark some editors write
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = Trimmed(text.substr(start, end - start));
+    reader.Line(Trimmed(text.substr(start, end - start)), ++number);
     start = end + 1;
-    ++number;
-    if (line.empty()) continue;
-    if (line[0] == '#') {
-      // A comment belongs to the next entry; "#," carries its flags.
-      if (entry.hasTranslation) finish();
-      if (line.substr(0, 2) == "#," && line.find("fuzzy") != std::string_view::npos) entry.fuzzy = true;
-      continued = nullptr;
-      continue;
-    }
-    if (line[0] == '"') {
-      const auto value = Unquoted(line);
-      if (!value || continued == nullptr) Unreadable(number, "cha\xEEne inattendue");
-      *continued += *value;
-      continue;
-    }
-    const std::size_t space = line.find_first_of(" \t");
-    const std::string_view keyword = line.substr(0, space);
-    const auto value = space == std::string_view::npos ? std::nullopt : Unquoted(Trimmed(line.substr(space)));
-    if (!value) Unreadable(number, "mot-cl\xE9 ou cha\xEEne incorrects");
-    if (keyword == "msgctxt" || keyword == "msgid") {
-      if (entry.hasTranslation) finish();
-      if (entry.hasId) Unreadable(number, "msgid sans msgstr");
-      std::string& target = keyword == "msgid" ? entry.id : entry.context;
-      entry.hasId = entry.hasId || keyword == "msgid";
-      target = *value;
-      continued = &target;
-    } else if (keyword == "msgid_plural" || (keyword.substr(0, 7) == "msgstr[" && keyword != "msgstr[0]")) {
-      ignored = *value;
-      continued = &ignored;
-    } else if (keyword == "msgstr" || keyword == "msgstr[0]") {
-      if (!entry.hasId) Unreadable(number, "msgstr sans msgid");
-      entry.hasTranslation = true;
-      entry.translation = *value;
-      continued = &entry.translation;
-    } else {
-      Unreadable(number, "mot-cl\xE9 inconnu");
-    }
   }
-  if (entry.hasId && !entry.hasTranslation) Unreadable(number, "msgid sans msgstr");
-  if (entry.hasTranslation) finish();
-  return catalog;
+  return reader.Finish();
 }
 
 }  // namespace selvarune

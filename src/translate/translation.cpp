@@ -67,88 +67,112 @@ bool IsLanguageTag(std::string_view language) {
   return true;
 }
 
-TranslationOutcome TranslateArbo(Arbo& arbo, const PoCatalog& catalog, std::string_view language,
-                                 const Paths& paths) {
-  TranslationOutcome outcome;
-  std::set<std::string> untranslated, refused;
+namespace {
+
+// One translation under way: the changes are gathered first and made only
+// when none is refused.
+class Translator {
+ public:
+  Translator(const PoCatalog& catalog, std::string_view language, const Paths& paths)
+      : catalog_(catalog), language_(language), paths_(paths) {}
+
+  void VisitEntry(ActionEntry& entry) {
+    const std::string text = entry.text.Str();
+    if (entry.kind == ActionKind::Text || (entry.kind == ActionKind::Routine && !IsBuiltInRoutine(text))) {
+      if (auto translated = TranslationOf(text)) Propose(entry, std::move(*translated), true);
+    } else if (NamesMediaFile(entry.kind)) {
+      if (auto variant = VariantOf(text)) Propose(entry, std::move(*variant), false);
+    } else if (entry.kind == ActionKind::Routine && LeadingWord(UpperCaseAscii(text)) == "SHOWMEMO") {
+      ProposeMemoVariant(entry, text);
+    }
+  }
+
+  void VisitTitle(const Arbo& arbo) {
+    auto translated = TranslationOf(arbo.title.Str());
+    if (!translated) return;
+    // The file keeps titles in capitals: what the visitor will see.
+    const std::string upper = UpperCaseAscii(*translated).Str();
+    if (translated->size() > 255 || !TitleFits(arbo, upper, arbo.width, arbo.height)) {
+      refused_.insert("« " + Windows1252ToUtf8(*translated) + " » : titre trop long pour la ligne DefArbo");
+      return;
+    }
+    title_ = upper;
+  }
+
+  TranslationOutcome Finish(Arbo& arbo) {
+    outcome_.untranslated.assign(untranslated_.begin(), untranslated_.end());
+    outcome_.refused.assign(refused_.begin(), refused_.end());
+    if (!outcome_.refused.empty()) return outcome_;
+    for (Change& change : changes_) {
+      change.entry->text = change.text;
+      if (change.isTranslation) ++outcome_.translated;
+    }
+    if (title_) {
+      arbo.title = *title_;
+      ++outcome_.translated;
+    }
+    return outcome_;
+  }
+
+ private:
   // The translation of a visitor text in windows-1252, or none (kept as it is).
-  const auto translationOf = [&](const std::string& text) -> std::optional<std::string> {
+  std::optional<std::string> TranslationOf(const std::string& text) {
     const std::string utf8 = Windows1252ToUtf8(text);
-    const auto found = catalog.translated.find(utf8);
-    if (found == catalog.translated.end()) {
-      if (!TrimSpacesView(text).empty()) untranslated.insert(utf8);
+    const auto found = catalog_.translated.find(utf8);
+    if (found == catalog_.translated.end()) {
+      if (!TrimSpacesView(text).empty()) untranslated_.insert(utf8);
       return std::nullopt;
     }
     auto bytes = InWindows1252(found->second);
-    if (!bytes) {
-      refused.insert("\xC2\xAB " + found->second + " \xC2\xBB : windows-1252 n'a pas " + MissingCharacters(found->second));
-      return std::nullopt;
-    }
+    if (!bytes)
+      refused_.insert("« " + found->second + " » : windows-1252 n'a pas " + MissingCharacters(found->second));
     return bytes;
-  };
+  }
 
-  std::vector<Change> changes;
-  const auto propose = [&](ActionEntry& entry, std::string text, bool isTranslation) {
-    ActionEntry trial;
-    trial.kind = entry.kind;
-    trial.text = text;
-    trial.number1 = entry.number1;
-    trial.number2 = entry.number2;
-    trial.number3 = entry.number3;
-    trial.number4 = entry.number4;
-    trial.sceneName = entry.sceneName;
-    if (entry.font) trial.font = std::make_unique<Font>(*entry.font);
-    if (text.size() > 255 || !EntryFits(trial)) {
+  std::optional<std::string> VariantOf(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    std::string variant = VariantName(name, language_);
+    if (!paths_.Resolve(variant)) return std::nullopt;
+    outcome_.variants.push_back(Windows1252ToUtf8(name) + " -> " + Windows1252ToUtf8(variant));
+    return variant;
+  }
+
+  void ProposeMemoVariant(ActionEntry& entry, const std::string& text) {
+    const std::string file = ArgumentAt(text, 5).Str();
+    const std::size_t at = text.rfind(file);
+    if (at == std::string::npos) return;
+    if (auto variant = VariantOf(file))
+      Propose(entry, text.substr(0, at) + *variant + text.substr(at + file.size()), false);
+  }
+
+  void Propose(ActionEntry& entry, std::string text, bool isTranslation) {
+    const std::unique_ptr<ActionEntry> trial = entry.Clone();
+    trial->text = text;
+    if (text.size() > 255 || !EntryFits(*trial)) {
       if (isTranslation)
-        refused.insert("\xC2\xAB " + Windows1252ToUtf8(text) + " \xC2\xBB : trop long pour sa ligne de script (255 octets)");
+        refused_.insert("« " + Windows1252ToUtf8(text) + " » : trop long pour sa ligne de script (255 octets)");
       return;
     }
-    changes.push_back({&entry, std::move(text), isTranslation});
-  };
-  const auto variantOf = [&](const std::string& name) -> std::optional<std::string> {
-    if (name.empty()) return std::nullopt;
-    std::string variant = VariantName(name, language);
-    if (!paths.Resolve(variant)) return std::nullopt;
-    outcome.variants.push_back(Windows1252ToUtf8(name) + " -> " + Windows1252ToUtf8(variant));
-    return variant;
-  };
-
-  ForEachEntry(arbo, [&](ActionEntry& entry, const Place&) {
-    const std::string text = entry.text.Str();
-    if (entry.kind == ActionKind::Text || (entry.kind == ActionKind::Routine && !IsBuiltInRoutine(text))) {
-      if (auto translated = translationOf(text)) propose(entry, std::move(*translated), true);
-    } else if (NamesMediaFile(entry.kind)) {
-      if (auto variant = variantOf(text)) propose(entry, std::move(*variant), false);
-    } else if (entry.kind == ActionKind::Routine && LeadingWord(UpperCaseAscii(text)) == "SHOWMEMO") {
-      const std::string file = ArgumentAt(text, 5).Str();
-      const std::size_t at = text.rfind(file);
-      if (at == std::string::npos) return;
-      if (auto variant = variantOf(file))
-        propose(entry, text.substr(0, at) + *variant + text.substr(at + file.size()), false);
-    }
-  });
-  std::optional<std::string> title;
-  if (auto translated = translationOf(arbo.title.Str())) {
-    // The file keeps titles in capitals: what the visitor will see.
-    const std::string upper = UpperCaseAscii(*translated).Str();
-    if (translated->size() > 255 || !TitleFits(arbo, upper, arbo.width, arbo.height))
-      refused.insert("\xC2\xAB " + Windows1252ToUtf8(*translated) + " \xC2\xBB : titre trop long pour la ligne DefArbo");
-    else
-      title = upper;
+    changes_.push_back({&entry, std::move(text), isTranslation});
   }
 
-  outcome.untranslated.assign(untranslated.begin(), untranslated.end());
-  outcome.refused.assign(refused.begin(), refused.end());
-  if (!outcome.refused.empty()) return outcome;
-  for (Change& change : changes) {
-    change.entry->text = change.text;
-    if (change.isTranslation) ++outcome.translated;
-  }
-  if (title) {
-    arbo.title = *title;
-    ++outcome.translated;
-  }
-  return outcome;
+  const PoCatalog& catalog_;
+  std::string_view language_;
+  const Paths& paths_;
+  TranslationOutcome outcome_;
+  std::set<std::string> untranslated_, refused_;
+  std::vector<Change> changes_;
+  std::optional<std::string> title_;
+};
+
+}  // namespace
+
+TranslationOutcome TranslateArbo(Arbo& arbo, const PoCatalog& catalog, std::string_view language,
+                                 const Paths& paths) {
+  Translator translator(catalog, language, paths);
+  ForEachEntry(arbo, [&](ActionEntry& entry, const Place&) { translator.VisitEntry(entry); });
+  translator.VisitTitle(arbo);
+  return translator.Finish(arbo);
 }
 
 }  // namespace selvarune

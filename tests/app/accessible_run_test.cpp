@@ -46,7 +46,9 @@ class KeyboardAccessTest : public ::testing::Test {
   void SetUp() override {
     folder_ = testing::FreshTestFolder("selvarune-access");
     fs::create_directories(folder_ / "images");
-    std::ofstream(folder_ / "images" / "aide.bmp", std::ios::binary) << testing::WriteBmp({.width = 8, .height = 8}, [](int, int) { return 0xFF0000u; });
+    testing::BmpLayout layout;
+    layout.width = layout.height = 8;
+    std::ofstream(folder_ / "images" / "aide.bmp", std::ios::binary) << testing::WriteBmp(layout, [](int, int) { return 0xFF0000u; });
   }
   void TearDown() override { fs::remove_all(folder_); }
 
@@ -63,6 +65,7 @@ class KeyboardAccessTest : public ::testing::Test {
                          "Glob:",
                          "si Clavier(13) ReDefVar(N=N+100)",
                          "si Clavier(9) ReDefVar(N=N+1000)",
+                         "si Clavier(77) Routine(ShowMemo(0,0,10,10,absent.txt))",
                          "Surface:",
                          "DefSurface(400,300,500,340)",
                          "si MoveIn ReDefVar(N=N+1)",
@@ -81,10 +84,13 @@ class KeyboardAccessTest : public ::testing::Test {
     return arbo;
   }
   testing::ProgramOutcome Play(const std::string& events, bool accessible = true) const {
+    return PlayWith(events, accessible ? std::vector<std::string>{"--accessible"} : std::vector<std::string>{});
+  }
+  testing::ProgramOutcome PlayWith(const std::string& events, const std::vector<std::string>& options) const {
     std::ofstream(folder_ / "events.txt") << events << "vars\n";
     std::vector<std::string> arguments{"--headless", "--arbo", Piece().string(), "--events",
                                        (folder_ / "events.txt").string()};
-    if (accessible) arguments.push_back("--accessible");
+    arguments.insert(arguments.end(), options.begin(), options.end());
     return testing::RunProgram(testing::BuiltProgram("selvarune-run"), arguments);
   }
   fs::path folder_;
@@ -131,7 +137,9 @@ TEST_F(KeyboardAccessTest, EnterGivesTheClickAndKeysReachTheArboWhileNoZoneHasFo
     const testing::ProgramOutcome run = Play(c.keys, c.accessible);
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(Told(run.out, {"SCENE: ", "VAR: "}), c.told) << c.keys;
-    if (!c.accessible) EXPECT_EQ(run.out.find("FOCUS:"), std::string::npos);
+    if (!c.accessible) {
+      EXPECT_EQ(run.out.find("FOCUS:"), std::string::npos);
+    }
   }
 }
 
@@ -146,6 +154,30 @@ TEST_F(KeyboardAccessTest, TheAuthorsNamesComeFromTheFileBesideTheArboWhichCanno
   EXPECT_EQ(run.code, 0);
   EXPECT_NE(run.err.find("cannot be read"), std::string::npos) << run.err;
   EXPECT_EQ(Told(run.out, {"FOCUS: "}), "FOCUS: 2 Zone 2\n");
+}
+
+TEST_F(KeyboardAccessTest, SelfVoicingSaysTheDescriptionTheTextsTheFocusAndTheBoxes) {
+  std::ofstream(folder_ / "piece.access.ini") << "[A]\ndescription=Le départ\n[B]\ndescription=La fin\n";
+  struct Case {
+    std::vector<std::string> options;
+    const char* told;
+  } cases[] = {
+      // The description as the scene shows, its text as drawn, the box's text before the box,
+      // the zone in focus, then the next scene's description.
+      {{"--speak", "--accessible"},
+       "SPEECH: Le départ\nSPEECH: Suite\nSPEECH: Impossible de lire le fichier ABSENT.TXT\n"
+       "MESSAGE: Impossible de lire le fichier ABSENT.TXT\nSPEECH: Suite\nSCENE: B\nSPEECH: La fin\nVAR: N=11\n"},
+      // Speech alone takes no key: Tab and Enter are the arbo's, and no zone gets the focus.
+      {{"--speak"},
+       "SPEECH: Le départ\nSPEECH: Suite\nSPEECH: Impossible de lire le fichier ABSENT.TXT\n"
+       "MESSAGE: Impossible de lire le fichier ABSENT.TXT\nVAR: N=1100\n"},
+  };
+  for (const Case& c : cases) {
+    const testing::ProgramOutcome run = PlayWith("key 77\nkeydown 9 shift\nkey 9\nkeydown 13\nkey 13\n", c.options);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(Told(run.out, {"SPEECH: ", "MESSAGE: ", "SCENE: B", "VAR: "}), c.told) << c.options.size() << run.out;
+    EXPECT_EQ(run.out.find("FOCUS:"), c.options.size() == 2 ? run.out.find("FOCUS: 1") : std::string::npos);
+  }
 }
 
 }  // namespace

@@ -195,6 +195,18 @@ TEST_F(RunHeadlessTest, TheWindowedModeEndsWithEndsCode) {
   EXPECT_EQ(Run(Program(), {"--arbo", arbo.string()}, {"QT_QPA_PLATFORM=offscreen"}).code, 5);
 }
 
+TEST_F(RunHeadlessTest, AnEmptyDrawingAreaIsRefusedBeforeAnyWindow) {
+  // Such a window shows nothing and takes no Escape: the run must not begin.
+  const fs::path noWidth = Arbo({"DefArbo(0,480,A,Essai,0)", "[A]", "Init:", "End(7)"}, "large.arb");
+  const fs::path negative = Arbo({"DefArbo(640,-5,A,Essai,5)", "[A]", "Init:", "End(7)"}, "haut.arb");
+  const Outcome windowed = testing::RunProgram(Program(), {"--arbo", noWidth.string()}, {"QT_QPA_PLATFORM=offscreen"}, 20);
+  EXPECT_EQ(windowed.code, 2);
+  EXPECT_NE(windowed.err.find("Zone d'affichage vide (largeur 0, hauteur 480)"), std::string::npos) << windowed.err;
+  const Outcome headless = Run(Program(), {"--headless", "--arbo", negative.string()});
+  EXPECT_EQ(headless.code, 2);
+  EXPECT_NE(headless.err.find("hauteur -5"), std::string::npos) << headless.err;
+}
+
 TEST_F(RunHeadlessTest, WithoutArboPlaysTheFileNamedAfterTheProgram) {
   const fs::path program = folder / "go";
   fs::copy_file(Program(), program);

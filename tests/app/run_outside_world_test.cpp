@@ -96,7 +96,7 @@ TEST_F(RunOutsideWorldTest, ByDefaultEveryRequestIsToldAndNothingHappensOutside)
   const std::string self = testing::BuiltProgram("selvarune-run").string();
   const std::string expected =
       "SCENE: A\n"
-      "EXEC: " + program + " | a;b|c $HOME `id` \"deux mots\" | " + outils + " | 4 -> 33\n"
+      "EXEC: " + program + " | a;b\\|c $HOME `id` \"deux mots\" | " + outils + " | 4 -> 33\n"  // "|" escaped
       "EXEC: ABSENT.EXE |  |  | 0 -> 2\n"
       "MESSAGE: ABSENT.EXE:\\nFichier non trouv\xC3\xA9\n"
       "EXEC: " + (folder / "arbo/DOSSIER").string() + " |  | " + (folder / "arbo").string() + " | 0 -> 5\n"
@@ -186,6 +186,25 @@ TEST_F(RunOutsideWorldTest, APrintThatCannotBeWrittenIsAnErrorAndTheRunGoesOn) {
   EXPECT_NE(outcome.out.find("PRINT: flags=3\nMESSAGE: Impossible d'\xC3\xA9" "crire le fichier "), std::string::npos)
       << outcome.out;
   EXPECT_FALSE(fs::exists(folder / "absent"));
+}
+
+// The player sets a Qt platform and a runtime folder for itself when they are
+// unset: the programs it starts get the environment as the user gave it.
+TEST_F(RunOutsideWorldTest, StartedProgramsGetTheEnvironmentThePlayerWasStartedWith) {
+  const fs::path script = folder / "drive_c/OUTILS/env.sh";
+  std::ofstream(script) << "#!/bin/sh\n"
+                           "printf '%s|%s|%s' \"${QT_QPA_PLATFORM-unset}\" \"${XDG_RUNTIME_DIR-unset}\" \"$MINE\" > \"$0.part\"\n"
+                           "mv \"$0.part\" \"$0.seen\"\n";
+  fs::permissions(script, fs::perms::owner_all);
+  WriteArboFile(arbo, {"DefArbo(200,100,A,Essai,4)", "[A]", "Init:", "Exec(C:\\OUTILS\\ENV.SH,0)"});
+  const auto outcome = testing::RunProgram(
+      testing::BuiltProgram("selvarune-run"), {"--headless", "--arbo", arbo.string(), "--allow-exec"},
+      {"SELVARUNE_DRIVE_C=" + (folder / "drive_c").string(), "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "MINE=mien",
+       "PATH=/usr/bin:/bin"},
+      60);
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  ASSERT_TRUE(Appears(folder / "drive_c/OUTILS/env.sh.seen")) << outcome.out;
+  EXPECT_EQ(testing::FileBytes(folder / "drive_c/OUTILS/env.sh.seen"), "unset|unset|mien");
 }
 
 }  // namespace

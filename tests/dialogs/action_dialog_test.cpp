@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,6 +90,43 @@ class ActionDialogTest : public ::testing::Test, public testing::WithApplication
   ZonePicker picker{PickerServices{images, fileDialogs, boxes, paths}};
   ActionDialog form{ActionDialogServices{boxes, fileDialogs, images, paths, fonts, cursorTable, cursors, &picker}};
 };
+
+// Characters windows-1252 lacks are refused as typed or pasted, and named;
+// the rest of the text stays.
+TEST_F(ActionDialogTest, FieldsRefuseCharactersTheArboCannotHold) {
+  for (QLineEdit* field : {form.messageField_, form.bmpFileField_}) {
+    field->setText(QStringLiteral("Bravo "));
+    field->end(false);
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u2713"));
+    QApplication::sendEvent(field, &typed);
+    field->insert(QString::fromUtf8("\u00e9\u65e5\u672c"));  // as a paste gives it
+    EXPECT_EQ(field->text(), QString::fromUtf8("Bravo \u00e9"));
+  }
+  ASSERT_EQ(boxes.shown.size(), 4u);
+  EXPECT_NE(boxes.shown[0].text.find("refus\xE9 : U+2713"), std::string::npos) << boxes.shown[0].text;
+  EXPECT_NE(boxes.shown[1].text.find("refus\xE9s : U+65E5, U+672C"), std::string::npos) << boxes.shown[1].text;
+}
+
+// The sixteen tabs fit the row, none hidden behind the scroll buttons, and
+// Ctrl+Tab, Ctrl+PgDn and their reverse step through them.
+TEST_F(ActionDialogTest, EveryTabFitsTheRowAndTheKeysStepThroughThem) {
+  WhenShown([this] {
+    const int last = form.pageTabs_->count() - 1;
+    EXPECT_EQ(last, 15);
+    EXPECT_GE(form.pageTabs_->tabRect(0).left(), 0);
+    EXPECT_LE(form.pageTabs_->tabRect(last).right(), form.pageTabs_->width());
+    const int first = form.PageIndex();
+    QTest::keyClick(&form, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(form.PageIndex(), (first + 1) % 16);
+    QTest::keyClick(&form, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(form.PageIndex(), (first + 2) % 16);
+    QTest::keyClick(&form, Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(&form, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form.PageIndex(), first);
+    form.cancelButton_->click();
+  });
+  form.ChooseAction(arbo);
+}
 
 // The Tab key goes from the tabs through the page's fields before OK and Annuler.
 TEST_F(ActionDialogTest, TheTabKeyReachesThePageBeforeTheButtons) {
@@ -379,6 +417,18 @@ TEST_F(ActionDialogTest, MediaChosenInsideTheArbosFolderAreStoredRelativeDosStyl
     form.browseBmpButton_->click();
     EXPECT_EQ(form.bmpFileField_->text().toStdString(), "/jeux/demo/images/FOND.BMP");
   });
+}
+
+// The first browse opens in the arbo's folder, not the one the editor started from.
+TEST_F(ActionDialogTest, TheFirstBrowseOpensInTheArbosFolder) {
+  arbo.fileName = "/jeux/demo/demo.arb";
+  fileDialogs.answers = {"/jeux/demo/images/FOND.BMP"};
+  Choose(static_cast<int>(ActionKind::BMP), [&] { form.browseBmpButton_->click(); });
+  fileDialogs.answers = {std::nullopt};
+  Choose(static_cast<int>(ActionKind::BMP), [&] { form.browseBmpButton_->click(); });
+  ASSERT_EQ(fileDialogs.asked.size(), 2u);
+  EXPECT_EQ(fileDialogs.asked[0].initialPath, "/jeux/demo/");
+  EXPECT_EQ(fileDialogs.asked[1].initialPath, "/jeux/demo/images/FOND.BMP");  // then where the last one was
 }
 
 TEST_F(ActionDialogTest, RectanglePickersWriteBackAndLeaveTheBackground) {

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QStyledItemDelegate>
 #include <QFontDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 
 #include "dialogs/dialog_test_support.h"
@@ -42,6 +45,35 @@ TEST(QtFontChooserTest, OkGivesTheShownFontWithItsColourAndCancelGivesNone) {
 
   WhenShown([] { ShownDialog()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); });
   EXPECT_FALSE(chooser.Choose(current).has_value());
+}
+
+// The styles show in French; the font chosen is the one the list names.
+TEST(QtFontChooserTest, TheStylesShowInFrench) {
+  EXPECT_EQ(FrenchStyleName(QStringLiteral("Bold Italic")), QStringLiteral("Gras italique"));
+  EXPECT_EQ(FrenchStyleName(QStringLiteral("Regular")), QStringLiteral("Normal"));
+  testing::TestApplication();
+  QtFontChooser chooser(96);
+  Font current;
+  current.faceName = "DejaVu Sans";
+  current.style = kFontBold;
+  QStringList shown;
+  QString field;
+  WhenShown([&] {
+    QDialog* dialog = ShownDialog();
+    const QList<QListView*> lists = dialog->findChild<QFontDialog*>()->findChildren<QListView*>();
+    ASSERT_GE(lists.size(), 2);
+    QAbstractItemModel* styles = lists[1]->model();
+    for (int row = 0; row < styles->rowCount(); ++row)
+      shown << qobject_cast<QStyledItemDelegate*>(lists[1]->itemDelegate())->displayText(styles->index(row, 0).data(), QLocale());
+    field = dialog->findChild<QFontDialog*>()->findChildren<QLineEdit*>()[1]->text();
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  const auto font = chooser.Choose(current);
+  EXPECT_TRUE(shown.contains(QStringLiteral("Gras"))) << shown.join(QChar(u',')).toStdString();
+  EXPECT_FALSE(shown.contains(QStringLiteral("Bold")));
+  EXPECT_EQ(field, QStringLiteral("Gras"));
+  ASSERT_TRUE(font.has_value());
+  EXPECT_EQ(font->style, kFontBold);
 }
 
 TEST(QtFontChooserTest, AFaceThisSystemLacksStaysUnlessAnotherIsChosen) {

@@ -55,6 +55,10 @@ class PickerTest : public ::testing::Test, public testing::WithApplication {
   ZonePicker form{PickerServices{images, fileDialogs, boxes, paths}};
 };
 
+TEST_F(PickerTest, FirstShownWithACaptionOfItsOwn) {
+  EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Choix d'une zone ou d'une position"));
+}
+
 TEST_F(PickerTest, RectangleIsThePressAndReleasePointsInTheirOrder) {
   struct Case {
     QPoint press, release;

@@ -3,6 +3,8 @@
 // Graphviz, zoomed, and a click on a scene selecting it.
 
 #include <QMenu>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -115,6 +117,41 @@ TEST_F(AnalysisAndGraphTest, ADoubleClickedFindingSelectsItsSceneSurfaceAndEntry
   EXPECT_EQ(form->SelectedScene, arbo.scenes[0].get());
 }
 
+// Both windows follow the arbo's changes while they are shown.
+TEST_F(AnalysisAndGraphTest, BothWindowsFollowTheChangesOfTheArbo) {
+  Read(kScript);
+  form->analyseItem_->trigger();
+  form->sceneGraphItem_->trigger();
+  const int findings = analysis.findingList_->topLevelItemCount();
+  EXPECT_TRUE(graph.canvas_->SceneRect(3).isEmpty());
+  queries.answers = {std::string("D")};
+  form->addSceneButton_->click();  // a fourth scene, which nothing reaches
+  EXPECT_GT(analysis.findingList_->topLevelItemCount(), findings);
+  EXPECT_FALSE(graph.canvas_->SceneRect(3).isEmpty());
+  form->undoItem_->trigger();
+  EXPECT_EQ(analysis.findingList_->topLevelItemCount(), findings);
+  EXPECT_TRUE(graph.canvas_->SceneRect(3).isEmpty());
+}
+
+// The finding's entry, once selected, is not left under the analysis window.
+TEST_F(AnalysisAndGraphTest, TheAnalysisWindowMovesOffTheEntryItSelects) {
+  Read(kScript);
+  AnalysisWindow near{paths, fonts, form.get()};
+  near.onChosen = [this](const ChosenPlace& place) { form->SelectPlace(place); };
+  windows.analysis_window = &near;
+  form->show();
+  form->analyseItem_->trigger();
+  near.move(form->frameGeometry().topLeft());
+  ASSERT_TRUE(near.frameGeometry().intersects(form->frameGeometry()));
+  QTreeWidget* list = near.findingList_;
+  const int unknown = RowOf(list, "SL501");
+  ASSERT_GE(unknown, 0);
+  emit list->itemActivated(list->topLevelItem(unknown), 0);
+  EXPECT_EQ(form->SelectedSurface, arbo.scenes[1]->surfaces[1].get());
+  EXPECT_FALSE(near.frameGeometry().intersects(form->frameGeometry()));
+  windows.analysis_window = &analysis;
+}
+
 TEST_F(AnalysisAndGraphTest, ACleanArboSaysSo) {
   Read("DefArbo(640,480,A,T,1)\n[A]\nInit:\nNop()\n");
   form->analyseItem_->trigger();
@@ -139,6 +176,50 @@ TEST_F(AnalysisAndGraphTest, ClickingASceneOfTheGraphSelectsItAtAnyZoom) {
   // Between the scenes, a click selects nothing.
   QTest::mouseClick(graph.canvas_, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
   EXPECT_EQ(form->SelectedScene, arbo.scenes[1].get());
+}
+
+// Keeps the drawing it hands on (Graphviz is asked once: a second layout in
+// one process reads a font name its text plugin has freed).
+class KeptDrawing : public GraphRenderer {
+ public:
+  explicit KeptDrawing(GraphRenderer& renderer) : renderer_(renderer) {}
+  std::string Render(std::string_view dot, GraphFormat format) override { return svg = renderer_.Render(dot, format); }
+  std::string svg;
+
+ private:
+  GraphRenderer& renderer_;
+};
+
+// At every zoom the window shows the drawing as Graphviz made it, at that size.
+TEST_F(AnalysisAndGraphTest, TheDrawingShownIsTheGraphAtEachZoom) {
+  Read(kScript);
+  KeptDrawing kept(renderer);
+  SceneGraphWindow window(kept, boxes);
+  window.ShowGraph(arbo);
+  ASSERT_TRUE(window.isVisible());
+  QSvgRenderer drawing(QByteArray(kept.svg.data(), static_cast<qsizetype>(kept.svg.size())));
+  for (QPushButton* zoom : {window.fitButton_, window.zoomInButton_, window.zoomInButton_, window.zoomInButton_,
+                            window.fitButton_, window.zoomOutButton_, window.zoomOutButton_}) {
+    zoom->click();
+    const QImage shown = window.canvas_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+      QPainter painter(&expected);
+      drawing.render(&painter, QRectF(QPointF(0, 0), drawing.viewBoxF().size() * window.canvas_->Zoom()));
+    }
+    int dark = 0;
+    int differ = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        const int want = qGray(expected.pixel(x, y));
+        dark += want < 128 ? 1 : 0;
+        differ += std::abs(qGray(shown.pixel(x, y)) - want) > 128 ? 1 : 0;
+      }
+    }
+    ASSERT_GT(dark, 100);
+    EXPECT_LT(differ, dark / 3) << "at zoom " << window.canvas_->Zoom();
+  }
 }
 
 TEST_F(AnalysisAndGraphTest, AGraphGraphvizCannotDrawIsToldAndNotShown) {

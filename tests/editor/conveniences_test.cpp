@@ -149,10 +149,10 @@ TEST_F(ConvenienceTest, RecentFilesAreKeptBetweenRunsAndOpenFromTheMenu) {
   AddJump(arbo.scenes[0]->init, ActionKind::Goto, "MENU");
   for (int k = 0; k < 10; ++k) {
     files.answers = {In(("f" + std::to_string(k) + ".arb").c_str())};
-    form->saveItem_->trigger();
+    form->saveAsItem_->trigger();
   }
   files.answers = {In("f3.arb")};
-  form->saveItem_->trigger();
+  form->saveAsItem_->trigger();
   const Strings expected{In("f3.arb"), In("f9.arb"), In("f8.arb"), In("f7.arb"),
                          In("f6.arb"), In("f5.arb"), In("f4.arb"), In("f2.arb")};
   EXPECT_EQ(form->RecentFiles(), expected);
@@ -191,6 +191,45 @@ TEST_F(ConvenienceTest, TheDeleteKeyRemovesAsTheMinusButtonsDo) {
   form->sceneList_->setCurrentRow(1);
   QTest::keyClick(form->sceneList_, Qt::Key_Delete);
   EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU"}));
+}
+
+// Ctrl+Z and Ctrl+Y in a coordinate field are the arbo's undo and redo: the
+// typing comes back as one step and goes forward again.
+TEST_F(ConvenienceTest, UndoAndRedoInACoordinateFieldAreTheArbosOwn) {
+  ClickAddScene("MENU");
+  form->firstSurfaceButton_->click();
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const std::int16_t before = arbo.scenes[0]->surfaces[0]->x1;
+  form->x1Field_->setFocus();
+  form->x1Field_->selectAll();
+  QTest::keyClicks(form->x1Field_, QStringLiteral("77"));
+  EXPECT_EQ(arbo.scenes[0]->surfaces[0]->x1, 77);
+  QTest::keyClick(form->x1Field_, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(arbo.scenes[0]->surfaces[0]->x1, before);
+  EXPECT_EQ(Text(form->x1Field_), std::to_string(before));
+  EXPECT_EQ(arbo.scenes[0]->surfaces.size(), 1u);  // only the typing was undone
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(arbo.scenes[0]->surfaces[0]->x1, 77);
+  EXPECT_EQ(Text(form->x1Field_), "77");
+}
+
+// Delete goes where the focus is: a click on the surface scroller takes it from
+// the scene list, so the surface goes and the scene stays.
+TEST_F(ConvenienceTest, TheDeleteKeyActsOnTheControlThatHasTheFocus) {
+  ClickAddScene("MENU");
+  form->firstSurfaceButton_->click();
+  form->addSurfaceButton_->click();
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->sceneList_->setFocus();
+  QTest::mouseClick(form->surfaceScroller_, Qt::LeftButton, Qt::NoModifier, form->surfaceScroller_->rect().center());
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  EXPECT_EQ(arbo.scenes.size(), 1u);
+  EXPECT_EQ(arbo.scenes[0]->surfaces.size(), 1u);
 }
 
 // Without the condition and action dialogs in the program, a double-click

@@ -54,6 +54,11 @@ class EditorTest : public ::testing::Test {
     queries.answers.push_back(typed);
     form->AddScene();
   }
+  // A double-click on the selected Init entry, run as the window runs it, once the click is over.
+  void RewriteInitEntry() {
+    emit form->initList_->itemDoubleClicked(form->initList_->currentItem());
+    QCoreApplication::processEvents();
+  }
   void SelectScene(int row) {
     form->sceneList_->setCurrentRow(row);  // runs SelectScene
   }

@@ -80,14 +80,22 @@ class LancerTest : public EditorTest {
 
 TEST_F(LancerTest, PlaysTheArboFromItsStartSceneAndTheEditorCarriesOn) {
   std::vector<std::string> entered;
-  player.SetSceneObserver([&](const Scene& scene) { entered.push_back(scene.name.Str()); });
   AddScene("DEBUT");
   AddLines(arbo.scenes[0]->init, {"End(0)"});
   arbo.AddVariable("N", "1");
   arbo.variables[0]->currentValue = "7";
+  arbo.title = "MON JEU";
+  std::string titleDuringRun;
+  player.SetSceneObserver([&](const Scene& scene) {
+    entered.push_back(scene.name.Str());
+    titleDuringRun = application.Title();
+  });
   form->show();
   form->RunArbo();
   EXPECT_EQ(entered, (std::vector<std::string>{"DEBUT"}));
+  // The editor's own boxes are captioned with its own title again.
+  EXPECT_EQ(titleDuringRun, "MON JEU");
+  EXPECT_EQ(application.Title(), "Selvarune");
   EXPECT_FALSE(runWindow.isVisible());
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(arbo.variables[0]->currentValue, "1");  // the run started from the initial values
@@ -135,22 +143,36 @@ TEST_F(LancerTest, TheFirstSceneShowsItsEffectAsItPlays) {
   }
 }
 
-// An arbo whose picture is past the memory budget does not start: one box says
-// why, the run window closes by itself and the editor carries on.
-TEST_F(LancerTest, AnArboPictureBeyondTheBudgetStopsTheStart) {
-  arbo.width = 32767;
-  arbo.height = 32767;
+// A run that cannot be shown does not start: a picture past the memory budget,
+// a drawing area of no width (a window nobody could see or stop). One box
+// says why, the run window closes by itself and the editor carries on.
+TEST_F(LancerTest, ARunThatCannotBeShownStopsAtTheStart) {
+  struct Case {
+    std::int16_t width, height;
+    std::uint16_t flags;
+    const char* told;
+  };
+  const Case cases[] = {{32767, 32767, 5, "M\xE9moire insuffisante pour l'image de l'arbo"},
+                        {0, 480, 1, "Zone d'affichage vide (largeur 0, hauteur 480)"}};
   AddScene("DEBUT");
   AddLines(arbo.scenes[0]->init, {"Curseur(2)"});
   form->show();
-  form->RunArbo();
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_NE(boxes.shown[0].text.find("M\xE9moire insuffisante pour l'image de l'arbo"), std::string::npos);
-  EXPECT_TRUE(player.StartRefused());
-  EXPECT_FALSE(runWindow.isVisible());
-  EXPECT_LE(runWindow.Surface().Width(), display.ScreenWidth());
-  EXPECT_LE(runWindow.Surface().Height(), display.ScreenHeight());
-  EXPECT_TRUE(form->isVisible());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.told);
+    arbo.width = c.width;
+    arbo.height = c.height;
+    arbo.flags = c.flags;
+    boxes.shown.clear();
+    form->RunArbo();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find(c.told), std::string::npos);
+    EXPECT_TRUE(player.StartRefused());
+    EXPECT_FALSE(player.Running());
+    EXPECT_FALSE(runWindow.isVisible());
+    EXPECT_LE(runWindow.Surface().Width(), display.ScreenWidth());
+    EXPECT_LE(runWindow.Surface().Height(), display.ScreenHeight());
+    EXPECT_TRUE(form->isVisible());
+  }
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(LongTextTest, ARewrittenEntryTooLongForItsLineIsRefused) {
   form->RefreshEditor();
   form->initList_->setCurrentRow(0);
   queries.answers = {"ReDefVar(" + std::string(300, 'x') + ")"};
-  form->RewriteInitEntry();
+  RewriteInitEntry();
   EXPECT_EQ(Refusals(), 1u);
   EXPECT_EQ(Items(form->initList_), (Strings{"Nop()"}));
 }

@@ -158,7 +158,7 @@ TEST_F(ActionListsTest, DoubleClickRewritesTheInitEntryInPlace) {
   form->initList_->setCurrentRow(1);
   queries.asked.clear();
   queries.answers = {std::string("Goto(FIN,)")};
-  form->RewriteInitEntry();
+  RewriteInitEntry();
   ASSERT_EQ(queries.asked.size(), 1u);
   EXPECT_EQ(queries.asked[0].initial, "Goto(JEU,)");
   EXPECT_EQ(Lines(Menu().init), (Strings{"Nop()", "Goto(FIN,)"}));
@@ -166,7 +166,7 @@ TEST_F(ActionListsTest, DoubleClickRewritesTheInitEntryInPlace) {
   EXPECT_EQ(form->initList_->currentRow(), 1);
 
   queries.answers = {std::string("si Clik Nop()")};
-  form->RewriteInitEntry();
+  RewriteInitEntry();
   EXPECT_EQ(boxes.Texts(), Strings{"Condition inconnue:CLIK"});
   EXPECT_EQ(Lines(Menu().init), (Strings{"Nop()", "Goto(FIN,)"}));
 }
@@ -180,11 +180,11 @@ TEST_F(ActionListsTest, CallersAndCalleesFollowTheEditedLists) {
   ASSERT_EQ(Items(form->calleeList_), (Strings{"AIDE"}));
   form->initList_->setCurrentRow(0);
   queries.answers = {std::string("Goto(MENU,)")};
-  form->RewriteInitEntry();
+  RewriteInitEntry();
   EXPECT_EQ(Items(form->callerList_), (Strings{"MENU"})) << "rewritten";
   EXPECT_EQ(Items(form->calleeList_), (Strings{"AIDE", "MENU"})) << "rewritten";
   form->initList_->setCurrentRow(0);
-  form->RemoveInitAction();
+  form->removeInitButton_->click();
   EXPECT_EQ(Items(form->callerList_), Strings{}) << "removed";
   EXPECT_EQ(Items(form->calleeList_), (Strings{"AIDE"})) << "removed";
   form->RemoveSurface();

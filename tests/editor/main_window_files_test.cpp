@@ -2,6 +2,9 @@
 // are no arbo, and a script with many unreadable lines.
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTextCursor>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
@@ -53,7 +56,7 @@ TEST_F(FileTest, SavingAfterOpeningALongPathWritesTheSameFile) {
   ASSERT_EQ(Items(form->sceneList_), (Strings{"MENU"}));
   AddScene("JEU");
   files.answers = {path};  // the name proposed, taken as it is
-  form->saveItem_->trigger();
+  form->saveAsItem_->trigger();
   ASSERT_EQ(files.asked.size(), 2u);
   EXPECT_EQ(files.asked[1].initialPath, path);
   std::size_t filesInFolder = 0;
@@ -78,7 +81,7 @@ TEST_F(FileTest, APathOutsideWindows1252OpensAndSavesAtItsRealPlace) {
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU"}));
   files.answers = {std::nullopt};
-  form->saveItem_->trigger();
+  form->saveAsItem_->trigger();
   EXPECT_EQ(files.asked.back().initialPath, path);
 
   // The gathering names the arbo in windows-1252: it is told why it cannot.
@@ -175,6 +178,60 @@ TEST_F(FileTest, ManyUnreadableLinesGiveAFewBoxesThenOneList) {
   // Reading went on to the end.
   ASSERT_NE(arbo.FindScene("MENU"), nullptr);
   EXPECT_EQ(arbo.FindScene("MENU")->init.size(), 1u);
+}
+
+// A line dropped on opening is named with its number and scene, and the arbo
+// counts as changed: saving it would drop the line from the file.
+TEST_F(FileTest, LinesDroppedOnOpeningAreNamedAndMarkTheArboChanged) {
+  const std::string path = Under("perte.arb");
+  WriteArboFile(fs::path(path), {"DefArbo(640,480,MENU,T,5)", "[MENU]", "Init:", "si CLIK Goto(MENU,)",
+                                 "Goto(MENU,)"});
+  files.answers = {path};
+  form->openItem_->trigger();
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[0].text, "Condition inconnue:CLIK");
+  EXPECT_NE(boxes.shown[1].text.find("ligne 4 : si CLIK Goto(MENU,) (sc\xE8ne MENU)"), std::string::npos)
+      << boxes.shown[1].text;
+  EXPECT_TRUE(form->HasUnsavedChanges());
+  EXPECT_TRUE(form->isWindowModified());
+  // A file that reads whole is not changed.
+  boxes.shown.clear();
+  const std::string whole = SavedMenuArbo(Under("entiere.arb"));
+  boxes.answers = {BoxAnswer::No};  // the unsaved-changes question
+  files.answers = {whole};
+  form->openItem_->trigger();
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_FALSE(form->isWindowModified());
+}
+
+// The Script page refuses, as they are typed or pasted, what windows-1252 lacks.
+TEST_F(FileTest, TheScriptPageRefusesCharactersTheArboCannotHold) {
+  AddScene("MENU");
+  form->pageTabs_->setCurrentIndex(1);
+  form->scriptMemo_->moveCursor(QTextCursor::End);
+  QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u03a9"));
+  QApplication::sendEvent(form->scriptMemo_, &typed);
+  form->scriptMemo_->insertPlainText(QString::fromUtf8("\n# caf\u00e9 \u65e5\u672c"));
+  EXPECT_FALSE(form->scriptMemo_->toPlainText().contains(QChar(0x03A9)));
+  EXPECT_TRUE(form->scriptMemo_->toPlainText().endsWith(QString::fromUtf8("\n# caf\u00e9 ")));
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_NE(boxes.shown[0].text.find("U+03A9"), std::string::npos) << boxes.shown[0].text;
+  EXPECT_NE(boxes.shown[1].text.find("U+65E5, U+672C"), std::string::npos) << boxes.shown[1].text;
+}
+
+// The title's mark shows at the first keystroke on the Script page, each time.
+TEST_F(FileTest, TypingOnTheScriptPageMarksTheTitleAtOnce) {
+  AddScene("MENU");
+  files.answers = {Under("jeu.arb")};
+  form->saveItem_->trigger();
+  for (int round = 0; round < 2; ++round) {
+    form->pageTabs_->setCurrentIndex(1);
+    EXPECT_FALSE(form->isWindowModified()) << round;
+    QTest::keyClicks(form->scriptMemo_, QStringLiteral("# note"));
+    EXPECT_TRUE(form->isWindowModified()) << round;
+    form->pageTabs_->setCurrentIndex(0);
+    form->saveItem_->trigger();
+  }
 }
 
 }  // namespace

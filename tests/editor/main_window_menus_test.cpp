@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <filesystem>
 
 #include "editor_fixture.h"
@@ -59,6 +61,27 @@ TEST_F(MenuTest, ThePageRoundTripWritesAndReadsTheScript) {
   EXPECT_EQ(form->pages_->currentIndex(), 0);
   EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU", "FIN"}));
   EXPECT_EQ(arbo.FindScene("JEU"), nullptr);
+}
+
+// Keywords are coloured outside the parentheses only: not in titre.bmp; "et" is one.
+TEST_F(MenuTest, TheScriptPageColoursKeywordsNotFileNames) {
+  ScriptEditor memo;
+  memo.setPlainText(QStringLiteral("si Every(64) et (X>3) BMP(0,0,titre.bmp,0)"));
+  const QTextBlock block = memo.document()->firstBlock();
+  const QString text = block.text();
+  const auto bold = [&](const QString& word, int from = 0) {
+    const int at = static_cast<int>(text.indexOf(word, from));
+    for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+      if (range.start <= at && at < range.start + range.length) return range.format.fontWeight() == QFont::Bold;
+    }
+    return false;
+  };
+  EXPECT_TRUE(bold(QStringLiteral("si")));
+  EXPECT_TRUE(bold(QStringLiteral("Every")));
+  EXPECT_TRUE(bold(QStringLiteral("et")));
+  EXPECT_TRUE(bold(QStringLiteral("BMP")));
+  EXPECT_FALSE(bold(QStringLiteral("bmp")));
+  EXPECT_FALSE(bold(QStringLiteral("titre")));
 }
 
 TEST_F(MenuTest, AnUnknownConditionInTheScriptIsReportedAndItsLineDropped) {
@@ -176,7 +199,8 @@ TEST_F(MenuTest, NewAsksThenEmptiesTheArboAndKeepsTheSettings) {
   EXPECT_TRUE(form->sceneBox_->isHidden());
   EXPECT_EQ(arbo.width, 800);
   EXPECT_EQ(arbo.title, "Demo");
-  EXPECT_EQ(arbo.fileName.Str(), In("a.arb"));
+  // A new arbo beside the old one: saving it asks for a name, never empties a.arb.
+  EXPECT_EQ(arbo.fileName.Str(), In("Untitled.Arb"));
 
   // On the script page the text empties and leaving it gives an empty arbo.
   AddScene("B");
@@ -233,6 +257,33 @@ TEST_F(MenuTest, AFailedSaveIsReportedAndStopsTheQuit) {
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(arbo.scenes.size(), 1u);
   EXPECT_TRUE(form->HasUnsavedChanges());
+}
+
+// Enter on a question that destroys keeps what it would destroy.
+TEST_F(MenuTest, DestructiveQuestionsDefaultToTheSafeAnswer) {
+  form->show();
+  AddScene("A");
+  queries.answers = {std::string("N=1")};
+  form->AddVariable();
+  form->variableList_->setCurrentRow(0);
+  files.answers = {In("sur.arb")};
+  form->SaveCurrentArbo();
+  struct Case {
+    void (MainWindow::*command)();
+    BoxAnswer safe;
+  };
+  for (const Case& c : {Case{&MainWindow::NewArbo, BoxAnswer::No}, Case{&MainWindow::Quit, BoxAnswer::No},
+                        Case{&MainWindow::RemoveScene, BoxAnswer::Cancel},
+                        Case{&MainWindow::RemoveVariable, BoxAnswer::Cancel}}) {
+    boxes.shown.clear();
+    boxes.answers = {c.safe};
+    (form.get()->*c.command)();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].safeAnswer, c.safe) << boxes.shown[0].text;
+  }
+  EXPECT_EQ(arbo.scenes.size(), 1u);
+  EXPECT_EQ(arbo.variables.size(), 1u);
+  EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(MenuTest, QuittingAndNewAskOneQuestionEach) {

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "editor/about_box.h"
 #include "editor/progress_box.h"
@@ -56,6 +57,31 @@ TEST_F(EditorTest, SettingsFlagsAreComputedOnTheSixteenBitFlags) {
   }
 }
 
+// A size no run can show is still stored, with a line under the fields that says so.
+TEST_F(EditorTest, SettingsDialogWarnsOfAnEmptyDrawingArea) {
+  arbo.width = 0;
+  run_settings_dialog.Fill(arbo);
+  EXPECT_FALSE(run_settings_dialog.areaWarning_->isHidden());
+  EXPECT_NE(Text(run_settings_dialog.areaWarning_).find("Zone d'affichage vide (largeur 0, hauteur 480)"),
+            std::string::npos);
+  run_settings_dialog.widthField_->setText(QStringLiteral("640"));
+  EXPECT_TRUE(run_settings_dialog.areaWarning_->isHidden());
+  run_settings_dialog.heightField_->setText(QStringLiteral("80x"));
+  EXPECT_FALSE(run_settings_dialog.areaWarning_->isHidden());
+  run_settings_dialog.Apply(arbo);
+  EXPECT_EQ(arbo.height, 0);
+}
+
+// The script reads titles back in capitals: they show so while typed.
+TEST_F(EditorTest, SettingsTitleShowsInCapitalsAsTyped) {
+  run_settings_dialog.Fill(arbo);
+  run_settings_dialog.titleField_->clear();
+  QTest::keyClicks(run_settings_dialog.titleField_, QStringLiteral("Mon Jeu"));
+  EXPECT_EQ(Text(run_settings_dialog.titleField_), "MON JEU");
+  run_settings_dialog.Apply(arbo);
+  EXPECT_EQ(arbo.title, "MON JEU");
+}
+
 TEST_F(EditorTest, SettingsDialogAppliesOnOkOnlyThroughTheMenu) {
   for (const bool ok : {false, true}) {
     ModalAnswers answers;
@@ -73,7 +99,7 @@ TEST_F(EditorTest, SettingsDialogAppliesOnOkOnlyThroughTheMenu) {
   }
 }
 
-TEST_F(EditorTest, AboutBoxUnfoldsColumnByColumnAndClosesOnlyOnAClick) {
+TEST_F(EditorTest, AboutBoxUnfoldsColumnByColumnAndClosesOnAClickOrItsCloseButton) {
   AboutBox about;
   const QImage& picture = about.Picture();
   ASSERT_EQ(picture.size(), QSize(320, 240));
@@ -107,14 +133,19 @@ TEST_F(EditorTest, AboutBoxUnfoldsColumnByColumnAndClosesOnlyOnAClick) {
   answers.Then([&](QWidget* modal) {
     auto* box = dynamic_cast<AboutBox*>(modal);
     box->reject();  // Escape
-    box->close();   // the window system's close
     stayedOpen = box->isVisible();
     box->CloseOnClick();
   });
   about.onStep = nullptr;
   EXPECT_EQ(about.exec(), QDialog::Accepted);
   EXPECT_TRUE(stayedOpen);
-  EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  // No minimise or maximise button; the close button a window manager may show closes it.
+  EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  ModalAnswers again;  // the same window: answered by a new script
+  again.Then([](QWidget* modal) { modal->close(); });
+  EXPECT_EQ(about.exec(), QDialog::Accepted);
+  EXPECT_FALSE(about.isVisible());
 }
 
 TEST_F(EditorTest, ProgressBoxHasItsTwoCentredLines) {

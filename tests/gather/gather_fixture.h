@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "gather/gather_request.h"
 #include "model/arbo.h"
 #include "platform/desktop/desktop_paths.h"
+#include "support/test_folder.h"
 
 namespace selvarune::testing {
 
@@ -19,8 +21,7 @@ class GatherFixture : public ::testing::Test {
  public:
   void SetUp() override {
     root = std::filesystem::temp_directory_path() /
-           ("selvarune-gather-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("selvarune-gather-" + std::to_string(::getpid()) + "-" + TestFolderName());
     std::filesystem::remove_all(root);
     arboFolder = root / "src" / "Arbo";
     Write(arboFolder / "Images" / "fond.bmp", "BM-fond");

@@ -50,6 +50,8 @@ TEST_F(GatherTest, FilesLandByKindAndTheScriptNamesThemWhereTheyAre) {
   EXPECT_EQ(Read(out / "Go"), "#!/bin/sh\n");
   EXPECT_NE(fs::status(out / "Go").permissions() & fs::perms::owner_exec, fs::perms::none);
   EXPECT_NE(Read(out / "README.txt").find("libsdl2"), std::string::npos);
+  // In French, as the author's other texts: "Ce dossier joue une arbo réalisée avec Selvarune."
+  EXPECT_EQ(Read(out / "README.txt").rfind("Ce dossier joue une arbo r\xC3\xA9" "alis\xC3\xA9" "e avec Selvarune.", 0), 0u);
   EXPECT_FALSE(fs::exists(out / "AUTORUN.INF"));
 
   const std::vector<ShortString> lines = ReadArboFile(out / "Go.arb");
@@ -211,6 +213,7 @@ TEST_F(GatherTest, ClearingDeletesOnlyWhatAGatheringWritesAfterConfirmation) {
   EXPECT_FALSE(RunGathering(arbo, paths, request, refusing, nullptr));
   ASSERT_EQ(refusing.shown.size(), 1u);
   EXPECT_NE(refusing.shown[0].text.find((out / "IMAGES").string()), std::string::npos);
+  EXPECT_EQ(refusing.shown[0].safeAnswer, BoxAnswer::No);  // Enter deletes nothing
   EXPECT_TRUE(fs::exists(out / "IMAGES" / "OLD.BMP"));
 
   FakeMessageBoxes boxes;
@@ -221,6 +224,25 @@ TEST_F(GatherTest, ClearingDeletesOnlyWhatAGatheringWritesAfterConfirmation) {
   EXPECT_TRUE(fs::exists(out / "IMAGES" / "sub" / "X.BMP"));
   EXPECT_TRUE(fs::exists(out / "photo.jpg"));
   EXPECT_NE(Read(out / "Go.arb"), "stale");
+}
+
+TEST_F(GatherTest, MovingAsksFirstHowManyFilesLeaveTheAuthorsFolders) {
+  request.options.moveSources = true;
+  FakeMessageBoxes refusing;
+  refusing.answers = {BoxAnswer::No};
+  EXPECT_FALSE(RunGathering(arbo, paths, request, refusing, nullptr));
+  ASSERT_EQ(refusing.shown.size(), 1u);
+  EXPECT_NE(refusing.shown[0].text.find("4 fichiers quitteront vos r\xE9pertoires"), std::string::npos)
+      << refusing.shown[0].text;
+  EXPECT_EQ(refusing.shown[0].safeAnswer, BoxAnswer::No);
+  EXPECT_TRUE(fs::exists(root / "src" / "vid" / "FILM.AVI"));
+  EXPECT_FALSE(fs::exists(out / "Go.arb"));
+
+  FakeMessageBoxes boxes;
+  boxes.answers = {BoxAnswer::Yes};
+  EXPECT_TRUE(RunGathering(arbo, paths, request, boxes, nullptr));
+  EXPECT_FALSE(fs::exists(root / "src" / "vid" / "FILM.AVI"));
+  EXPECT_EQ(Read(out / "VIDEOS" / "FILM.AVI"), "RIFF-film");
 }
 
 TEST_F(GatherTest, ClearingAndMovingNeverTouchASourceThatIsItsOwnTarget) {

@@ -28,7 +28,9 @@ grep -q '^SCENE: ' "$work/run.txt"
 desktop-file-validate "$root/usr/share/applications/selvarune.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/"*.metainfo.xml
 if command -v lintian >/dev/null; then
-  lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
+  # Its own temporary files go with the work folder.
+  mkdir -p "$work/tmp"
+  TMPDIR="$work/tmp" lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
   cat "$work/lintian.txt"
   if grep -q '^E:' "$work/lintian.txt"; then echo "lintian reports errors"; exit 1; fi
 else

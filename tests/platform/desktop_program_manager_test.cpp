@@ -52,6 +52,8 @@ TEST(ProgramManagerCommandTest, ReadsCommandsArgumentsAndQuotes) {
       {"[CreateGroup(\"\")]", true, "CreateGroup", {""}},
       {"[CreateGroup()]", true, "CreateGroup", {}},
       {"[AddItem(\"a,b\",,x)]", true, "AddItem", {"a,b", "", "x"}},
+      {"[AddItem(\"c\",\"Le \"\",jeu\"\"\",i)]", true, "AddItem", {"c", "Le \",jeu\"", "i"}},  // doubled quotes
+      {"[AddItem(\"\"\"\")]", true, "AddItem", {"\""}},
       {"CreateGroup(\"A\")", false, "", {}},
       {"[CreateGroup(\"A\")", false, "", {}},
       {"[CreateGroup \"A\"]", false, "", {}},

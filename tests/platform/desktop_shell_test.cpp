@@ -97,12 +97,15 @@ class DesktopShellTest : public ::testing::Test {
     fs::create_directories((root / relative).parent_path());
     std::ofstream(root / relative, std::ios::binary) << content;
   }
-  DesktopShell Shell() {
-    return DesktopShell(paths, [this](const std::string& name) -> std::optional<std::string> {
-      const auto found = settings.find(name);
-      if (found == settings.end()) return std::nullopt;
-      return found->second;
-    });
+  DesktopShell Shell(int documentWaitMilliseconds = 0) {
+    return DesktopShell(
+        paths,
+        [this](const std::string& name) -> std::optional<std::string> {
+          const auto found = settings.find(name);
+          if (found == settings.end()) return std::nullopt;
+          return found->second;
+        },
+        documentWaitMilliseconds);
   }
 
   fs::path root;
@@ -221,11 +224,24 @@ TEST_F(DesktopShellTest, OpenersGetAbsolutePathsEvenFromARelativeArboFolder) {
 
 TEST_F(DesktopShellTest, WithoutAnAssociationTheResultIs31) {
   File("arbo/NOTES.TXT", "des notes\n");
-  EXPECT_EQ(Shell().Execute("NOTES.TXT", "", "", ShowMode::Normal), 31);  // no xdg-open at all
+  EXPECT_EQ(Shell(20000).Execute("NOTES.TXT", "", "", ShowMode::Normal), 31);  // no xdg-open of ours
   Stub("xdg-open", 4);  // xdg-open's "the action failed": nothing opens the type
-  EXPECT_EQ(Shell().Execute("NOTES.TXT", "", "", ShowMode::Normal), 31);
+  EXPECT_EQ(Shell(20000).Execute("NOTES.TXT", "", "", ShowMode::Normal), 31);
   Stub("xdg-open", 3);
-  EXPECT_EQ(Shell().Execute("NOTES.TXT", "", "", ShowMode::Normal), 31);
+  EXPECT_EQ(Shell(20000).Execute("NOTES.TXT", "", "", ShowMode::Normal), 31);
+}
+
+// By default the run never waits for the opener's answer: an opener that is
+// still busy counts as the document being open.
+TEST_F(DesktopShellTest, OpeningADocumentNeverHoldsTheRun) {
+  File("arbo/NOTES.TXT", "des notes\n");
+  const fs::path release = root / "release";
+  std::ofstream(root / "bin/xdg-open") << "#!/bin/sh\nwhile [ ! -e '" << release.string() << "' ]; do sleep 0.05; done\n"
+                                       << "touch \"$0.done\"\nexit 4\n";
+  fs::permissions(root / "bin/xdg-open", fs::perms::owner_all);
+  EXPECT_GT(Shell().Execute("NOTES.TXT", "", "", ShowMode::Normal), 32);
+  std::ofstream(release) << "";
+  EXPECT_TRUE(WaitForRecord(root / "bin/xdg-open.done"));
 }
 
 TEST_F(DesktopShellTest, WindowsProgramsRunThroughWineWhenItIsThere) {
@@ -270,6 +286,7 @@ TEST_F(DesktopShellTest, FailuresGiveTheShellsResultCodes) {
   fs::permissions(root / "arbo/casse", fs::perms::owner_all);
   File("arbo/abime", std::string("\x7F" "ELF\x02\x01\x01", 7) + std::string(200, '\xFF'));  // no valid program
   fs::permissions(root / "arbo/abime", fs::perms::owner_all);
+  settings["SELVARUNE_DRIVE_D"] = (root / "drive_c").string();
   const struct {
     const char* file;
     const char* directory;
@@ -278,6 +295,10 @@ TEST_F(DesktopShellTest, FailuresGiveTheShellsResultCodes) {
       {"NOM.EXE", "", 2},
       {"", "", 2},
       {"C:\\ABSENT\\NOM.EXE", "C:\\ABSENT", 3},
+      {"C:\\NOM.EXE", "C:\\", 2},  // a root is always there: only the file is missing
+      {"\\NOM.EXE", "\\", 2},
+      {"D:\\NOM.EXE", "D:\\", 2},
+      {"dossier\\NOM.EXE", "dossier", 2},
       {"dossier", "", 5},
       {"ferme", "", 5},
       {"script", "", 5},

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "player_fixture.h"
+#include "support/test_folder.h"
 
 namespace selvarune::testing {
 namespace {
@@ -103,6 +104,11 @@ TEST_F(ActionRoutingTest, ExecSplitsTheCommandLine) {
   EXPECT_EQ(shell.calls[2].directory, "");
   EXPECT_EQ(boxes.Texts(), (Strings{"C:\\JEU.EXE:\nFichier non trouv\xE9", "Num\xE9ro de mode d'ex\xE9" "cution non g\xE9r\xE9",
                                     "NOM.EXE:\nFichier non trouv\xE9"}));
+  // Slashes separate folders as backslashes do.
+  Run("Exec(SUB/prog.sh,0)");
+  EXPECT_EQ(shell.calls[3].directory, "SUB");
+  Run("Exec(SUB/DEUX\\prog.sh,0)");
+  EXPECT_EQ(shell.calls[4].directory, "SUB/DEUX");
 }
 
 // "Inactif arrière": the run window comes back on top once the program has
@@ -146,7 +152,8 @@ TEST_F(ActionRoutingTest, WithoutADriveTheLeadingBackslashStays) {
     EXPECT_EQ(shell.calls[0].file, c.file);
     EXPECT_EQ(shell.calls[0].directory, c.directory);
   }
-  const std::string file = ::testing::TempDir() + "memo_root.txt";
+  const ScratchFile memo("memo_root.txt");
+  const std::string& file = memo.Path();
   std::ofstream(file, std::ios::binary) << "un\n";
   paths.mapped["\\NOTES.TXT"] = file;
   Run("Routine(ShowMemo(0,0,100,50,\\notes.txt))");
@@ -168,12 +175,18 @@ TEST_F(ActionRoutingTest, Routines) {
   Run("Routine(AutoInstall(Jeux))");
   EXPECT_EQ(programManager.commands,
             (Strings{"[CreateGroup(\"JEUX\")]\r\n", "[AddItem(\"C:\\ARBO\\PLAYER.EXE /NOINST\",\"Demo\",C:\\ARBO\\PLAYER.ICO)]\r\n"}));
+  // A quote in the title is doubled, so that the title reads back whole.
+  arbo.title = "Le \",jeu\"";
+  Run("Routine(AutoInstall(Jeux))");
+  EXPECT_EQ(programManager.commands.back(),
+            "[AddItem(\"C:\\ARBO\\PLAYER.EXE /NOINST\",\"Le \"\",jeu\"\"\",C:\\ARBO\\PLAYER.ICO)]\r\n");
   programManager.accepts = false;
   boxes.shown.clear();
   Run("Routine(AutoInstall(Jeux))");
   EXPECT_EQ(boxes.Texts(), (Strings{"Cr\xE9" "ation de groupe impossible", "Cr\xE9" "ation d'ic\xF4ne impossible"}));
   boxes.shown.clear();
-  const std::string file = ::testing::TempDir() + "memo.txt";
+  const ScratchFile memo("memo.txt");
+  const std::string& file = memo.Path();
   {
     std::ofstream out(file, std::ios::binary);
     out << "un\r\ndeux\r\n";

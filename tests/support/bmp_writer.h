@@ -23,8 +23,8 @@ struct BmpLayout {
   bool topDown = false;
   bool masksAfterHeader = false;  // 40-byte header with bitfields
   std::array<std::uint32_t, 3> masks{};
-  std::vector<Pixel> palette;
-  std::string pixelBytes;  // used as is when not empty
+  std::vector<Pixel> palette{};
+  std::string pixelBytes{};  // used as is when not empty
 };
 
 inline void PutLe(std::string& out, std::uint64_t value, int bytes) {

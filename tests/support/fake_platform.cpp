@@ -16,6 +16,8 @@ BoxAnswer FirstButton(BoxButtons buttons) {
       return BoxAnswer::Abort;
     case BoxButtons::RetryCancel:
       return BoxAnswer::Retry;
+    case BoxButtons::RecoverIgnore:
+      return BoxAnswer::Recover;
   }
   return BoxAnswer::Ok;
 }
@@ -23,15 +25,22 @@ BoxAnswer FirstButton(BoxButtons buttons) {
 }  // namespace
 
 BoxAnswer FakeMessageBoxes::Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) {
-  shown.push_back({std::string(text), std::string(caption), buttons, icon, false});
+  shown.push_back({std::string(text), std::string(caption), buttons, icon, false, std::nullopt});
   if (answers.empty()) return FirstButton(buttons);
   const BoxAnswer answer = answers.front();
   answers.pop_front();
   return answer;
 }
 
+BoxAnswer FakeMessageBoxes::AskSafely(std::string_view text, std::string_view caption, BoxButtons buttons,
+                                      BoxIcon icon, BoxAnswer safe) {
+  const BoxAnswer answer = Show(text, caption, buttons, icon);
+  shown.back().safeAnswer = safe;
+  return answer;
+}
+
 void FakeMessageBoxes::ShowError(std::string_view text) {
-  shown.push_back({std::string(text), "", BoxButtons::Ok, BoxIcon::Error, true});
+  shown.push_back({std::string(text), "", BoxButtons::Ok, BoxIcon::Error, true, std::nullopt});
 }
 
 std::vector<std::string> FakeMessageBoxes::Texts() const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,11 +24,14 @@ struct ShownBox {
   BoxButtons buttons;
   BoxIcon icon;
   bool isErrorBox = false;
+  std::optional<BoxAnswer> safeAnswer;  // what Enter chooses, for the questions that destroy
 };
 
 class FakeMessageBoxes : public MessageBoxes {
  public:
   BoxAnswer Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) override;
+  BoxAnswer AskSafely(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon,
+                      BoxAnswer safe) override;
   void ShowError(std::string_view text) override;
   std::vector<std::string> Texts() const;
 

@@ -9,6 +9,7 @@
 #include "model/text_operations.h"
 #include "platform/errors.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -23,7 +24,7 @@ std::string Windows1252FromUtf8(const std::filesystem::path& file, const std::st
     if (Windows1252ToUtf8(Utf8ToWindows1252(text)) != text) break;
   }
   throw ArboError(Utf8ToWindows1252(file.string()) + ", ligne " + std::to_string(line) +
-                  " : caract\xE8re hors de windows-1252 ou UTF-8 non valide");
+                  " : caractère hors de windows-1252 ou UTF-8 non valide"_cp1252);
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ std::vector<ShortString> ReadPlainScript(const std::filesystem::path& file, std:
   if (encoding == ScriptEncoding::Utf8) bytes = Windows1252FromUtf8(file, bytes);
   if (const std::optional<std::size_t> line = CutLineNumber(bytes)) {
     warnings << "selvarune-arb: " << file.string() << ":" << *line
-             << ": octet 0 ou 26 : le script s'arr\xC3\xAAte \xC3\xA0 cette ligne, la suite est ignor\xC3\xA9" "e\n";
+             << ": octet 0 ou 26 : le script s'arrÃªte Ã  cette ligne, la suite est ignorÃ©e\n"_cp1252;
   }
   return SplitFileLines(bytes);
 }

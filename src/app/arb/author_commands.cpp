@@ -19,6 +19,7 @@
 #include "platform/graphviz/gvc_graph_renderer.h"
 #include "platform/json_text.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -161,12 +162,12 @@ int CoverageCommand(ArbContext& context, const std::vector<std::string>& argumen
   std::size_t entries = 0;
   for (const CoverageShare& share : CoverageShares(total)) {
     context.out << (share.scene.empty() ? std::string("(actions globales)") : Windows1252ToUtf8(share.scene))
-                << " : " << share.reached << "/" << share.total << " entr\xC3\xA9" "es ("
+                << " : " << share.reached << "/" << share.total << " entrÃ©es ("_cp1252
                 << Percent(share.reached, share.total) << ")\n";
     reached += share.reached;
     entries += share.total;
   }
-  context.out << "Total : " << reached << "/" << entries << " entr\xC3\xA9" "es (" << Percent(reached, entries)
+  context.out << "Total : " << reached << "/" << entries << " entrÃ©es ("_cp1252 << Percent(reached, entries)
               << ")\n";
   if (!merged.empty()) WriteOutput(context, merged, WriteCoverage(total));
   return 0;

@@ -54,6 +54,7 @@ std::vector<ArbCommand> FileCommands();     // unscramble, scramble, rewrite, ch
 std::vector<ArbCommand> FormulaCommands();  // formulas and variables
 std::vector<ArbCommand> GatherCommands();   // gathering an arbo's files
 std::vector<ArbCommand> AuthorCommands();   // lint, graph, coverage
+std::vector<ArbCommand> WebExportCommands();  // export-web
 std::vector<ArbCommand> TranslateCommands();  // texts, translate
 
 }  // namespace selvarune

@@ -41,6 +41,23 @@ std::set<MediaFileType> ProbeMediaThroughModule() {
   return types;
 }
 
+int ExportWebThroughModule(const std::string& arbo, const std::string& out, const std::string& programPath,
+                           bool singleFile, std::string& told, std::string& failure) {
+  const auto exportWeb =
+      reinterpret_cast<SelvaruneExportWebEntry>(Entry("selvarune-arb-publish.so", kExportWebEntryName));
+  if (exportWeb == nullptr) {
+    failure = "the publishing module (selvarune-arb-publish.so) is not installed";
+    return 2;
+  }
+  std::string bytes;
+  const int code = exportWeb(arbo.c_str(), out.c_str(), programPath.c_str(), singleFile ? 1 : 0, Append, &bytes);
+  // An error's text follows what was told, after a byte 1.
+  const auto mark = bytes.find('\x01');
+  told = bytes.substr(0, mark);
+  if (mark != std::string::npos) failure = bytes.substr(mark + 1);
+  return code;
+}
+
 std::string ModuleGraphRenderer::Render(std::string_view dot, GraphFormat format) {
   const auto render =
       reinterpret_cast<SelvaruneRenderGraphEntry>(Entry("selvarune-arb-graphviz.so", kRenderGraphEntryName));

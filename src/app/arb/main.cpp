@@ -22,7 +22,7 @@ constexpr int kBadCommandLine = 2;
 
 std::vector<ArbCommand> AllCommands() {
   std::vector<ArbCommand> commands = FileCommands();
-  for (auto group : {FormulaCommands(), GatherCommands(), AuthorCommands(), TranslateCommands()}) {
+  for (auto group : {FormulaCommands(), GatherCommands(), AuthorCommands(), TranslateCommands(), WebExportCommands()}) {
     for (auto& command : group) commands.push_back(std::move(command));
   }
   return commands;

@@ -27,6 +27,7 @@
 #include "model/arbo.h"
 #include "model/cursor_table.h"
 #include "player/player.h"
+#include "platform/headless/known_font_catalog.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/desktop/steady_clock.h"
@@ -40,7 +41,6 @@
 #include "platform/qt/qt_cursors.h"
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_file_dialogs.h"
-#include "platform/qt/qt_font_catalog.h"
 #include "platform/qt/qt_french_texts.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_input_query.h"
@@ -92,8 +92,9 @@ int RunEditor(int& argc, char** argv) {
 
   QtMessageBoxes messageBoxes(application);
   QtDisplayFacts display;
-  QtFontCatalog fonts;
-  QtInputQuery inputQuery;
+  // The one catalogue of the editor, the analysis, rewrite and the player.
+  KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
+  QtInputQuery inputQuery(messageBoxes);
   QtFileDialogs fileDialogs(messageBoxes);
   DesktopSystemFacts system(argc, argv, ProbeMediaCapabilities());
   QtImageFiles images;
@@ -140,10 +141,14 @@ int RunEditor(int& argc, char** argv) {
   action_dialog.SetPicker(zone_picker);
   RunSettingsDialog run_settings_dialog(&main_window);
   windows.run_settings_dialog = &run_settings_dialog;
-  CdPreparationDialog cd_preparation_dialog(&main_window);
   ProgressBox progress_box(&main_window);
   windows.progress_box = &progress_box;
-  windows.prepareCd = [&] { cd_preparation_dialog.PrepareCd(arbo, system.ProgramPath(), {paths, messageBoxes}, progress_box); };
+  // Made at its first use: its folder trees read the disk.
+  std::unique_ptr<CdPreparationDialog> cd_preparation_dialog;
+  windows.prepareCd = [&] {
+    if (cd_preparation_dialog == nullptr) cd_preparation_dialog = std::make_unique<CdPreparationDialog>(&main_window);
+    cd_preparation_dialog->PrepareCd(arbo, system.ProgramPath(), {paths, messageBoxes}, progress_box);
+  };
   AboutBox about_box(&main_window);
   windows.about_box = &about_box;
   // The analysis looks files up in the arbo's folder, as a run would.
@@ -157,7 +162,14 @@ int RunEditor(int& argc, char** argv) {
 
   main_window.show();
   CentreOnScreen(main_window);
-  if (argc > 1) {
+  // Work a crash left comes first: the file asked for opens when it is not taken.
+  bool recovered = false;
+  try {
+    recovered = main_window.OfferRecovery();
+  } catch (const ArboError& error) {
+    messageBoxes.ShowError(error.Text());
+  }
+  if (argc > 1 && !recovered) {
     try {
       main_window.OpenAtStart(argv[1]);
     } catch (const ArboError& error) {

@@ -67,111 +67,157 @@ std::string RestAfterVerb(const std::string& line) {
   return line.substr(first, last - first + 1);
 }
 
-// Reads one line into `event`; an empty text when it fits, else why not.
-std::string ReadLine(const std::string& line, EventLine& event) {
-  const std::vector<std::string> w = Words(line);
-  const std::string& verb = w[0];
-  const auto args = w.size() - 1;
-  const auto want = [&](std::size_t count) { return args == count ? std::string() : verb + " takes " + std::to_string(count) + " argument(s)"; };
-  const auto position = [&]() -> std::string {
-    if (auto bad = want(2); !bad.empty()) return bad;
-    const auto x = WholeNumber(w[1], -32768, 32767);
-    const auto y = WholeNumber(w[2], -32768, 32767);
-    for (const auto& [value, word] : {std::pair{x, w[1]}, std::pair{y, w[2]}})
-      if (!value && LooksLikeWholeNumber(word)) return verb + ": " + RangeProblem(word, -32768, 32767);
-    if (!x || !y) return verb + " wants two whole numbers";
-    event.x = *x;
-    event.y = *y;
-    return {};
-  };
-  // A whole number from `low` to `high` into `into`; one beyond the range is told as such, anything else as `wanted`.
-  const auto number = [&](const std::string& word, int low, int high, const char* wanted, int& into) -> std::string {
+constexpr Word<MediaOutcome> kOutcomeWords[] = {{"completed", MediaOutcome::Completed},
+                                                {"superseded", MediaOutcome::Superseded},
+                                                {"aborted", MediaOutcome::Aborted},
+                                                {"failed", MediaOutcome::Failed}};
+
+// One line as its verb's reader sees it.
+struct VerbLine {
+  const std::string& text;
+  const std::vector<std::string>& w;  // w[0] is the verb
+  std::size_t Arguments() const { return w.size() - 1; }
+  const std::string& Verb() const { return w[0]; }
+
+  // Empty when the line has `count` arguments, else why not.
+  std::string Want(std::size_t count) const {
+    return Arguments() == count ? std::string() : Verb() + " takes " + std::to_string(count) + " argument(s)";
+  }
+  // A whole number from `low` to `high` into `into`; one beyond the range is
+  // told as such, anything else as `wanted`.
+  std::string Number(const std::string& word, int low, int high, const char* wanted, int& into) const {
     const auto value = WholeNumber(word, low, high);
-    if (!value && LooksLikeWholeNumber(word)) return verb + ": " + RangeProblem(word, low, high);
+    if (!value && LooksLikeWholeNumber(word)) return Verb() + ": " + RangeProblem(word, low, high);
     if (!value) return wanted;
     into = *value;
     return {};
-  };
-  const auto button = [&]() -> std::string {
-    if (auto bad = want(1); !bad.empty()) return bad;
-    if (!ReadWord(kButtonWords, w[1], event.button)) return verb + " wants left, middle or right";
-    return {};
-  };
-  if (verb == "move") { event.verb = EventVerb::Move; return position(); }
-  if (verb == "clickat") { event.verb = EventVerb::ClickAt; return position(); }
-  if (verb == "down") { event.verb = EventVerb::Down; return button(); }
-  if (verb == "up") { event.verb = EventVerb::Up; return button(); }
-  if (verb == "click") { event.verb = EventVerb::Click; return want(0); }
-  if (verb == "dblclick") { event.verb = EventVerb::DblClick; return want(0); }
-  if (verb == "close") { event.verb = EventVerb::Close; return want(0); }
-  if (verb == "vars") { event.verb = EventVerb::Vars; return want(0); }
-  if (verb == "idle") { event.verb = EventVerb::Idle; return want(0); }
-  if (verb == "key") {
-    event.verb = EventVerb::Key;
-    if (auto bad = want(1); !bad.empty()) return bad;
-    return number(w[1], 0, 255, "key wants a character code, 0 to 255", event.x);
   }
-  if (verb == "keydown") {
-    event.verb = EventVerb::KeyDown;
-    if (args < 1) return "keydown wants a virtual key";
-    if (auto bad = number(w[1], 0, 255, "keydown wants a virtual key, 0 to 255", event.x); !bad.empty()) return bad;
-    for (std::size_t i = 2; i < w.size(); ++i) {
-      if (w[i] == "alt") event.shifts.alt = true;
-      else if (w[i] == "shift") event.shifts.shift = true;
-      else if (w[i] == "ctrl") event.shifts.control = true;
-      else return "keydown takes alt, shift or ctrl after the key";
+};
+
+// Each reader gives an empty text when the line fits, else why not.
+using VerbReader = std::string (*)(const VerbLine&, EventLine&);
+
+std::string ReadNothing(const VerbLine& line, EventLine&) { return line.Want(0); }
+
+std::string ReadPosition(const VerbLine& line, EventLine& event) {
+  if (auto bad = line.Want(2); !bad.empty()) return bad;
+  const auto& w = line.w;
+  const auto x = WholeNumber(w[1], -32768, 32767);
+  const auto y = WholeNumber(w[2], -32768, 32767);
+  for (const auto& [value, word] : {std::pair{x, w[1]}, std::pair{y, w[2]}})
+    if (!value && LooksLikeWholeNumber(word)) return line.Verb() + ": " + RangeProblem(word, -32768, 32767);
+  if (!x || !y) return line.Verb() + " wants two whole numbers";
+  event.x = *x;
+  event.y = *y;
+  return {};
+}
+
+std::string ReadButton(const VerbLine& line, EventLine& event) {
+  if (auto bad = line.Want(1); !bad.empty()) return bad;
+  if (!ReadWord(kButtonWords, line.w[1], event.button)) return line.Verb() + " wants left, middle or right";
+  return {};
+}
+
+std::string ReadKey(const VerbLine& line, EventLine& event) {
+  if (auto bad = line.Want(1); !bad.empty()) return bad;
+  return line.Number(line.w[1], 0, 255, "key wants a character code, 0 to 255", event.character);
+}
+
+std::string ReadKeyDown(const VerbLine& line, EventLine& event) {
+  if (line.Arguments() < 1) return "keydown wants a virtual key";
+  if (auto bad = line.Number(line.w[1], 0, 255, "keydown wants a virtual key, 0 to 255", event.virtualKey);
+      !bad.empty())
+    return bad;
+  for (std::size_t i = 2; i < line.w.size(); ++i) {
+    const std::string& shift = line.w[i];
+    if (shift == "alt") {
+      event.shifts.alt = true;
+    } else if (shift == "shift") {
+      event.shifts.shift = true;
+    } else if (shift == "ctrl") {
+      event.shifts.control = true;
+    } else {
+      return "keydown takes alt, shift or ctrl after the key";
     }
-    return {};
   }
-  if (verb == "tick") {
-    event.verb = EventVerb::Tick;
-    event.x = 1;
-    if (args > 1) return "tick takes at most one count";
-    if (args == 1) return number(w[1], 0, 100000000, "tick wants a count of ticks", event.x);
-    return {};
+  return {};
+}
+
+std::string ReadTick(const VerbLine& line, EventLine& event) {
+  event.ticks = 1;
+  if (line.Arguments() > 1) return "tick takes at most one count";
+  if (line.Arguments() == 1) return line.Number(line.w[1], 0, 100000000, "tick wants a count of ticks", event.ticks);
+  return {};
+}
+
+std::string ReadWait(const VerbLine& line, EventLine& event) {
+  if (auto bad = line.Want(1); !bad.empty()) return bad;
+  return line.Number(line.w[1], 0, 1000000000, "wait wants a number of milliseconds", event.milliseconds);
+}
+
+std::string ReadMediaEnd(const VerbLine& line, EventLine& event) {
+  if (auto bad = line.Want(2); !bad.empty()) return bad;
+  if (!ReadWord(kDeviceWords, line.w[1], event.device)) return "mediaend wants wav, mid, anim or cd";
+  if (!ReadWord(kOutcomeWords, line.w[2], event.outcome))
+    return "mediaend wants completed, superseded, aborted or failed";
+  return {};
+}
+
+std::string ReadBar(const VerbLine& line, EventLine& event) {
+  if (auto bad = line.Want(2); !bad.empty()) return bad;
+  if (!ReadWord(kDeviceWords, line.w[1], event.device)) return "bar wants wav, mid, anim or cd";
+  if (!ReadWord(kMediaButtonWords, line.w[2], event.mediaButton))
+    return "bar wants play, pause, stop, previous, next, step, back, record or eject";
+  return {};
+}
+
+std::string ReadAnswer(const VerbLine& line, EventLine& event) {
+  if (auto bad = line.Want(1); !bad.empty()) return bad;
+  if (!ReadWord(kAnswerWords, line.w[1], event.answer)) return "answer wants ok, cancel, yes, no, abort, retry or ignore";
+  return {};
+}
+
+std::string ReadFile(const VerbLine& line, EventLine& event) {
+  event.file = RestAfterVerb(line.text);
+  if (event.file.empty()) return line.Verb() + " wants a file name";
+  return {};
+}
+
+// The PIN typed in the kiosk's box: the rest of the line, empty for none.
+std::string ReadPin(const VerbLine& line, EventLine& event) {
+  event.file = RestAfterVerb(line.text);
+  return {};
+}
+
+struct VerbEntry {
+  const char* word;
+  EventVerb verb;
+  VerbReader read;
+};
+
+constexpr VerbEntry kVerbs[] = {
+    {"move", EventVerb::Move, ReadPosition},         {"clickat", EventVerb::ClickAt, ReadPosition},
+    {"down", EventVerb::Down, ReadButton},           {"up", EventVerb::Up, ReadButton},
+    {"click", EventVerb::Click, ReadNothing},        {"dblclick", EventVerb::DblClick, ReadNothing},
+    {"close", EventVerb::Close, ReadNothing},        {"vars", EventVerb::Vars, ReadNothing},
+    {"key", EventVerb::Key, ReadKey},                {"keydown", EventVerb::KeyDown, ReadKeyDown},
+    {"tick", EventVerb::Tick, ReadTick},             {"wait", EventVerb::Wait, ReadWait},
+    {"mediaend", EventVerb::MediaEnd, ReadMediaEnd}, {"bar", EventVerb::Bar, ReadBar},
+    {"answer", EventVerb::Answer, ReadAnswer},
+    {"screenshot", EventVerb::Screenshot, ReadFile}, {"picture", EventVerb::Picture, ReadFile},
+    {"idle", EventVerb::Idle, ReadNothing},          {"pin", EventVerb::Pin, ReadPin},
+};
+
+// Reads one line into `event`; an empty text when it fits, else why not.
+std::string ReadLine(const std::string& text, EventLine& event) {
+  const std::vector<std::string> w = Words(text);
+  const VerbLine line{text, w};
+  for (const VerbEntry& entry : kVerbs) {
+    if (line.Verb() != entry.word) continue;
+    event.verb = entry.verb;
+    return entry.read(line, event);
   }
-  if (verb == "wait") {
-    event.verb = EventVerb::Wait;
-    if (auto bad = want(1); !bad.empty()) return bad;
-    return number(w[1], 0, 1000000000, "wait wants a number of milliseconds", event.x);
-  }
-  if (verb == "mediaend") {
-    event.verb = EventVerb::MediaEnd;
-    if (auto bad = want(2); !bad.empty()) return bad;
-    if (!ReadWord(kDeviceWords, w[1], event.device)) return "mediaend wants wav, mid, anim or cd";
-    if (w[2] == "completed") event.outcome = MediaOutcome::Completed;
-    else if (w[2] == "superseded") event.outcome = MediaOutcome::Superseded;
-    else if (w[2] == "aborted") event.outcome = MediaOutcome::Aborted;
-    else if (w[2] == "failed") event.outcome = MediaOutcome::Failed;
-    else return "mediaend wants completed, superseded, aborted or failed";
-    return {};
-  }
-  if (verb == "bar") {
-    event.verb = EventVerb::Bar;
-    if (auto bad = want(2); !bad.empty()) return bad;
-    if (!ReadWord(kDeviceWords, w[1], event.device)) return "bar wants wav, mid, anim or cd";
-    if (!ReadWord(kMediaButtonWords, w[2], event.mediaButton))
-      return "bar wants play, pause, stop, previous, next, step, back, record or eject";
-    return {};
-  }
-  if (verb == "answer") {
-    event.verb = EventVerb::Answer;
-    if (auto bad = want(1); !bad.empty()) return bad;
-    if (!ReadWord(kAnswerWords, w[1], event.answer)) return "answer wants ok, cancel, yes, no, abort, retry or ignore";
-    return {};
-  }
-  if (verb == "pin") {
-    event.verb = EventVerb::Pin;
-    event.file = RestAfterVerb(line);
-    return {};
-  }
-  if (verb == "screenshot" || verb == "picture") {
-    event.verb = verb == "screenshot" ? EventVerb::Screenshot : EventVerb::Picture;
-    event.file = RestAfterVerb(line);
-    if (event.file.empty()) return verb + " wants a file name";
-    return {};
-  }
-  return "unknown event " + verb;
+  return "unknown event " + line.Verb();
 }
 
 }  // namespace
@@ -191,7 +237,8 @@ ParsedEventLines ParseEventLines(const std::string& text) {
   for (std::string line; std::getline(in, line);) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const auto first = line.find_first_not_of(" \t");
+    // Blank as the words are read: a vertical tab or a form feed is a blank too.
+    const auto first = line.find_first_not_of(" \t\v\f\r");
     if (first == std::string::npos || line[first] == '#') continue;
     EventLine event;
     event.lineNumber = number;

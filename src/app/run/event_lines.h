@@ -17,8 +17,12 @@ enum class EventVerb { Move, Down, Up, Click, DblClick, ClickAt, Key, KeyDown, T
 struct EventLine {
   EventVerb verb = EventVerb::Click;
   int lineNumber = 0;
-  int x = 0;  // move, clickat: position; key: code; keydown: virtual key; tick: count; wait: ms
+  int x = 0;  // move, clickat: the position
   int y = 0;
+  int character = 0;     // key: the character code
+  int virtualKey = 0;    // keydown
+  int ticks = 1;         // tick
+  int milliseconds = 0;  // wait
   MouseButton button = MouseButton::Left;
   KeyShifts shifts;
   MediaDeviceId device = MediaDeviceId::Wav;

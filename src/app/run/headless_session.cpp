@@ -1,48 +1,28 @@
 // The headless scripted mode: the run in memory, driven by event lines, told on
 // standard output one line per fact.
-#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <optional>
-#include <set>
 #include <sstream>
-#include <utility>
 
 #include "app/run/event_lines.h"
+#include "app/run/headless_run.h"
 #include "app/run/kiosk_setup.h"
 #include "app/run/outside_world.h"
 #include "app/run/playable_arbo.h"
 #include "app/run/sessions.h"
-#include "kiosk/kiosk_run.h"
-#include "lint/coverage.h"
-#include "model/arbo_file.h"
 #include "platform/desktop/desktop_paths.h"
-#include "platform/desktop/desktop_system_facts.h"
 #include "platform/desktop/pin_hash.h"
+#include "platform/desktop/desktop_system_facts.h"
 #include "platform/errors.h"
-#include "platform/headless/headless_cursors.h"
-#include "platform/headless/headless_display.h"
-#include "platform/headless/headless_kiosk_prompts.h"
-#include "platform/headless/headless_run_window.h"
-#include "platform/headless/png_writer.h"
-#include "platform/headless/printing_message_boxes.h"
-#include "platform/headless/scripted_message_boxes.h"
-#include "platform/headless/static_application.h"
-#include "platform/headless/virtual_clock.h"
-#include "platform/headless/virtual_timeline.h"
+#include "platform/headless/known_font_catalog.h"
 #include "platform/media/media_capabilities.h"
-#include "platform/media/end_reports.h"
 #include "platform/media/media_device_set.h"
-#include "platform/media/media_transcript.h"
-#include "platform/platform.h"
-#include "platform/qt/qt_font_catalog.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/windows1252.h"
-#include "player/keyboard_access.h"
-#include "player/player.h"
 
 namespace selvarune {
 namespace {
@@ -57,323 +37,6 @@ std::optional<std::string> ReadEventsFile(const std::string& path) {
   text << in.rdbuf();
   return text.str();
 }
-
-class HeadlessRun {
- public:
-  // `kiosk`: the settings of kiosk mode, null for an ordinary run.
-  HeadlessRun(const RunOptions& options, const std::string& programPath, std::ostream& out,
-              const KioskSettings* kiosk)
-      : out_(out),
-        kioskSettings_(kiosk),
-        prompts_(out),
-        boxes_(out),
-        display_(options.screenWidth, options.screenHeight, options.depth),
-        system_(options.parameters, ProbeMediaCapabilities(),
-                CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
-                programPath),
-        cursors_(out),
-        timeline_(clock_),
-        media_(MakeHeadlessMediaDevices(timeline_, clock_, out)),
-        outside_(options, programPath, paths_, out),
-        window_(out, &painter_, &clock_),
-        platform_{application_, boxes_, clock_, display_, system_, fonts_, painter_, images_, paths_,
-                  cursors_,     *media_, outside_.shell, outside_.programManager, outside_.printer},
-        player_(arbo_, platform_, window_) {
-    player_.SetSceneObserver(
-        [this](const Scene& scene) { out_ << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n'; });
-  }
-
-  // Counts every entry whose action is carried out.
-  void CountEntries() {
-    player_.SetEntryObserver([this](const ActionEntry& entry) { ++counts_[&entry]; });
-  }
-
-  // Tab, the arrows, Enter and Space reach the zones (selvarune-run --accessible).
-  void OfferKeyboardAccess(AccessNames names) {
-    access_ = std::make_unique<KeyboardAccess>(player_, window_, std::move(names));
-    access_->SetFocusObserver([this](const ReachableZone* zone) {
-      out_ << "FOCUS: " << (zone != nullptr ? std::to_string(zone->number) + " " + PrintingMessageBoxes::Escape(zone->name) : "0") << '\n';
-    });
-  }
-
-  // Whether the arbo could be loaded and its run started.
-  bool Played() const noexcept { return played_; }
-
-  // The counts as script lines; an ArboError when the file cannot be written.
-  void WriteCoverageFile(const std::string& file) const {
-    const Coverage coverage = CoverageOf(arbo_, [this](const ActionEntry& entry) {
-      const auto found = counts_.find(&entry);
-      return found == counts_.end() ? std::uint64_t{0} : found->second;
-    });
-    ReplaceWholeFile(file, WriteCoverage(coverage));
-  }
-
-  int Run(const RunOptions& options, const std::vector<EventLine>& lines, std::ostream& err) {
-    if (!LoadPlayableArbo(arbo_, options.arbo, ModelServices{boxes_, application_, fonts_, 96}, paths_, err)) {
-      return kCannotPlay;
-    }
-    if (kioskSettings_ != nullptr) {
-      if (!AttractSceneExists(*kioskSettings_, arbo_, options, err)) return kCannotPlay;
-      arbo_.flags |= kFullScreenFlag;  // whatever the arbo asks
-      kiosk_ = std::make_unique<KioskRun>(player_, Inner(), arbo_, *kioskSettings_, clock_, prompts_, PinMatches,
-                                          [this](std::string_view words) { out_ << "KIOSK: " << words << '\n'; });
-      if (kioskSettings_->pinHash.empty()) err << NoPinWarning(*kioskSettings_);
-    }
-    played_ = true;
-
-    // Answers before the first event serve the boxes of the start.
-    std::size_t next = 0;
-    for (; next < lines.size() && lines[next].verb == EventVerb::Answer; ++next) boxes_.QueueAnswer(lines[next].answer);
-    media_->SetEndReport(
-        [this](MediaDeviceId device, MediaOutcome outcome) { Events().MediaReported(device, outcome); });
-    for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
-      media_->Device(id).SetRunWindow(&window_);
-    Events().Activated();
-    DeliverDue();
-    if (Ended()) Finish();
-    for (; next < lines.size(); ++next) {
-      if (!Ended()) {
-        Play(lines[next]);
-      } else {
-        Inspect(lines[next]);  // the run is over; what it left can still be looked at
-      }
-    }
-    if (!Ended()) {
-      if (kiosk_) out_ << "KIOSK: still running\n";
-      window_.RequestClose();
-    }
-    return Finish();
-  }
-
- private:
-  // The run's events go through kiosk mode, keyboard access, or straight to the player.
-  RunEvents& Events() { return kiosk_ ? static_cast<RunEvents&>(*kiosk_) : Inner(); }
-  const RunEvents& Events() const {
-    if (kiosk_) return *kiosk_;
-    return access_ != nullptr ? static_cast<const RunEvents&>(*access_) : player_;
-  }
-  // What kiosk mode stands in front of.
-  RunEvents& Inner() { return access_ != nullptr ? static_cast<RunEvents&>(*access_) : player_; }
-
-  bool Ended() const { return finished_ || Events().ModalResult() != kModalNone || window_.CloseRequested(); }
-
-  int Finish() {
-    if (!finished_) {
-      Events().Closed();
-      media_->SetEndReport(nullptr);  // what the devices report from now on reaches no run
-      finished_ = true;
-      code_ = kiosk_ && kiosk_->ModalResult() != kModalNone && player_.ModalResult() == kModalNone
-                  ? 0  // the operator's exit
-                  : ExitCodeOf(player_, std::cerr);
-      out_ << "END: " << code_ << '\n' << std::flush;
-    }
-    return code_;
-  }
-
-  // Whether the pointer is over the picture control; before any move it is taken to be.
-  bool PointerOnPicture() const {
-    if (!pointer_) return true;
-    const Bitmap& picture = player_.Picture();
-    return pointer_->first >= 0 && pointer_->second >= 0 && pointer_->first < picture.Width() &&
-           pointer_->second < picture.Height();
-  }
-
-  // As in the window: moves and presses count only over the picture, a release
-  // only after a press there; clicks and double clicks anywhere in the window.
-  void Move(int x, int y) {
-    pointer_ = std::pair{x, y};
-    if (PointerOnPicture()) {
-      Events().MouseMoved(x, y);
-    } else if (kiosk_) {
-      kiosk_->Attended();
-    }
-  }
-  void Down(MouseButton button) {
-    held_[static_cast<std::size_t>(button)] = true;
-    bool& pressed = pressedOnPicture_[static_cast<std::size_t>(button)];
-    pressed = PointerOnPicture();
-    if (kiosk_ && pointer_) kiosk_->Pressed(pointer_->first, pointer_->second);
-    if (Ended()) return;
-    if (pressed) Events().MousePressed(button);
-  }
-  void Up(MouseButton button) {
-    held_[static_cast<std::size_t>(button)] = false;
-    if (pressedOnPicture_[static_cast<std::size_t>(button)]) Events().MouseReleased(button);
-  }
-
-  void Play(const EventLine& line) {
-    switch (line.verb) {
-      case EventVerb::Move: Move(line.x, line.y); break;
-      case EventVerb::Down: Down(line.button); break;
-      case EventVerb::Up: Up(line.button); break;
-      case EventVerb::Click: Events().Clicked(); break;
-      case EventVerb::DblClick: Events().DoubleClicked(); break;
-      case EventVerb::ClickAt:
-        // As the window system delivers a click; each part is one event.
-        Move(line.x, line.y);
-        if (Ended()) break;
-        Down(MouseButton::Left);
-        if (Ended()) break;
-        Events().Clicked();
-        if (Ended()) break;
-        Up(MouseButton::Left);
-        break;
-      case EventVerb::Key: Events().CharacterTyped(static_cast<unsigned char>(line.x)); break;
-      case EventVerb::KeyDown: {
-        KeyShifts shifts = line.shifts;  // as the window asks the window system
-        shifts.mouseButton = held_[0] || held_[1] || held_[2];
-        Events().KeyPressed(line.x, shifts);
-        break;
-      }
-      case EventVerb::Tick:
-        for (int i = 0; i < line.x && window_.TimerRunning() && !Ended(); ++i) {
-          DeliverUntil(clock_.Milliseconds() + 1000);
-          if (!Ended()) Events().TimerTicked();
-          if (kiosk_ && !Ended()) kiosk_->Tick();
-        }
-        // The ticks given count: a later wait ticks next one interval from now.
-        timerStarts_ = window_.TimerStarts();
-        nextTick_ = clock_.Milliseconds() + static_cast<std::uint64_t>(window_.TimerInterval());
-        break;
-      case EventVerb::Wait: KioskWait(static_cast<std::uint64_t>(line.x)); break;
-      case EventVerb::Idle:
-        // Past the visitor's time and the warning's, to the reset.
-        if (kioskSettings_ != nullptr && kioskSettings_->idleSeconds > 0)
-          KioskWait(static_cast<std::uint64_t>(kioskSettings_->idleSeconds + kioskSettings_->idleWarningSeconds) * 1000 + 1000);
-        break;
-      case EventVerb::Pin: prompts_.QueuePin(line.file); break;
-      case EventVerb::MediaEnd:
-        // Told as the devices' own reports are.
-        MediaTranscript(out_, clock_).Line(MediaDeviceName(static_cast<int>(line.device)),
-                                           EndReportText(line.outcome, clock_.Milliseconds()));
-        Events().MediaReported(line.device, line.outcome);
-        break;
-      case EventVerb::Bar: PressBar(line.device, line.mediaButton); break;
-      case EventVerb::Close:
-        if (kiosk_) {
-          out_ << "KIOSK: close refused\n";
-        } else {
-          window_.RequestClose();
-        }
-        break;
-      case EventVerb::Answer: boxes_.QueueAnswer(line.answer); break;
-      default: Inspect(line); break;
-    }
-    DeliverDue();
-    if (Ended()) Finish();
-  }
-
-  // In kiosk mode the idle watch looks at the clock every second of a wait.
-  void KioskWait(std::uint64_t milliseconds) {
-    if (!kiosk_) {
-      Wait(milliseconds);
-      return;
-    }
-    const std::uint64_t until = clock_.Milliseconds() + milliseconds;
-    while (!Ended() && clock_.Milliseconds() < until) {
-      Wait(std::min<std::uint64_t>(1000, until - clock_.Milliseconds()));
-      if (!Ended()) kiosk_->Tick();
-    }
-  }
-
-  // End reports are events of their own: they run after the work that posted
-  // them, in the order they fell due.
-  void DeliverDue() {
-    while (!Ended() && timeline_.RunOneDue()) {
-    }
-  }
-
-  // The clock moves on to `until`, each end report on the way run at its own time.
-  void DeliverUntil(std::uint64_t until) {
-    for (auto due = timeline_.NextDue(); !Ended() && due && *due <= until; due = timeline_.NextDue()) {
-      clock_.SleepUntil(*due);
-      DeliverDue();
-    }
-    clock_.SleepUntil(until);
-  }
-
-  // The clock moves on by `milliseconds`; the timer's ticks and the end reports
-  // that fall due meanwhile run in time order.
-  void Wait(std::uint64_t milliseconds) {
-    const std::uint64_t until = clock_.Milliseconds() + milliseconds;
-    while (!Ended()) {
-      if (window_.TimerStarts() != timerStarts_) {
-        timerStarts_ = window_.TimerStarts();
-        nextTick_ = window_.TimerStartedAt() + static_cast<std::uint64_t>(window_.TimerInterval());
-      }
-      const bool ticking = window_.TimerRunning();
-      const auto media = timeline_.NextDue();
-      if (media && *media <= clock_.Milliseconds()) {
-        DeliverDue();
-        continue;
-      }
-      const std::uint64_t next = std::min(ticking ? nextTick_ : until + 1, media ? *media : until + 1);
-      if (next > until) break;
-      clock_.SleepUntil(next);
-      if (media && *media == next) continue;  // at equal times the end report goes first
-      // Ticks missed while an event held the thread come as one, as the window system gives them.
-      nextTick_ = std::max(next, clock_.Milliseconds()) + static_cast<std::uint64_t>(window_.TimerInterval());
-      Events().TimerTicked();
-      DeliverDue();
-    }
-    clock_.SleepUntil(until);
-  }
-
-  // As the window's control bar does: the run hears of it, then the device does it.
-  void PressBar(MediaDeviceId id, MediaButton button) {
-    Events().ControlBarPressed(id, button);
-    try {
-      media_->Device(id).Do(button);
-    } catch (const MediaError& error) {
-      boxes_.Show(error.BoxText(), application_.Title(), BoxButtons::Ok, BoxIcon::None);
-    }
-  }
-
-  void Inspect(const EventLine& line) {
-    try {
-      switch (line.verb) {
-        case EventVerb::Screenshot: WritePng(window_.Screenshot(), line.file); break;
-        case EventVerb::Picture: WritePng(player_.Picture(), line.file); break;
-        case EventVerb::Vars: TellVariables(arbo_, out_); break;
-        default: break;
-      }
-    } catch (const ArboError& error) {
-      std::cerr << "selvarune-run: " << Windows1252ToUtf8(error.Text()) << '\n';
-    }
-  }
-
-  std::ostream& out_;
-  const KioskSettings* kioskSettings_;
-  HeadlessKioskPrompts prompts_;
-  StaticApplication application_;
-  ScriptedMessageBoxes boxes_;
-  VirtualClock clock_;
-  HeadlessDisplay display_;
-  DesktopSystemFacts system_;
-  QtFontCatalog fonts_;
-  QtTextPainter painter_;
-  QtImageFiles images_;
-  DesktopPaths paths_;
-  HeadlessCursors cursors_;
-  VirtualTimeline timeline_;
-  std::unique_ptr<MediaDevices> media_;
-  HeadlessOutsideWorld outside_;
-  HeadlessRunWindow window_;
-  Platform platform_;
-  Arbo arbo_;
-  Player player_;
-  std::unique_ptr<KeyboardAccess> access_;
-  std::unique_ptr<KioskRun> kiosk_;
-  bool finished_ = false;
-  int code_ = 0;
-  std::uint64_t timerStarts_ = 0;  // the window's timer starts seen
-  std::uint64_t nextTick_ = 0;
-  std::optional<std::pair<int, int>> pointer_;  // client coordinates of the last move
-  std::array<bool, 3> pressedOnPicture_{true, true, true};
-  std::array<bool, 3> held_{};  // buttons down, wherever they went down
-  std::map<const ActionEntry*, std::uint64_t> counts_;
-  bool played_ = false;
-};
 
 }  // namespace
 
@@ -394,15 +57,31 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
     }
     lines = std::move(parsed.lines);
   }
+  DesktopSystemFacts system(options.parameters, ProbeMediaCapabilities(),
+                            CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")), programPath);
+  KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
+  QtTextPainter painter;
+  QtImageFiles images;
+  DesktopPaths paths;
+  HeadlessOutsideWorld outside(options, programPath, paths, out);
+  HeadlessRun run(options,
+                  HeadlessServices{system, fonts, painter, images, paths, outside.shell, outside.programManager,
+                                   outside.printer, &MakeHeadlessMediaDevices},
+                  out);
+  if (!options.coverage.empty()) run.CountEntries();
   std::optional<KioskSettings> kiosk;
   if (options.kiosk) {
     kiosk = LoadKioskSettings(options, err);
     if (!kiosk) return kCannotPlay;
+    run.OfferKiosk(*kiosk, PinMatches, [&](const Arbo& arbo) {
+      if (!AttractSceneExists(*kiosk, arbo, options, err)) return false;
+      if (kiosk->pinHash.empty()) err << NoPinWarning(*kiosk);
+      return true;
+    });
   }
-  HeadlessRun run(options, programPath, out, kiosk ? &*kiosk : nullptr);
-  if (!options.coverage.empty()) run.CountEntries();
-  if (options.accessible) run.OfferKeyboardAccess(AccessNamesFor(options.arbo, err));
-  const int code = run.Run(options, lines, err);
+  if (options.accessible || options.speak)
+    run.OfferAccess(AccessNamesFor(options.arbo, err), options.accessible, options.speak);
+  const int code = run.Run(options.arbo, lines, err);
   if (!options.coverage.empty() && run.Played()) {
     try {
       run.WriteCoverageFile(options.coverage);

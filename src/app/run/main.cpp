@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
   RunOptions options = *parsed.options;
   if (const char* accessible = std::getenv("SELVARUNE_ACCESSIBLE"); accessible != nullptr && std::string(accessible) == "1")
     options.accessible = true;
+  if (const char* speak = std::getenv("SELVARUNE_SPEAK"); speak != nullptr && std::string(speak) == "1")
+    options.speak = true;
   if (options.help) {
     std::cout << RunUsage();
     return 0;
@@ -78,6 +80,9 @@ int main(int argc, char** argv) {
   if (options.kiosk && !options.kioskPlayer && !options.headless)
     return RunKioskSupervisor(options, arguments, programPath, std::cerr);
   if (options.headless) {
+    // Started programs get the environment as it was, not the player's settings for Qt.
+    options.programEnvironment.emplace();
+    for (char** variable = environ; *variable != nullptr; ++variable) options.programEnvironment->emplace_back(*variable);
     // Qt's text painter and picture loader work without a display on the offscreen platform.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QuietRuntimeFolder();

@@ -7,9 +7,26 @@
 #include "platform/windows1252.h"
 
 namespace selvarune {
+namespace {
 
-TranscriptShell::TranscriptShell(const Paths& paths, std::ostream& out, bool allowStart)
-    : shell_(paths), out_(out), allowStart_(allowStart) {}
+// A field of an EXEC line: escaped as messages are, and "|" as "\|", so that
+// " | " only ever separates fields.
+std::string Field(std::string_view text) {
+  std::string field;
+  for (const char c : PrintingMessageBoxes::Escape(text)) {
+    if (c == '|') field += '\\';
+    field += c;
+  }
+  return field;
+}
+
+}  // namespace
+
+TranscriptShell::TranscriptShell(const Paths& paths, std::ostream& out, bool allowStart,
+                                 const std::optional<std::vector<std::string>>& programEnvironment)
+    : shell_(paths), out_(out), allowStart_(allowStart) {
+  if (programEnvironment) shell_.SetProgramEnvironment(*programEnvironment);
+}
 
 int TranscriptShell::Execute(const std::string& file, const std::string& parameters, const std::string& directory,
                              ShowMode mode) {
@@ -19,9 +36,8 @@ int TranscriptShell::Execute(const std::string& file, const std::string& paramet
       location.foundFile.empty() ? directory : Utf8ToWindows1252(location.foundDirectory);
   int result = location.failure;
   if (location.command) result = allowStart_ ? shell_.Start(*location.command, mode) : kShellSuccess;
-  out_ << "EXEC: " << PrintingMessageBoxes::Escape(shownFile) << " | " << PrintingMessageBoxes::Escape(parameters)
-       << " | " << PrintingMessageBoxes::Escape(shownFolder) << " | " << static_cast<int>(mode) << " -> " << result
-       << '\n'
+  out_ << "EXEC: " << Field(shownFile) << " | " << Field(parameters) << " | " << Field(shownFolder) << " | "
+       << static_cast<int>(mode) << " -> " << result << '\n'
        << std::flush;
   return result;
 }
@@ -67,7 +83,7 @@ void TranscriptPrinter::EndJob() { page_->EndJob(); }
 
 HeadlessOutsideWorld::HeadlessOutsideWorld(const RunOptions& options, const std::string& programPath,
                                            const Paths& paths, std::ostream& out)
-    : shell(paths, out, options.allowExec),
+    : shell(paths, out, options.allowExec, options.programEnvironment),
       programManager(out, options.allowInstall ? ArboProgramManager(
                                                      programPath, programPath, [arbo = options.arbo] { return arbo; },
                                                      paths)

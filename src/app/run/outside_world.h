@@ -21,7 +21,8 @@ namespace selvarune {
 
 class TranscriptShell : public Shell {
  public:
-  TranscriptShell(const Paths& paths, std::ostream& out, bool allowStart);
+  TranscriptShell(const Paths& paths, std::ostream& out, bool allowStart,
+                  const std::optional<std::vector<std::string>>& programEnvironment = std::nullopt);
   int Execute(const std::string& file, const std::string& parameters, const std::string& directory,
               ShowMode mode) override;
 

@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/windows1252.h"
 #include "player/player.h"
+#include "player/run_start.h"
 
 namespace selvarune {
 
@@ -24,6 +25,11 @@ bool LoadPlayableArbo(Arbo& arbo, const std::string& file, const ModelServices& 
   }
   if (arbo.startScene == nullptr) {
     err << "selvarune-run: " << file << " has no start scene: nothing to play\n";
+    return false;
+  }
+  // Refused before any window opens: one nobody could see would wait forever.
+  if (const std::string problem = EmptyAreaProblem(arbo.width, arbo.height); !problem.empty()) {
+    err << "selvarune-run: " << Windows1252ToUtf8(problem) << '\n';
     return false;
   }
   paths.SetArboFolder(std::filesystem::absolute(file).parent_path().string());

@@ -52,6 +52,9 @@ class TimerWatchingWindow : public RunWindow {
   void RequestClose() override { window_.RequestClose(); }
   void ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) override { window_.ShowMemo(bounds, lines); }
   void HideMemo() override { window_.HideMemo(); }
+  void ShowFocusRing(const Rect& ring) override { window_.ShowFocusRing(ring); }
+  void SetAccessibleScene(AccessibleSceneSource* source) override { window_.SetAccessibleScene(source); }
+  void AccessibleSceneChanged() override { window_.AccessibleSceneChanged(); }
 
  private:
   RunWindow& window_;

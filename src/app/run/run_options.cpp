@@ -10,9 +10,10 @@
 namespace selvarune {
 
 std::string RunUsage() {
-  return "Usage: selvarune-run [--arbo FILE] [--record EVENTS] [--accessible] [PARAM1 [PARAM2]]\n"
+  return "Usage: selvarune-run [--arbo FILE] [--record EVENTS] [--accessible] [--speak] [PARAM1 [PARAM2]]\n"
          "       selvarune-run --headless --arbo FILE [--events FILE] [--coverage FILE] [--screen WxH]\n"
-         "                     [--depth BITS] [--allow-exec] [--allow-install] [--accessible] [PARAM1 [PARAM2]]\n"
+         "                     [--depth BITS] [--allow-exec] [--allow-install] [--accessible] [--speak]\n"
+         "                     [PARAM1 [PARAM2]]\n"
          "Plays an arbo from its start scene. Without --arbo, plays the .arb file beside\n"
          "the program that has the program's name.\n"
          "  --headless      no window and no sound; a virtual clock; runs the event lines\n"
@@ -34,6 +35,8 @@ std::string RunUsage() {
          "  --install-kiosk ARBO  starts the arbo in kiosk mode at each login (systemd user service\n"
          "                  and autostart entry); --uninstall-kiosk removes them\n"
          "  --accessible    Tab, the arrows, Enter and Space reach the hot zones (also SELVARUNE_ACCESSIBLE=1)\n"
+         "  --speak         says aloud the scene's description, its texts, the zone in focus and the boxes\n"
+         "                  (also SELVARUNE_SPEAK=1; headless: SPEECH: lines)\n"
          "  --help, --version\n";
 }
 
@@ -66,6 +69,8 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
       options.setKioskPin = true;
     } else if (argument == "--uninstall-kiosk") {
       options.uninstallKiosk = true;
+    } else if (argument == "--speak") {
+      options.speak = true;
     } else if (argument == "--arbo" || argument == "--events" || argument == "--screen" || argument == "--depth" ||
                argument == "--coverage" || argument == "--record" || argument == "--settings" ||
                argument == "--install-kiosk") {

@@ -19,6 +19,7 @@ struct RunOptions {
   bool allowExec = false;     // headless: Exec starts programs for real
   bool allowInstall = false;  // headless: AutoInstall writes the menu entries
   bool accessible = false;    // keyboard access to the hot zones
+  bool speak = false;         // self-voicing: descriptions, texts, zone names and boxes said aloud
   std::vector<std::string> parameters;  // FIRSTPARAM, SECONDPARAM
   bool kiosk = false;          // kiosk mode: in a window, supervised
   bool kioskPlayer = false;    // the supervised player itself (what the supervisor starts)
@@ -26,6 +27,9 @@ struct RunOptions {
   bool setKioskPin = false;    // asks for the PIN and writes its hash into the settings
   bool installKiosk = false;   // writes the user's service and autostart entry for the arbo
   bool uninstallKiosk = false;
+  // What started programs get when the player changes its own environment
+  // (NAME=VALUE each): the environment as the player was started with.
+  std::optional<std::vector<std::string>> programEnvironment;
   bool help = false;
   bool version = false;
 };

@@ -11,6 +11,7 @@
 #include "app/run/recording_window.h"
 #include "app/run/run_recorder.h"
 #include "model/arbo_file.h"
+#include "platform/headless/known_font_catalog.h"
 #include "platform/errors.h"
 #include "platform/headless/printing_message_boxes.h"
 #include "platform/windows1252.h"
@@ -28,7 +29,6 @@
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_cursors.h"
 #include "platform/qt/qt_display_facts.h"
-#include "platform/qt/qt_font_catalog.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_kiosk_guard.h"
 #include "platform/qt/qt_kiosk_prompts.h"
@@ -36,11 +36,14 @@
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_program_manager.h"
 #include "platform/qt/qt_run_window.h"
+#include "platform/qt/qt_speech.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/qt/qt_ui_queue.h"
 #include "platform/desktop/steady_clock.h"
 #include "player/keyboard_access.h"
 #include "player/player.h"
+#include "player/self_voicing.h"
+#include "platform/speaking_message_boxes.h"
 
 namespace selvarune {
 namespace {
@@ -90,7 +93,7 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   DesktopSystemFacts system(options.parameters, ProbeMediaCapabilities(),
                             CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
                             programPath);
-  QtFontCatalog fonts;
+  KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
   QtTextPainter painter;
   QtImageFiles images;
   DesktopPaths paths;
@@ -110,20 +113,25 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
     std::signal(SIGPIPE, SIG_IGN);
     channel = KioskChannel::FromEnvironment();
   }
-  ReportingMessageBoxes reportingBoxes(boxes, [&channel, &err](const std::string& text) {
+  // When recording, the recorder stands between the player and the boxes and
+  // between the window and the player.
+  // The engine only when asked for: it starts speech-dispatcher.
+  const std::unique_ptr<QtSpeech> speech = options.speak ? std::make_unique<QtSpeech>() : nullptr;
+  const std::unique_ptr<SpeakingMessageBoxes> speakingBoxes =
+      speech != nullptr ? std::make_unique<SpeakingMessageBoxes>(boxes, *speech) : nullptr;
+  MessageBoxes& shownBoxes = speakingBoxes != nullptr ? static_cast<MessageBoxes&>(*speakingBoxes) : boxes;
+  ReportingMessageBoxes reportingBoxes(shownBoxes, [&channel, &err](const std::string& text) {
     if (channel.Open()) {
       channel.Send("message " + text);
     } else {
       err << JournalLine(KioskSeverity::Warning, "message box: " + text) << '\n' << std::flush;
     }
   });
-  // When recording, the recorder stands between the player and the boxes and
-  // between the window and the player.
-  RunRecorder recorder(boxes, clock, out);
+  RunRecorder recorder(shownBoxes, clock, out);
   const bool recording = !options.record.empty();
   MessageBoxes& runBoxes = recording ? static_cast<MessageBoxes&>(recorder)
                            : kiosk  ? static_cast<MessageBoxes&>(reportingBoxes)
-                                    : boxes;
+                                    : shownBoxes;
   Platform platform{application, runBoxes, clock, display, system, fonts, painter, images, paths,
                     cursors,     media,    shell, *programManager, printer};
   Arbo arbo;
@@ -139,7 +147,9 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   Player player(arbo, platform, runWindow);
   // With keyboard access, the navigation stands between the window (or the recorder) and the player.
   std::unique_ptr<KeyboardAccess> access;
-  if (options.accessible) access = std::make_unique<KeyboardAccess>(player, runWindow, AccessNamesFor(options.arbo, err));
+  if (options.accessible || options.speak)
+    access = std::make_unique<KeyboardAccess>(player, runWindow, AccessNamesFor(options.arbo, err), options.accessible);
+  if (speech != nullptr) SpeakThrough(*access, *speech);
   RunEvents& run = access != nullptr ? static_cast<RunEvents&>(*access) : player;
   if (kiosk) {
     if (!AttractSceneExists(*kiosk, arbo, options, err)) return kCannotPlay;

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/ascii_case.h"
 #include "platform/windows1252.h"
 
 namespace selvarune {
@@ -208,8 +209,7 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) noexcept {
 }
 
 std::string DriveSettingName(char letter) {
-  const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 32) : letter;
-  return std::string(kDriveSettingPrefix) + upper;
+  return std::string(kDriveSettingPrefix) + UpperAscii(letter);
 }
 
 DesktopPaths::DesktopPaths()

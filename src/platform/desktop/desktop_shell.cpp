@@ -69,6 +69,12 @@ std::string AbsoluteClean(const std::string& path) {
   return clean;
 }
 
+// "\\", "C:\\", "C:" or "/": a root, which is always there.
+bool IsRootName(std::string_view name) {
+  if (name.size() >= 2 && name[1] == ':') name.remove_prefix(2);
+  return name.find_first_not_of("\\/") == std::string_view::npos;
+}
+
 bool HasFolderOrDrive(const std::string& name) {
   return name.find_first_of("\\/:") != std::string::npos;
 }
@@ -149,7 +155,7 @@ CommandLocation DesktopShell::Locate(const std::string& file, const std::string&
   CommandLocation location;
   if (file.empty()) return location;
   std::optional<std::string> found = paths_.Resolve(file);
-  if (!found && !directory.empty() && !paths_.Resolve(directory)) {
+  if (!found && !directory.empty() && !IsRootName(directory) && !paths_.Resolve(directory)) {
     location.failure = kPathNotFound;
     return location;
   }
@@ -225,17 +231,19 @@ int DesktopShell::Start(const LocatedCommand& command, ShowMode mode) const {
     case CommandKind::Document: {
       const auto opener = FindOnPath("xdg-open");
       if (!opener) return kNoAssociation;
-      const StartOutcome started = StartProgram({*opener, command.file}, command.directory);
+      const StartOutcome started =
+          StartProgram({*opener, command.file}, command.directory, environment_ ? &*environment_ : nullptr);
       if (started.error != 0) return kNoAssociation;
-      // xdg-open tells at once when nothing opens the file; a viewer it runs
-      // in the foreground keeps it going, which means the document is open.
+      // xdg-open tells soon when nothing opens the file; a viewer it runs in
+      // the foreground keeps it going, which means the document is open. The
+      // run never waits for it unless asked to.
       const auto status = ExitStatusWithin(started.pid, documentWaitMilliseconds_);
       if (!status || *status == 0) return kShellSuccess;
       return *status == 2 ? kFileNotFound : kNoAssociation;
     }
   }
   if (command.kind != CommandKind::Document) argv.insert(argv.end(), command.words.begin(), command.words.end());
-  const StartOutcome started = StartProgram(argv, command.directory);
+  const StartOutcome started = StartProgram(argv, command.directory, environment_ ? &*environment_ : nullptr);
   if (started.error != 0) return ShellResultOfError(started.error);
   ReapWhenDone(started.pid);
   return kShellSuccess;

@@ -48,7 +48,15 @@ class DesktopShell : public Shell {
 
   // Settings from the environment.
   explicit DesktopShell(const Paths& paths);
-  DesktopShell(const Paths& paths, Settings settings, int documentWaitMilliseconds = 1000);
+  // `documentWaitMilliseconds`: how long a document's opener is given to say
+  // that nothing opens the file. By default not at all: the run goes on at
+  // once, and only an opener already gone tells its answer.
+  DesktopShell(const Paths& paths, Settings settings, int documentWaitMilliseconds = 0);
+
+  // What started programs get (NAME=VALUE each), when not the player's own
+  // environment: the one the user started the player with, before the
+  // player's own settings for itself.
+  void SetProgramEnvironment(std::vector<std::string> environment) { environment_ = std::move(environment); }
 
   int Execute(const std::string& file, const std::string& parameters, const std::string& directory,
               ShowMode mode) override;
@@ -66,6 +74,7 @@ class DesktopShell : public Shell {
   const Paths& paths_;
   Settings settings_;
   int documentWaitMilliseconds_;
+  std::optional<std::vector<std::string>> environment_;
 };
 
 // The result code for an errno of a start.

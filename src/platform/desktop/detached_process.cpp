@@ -32,7 +32,8 @@ struct SpawnSetup {
 
 }  // namespace
 
-StartOutcome StartProgram(const std::vector<std::string>& argv, const std::string& directory) {
+StartOutcome StartProgram(const std::vector<std::string>& argv, const std::string& directory,
+                          const std::vector<std::string>* environment) {
   if (argv.empty()) return {ENOENT, -1};
   SpawnSetup setup;
   sigset_t none;
@@ -55,9 +56,14 @@ StartOutcome StartProgram(const std::vector<std::string>& argv, const std::strin
   pointers.reserve(argv.size() + 1);
   for (const std::string& word : argv) pointers.push_back(const_cast<char*>(word.c_str()));
   pointers.push_back(nullptr);
+  std::vector<char*> variables;
+  if (environment != nullptr) {
+    for (const std::string& variable : *environment) variables.push_back(const_cast<char*>(variable.c_str()));
+    variables.push_back(nullptr);
+  }
   pid_t pid = -1;
-  const int error =
-      posix_spawn(&pid, argv.front().c_str(), &setup.actions, &setup.attributes, pointers.data(), environ);
+  const int error = posix_spawn(&pid, argv.front().c_str(), &setup.actions, &setup.attributes, pointers.data(),
+                                environment != nullptr ? variables.data() : environ);
   if (error != 0) return {error, -1};
   return {0, pid};
 }

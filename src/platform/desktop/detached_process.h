@@ -20,7 +20,9 @@ struct StartOutcome {
 };
 
 // argv[0] is the program's file (a full path); `directory` is where it starts.
-StartOutcome StartProgram(const std::vector<std::string>& argv, const std::string& directory);
+// `environment` (NAME=VALUE each) is what it gets; the player's own when none.
+StartOutcome StartProgram(const std::vector<std::string>& argv, const std::string& directory,
+                          const std::vector<std::string>* environment = nullptr);
 
 // Reaps the child in the background when it ends.
 void ReapWhenDone(pid_t pid);

@@ -1,9 +1,11 @@
 #pragma once
 // Reading one program-manager command text, [Name(argument,argument,...)]
 // followed by an optional CR LF. An argument is either quoted or plain. A
-// quoted one runs to the first quote that is followed, after spaces, by a
-// comma or by the end of the list, so quotes inside a name stay part of it and
-// cannot close the command early or start another one; a plain one runs to
+// quoted one holds a quote of its text as two (as the player writes titles);
+// a list that does not read that way is read as written by hand: a quoted
+// argument runs to the first quote that is followed, after spaces, by a comma
+// or by the end of the list, so quotes inside a name stay part of it and
+// cannot close the command early or start another one. A plain one runs to
 // the next comma, spaces around it removed.
 
 #include <optional>

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -36,7 +37,7 @@ GvcGraphRenderer::GvcGraphRenderer() : context_(std::make_unique<Context>()) {}
 GvcGraphRenderer::~GvcGraphRenderer() = default;
 
 std::string GvcGraphRenderer::Render(std::string_view dot, GraphFormat format) {
-  if (context_->gvc == nullptr) throw ArboError("Graphviz n'a pas pu d\xE9marrer");
+  if (context_->gvc == nullptr) throw ArboError("Graphviz n'a pas pu démarrer"_cp1252);
   std::string messages;
   gathered = &messages;
   agseterrf(GatherMessage);

@@ -1,5 +1,6 @@
 #pragma once
-// Installed fonts for tools without Qt. Five Windows faces always count:
+// Installed fonts: the one catalogue of the editor, the player and the tool, so
+// that the analysis, rewrite and a run agree on every face. Five Windows faces always count:
 // Arial, Times New Roman, Courier New, MS Sans Serif and System (fontconfig
 // maps each to a metric-compatible or fallback family). Beyond them count the
 // family names given, normally those fontconfig lists (InstalledFamilies).

@@ -17,6 +17,7 @@ BoxAnswer ClosingAnswer(BoxButtons buttons) {
       return BoxAnswer::No;
     case BoxButtons::AbortIgnore:
     case BoxButtons::AbortRetryIgnore:
+    case BoxButtons::RecoverIgnore:
       return BoxAnswer::Ignore;
   }
   return BoxAnswer::Ok;

@@ -13,6 +13,7 @@ BoxAnswer ScriptedMessageBoxes::DefaultAnswer(BoxButtons buttons) noexcept {
     case BoxButtons::AbortIgnore:
     case BoxButtons::AbortRetryIgnore: return BoxAnswer::Abort;
     case BoxButtons::RetryCancel: return BoxAnswer::Retry;
+    case BoxButtons::RecoverIgnore: return BoxAnswer::Recover;
   }
   return BoxAnswer::Ok;
 }

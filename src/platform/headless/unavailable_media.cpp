@@ -1,9 +1,10 @@
 #include "platform/headless/unavailable_media.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 
 std::string UnavailableMediaDevice::ErrorText() const {
-  return "P\xE9riph\xE9rique multim\xE9" "dia indisponible";
+  return "Périphérique multimédia indisponible"_cp1252;
 }
 
 void UnavailableMediaDevice::Open(const std::string& file) {

@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include "platform/media/audio_resampler.h"
+#include "platform/media/ffmpeg_pointers.h"
 #include "platform/media/pending_frames.h"
 
 namespace selvarune {
@@ -70,7 +71,7 @@ class SectorTrack : public AudioSource {
       }
       return true;
     }
-    AVFrame* frame = av_frame_alloc();
+    const FramePointer frame(av_frame_alloc());
     if (frame == nullptr) return false;
     frame->nb_samples = static_cast<int>(frames);
     frame->format = AV_SAMPLE_FMT_S16;
@@ -79,8 +80,7 @@ class SectorTrack : public AudioSource {
     frame->data[0] = const_cast<std::uint8_t*>(bytes);
     frame->extended_data = frame->data;
     resampler_.Convert(*frame, pending_.samples);
-    frame->data[0] = nullptr;
-    av_frame_free(&frame);
+    frame->data[0] = nullptr;  // the bytes are the reader's, not the frame's
     return true;
   }
 

@@ -16,11 +16,13 @@ extern "C" {
 }
 
 #include "platform/media/audio_resampler.h"
+#include "platform/media/ffmpeg_pointers.h"
 #include "platform/media/pending_frames.h"
 #include "platform/media/media_errors.h"
 #include "platform/media/regular_file_input.h"
 #include "platform/media/sound_lengths.h"
 #include "platform/regular_file.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 
@@ -59,18 +61,7 @@ namespace {
 // One pass over the file: demuxer and decoder of its sound stream.
 class Decoder {
  public:
-  Decoder(const std::string& file, const char* containers) : file_(file), containers_(containers) {
-    // A constructor that throws runs no destructor: free what was made so far.
-    try {
-      Open();
-    } catch (...) {
-      Free();
-      throw;
-    }
-  }
-  ~Decoder() { Free(); }
-  Decoder(const Decoder&) = delete;
-  Decoder& operator=(const Decoder&) = delete;
+  Decoder(const std::string& file, const char* containers) : file_(file), containers_(containers) { Open(); }
 
   const AVStream& Stream() const { return *format_->streams[stream_]; }
   // FFmpeg's name of the container it reads the file as.
@@ -81,8 +72,8 @@ class Decoder {
   bool Rewind() {
     const AVStream& stream = Stream();
     const std::int64_t start = stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0;
-    if (avformat_seek_file(format_, stream_, INT64_MIN, start, start, 0) < 0) return false;
-    avcodec_flush_buffers(codecContext_);
+    if (avformat_seek_file(format_.get(), stream_, INT64_MIN, start, start, 0) < 0) return false;
+    avcodec_flush_buffers(codecContext_.get());
     draining_ = false;
     return true;
   }
@@ -93,19 +84,19 @@ class Decoder {
   // players do. Throws MediaError when the file cannot be read any more.
   const AVFrame* Next() {
     for (;;) {
-      const int received = avcodec_receive_frame(codecContext_, frame_);
-      if (received >= 0) return frame_;
+      const int received = avcodec_receive_frame(codecContext_.get(), frame_.get());
+      if (received >= 0) return frame_.get();
       if (received == AVERROR_EOF) return nullptr;
       if (draining_) return nullptr;
-      const int read = av_read_frame(format_, packet_);
+      const int read = av_read_frame(format_.get(), packet_.get());
       if (read < 0) {
         if (read == AVERROR(EIO)) throw UnreadableFormat(file_, FfmpegErrorText(read));
         draining_ = true;
-        avcodec_send_packet(codecContext_, nullptr);
+        avcodec_send_packet(codecContext_.get(), nullptr);
         continue;
       }
-      if (packet_->stream_index == stream_) avcodec_send_packet(codecContext_, packet_);
-      av_packet_unref(packet_);
+      if (packet_->stream_index == stream_) avcodec_send_packet(codecContext_.get(), packet_.get());
+      av_packet_unref(packet_.get());
     }
   }
 
@@ -118,13 +109,15 @@ class Decoder {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "format_whitelist", containers_, 0);
-    format_ = AllocateRegularFileInput();
-    int status = format_ == nullptr ? AVERROR(ENOMEM) : avformat_open_input(&format_, file.c_str(), nullptr, &options);
+    // avformat_open_input frees the context when it fails to open the file.
+    AVFormatContext* opened = AllocateRegularFileInput();
+    int status = opened == nullptr ? AVERROR(ENOMEM) : avformat_open_input(&opened, file.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
-    status = avformat_find_stream_info(format_, nullptr);
+    format_.reset(opened);
+    status = avformat_find_stream_info(format_.get(), nullptr);
     if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
-    stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    stream_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (stream_ < 0) throw UnreadableFormat(file, "aucune piste sonore");
     const AVCodecParameters* parameters = format_->streams[stream_]->codecpar;
     const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
@@ -132,27 +125,22 @@ class Decoder {
       throw UnreadableFormat(file, std::string("codec ") + avcodec_get_name(parameters->codec_id) +
                                        " non pris en charge");
     }
-    codecContext_ = avcodec_alloc_context3(codec);
-    packet_ = av_packet_alloc();
-    frame_ = av_frame_alloc();
-    if (codecContext_ == nullptr || packet_ == nullptr || frame_ == nullptr) throw DeviceBusy("m\xE9moire");
-    status = avcodec_parameters_to_context(codecContext_, parameters);
-    if (status >= 0) status = avcodec_open2(codecContext_, codec, nullptr);
+    codecContext_.reset(avcodec_alloc_context3(codec));
+    packet_.reset(av_packet_alloc());
+    frame_.reset(av_frame_alloc());
+    if (codecContext_ == nullptr || packet_ == nullptr || frame_ == nullptr) throw DeviceBusy("mémoire"_cp1252);
+    status = avcodec_parameters_to_context(codecContext_.get(), parameters);
+    if (status >= 0) status = avcodec_open2(codecContext_.get(), codec, nullptr);
     if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
-  }
-  void Free() {
-    av_frame_free(&frame_);
-    av_packet_free(&packet_);
-    avcodec_free_context(&codecContext_);
-    avformat_close_input(&format_);
   }
 
   std::string file_;
   const char* containers_;
-  AVFormatContext* format_ = nullptr;
-  AVCodecContext* codecContext_ = nullptr;
-  AVPacket* packet_ = nullptr;
-  AVFrame* frame_ = nullptr;
+  // Declared in the order they are made: freed in the reverse order.
+  FormatPointer format_;
+  CodecPointer codecContext_;
+  PacketPointer packet_;
+  FramePointer frame_;
   int stream_ = -1;
   bool draining_ = false;
 };

@@ -12,21 +12,13 @@
 #include "platform/media/media_errors.h"
 #include "platform/media/midi_source.h"
 #include "platform/media/play_engine.h"
+#include "platform/media/timeline_queue.h"
 #include "platform/media/ui_queue.h"
 
 namespace selvarune {
 namespace {
 
 constexpr int kHeadlessRate = 44100;
-
-class TimelineQueue : public UiQueue {
- public:
-  explicit TimelineQueue(VirtualTimeline& timeline) : timeline_(timeline) {}
-  void Post(std::function<void()> work) override { timeline_.Post(std::move(work)); }
-
- private:
-  VirtualTimeline& timeline_;
-};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/media/media_errors.h"
 
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -34,25 +35,25 @@ MediaError FileTooLarge(const std::string& file, std::uint64_t budget) {
 }
 
 MediaError NoSound(const std::string& file) {
-  return MediaError(kErrorNoSound, "Le fichier ne contient rien qui puisse \xEAtre jou\xE9 : " + Shown(file));
+  return MediaError(kErrorNoSound, "Le fichier ne contient rien qui puisse être joué : "_cp1252 + Shown(file));
 }
 
 MediaError NoAudioOutput(const std::string& detail) {
-  return MediaError(kErrorNoAudioOutput, WithDetail("Aucune sortie audio n'a pu \xEAtre ouverte", detail));
+  return MediaError(kErrorNoAudioOutput, WithDetail("Aucune sortie audio n'a pu être ouverte"_cp1252, detail));
 }
 
 MediaError NoSoundfont() {
   return MediaError(kErrorNoSoundfont,
-                    "Aucune banque de sons General MIDI (SoundFont) n'est install\xE9" "e : la musique MIDI ne peut "
-                    "pas \xEAtre jou\xE9" "e");
+                    "Aucune banque de sons General MIDI (SoundFont) n'est installée : la musique MIDI ne peut "
+                    "pas être jouée"_cp1252);
 }
 
 MediaError NoCdDrive(const std::string& detail) {
-  return MediaError(kErrorNoCdDrive, WithDetail("Aucun lecteur de CD n'a \xE9t\xE9 trouv\xE9", detail));
+  return MediaError(kErrorNoCdDrive, WithDetail("Aucun lecteur de CD n'a été trouvé"_cp1252, detail));
 }
 
 MediaError NoDisc(const std::string& source) {
-  return MediaError(kErrorNoDisc, WithDetail("Aucun disque audio n'est pr\xEAt", source));
+  return MediaError(kErrorNoDisc, WithDetail("Aucun disque audio n'est prêt"_cp1252, source));
 }
 
 MediaError TrackOutOfRange(int track, int tracks) {
@@ -71,10 +72,10 @@ MediaError TwoTracksOneNumber(int track, const std::string& file, const std::str
 }
 
 MediaError DeviceBusy(const std::string& detail) {
-  return MediaError(kErrorDeviceBusy, WithDetail("P\xE9riph\xE9rique multim\xE9" "dia occup\xE9", detail));
+  return MediaError(kErrorDeviceBusy, WithDetail("Périphérique multimédia occupé"_cp1252, detail));
 }
 
-MediaError NotOpen() { return MediaError(kErrorNotOpen, "Aucun m\xE9" "dia n'est ouvert sur ce p\xE9riph\xE9rique"); }
+MediaError NotOpen() { return MediaError(kErrorNotOpen, "Aucun média n'est ouvert sur ce périphérique"_cp1252); }
 
 const char* const kUnknownErrorText = "Code d'erreur inconnu";
 

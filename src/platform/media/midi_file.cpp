@@ -132,22 +132,35 @@ class TrackReader {
   std::uint32_t& order_;
 };
 
-}  // namespace
+struct MidiHeader {
+  int format = 0;
+  int division = 0;
+  std::size_t firstChunk = 0;
+};
 
-std::optional<MidiSequence> ReadMidiFile(std::string_view bytes) {
-  bytes = Unwrapped(bytes);
+std::optional<MidiHeader> ReadHeader(std::string_view bytes) {
   if (bytes.size() < 14 || bytes.substr(0, 4) != "MThd") return std::nullopt;
   const std::uint32_t headerSize = Big32(bytes, 4);
   const auto u8 = [&](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
-  const int format = (u8(8) << 8) | u8(9);
-  const int division = (u8(12) << 8) | u8(13);
-  if (division == 0) return std::nullopt;
-  std::size_t at = 8 + std::min<std::size_t>(headerSize, bytes.size() - 8);
+  MidiHeader header;
+  header.format = (u8(8) << 8) | u8(9);
+  header.division = (u8(12) << 8) | u8(13);
+  if (header.division == 0) return std::nullopt;
+  header.firstChunk = 8 + std::min<std::size_t>(headerSize, bytes.size() - 8);
+  return header;
+}
 
-  std::vector<TickEvent> events;
-  std::uint32_t order = 0;
+struct TrackEvents {
+  std::vector<TickEvent> events;  // in tick order, each tick's in file order
   std::uint64_t endTick = 0;
+};
+
+// The events of every track chunk; other chunks are skipped. None without a track.
+std::optional<TrackEvents> ReadTracks(std::string_view bytes, const MidiHeader& header) {
+  TrackEvents tracks;
+  std::uint32_t order = 0;
   bool anyTrack = false;
+  std::size_t at = header.firstChunk;
   while (at + 8 <= bytes.size()) {
     const std::uint32_t size = Big32(bytes, at + 4);
     const bool isTrack = bytes.substr(at, 4) == "MTrk";
@@ -156,21 +169,22 @@ std::optional<MidiSequence> ReadMidiFile(std::string_view bytes) {
     if (isTrack) {
       anyTrack = true;
       // Type 2 tracks follow one another; type 0 and 1 tracks play together.
-      const std::uint64_t start = format == 2 ? endTick : 0;
-      const std::uint64_t trackEnd = TrackReader(bytes.substr(begin, n), start, events, order).Read();
-      endTick = std::max(endTick, trackEnd);
+      const std::uint64_t start = header.format == 2 ? tracks.endTick : 0;
+      const std::uint64_t trackEnd = TrackReader(bytes.substr(begin, n), start, tracks.events, order).Read();
+      tracks.endTick = std::max(tracks.endTick, trackEnd);
     }
     at = begin + n;
   }
   if (!anyTrack) return std::nullopt;
-
-  std::stable_sort(events.begin(), events.end(), [](const TickEvent& a, const TickEvent& b) {
+  std::stable_sort(tracks.events.begin(), tracks.events.end(), [](const TickEvent& a, const TickEvent& b) {
     return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
   });
+  return tracks;
+}
 
-  // Ticks to time: SMPTE divisions count ticks per frame of a frame rate;
-  // PPQ divisions ticks per quarter at the tempo in force (120 per minute first).
-  MidiSequence sequence;
+// Ticks to time: SMPTE divisions count ticks per frame of a frame rate; PPQ
+// divisions ticks per quarter at the tempo in force (120 per minute first).
+std::optional<MidiSequence> TimedSequence(TrackEvents& tracks, int division) {
   const bool smpte = (division & 0x8000) != 0;
   double microsecondsPerTick = 0;
   if (smpte) {
@@ -191,8 +205,9 @@ std::optional<MidiSequence> ReadMidiFile(std::string_view bytes) {
     now += static_cast<double>(tick - lastTick) * perTick;
     lastTick = tick;
   };
-  sequence.events.reserve(events.size());
-  for (auto& item : events) {
+  MidiSequence sequence;
+  sequence.events.reserve(tracks.events.size());
+  for (auto& item : tracks.events) {
     advance(item.tick);
     if (item.tempo) {
       tempo = *item.tempo;
@@ -201,9 +216,20 @@ std::optional<MidiSequence> ReadMidiFile(std::string_view bytes) {
     item.event.microseconds = static_cast<std::uint64_t>(std::min(now, kLongest));
     sequence.events.push_back(std::move(item.event));
   }
-  advance(std::max(endTick, lastTick));
+  advance(std::max(tracks.endTick, lastTick));
   sequence.lengthMicroseconds = static_cast<std::uint64_t>(std::min(now, kLongest));
   return sequence;
+}
+
+}  // namespace
+
+std::optional<MidiSequence> ReadMidiFile(std::string_view bytes) {
+  bytes = Unwrapped(bytes);
+  const std::optional<MidiHeader> header = ReadHeader(bytes);
+  if (!header) return std::nullopt;
+  std::optional<TrackEvents> tracks = ReadTracks(bytes, *header);
+  if (!tracks) return std::nullopt;
+  return TimedSequence(*tracks, header->division);
 }
 
 }  // namespace selvarune

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/media/ffmpeg_pointers.h"
 #include "platform/media/file_audio_source.h"
 #include "platform/media/packed_pictures.h"
 #include "platform/media/regular_file_input.h"
@@ -23,22 +24,9 @@ constexpr int kMaxSide = 4096;
 constexpr int kMaxFailuresInARow = 256;
 constexpr std::int64_t kDefaultFrameMilliseconds = 66;
 
-struct FormatCloser {
-  void operator()(AVFormatContext* context) const noexcept { avformat_close_input(&context); }
-};
-struct CodecCloser {
-  void operator()(AVCodecContext* context) const noexcept { avcodec_free_context(&context); }
-};
-struct FrameFreer {
-  void operator()(AVFrame* frame) const noexcept { av_frame_free(&frame); }
-};
-struct PacketFreer {
-  void operator()(AVPacket* packet) const noexcept { av_packet_free(&packet); }
-};
 struct ScalerFreer {
   void operator()(SwsContext* context) const noexcept { sws_freeContext(context); }
 };
-using FormatPointer = std::unique_ptr<AVFormatContext, FormatCloser>;
 
 // Only AVI and QuickTime, from the file itself: a file that is really a
 // playlist or a list of other files must not make FFmpeg open anything else.

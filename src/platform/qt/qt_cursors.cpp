@@ -3,41 +3,25 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/cursor_text.h"
 
 namespace selvarune {
 
 std::optional<QCursor> CursorFromText(std::string_view text) {
-  std::istringstream in{std::string(text)};
-  int hotX = -1;
-  int hotY = -1;
-  std::vector<std::string> rows;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line.rfind("# ", 0) == 0) continue;  // rows hold no spaces
-    if (line.rfind("hotspot ", 0) == 0) {
-      std::istringstream numbers(line.substr(8));
-      numbers >> hotX >> hotY;
-      continue;
-    }
-    rows.push_back(line);
-  }
-  constexpr int kSize = 32;
-  if (rows.size() != kSize || hotX < 0 || hotY < 0 || hotX >= kSize || hotY >= kSize) return std::nullopt;
+  const auto picture = ReadCursorText(text);
+  if (!picture) return std::nullopt;
+  constexpr int kSize = CursorPicture::kSize;
   QImage image(kSize, kSize, QImage::Format_ARGB32);
   for (int y = 0; y < kSize; ++y) {
-    if (rows[static_cast<std::size_t>(y)].size() != kSize) return std::nullopt;
     for (int x = 0; x < kSize; ++x) {
-      switch (rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]) {
-        case '.': image.setPixel(x, y, 0x00000000u); break;
-        case '#': image.setPixel(x, y, 0xFF000000u); break;
-        case 'o': image.setPixel(x, y, 0xFFFFFFFFu); break;
-        default: return std::nullopt;
-      }
+      const char c = picture->rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+      image.setPixel(x, y, c == '#' ? 0xFF000000u : c == 'o' ? 0xFFFFFFFFu : 0x00000000u);
     }
   }
-  return QCursor(QPixmap::fromImage(image), hotX, hotY);
+  return QCursor(QPixmap::fromImage(image), picture->hotX, picture->hotY);
 }
 
 QtCursors::~QtCursors() {

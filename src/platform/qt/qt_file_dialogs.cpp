@@ -5,6 +5,9 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QHeaderView>
 #include <QTreeView>
 
@@ -23,6 +26,20 @@ class FileTypes : public QFileIconProvider {
   QString type(const QFileInfo& info) const override {
     if (info.isDir()) return QStringLiteral("Dossier");
     return QFileIconProvider::type(info);
+  }
+};
+
+// The folder model writes sizes in the system's locale ("98 bytes" under C);
+// they show in the program's own ("98 octets").
+class SizesInProgramLocale : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    constexpr int kSizeColumn = 1;
+    if (role != Qt::DisplayRole || index.column() != kSizeColumn) return QIdentityProxyModel::data(index, role);
+    const QFileInfo file(QIdentityProxyModel::data(index.siblingAtColumn(0), QFileSystemModel::FilePathRole).toString());
+    if (!file.isFile()) return QIdentityProxyModel::data(index, role);
+    return QLocale().formattedDataSize(file.size());
   }
 };
 
@@ -63,6 +80,8 @@ std::optional<std::string> QtFileDialogs::Run(const FileDialogRequest& request, 
   }
   FileTypes types;
   dialog.setIconProvider(&types);
+  auto* sizes = new SizesInProgramLocale(&dialog);
+  dialog.setProxyModel(sizes);
   // The size, type and date columns as wide as what they show.
   if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
     details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -75,7 +94,8 @@ std::optional<std::string> QtFileDialogs::Run(const FileDialogRequest& request, 
   const std::string path = ToWindows1252(chosen);
   if (QStringFrom1252(path) != chosen) {
     // A name the arbo's code page cannot hold would name another file.
-    boxes_.ShowError("Nom de fichier impossible \xE0 utiliser : " + path);
+    boxes_.ShowError("Nom de fichier impossible \xE0 utiliser : " + ToWindows1252Showing(chosen) + "\n" +
+                     RefusalOfCharactersOutside1252(chosen));
     return std::nullopt;
   }
   return path;

@@ -4,11 +4,13 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 
 #include "platform/desktop/bmp_decoder.h"
 #include "platform/errors.h"
 #include "platform/regular_file.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -36,6 +38,17 @@ Bitmap FromQImage(const QImage& image) {
   return bitmap;
 }
 
+// Whether the first bytes of a file are those of a picture the decoders read.
+bool LooksLikePicture(const std::string& head) {
+  if (LooksLikeBmp(reinterpret_cast<const std::uint8_t*>(head.data()), head.size())) return true;
+  QByteArray array = QByteArray::fromRawData(head.data(), static_cast<qsizetype>(head.size()));
+  QBuffer buffer(&array);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setDecideFormatFromContent(true);
+  return reader.canRead();
+}
+
 }  // namespace
 
 Bitmap DecodeImage(const std::string& bytes, const std::string& name) {
@@ -56,16 +69,24 @@ Bitmap DecodeImage(const std::string& bytes, const std::string& name) {
     Unreadable(name, TooBigText(size.width(), size.height()));
   reader.setAllocationLimit(static_cast<int>(kMaxBmpPixels * 4 >> 20) + 1);
   const QImage image = reader.read();
-  if (image.isNull()) Unreadable(name, "format d'image inconnu ou fichier endommag\xE9");
+  if (image.isNull()) Unreadable(name, "format d'image inconnu ou fichier endommagé"_cp1252);
   return FromQImage(image);
 }
 
 Bitmap QtImageFiles::Load(const std::string& path) {
-  const FileBytes file = ReadRegularFile(path, kMaxFileSize);
-  if (file.refusal == FileRefusal::kTooLarge)
+  auto file = RegularFile::Open(path);
+  if (!file) Unreadable(path, "fichier introuvable ou illisible");
+  if (file->Size() > kMaxFileSize)
     Unreadable(path, "fichier trop volumineux (plus de " + BudgetText(kMaxFileSize) + ")");
-  if (file.refusal != FileRefusal::kNone) Unreadable(path, "fichier introuvable ou illisible");
-  return DecodeImage(file.bytes, path);
+  // The header first: a large file that holds no picture is never read whole.
+  constexpr std::size_t kHeadBytes = 4096;
+  std::string bytes;
+  if (!file->ReadInto(bytes, kHeadBytes)) Unreadable(path, "fichier illisible");
+  if (!LooksLikePicture(bytes)) Unreadable(path, "format d'image inconnu ou fichier endommag\xE9");
+  const std::uint64_t wanted = std::min(file->Size(), kMaxFileSize);
+  if (wanted > bytes.size() && !file->ReadInto(bytes, static_cast<std::size_t>(wanted - bytes.size())))
+    Unreadable(path, "fichier illisible");
+  return DecodeImage(bytes, path);
 }
 
 }  // namespace selvarune

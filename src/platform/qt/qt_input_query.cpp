@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_windows1252.h"
+#include "platform/qt/qt_windows1252_entry.h"
 
 namespace selvarune {
 
@@ -28,6 +29,7 @@ std::optional<std::string> QtInputQuery::Ask(std::string_view caption, std::stri
   field->setMaxLength(255);
   field->setMinimumWidth(280);
   field->selectAll();
+  RefuseCharactersOutside1252(*field, boxes_);
   auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
   ok->setObjectName(QStringLiteral("ok"));
   ok->setDefault(true);

@@ -10,6 +10,7 @@
 
 #include "platform/application.h"
 #include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -39,6 +40,8 @@ ButtonSet ButtonsOf(BoxButtons buttons) {
               Std::Ignore};
     case BoxButtons::RetryCancel:
       return {{{Std::Retry, BoxAnswer::Retry}, {Std::Cancel, BoxAnswer::Cancel}}, Std::Cancel};
+    case BoxButtons::RecoverIgnore:
+      return {{{Std::Yes, BoxAnswer::Recover}, {Std::Ignore, BoxAnswer::Ignore}}, Std::Ignore};
   }
   return {{{Std::Ok, BoxAnswer::Ok}}, Std::Ok};
 }
@@ -73,7 +76,7 @@ QString FrenchText(Std button) {
     case Std::Abort:
       return QStringLiteral("&Abandonner");
     case Std::Retry:
-      return QString::fromUtf8("&R\xC3\xA9" "essayer");
+      return QString::fromUtf8("&RÃ©essayer"_cp1252);
     case Std::Ignore:
       return QStringLiteral("&Ignorer");
     default:
@@ -99,6 +102,12 @@ QString KeepLinesWhole(QString text) {
 
 BoxAnswer QtMessageBoxes::Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) {
   const ButtonSet set = ButtonsOf(buttons);
+  return AskSafely(text, caption, buttons, icon, set.buttons.front().second);
+}
+
+BoxAnswer QtMessageBoxes::AskSafely(std::string_view text, std::string_view caption, BoxButtons buttons,
+                                    BoxIcon icon, BoxAnswer safe) {
+  const ButtonSet set = ButtonsOf(buttons);
   QMessageBox box(QApplication::activeWindow());
   box.setIcon(IconOf(icon));
   box.setWindowTitle(caption.empty() ? QStringFrom1252(application_.Title()) : QStringFrom1252(caption));
@@ -107,8 +116,14 @@ BoxAnswer QtMessageBoxes::Show(std::string_view text, std::string_view caption, 
   QMessageBox::StandardButtons standard;
   for (const auto& [button, answer] : set.buttons) standard |= button;
   box.setStandardButtons(standard);
-  for (const auto& [button, answer] : set.buttons) box.button(button)->setText(FrenchText(button));
+  for (const auto& [button, answer] : set.buttons) {
+    box.button(button)->setText(answer == BoxAnswer::Recover ? QString::fromUtf8("&R\xC3\xA9" "cup\xC3\xA9rer")
+                                                             : FrenchText(button));
+  }
   box.setDefaultButton(set.buttons.front().first);
+  for (const auto& [button, answer] : set.buttons) {
+    if (answer == safe) box.setDefaultButton(button);
+  }
   box.setEscapeButton(set.escape);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();

@@ -11,6 +11,8 @@ class QtMessageBoxes : public MessageBoxes {
  public:
   explicit QtMessageBoxes(const Application& application) : application_(application) {}
   BoxAnswer Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) override;
+  BoxAnswer AskSafely(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon,
+                      BoxAnswer safe) override;
   // An error icon, an OK button and the application's title.
   void ShowError(std::string_view text) override;
 

@@ -4,11 +4,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <filesystem>
 
 #include "platform/ascii_case.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -19,7 +21,7 @@ QPageLayout Layout(bool landscape) {
 }
 
 std::string CannotWrite(const std::string& file) {
-  return "Impossible d'\xE9" "crire le fichier " + Utf8ToWindows1252(file);
+  return "Impossible d'écrire le fichier "_cp1252 + Utf8ToWindows1252(file);
 }
 
 }  // namespace
@@ -71,14 +73,24 @@ void PageFilePrinter::EndJob() {
   const QByteArray bytes = std::move(bytes_);
   bytes_ = QByteArray();
   if (!file_) return;
-  if (!drawn || ReplaceFileContent(*file_, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-    throw ArboError(CannotWrite(*file_));
+  const std::string file = JobFile(*file_, ++jobs_);
+  if (!drawn || ReplaceFileContent(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+    throw ArboError(CannotWrite(file));
+}
+
+std::string PageFilePrinter::JobFile(const std::string& file, int job) {
+  if (job <= 1) return file;
+  const std::filesystem::path named(file);
+  return (named.parent_path() / (named.stem().string() + "-" + std::to_string(job) + named.extension().string()))
+      .string();
 }
 
 void DrawPictureOnPage(QPainter& painter, const Bitmap& picture, const Rect& from, const Rect& to) {
   const QImage image(reinterpret_cast<const uchar*>(picture.Data()), picture.Width(), picture.Height(),
                      picture.Width() * 4, QImage::Format_RGB32);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  // One picture pixel per dot is only worth it without JPEG's losses in a PDF.
+  painter.setRenderHint(QPainter::LosslessImageRendering, true);
   painter.drawImage(QRect(to.left, to.top, to.Width(), to.Height()), image,
                     QRect(from.left, from.top, from.Width(), from.Height()));
 }

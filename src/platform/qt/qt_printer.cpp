@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/qt/qt_page_file_printer.h"
 #include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 
@@ -91,7 +92,7 @@ void QtPrinter::EndJob() {
   const bool sent = painter_->end();
   painter_.reset();
   printer_.reset();
-  if (!sent) throw ArboError("L'imprimante a refus\xE9 la page");
+  if (!sent) throw ArboError("L'imprimante a refusé la page"_cp1252);
 }
 
 }  // namespace selvarune

@@ -16,6 +16,7 @@
 #include "platform/media.h"
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_media_bar.h"
+#include "platform/qt/qt_scene_accessibility.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
 
@@ -38,6 +39,9 @@ constexpr MediaDeviceId kAllDevices[] = {MediaDeviceId::Wav, MediaDeviceId::Mid,
 }  // namespace
 
 QtRunWindow::QtRunWindow(MediaDevices& media, QWidget* parent) : QWidget(parent, Qt::Window), media_(media) {
+  accessibility_ = std::make_unique<QtSceneAccessibility>(*this, [this](std::function<void()> work) {
+    QTimer::singleShot(0, this, [this, work = std::move(work)] { Deliver(work); });
+  });
   setWindowTitle(QStringLiteral("Run-Only Selvarune"));
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -303,6 +307,10 @@ void QtRunWindow::ShowFocusRing(const Rect& ring) {
   for (const QRect& area : {old, focusRing_})
     if (!area.isEmpty()) update(area.adjusted(-3, -3, 3, 3));
 }
+
+void QtRunWindow::SetAccessibleScene(AccessibleSceneSource* source) { accessibility_->SetSource(source); }
+
+void QtRunWindow::AccessibleSceneChanged() { accessibility_->Changed(); }
 
 bool QtRunWindow::focusNextPrevChild(bool) { return false; }
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <map>
+#include <memory>
 
 #include "platform/run_events.h"
 #include "platform/run_window.h"
@@ -22,6 +23,7 @@ namespace selvarune {
 class MediaDevice;
 class MediaDevices;
 class QtMediaBar;
+class QtSceneAccessibility;
 
 class QtRunWindow : public QWidget, public RunWindow {
  public:
@@ -55,6 +57,8 @@ class QtRunWindow : public QWidget, public RunWindow {
   // allows, and the window system's close command (Alt+F4, the close button)
   // does nothing.
   void SetKioskMode(bool kiosk) noexcept { kiosk_ = kiosk; }
+  void SetAccessibleScene(AccessibleSceneSource* source) override;
+  void AccessibleSceneChanged() override;
 
   // The Windows virtual key of a Qt key, 0 for keys without one.
   static int VirtualKey(int qtKey) noexcept;
@@ -84,6 +88,7 @@ class QtRunWindow : public QWidget, public RunWindow {
   void PaintNow(const QRegion& region);
 
   MediaDevices& media_;
+  std::unique_ptr<QtSceneAccessibility> accessibility_;
   RunEvents* events_ = nullptr;
   QRect focusRing_;  // client coordinates; empty: none
   Bitmap surface_;

@@ -1,5 +1,8 @@
 #include "platform/qt/qt_windows1252.h"
 
+#include <QList>
+#include <cstdio>
+
 #include "platform/windows1252.h"
 
 namespace selvarune {
@@ -17,6 +20,46 @@ QString QStringFrom1252(std::string_view windows1252) {
 std::string ToWindows1252(const QString& text) {
   const QByteArray utf8 = text.toUtf8();
   return Utf8ToWindows1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+namespace {
+
+std::string CodePointName(char32_t codePoint) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+  return name;
+}
+
+}  // namespace
+
+std::u32string CharactersOutside1252(const QString& text) {
+  std::u32string outside;
+  for (const char32_t codePoint : text.toUcs4()) {
+    if (!UnicodeToWindows1252(codePoint) && outside.find(codePoint) == std::u32string::npos) outside += codePoint;
+  }
+  return outside;
+}
+
+std::string RefusalOfCharactersOutside1252(const QString& text) {
+  const std::u32string outside = CharactersOutside1252(text);
+  if (outside.empty()) return {};
+  std::string names;
+  for (const char32_t codePoint : outside) names += (names.empty() ? "" : ", ") + CodePointName(codePoint);
+  return (outside.size() == 1 ? "Caract\xE8re absent de windows-1252, refus\xE9 : "
+                              : "Caract\xE8res absents de windows-1252, refus\xE9s : ") +
+         names + "\nLes arbos ne s'\xE9" "crivent qu'avec les lettres et signes d'Europe de l'Ouest.";
+}
+
+std::string ToWindows1252Showing(const QString& text) {
+  std::string shown;
+  for (const char32_t codePoint : text.toUcs4()) {
+    if (const auto byte = UnicodeToWindows1252(codePoint)) {
+      shown += static_cast<char>(*byte);
+    } else {
+      shown += "<" + CodePointName(codePoint) + ">";
+    }
+  }
+  return shown;
 }
 
 QString QStringFrom1252WithLineBreaks(std::string_view windows1252) {

@@ -6,8 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QAbstractProxyModel>
 #include <QFileSystemModel>
+#include <QTreeView>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QTest>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -20,7 +25,8 @@
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_file_dialogs.h"
-#include "platform/qt/qt_font_catalog.h"
+#include "platform/headless/known_font_catalog.h"
+#include "platform/qt/qt_font_family.h"
 #include "platform/qt/qt_french_texts.h"
 #include "platform/qt/qt_input_query.h"
 #include "platform/qt/qt_message_boxes.h"
@@ -57,6 +63,28 @@ TEST_F(QtBasicsTest, MessageBoxShowsTheTextWithItsLineBreaksAndGivesTheButtonCli
   EXPECT_EQ(text, QString::fromUtf8("Suppression\nd'une scène ?\nOui\nNon"));
   EXPECT_EQ(title, QStringLiteral("Selvarune"));  // no caption: the application's title
   EXPECT_EQ(icon, QMessageBox::Question);
+}
+
+TEST_F(QtBasicsTest, AQuestionThatDestroysHasTheSafeAnswerAsDefault) {
+  ModalAnswers answers;
+  QMessageBox::StandardButton asked = QMessageBox::NoButton, plain = QMessageBox::NoButton;
+  answers.Then([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    asked = box->standardButton(box->defaultButton());
+    box->defaultButton()->click();
+  });
+  EXPECT_EQ(boxes.AskSafely("Voulez-vous effacer?", "", BoxButtons::YesNo, BoxIcon::Question, BoxAnswer::No),
+            BoxAnswer::No);
+  EXPECT_EQ(asked, QMessageBox::No);
+  answers.Then([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    plain = box->standardButton(box->defaultButton());
+    box->defaultButton()->click();
+  });
+  EXPECT_EQ(boxes.Show("Continuer ?", "", BoxButtons::OkCancel, BoxIcon::Question), BoxAnswer::Ok);
+  EXPECT_EQ(plain, QMessageBox::Ok);
 }
 
 TEST_F(QtBasicsTest, LinesOfASensibleLengthAreNotWrappedAgain) {
@@ -144,7 +172,7 @@ TEST_F(QtBasicsTest, ErrorBoxHasTheErrorIconAndTheApplicationTitle) {
 }
 
 TEST_F(QtBasicsTest, InputQueryGivesTheEditedTextOnOkAndNothingOnCancel) {
-  QtInputQuery query;
+  QtInputQuery query{boxes};
   ModalAnswers answers;
   QString caption, prompt, initial;
   answers.Then([&](QWidget* modal) {
@@ -166,6 +194,29 @@ TEST_F(QtBasicsTest, InputQueryGivesTheEditedTextOnOkAndNothingOnCancel) {
   EXPECT_EQ(prompt, QString::fromUtf8("Rentrer le nom\nde la scène"));
   EXPECT_EQ(initial, QStringLiteral("SCENE1"));
   EXPECT_EQ(query.Ask("c", "p", "x"), std::nullopt);
+}
+
+// "Ajout variable" and the other queries refuse what windows-1252 lacks as it is typed.
+TEST_F(QtBasicsTest, InputQueryRefusesCharactersTheArboCannotHold) {
+  QtInputQuery query{boxes};
+  ModalAnswers answers;
+  QString refusal;
+  answers.Then([](QWidget* modal) {
+    auto* field = modal->findChild<QLineEdit*>(QStringLiteral("field"));
+    field->setText(QStringLiteral("N="));
+    field->end(false);
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u2713"));
+    QApplication::sendEvent(field, &typed);
+    modal->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+  });
+  answers.Then([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    refusal = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(query.Ask("Ajout variable", "Nom=valeur", ""), std::optional<std::string>("N="));
+  EXPECT_TRUE(refusal.contains(QStringLiteral("U+2713"))) << refusal.toStdString();
 }
 
 TEST(QtNameFiltersTest, TurnsDescriptionAndPatternPairsIntoQtFilters) {
@@ -238,6 +289,10 @@ TEST_F(QtFileDialogsTest, ANameTheArboCodePageCannotHoldIsRefused) {
   });
   EXPECT_EQ(dialogs.Save(request), std::nullopt);
   EXPECT_TRUE(error.startsWith(QString::fromUtf8("Nom de fichier impossible à utiliser")));
+  // The name shows, its characters named: no "??".
+  EXPECT_TRUE(error.contains(QStringLiteral("<U+65E5><U+672C>"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QStringLiteral("U+65E5, U+672C"))) << error.toStdString();
+  EXPECT_FALSE(error.contains(QStringLiteral("??")));
 
   // A file no arbo text names keeps the file system's own name.
   request.systemPaths = true;
@@ -260,6 +315,7 @@ TEST_F(QtFileDialogsTest, TheListsNameFoldersAndFileTypesInFrench) {
   ModalAnswers answers;
   QString folderType;
   QString pictureType;
+  QString pictureSize;
   answers.Then([&](QWidget* modal) {
     auto* model = modal->findChild<QFileSystemModel*>();
     ASSERT_NE(model, nullptr);
@@ -269,10 +325,16 @@ TEST_F(QtFileDialogsTest, TheListsNameFoldersAndFileTypesInFrench) {
     const QModelIndex picture = model->index(folder.path() + QStringLiteral("/fond.bmp"));
     folderType = model->type(model->index(images));
     pictureType = model->type(picture);
+    auto* details = modal->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(details, nullptr);
+    auto* shown = qobject_cast<QAbstractProxyModel*>(details->model());
+    ASSERT_NE(shown, nullptr);
+    pictureSize = shown->mapFromSource(picture.siblingAtColumn(1)).data().toString();
     static_cast<QDialog*>(modal)->reject();
   });
   dialogs.Open(request);
   QLocale::setDefault(before);
+  EXPECT_EQ(pictureSize, QStringLiteral("2 octets"));
   EXPECT_EQ(folderType, QStringLiteral("Dossier"));
   EXPECT_FALSE(pictureType.isEmpty());
   EXPECT_NE(pictureType, QStringLiteral("Windows BMP image"));
@@ -297,7 +359,7 @@ TEST_F(QtFileDialogsTest, OpenGivesAnExistingFileAndNothingOnCancel) {
 }
 
 TEST_F(QtBasicsTest, FontCatalogKnowsInstalledFacesAndTheWindowsFacesMappedToStandIns) {
-  QtFontCatalog fonts;
+  const KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
   EXPECT_TRUE(fonts.IsInstalled("DejaVu Sans"));
   EXPECT_TRUE(fonts.IsInstalled("System"));
   EXPECT_TRUE(fonts.IsInstalled("MS Sans Serif"));
@@ -306,6 +368,29 @@ TEST_F(QtBasicsTest, FontCatalogKnowsInstalledFacesAndTheWindowsFacesMappedToSta
   EXPECT_FALSE(fonts.IsInstalled("monsieur"));
   EXPECT_FALSE(fonts.IsInstalled("dejavu sans"));  // names are compared exactly
   EXPECT_FALSE(fonts.IsInstalled(""));
+}
+
+// The editor, the analysis, rewrite and the player share one catalogue: every
+// family Qt can draw counts in it under the name the font dialog stores, and
+// that name draws in that family.
+TEST_F(QtBasicsTest, EveryFamilyQtDrawsCountsUnderTheNameTheFontDialogStores) {
+  EXPECT_EQ(FamilyWithoutFoundry(QStringLiteral("Nimbus Sans [urw]")), QStringLiteral("Nimbus Sans"));
+  EXPECT_EQ(FamilyWithoutFoundry(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
+  const KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
+  int checked = 0;
+  for (const QString& listed : QFontDatabase::families()) {
+    const QString family = FamilyWithoutFoundry(listed);
+    // Not aliases ("Sans Serif"), nor names no arbo can write.
+    if (FamilyWithoutFoundry(QFontInfo(QFont(family)).family()) != family) continue;
+    if (!CharactersOutside1252(family).empty()) continue;
+    ++checked;
+    EXPECT_TRUE(fonts.IsInstalled(ToWindows1252(family))) << family.toStdString();
+  }
+  EXPECT_GT(checked, 0);
+  for (const std::string& family : KnownFontCatalog::InstalledFamilies()) {
+    EXPECT_TRUE(QFontDatabase::hasFamily(QStringFrom1252(family))) << family;
+  }
+  EXPECT_FALSE(fonts.IsInstalled("DejaVu Sans [PfEd]"));  // Qt's own spelling is not a face name
 }
 
 TEST_F(QtBasicsTest, DisplayFactsComeFromThePrimaryScreen) {

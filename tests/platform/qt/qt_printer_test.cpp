@@ -133,6 +133,7 @@ TEST_F(PrinterTest, PdfPagesAreValidAndShowThePicture) {
     const std::string pdf = bytes.str();
     ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
     EXPECT_NE(pdf.find("%%EOF", pdf.size() - 16), std::string::npos);
+    EXPECT_EQ(pdf.find("/DCTDecode"), std::string::npos);  // the picture kept without JPEG's losses
 
     const auto rendered = testing::RunProgram(
         "pdftoppm", {"-png", "-r", "96", "-singlefile", file.string(), (folder / "rendered").string()});
@@ -140,6 +141,18 @@ TEST_F(PrinterTest, PdfPagesAreValidAndShowThePicture) {
     ASSERT_EQ(rendered.code, 0) << rendered.err;
     ExpectPage(QImage(QString::fromStdString((folder / "rendered.png").string())), flags, 40);
   }
+}
+
+// Each job of a run has its own file: the second print does not replace the first.
+TEST_F(PrinterTest, EveryJobGoesIntoItsOwnFile) {
+  PageFilePrinter printer((folder / "page.png").string());
+  Print(printer, 0);
+  Print(printer, 1);
+  Print(printer, 0);
+  EXPECT_EQ(QImage(QString::fromStdString((folder / "page.png").string())).size(), PageFilePrinter::PageSize(false));
+  EXPECT_EQ(QImage(QString::fromStdString((folder / "page-2.png").string())).size(), PageFilePrinter::PageSize(true));
+  EXPECT_TRUE(fs::exists(folder / "page-3.png"));
+  EXPECT_EQ(PageFilePrinter::JobFile("/a/b.c/PAGE.PDF", 2), "/a/b.c/PAGE-2.PDF");
 }
 
 // The system printer's own path (QPrinter, 300 dots per inch, the printable

@@ -18,4 +18,11 @@ using SelvaruneTakeBytes = void (*)(void* into, const char* bytes, std::size_t s
 using SelvaruneRenderGraphEntry = int (*)(const char* dot, std::size_t size, int png, SelvaruneTakeBytes take,
                                           void* into);
 constexpr const char* kRenderGraphEntryName = "SelvaruneRenderGraph";
+// Exports FILE.arb into OUT for the web with the web player found from the
+// program's path; hands every line the command prints (MESSAGE:, CONVERTED:,
+// NOT CONVERTED:, WARNING:, TOTAL:) or the error text to `take`; returns the
+// command's exit code (2 for an error, its text handed over).
+using SelvaruneExportWebEntry = int (*)(const char* arbo, const char* out, const char* programPath, int singleFile,
+                                        SelvaruneTakeBytes take, void* into);
+constexpr const char* kExportWebEntryName = "SelvaruneExportWeb";
 }

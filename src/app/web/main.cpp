@@ -1,0 +1,73 @@
+// selvarune-web: the player in a web page. The page's script puts the arbo and
+// its files in the module's file system, then either starts the run on the
+// canvas (selvarune_web_start) or, for tests, plays the headless event lines
+// and writes the headless transcript (selvarune_web_test).
+#include <emscripten.h>
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "app/run/event_lines.h"
+#include "app/run/headless_run.h"
+#include "app/run/sessions.h"
+#include "app/web/web_session.h"
+#include "platform/headless/unavailable_services.h"
+
+namespace {
+
+// The page's one run: its events arrive through the exported functions.
+std::unique_ptr<selvarune::WebSession> session;
+
+std::string ReadFile(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int selvarune_web_start(const char* arbo) {
+  session = std::make_unique<selvarune::WebSession>(std::vector<std::string>{});
+  return session->Start(arbo) ? 0 : session->Code();
+}
+
+EMSCRIPTEN_KEEPALIVE int selvarune_web_event(int kind, int a, int b, int c) {
+  if (session == nullptr) return 1;
+  (void)c;  // kept free for events that need a third number
+  return session->Handle(static_cast<selvarune::PageEvent>(kind), a, b) ? 1 : 0;
+}
+
+// Plays `events` (the headless lines) on `arbo` in virtual time; the transcript
+// goes to `transcript`. Returns the exit code the desktop's headless run gives.
+EMSCRIPTEN_KEEPALIVE int selvarune_web_test(const char* arbo, const char* events, const char* transcript) {
+  using namespace selvarune;
+  std::ofstream out(transcript, std::ios::binary);
+  const ParsedEventLines parsed = ParseEventLines(ReadFile(events));
+  if (!parsed.error.empty()) {
+    std::cerr << "selvarune-web: " << events << ", " << parsed.error << '\n';
+    return kCannotPlay;
+  }
+  RunOptions options;
+  options.headless = true;
+  WebSystemFacts system({});
+  WebFontCatalog fonts;
+  WebTextPainter painter;
+  WebImageFiles images;
+  DesktopPaths paths;
+  WebShell shell(paths, "/");
+  UnavailableProgramManager programManager;
+  WebPrinter printer;
+  HeadlessRun run(options,
+                  HeadlessServices{system, fonts, painter, images, paths, shell, programManager, printer,
+                                   &MakeVirtualWebMediaDevices},
+                  out);
+  return run.Run(arbo, parsed.lines, std::cerr);
+}
+
+}  // extern "C"
+
+int main() { return 0; }

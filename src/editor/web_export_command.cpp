@@ -1,0 +1,67 @@
+// Fichier -> "Exporter pour le Web…": the arbo as saved, exported beside its
+// file into NAME-web/, the progress box showing each file, then what was
+// converted, what could not be, and the total size.
+#include <QCoreApplication>
+#include <QLabel>
+#include <filesystem>
+
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
+#include "editor/main_window.h"
+#include "editor/progress_box.h"
+#include "editor/window_look.h"
+#include "platform/errors.h"
+#include "platform/message_boxes.h"
+#include "platform/system_facts.h"
+#include "publish/web_export.h"
+#include "platform/windows1252_literal.h"
+
+namespace selvarune {
+namespace {
+
+std::string Summary(const std::filesystem::path& folder, const WebExportReport& report) {
+  std::string text = "Export\xC3\xA9 dans " + folder.string() + "\n";
+  for (const std::string& line : report.converted) text += "Converti : " + line + "\n";
+  for (const std::string& line : report.notConverted) text += "Non converti : " + line + "\n";
+  for (const std::string& line : report.warnings) text += line + "\n";
+  text += "Taille totale : " + MegabytesText(report.totalBytes);
+  return text;
+}
+
+}  // namespace
+
+void MainWindow::ExportWeb() {
+  if (LeaveScriptPage()) return;
+  std::error_code error;
+  if ((HasUnsavedChanges() || !std::filesystem::is_regular_file(filePath_, error)) && !SaveThroughDialog()) return;
+  const auto player = FindWebPlayerFolder(services_.system.ProgramPath());
+  if (!player) {
+    services_.messageBoxes.ShowError("Le lecteur Web n'est pas install\xC3\xA9 : l'export est impossible."_cp1252);
+    return;
+  }
+  const std::filesystem::path arbo(filePath_);
+  const std::filesystem::path folder = arbo.parent_path() / (arbo.stem().string() + "-web");
+  ProgressBox* box = windows_.progress_box;
+  const auto progress = [box](int done, int total, const std::string& what) {
+    if (box == nullptr) return;
+    if (!box->isVisible()) {
+      box->show();
+      CentreOnScreen(*box);
+    }
+    box->firstLine_->setText(QString::fromStdString(what));
+    box->secondLine_->setText(QStringLiteral("%1 / %2").arg(done).arg(total));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
+  try {
+    const WebExportReport report = ExportForWeb(WebExportRequest{arbo, folder, *player, false},
+                                                services_.messageBoxes, services_.application, progress);
+    if (box != nullptr) box->hide();
+    services_.messageBoxes.Show(Utf8ToWindows1252(Summary(folder, report)), "", BoxButtons::Ok,
+                                report.notConverted.empty() ? BoxIcon::Information : BoxIcon::Warning);
+  } catch (const ArboError& failure) {
+    if (box != nullptr) box->hide();
+    services_.messageBoxes.ShowError(failure.Text());
+  }
+}
+
+}  // namespace selvarune

@@ -1,0 +1,20 @@
+#pragma once
+// Message boxes as dialogs in the page. The run waits for the click as it does
+// on the desktop; the page holds back mouse and keys meanwhile.
+
+#include "platform/application.h"
+#include "platform/message_boxes.h"
+
+namespace selvarune {
+
+class WebMessageBoxes : public MessageBoxes {
+ public:
+  explicit WebMessageBoxes(const Application& application) : application_(application) {}
+  BoxAnswer Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) override;
+  void ShowError(std::string_view text) override;
+
+ private:
+  const Application& application_;
+};
+
+}  // namespace selvarune

@@ -1,0 +1,31 @@
+#pragma once
+// The run window as a canvas in the page: the surface is copied to the canvas at
+// each present (so effects show every step), the timer is the page's interval,
+// and a close request is handled once the event's work is done.
+
+#include <string>
+
+#include "platform/run_window.h"
+
+namespace selvarune {
+
+class WebRunWindow : public RunWindow {
+ public:
+  void SetCaption(std::string_view caption) override;
+  void SetFrame(bool fullScreen, const Rect& outer) override;
+  Bitmap& Surface() override { return surface_; }
+  void Present(const Rect& area) override;
+  void StartTimer(int intervalMilliseconds) override;
+  void StopTimer() override;
+  void RequestClose() override { closeRequested_ = true; }
+
+  bool CloseRequested() const noexcept { return closeRequested_; }
+
+ private:
+  Bitmap surface_;
+  int shownWidth_ = 0;
+  int shownHeight_ = 0;
+  bool closeRequested_ = false;
+};
+
+}  // namespace selvarune

@@ -1,0 +1,57 @@
+// Fichier -> "Exporter pour le Web…": the saved arbo exported beside its file,
+// the progress box shown and hidden, and a summary naming what could not be
+// converted and the total size.
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <filesystem>
+
+#include "editor/progress_box.h"
+#include "editor_fixture.h"
+#include "model/arbo_file.h"
+#include "publish/web_export.h"
+#include "support/video_fixtures.h"
+
+namespace selvarune::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WebExportTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    windows.progress_box = &progressBox;
+    form = std::make_unique<MainWindow>(arbo, services, windows);
+  }
+  ProgressBox progressBox;
+  QTemporaryDir folder;
+};
+
+TEST_F(WebExportTest, TheSavedArboIsExportedBesideItsFileAndWhatIsMissingIsNamed) {
+  if (!FindWebPlayerFolder({})) GTEST_SKIP() << "the web player is not built (Emscripten is not installed)";
+  const fs::path base = folder.path().toStdString();
+  ASSERT_TRUE(EncodeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=0.5"}, base / "bip.wav"));
+  WriteArboFile(base / "jeu.arb", {"DefArbo(320,200,A,Jeu,0)", "[A]", "Init:", "WAV(BIP.WAV,1)",
+                                   "BMP(0,0,ABSENT.BMP,0)"});
+  files.answers = {(base / "jeu.arb").string()};
+  form->openItem_->trigger();
+  boxes.shown.clear();
+
+  form->exportWebItem_->trigger();
+
+  const fs::path exported = base / "jeu-web";
+  EXPECT_TRUE(fs::is_regular_file(exported / "index.html"));
+  EXPECT_TRUE(fs::is_regular_file(exported / "media" / "1.mp3"));
+  EXPECT_TRUE(fs::is_regular_file(exported / "arbo" / "jeu.arb"));
+  EXPECT_FALSE(progressBox.isVisible());
+  ASSERT_FALSE(boxes.shown.empty());
+  const std::string summary = boxes.shown.back().text;
+  EXPECT_NE(summary.find("Converti : BIP.WAV -> media/1.mp3"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("Non converti : ABSENT.BMP : fichier introuvable"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("Taille totale : "), std::string::npos) << summary;
+  EXPECT_EQ(boxes.shown.back().icon, BoxIcon::Warning);
+}
+
+}  // namespace
+}  // namespace selvarune::testing
