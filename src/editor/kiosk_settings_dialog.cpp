@@ -9,8 +9,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "dialogs/dialog_look.h"
 #include "editor/editor_text.h"
@@ -18,6 +16,8 @@
 #include "editor/window_look.h"
 #include "kiosk/kiosk_settings.h"
 #include "model/arbo.h"
+#include "model/arbo_file.h"
+#include "platform/errors.h"
 #include "platform/atomic_file.h"
 #include "platform/message_boxes.h"
 
@@ -129,14 +129,12 @@ bool KioskSettingsDialog::Edit(const std::string& file, const Arbo& arbo, Messag
   std::string text;
   std::error_code error;
   if (fs::exists(file, error)) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream read;
-    read << in.rdbuf();
-    if (!in) {
-      boxes.ShowError(W("Impossible de lire ") + W(file));
+    try {
+      text = ReadWholeFile(file);
+    } catch (const ArboError& failure) {
+      boxes.ShowError(failure.Text());
       return false;
     }
-    text = read.str();
   }
   const auto parsed = ParseKioskSettings(text, fs::path(file).filename().string());
   if (!parsed.settings) boxes.Show(W(parsed.error), "", BoxButtons::Ok, BoxIcon::Warning);

@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "model/arbo.h"
+#include "model/arbo_file.h"
+#include "platform/errors.h"
 #include "platform/atomic_file.h"
 #include "platform/desktop/pin_hash.h"
 #include "platform/windows1252.h"
@@ -16,12 +16,12 @@
 namespace selvarune {
 namespace {
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::optional<std::string> SettingsText(const std::filesystem::path& file) {
+  try {
+    return ReadWholeFile(file);
+  } catch (const ArboError&) {
+    return std::nullopt;
+  }
 }
 
 // A line of `in`, the terminal's echo off while it is typed when `in` is one.
@@ -54,7 +54,7 @@ std::optional<KioskSettings> LoadKioskSettings(const RunOptions& options, std::o
   std::error_code error;
   KioskSettings settings;
   if (fs::exists(file, error) || !options.kioskSettings.empty()) {
-    const auto text = fs::is_directory(file, error) ? std::nullopt : ReadWholeFile(file);
+    const auto text = SettingsText(file);
     if (!text) {
       err << "selvarune-run: impossible de lire les r\xC3\xA9glages du mode kiosque " << file << '\n';
       return std::nullopt;
@@ -91,7 +91,7 @@ int SetKioskPin(const RunOptions& options, std::istream& in, std::ostream& err) 
   std::error_code error;
   std::string text;
   if (std::filesystem::exists(file, error)) {
-    const auto read = ReadWholeFile(file);
+    const auto read = SettingsText(file);
     if (!read) {
       err << "selvarune-run: impossible de lire " << file << '\n';
       return 2;
