@@ -41,7 +41,7 @@
 #include "platform/headless/virtual_timeline.h"
 #include "platform/media/media_device_set.h"
 #include "platform/platform.h"
-#include "platform/qt/qt_font_catalog.h"
+#include "platform/headless/known_font_catalog.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_text_painter.h"
 #include "player/player.h"
@@ -129,7 +129,7 @@ void BM_KioskIdleResetOfTheDemo(benchmark::State& state) {
   VirtualTimeline timeline{clock};
   HeadlessDisplay display{1024, 768, 24};
   DesktopSystemFacts system({}, {}, {4, 0}, "/usr/bin/selvarune-run");
-  QtFontCatalog fonts;
+  KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
   QtTextPainter painter;
   QtImageFiles images;
   DesktopPaths paths;

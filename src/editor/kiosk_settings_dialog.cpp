@@ -11,7 +11,8 @@
 #include <filesystem>
 
 #include "dialogs/dialog_look.h"
-#include "editor/editor_text.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "editor/hint_router.h"
 #include "editor/window_look.h"
 #include "kiosk/kiosk_settings.h"
@@ -27,8 +28,8 @@ namespace {
 QSpinBox* SecondsField(QWidget* parent, int low, int high, const char* hint) {
   auto* field = new QSpinBox(parent);
   field->setRange(low, high);
-  field->setSuffix(Q(" s"));
-  HintRouter::SetHint(field, Q(hint));
+  field->setSuffix(QString::fromUtf8(" s"));
+  HintRouter::SetHint(field, QString::fromUtf8(hint));
   return field;
 }
 
@@ -39,46 +40,46 @@ std::string Utf8Of(const QString& text) { return text.trimmed().toStdString(); }
 
 KioskSettingsDialog::KioskSettingsDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("KioskSettingsDialog"));
-  setWindowTitle(Q("Mode kiosque"));
+  setWindowTitle(QString::fromUtf8("Mode kiosque"));
   setWindowFlags(FixedDialogFlags());
   ApplyEditorLook(*this);
 
   idleField_ = SecondsField(this, 0, 86400, "Sans rien toucher pendant ce temps, l'avertissement s'affiche (0 : jamais)");
   warningField_ = SecondsField(this, 20, 3600, "Le compte à rebours de « Êtes-vous encore là ? » avant de recommencer");
   attractBox_ = new QComboBox(this);
-  HintRouter::SetHint(attractBox_, Q("La scène jouée quand personne n'est là"));
+  HintRouter::SetHint(attractBox_, QString::fromUtf8("La scène jouée quand personne n'est là"));
   endBox_ = new QComboBox(this);
-  endBox_->addItems({Q("recommence la pièce"), Q("quitte")});
-  HintRouter::SetHint(endBox_, Q("Ce que fait l'action End de l'arbo"));
+  endBox_->addItems({QString::fromUtf8("recommence la pièce"), QString::fromUtf8("quitte")});
+  HintRouter::SetHint(endBox_, QString::fromUtf8("Ce que fait l'action End de l'arbo"));
   chordField_ = new QLineEdit(this);
-  HintRouter::SetHint(chordField_, Q("Les touches qui ouvrent la sortie de l'opérateur, comme Ctrl+Alt+Shift+F12"));
+  HintRouter::SetHint(chordField_, QString::fromUtf8("Les touches qui ouvrent la sortie de l'opérateur, comme Ctrl+Alt+Shift+F12"));
   watchdogField_ = SecondsField(this, 5, 3600, "Un lecteur qui ne répond plus pendant ce temps est relancé");
   restartAtField_ = new QLineEdit(this);
-  restartAtField_->setPlaceholderText(Q("HH:MM"));
-  HintRouter::SetHint(restartAtField_, Q("Heure du redémarrage quotidien (vide : aucun)"));
+  restartAtField_->setPlaceholderText(QString::fromUtf8("HH:MM"));
+  HintRouter::SetHint(restartAtField_, QString::fromUtf8("Heure du redémarrage quotidien (vide : aucun)"));
   logField_ = new QLineEdit(this);
-  HintRouter::SetHint(logField_, Q("Fichier du journal (vide : la sortie d'erreur seulement)"));
+  HintRouter::SetHint(logField_, QString::fromUtf8("Fichier du journal (vide : la sortie d'erreur seulement)"));
   statusField_ = new QLineEdit(this);
-  HintRouter::SetHint(statusField_, Q("Fichier JSON de l'état, pour une surveillance à distance (vide : aucun)"));
+  HintRouter::SetHint(statusField_, QString::fromUtf8("Fichier JSON de l'état, pour une surveillance à distance (vide : aucun)"));
   pinLabel_ = new QLabel(this);
   pinLabel_->setWordWrap(true);
 
   auto* form = new QFormLayout;
-  form->addRow(Q("Inactivité avant l'avertissement :"), idleField_);
-  form->addRow(Q("Durée de l'avertissement :"), warningField_);
-  form->addRow(Q("Scène d'attente :"), attractBox_);
-  form->addRow(Q("End de l'arbo :"), endBox_);
-  form->addRow(Q("Sortie de l'opérateur :"), chordField_);
-  form->addRow(Q("Chien de garde :"), watchdogField_);
-  form->addRow(Q("Redémarrage quotidien :"), restartAtField_);
-  form->addRow(Q("Journal :"), logField_);
-  form->addRow(Q("État :"), statusField_);
-  form->addRow(Q("Code opérateur :"), pinLabel_);
+  form->addRow(QString::fromUtf8("Inactivité avant l'avertissement :"), idleField_);
+  form->addRow(QString::fromUtf8("Durée de l'avertissement :"), warningField_);
+  form->addRow(QString::fromUtf8("Scène d'attente :"), attractBox_);
+  form->addRow(QString::fromUtf8("End de l'arbo :"), endBox_);
+  form->addRow(QString::fromUtf8("Sortie de l'opérateur :"), chordField_);
+  form->addRow(QString::fromUtf8("Chien de garde :"), watchdogField_);
+  form->addRow(QString::fromUtf8("Redémarrage quotidien :"), restartAtField_);
+  form->addRow(QString::fromUtf8("Journal :"), logField_);
+  form->addRow(QString::fromUtf8("État :"), statusField_);
+  form->addRow(QString::fromUtf8("Code opérateur :"), pinLabel_);
 
   okButton_ = MakeOkButton(this);
-  HintRouter::SetHint(okButton_, Q("Enregistre les réglages à côté de l'arbo"));
+  HintRouter::SetHint(okButton_, QString::fromUtf8("Enregistre les réglages à côté de l'arbo"));
   cancelButton_ = MakeCancelButton(this);
-  HintRouter::SetHint(cancelButton_, Q("Quitte sans appliquer les modifications"));
+  HintRouter::SetHint(cancelButton_, QString::fromUtf8("Quitte sans appliquer les modifications"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(okButton_);
@@ -94,7 +95,7 @@ void KioskSettingsDialog::Fill(const KioskSettings& settings, const Arbo& arbo) 
   idleField_->setValue(settings.idleSeconds);
   warningField_->setValue(settings.idleWarningSeconds);
   attractBox_->clear();
-  attractBox_->addItem(Q("(la scène de départ)"));
+  attractBox_->addItem(QString::fromUtf8("(la scène de départ)"));
   for (const auto& scene : arbo.scenes) attractBox_->addItem(QStringFrom1252(scene->name));
   const int attract = settings.attract.empty() ? 0 : attractBox_->findText(Utf8(settings.attract));
   if (attract < 0) attractBox_->addItem(Utf8(settings.attract));  // kept, for the author to see
@@ -106,8 +107,8 @@ void KioskSettingsDialog::Fill(const KioskSettings& settings, const Arbo& arbo) 
   logField_->setText(Utf8(settings.log));
   statusField_->setText(Utf8(settings.status));
   pinLabel_->setText(settings.pinHash.empty()
-                         ? Q("aucun : la sortie quitte tout de suite (selvarune-run --set-kiosk-pin en définit un)")
-                         : Q("défini (selvarune-run --set-kiosk-pin le change)"));
+                         ? QString::fromUtf8("aucun : la sortie quitte tout de suite (selvarune-run --set-kiosk-pin en définit un)")
+                         : QString::fromUtf8("défini (selvarune-run --set-kiosk-pin le change)"));
 }
 
 std::string KioskSettingsDialog::Apply(std::string text) const {
@@ -137,7 +138,7 @@ bool KioskSettingsDialog::Edit(const std::string& file, const Arbo& arbo, Messag
     }
   }
   const auto parsed = ParseKioskSettings(text, fs::path(file).filename().string());
-  if (!parsed.settings) boxes.Show(W(parsed.error), "", BoxButtons::Ok, BoxIcon::Warning);
+  if (!parsed.settings) boxes.Show(Utf8ToWindows1252(parsed.error), "", BoxButtons::Ok, BoxIcon::Warning);
   Fill(parsed.settings.value_or(KioskSettings{}), arbo);
   CentreOnScreen(*this);
   for (;;) {
@@ -145,11 +146,11 @@ bool KioskSettingsDialog::Edit(const std::string& file, const Arbo& arbo, Messag
     const std::string updated = Apply(text);
     const auto checked = ParseKioskSettings(updated, fs::path(file).filename().string());
     if (!checked.settings) {
-      boxes.ShowError(W(checked.error));
+      boxes.ShowError(Utf8ToWindows1252(checked.error));
       continue;
     }
     if (const auto failed = ReplaceFileContent(file, updated)) {
-      boxes.ShowError(W("Impossible d'écrire ") + W(file) + " : " + failed.message());
+      boxes.ShowError(Utf8ToWindows1252("Impossible d'écrire ") + Utf8ToWindows1252(file) + " : " + failed.message());
       continue;
     }
     return true;

@@ -344,7 +344,7 @@ void MainWindow::EditRunSettings() {
 void MainWindow::EditKioskSettings() {
   std::error_code error;
   if (!std::filesystem::is_regular_file(filePath_, error)) {
-    services_.messageBoxes.Show(W("Enregistrez d'abord l'arbo : les réglages du mode kiosque se rangent à côté d'elle."),
+    services_.messageBoxes.Show("Enregistrez d'abord l'arbo : les réglages du mode kiosque se rangent à côté d'elle."_cp1252,
                                 "", BoxButtons::Ok, BoxIcon::Information);
     return;
   }
