@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -82,12 +84,13 @@ class QtKioskWindowTest : public ::testing::Test {
 
 TEST_F(QtKioskWindowTest, CloseRequestsDoNothingAndTouchesActAsLeftClicks) {
   window.SetKioskMode(true);
-  QPointingDevice* touchScreen = QTest::createTouchDevice();
+  // Ours to delete: a device left registered shows as a leak.
+  const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
   AfterActivation([&] {
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     window.close();  // the window manager's close (Alt+F4, its button)
-    QTest::touchEvent(&window, touchScreen).press(0, QPoint(30, 40));
-    QTest::touchEvent(&window, touchScreen).release(0, QPoint(30, 40));
+    QTest::touchEvent(&window, touchScreen.get()).press(0, QPoint(30, 40));
+    QTest::touchEvent(&window, touchScreen.get()).release(0, QPoint(30, 40));
     QTest::keyClick(&window, Qt::Key_Escape);
     QTimer::singleShot(50, &window, [&] {
       events.modal = kModalOk;  // looked at after the next event: the key going down
