@@ -28,13 +28,6 @@ namespace fs = std::filesystem;
 
 constexpr int kFindings = 1;
 
-// The reader puts the default face in place of a face this machine lacks; to
-// tell the author, the arbo is read keeping every face as written.
-class EveryFontCatalog : public FontCatalog {
- public:
-  bool IsInstalled(std::string_view) const override { return true; }
-};
-
 // The arbo's windows-1252 text as a JSON string.
 std::string Json1252(std::string_view windows1252) { return JsonString(Windows1252ToUtf8(windows1252)); }
 

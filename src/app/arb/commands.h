@@ -30,6 +30,14 @@ struct ArbContext {
   ModelServices Services() const { return {boxes, application, fonts}; }
 };
 
+// The reader puts the default face in place of a face this machine lacks; the
+// commands that tell the author about faces, or write the arbo again, read it
+// keeping every face as written.
+class EveryFontCatalog : public FontCatalog {
+ public:
+  bool IsInstalled(std::string_view) const override { return true; }
+};
+
 // Thrown by a command whose arguments do not fit: exit code 2, the message and
 // the command's usage on standard error.
 class UsageError : public std::runtime_error {

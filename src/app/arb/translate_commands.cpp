@@ -23,12 +23,6 @@ namespace fs = std::filesystem;
 
 constexpr int kCannotWrite = 2;
 
-// A translation keeps every face as the author wrote it, installed here or not.
-class EveryFontCatalog : public FontCatalog {
- public:
-  bool IsInstalled(std::string_view) const override { return true; }
-};
-
 void ReadKeepingFaces(ArbContext& context, Arbo& arbo, const fs::path& file) {
   const EveryFontCatalog everyFace;
   ReadArboFrom(arbo, file, ModelServices{context.boxes, context.application, everyFace}, context.err);
