@@ -1,5 +1,5 @@
 // The supervisor against real child processes (tests/helpers/kiosk_child.cpp)
-// on a clock that jumps: a wait that sees nothing for 50 ms of real time has
+// on a clock that jumps: a wait that sees nothing for half a second of real time has
 // waited as long as it wanted, each line counts as a second, sleeps take no time.
 
 #include <gtest/gtest.h>
@@ -31,7 +31,8 @@ class JumpingClock : public SupervisorClock {
     now += milliseconds;
   }
   ChildWait WaitForLine(SupervisedChild& child, std::uint64_t milliseconds, std::string& line) override {
-    const ChildWait got = child.WaitForLine(std::min<std::uint64_t>(milliseconds, 50), line);
+    // Half a second of real time: a child on a loaded machine may be that slow to speak.
+    const ChildWait got = child.WaitForLine(std::min<std::uint64_t>(milliseconds, 500), line);
     now += got == ChildWait::Line ? std::min<std::uint64_t>(milliseconds, 1000) : milliseconds;
     return got;
   }
