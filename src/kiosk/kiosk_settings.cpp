@@ -150,12 +150,25 @@ ParsedKioskSettings ParseKioskSettings(std::string_view text, std::string_view f
     const std::string key = KeyOf(line);
     if (key.empty()) return {std::nullopt, where + "ligne illisible (\xC2\xAB cl\xC3\xA9 = valeur \xC2\xBB attendu)"};
     const auto rule = Rules().find(key);
-    if (rule == Rules().end())
-      return {std::nullopt, where + "cl\xC3\xA9 inconnue \xC2\xAB " + key + " \xC2\xBB dans [kiosk]"};
+    if (rule == Rules().end()) {
+      std::string why = where;
+      why += "cl\xC3\xA9 inconnue \xC2\xAB ";
+      why += key;
+      why += " \xC2\xBB dans [kiosk]";
+      return {std::nullopt, why};
+    }
     const std::string_view value = Trimmed(line.substr(line.find('=') + 1));
-    if (!rule->second.apply(value, settings))
-      return {std::nullopt, where + "la valeur \xC2\xAB " + std::string(value) + " \xC2\xBB de \xC2\xAB " + key +
-                                " \xC2\xBB n'est pas valable (attendu : " + rule->second.expected + ")"};
+    if (!rule->second.apply(value, settings)) {
+      std::string why = where;
+      why += "la valeur \xC2\xAB ";
+      why += value;
+      why += " \xC2\xBB de \xC2\xAB ";
+      why += key;
+      why += " \xC2\xBB n'est pas valable (attendu : ";
+      why += rule->second.expected;
+      why += ")";
+      return {std::nullopt, why};
+    }
   }
   return {settings, {}};
 }
@@ -196,36 +209,46 @@ std::string WithKioskSetting(std::string_view text, std::string_view key, std::s
   return result;
 }
 
+namespace {
+
+// The key a chord ends with ("f12", "a", "7", a named key), 0 for none.
+int ChordKey(const std::string& part) {
+  if (part.size() == 1 && ((part[0] >= 'a' && part[0] <= 'z') || (part[0] >= '0' && part[0] <= '9')))
+    return part[0] >= 'a' ? part[0] - 'a' + 'A' : part[0];
+  if (part.size() >= 2 && part[0] == 'f') {
+    const auto n = Number(std::string_view(part).substr(1), 1, 24);
+    return n ? 111 + static_cast<int>(*n) : 0;
+  }
+  for (const auto& named : kNamedKeys)
+    if (LowerAscii(named.name) == part) return named.virtualKey;
+  return 0;
+}
+
+// Sets the modifier a chord's part names; false when it names none.
+bool TakeModifier(const std::string& part, KeyChord& chord) {
+  if (part == "ctrl" || part == "control") {
+    chord.control = true;
+  } else if (part == "alt") {
+    chord.alt = true;
+  } else if (part == "shift") {
+    chord.shift = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<KeyChord> ParseChord(std::string_view text) {
   KeyChord chord{0, false, false, false};
-  while (true) {
-    const auto plus = text.find('+');
-    const std::string part = LowerAscii(std::string(Trimmed(text.substr(0, plus))));
-    if (plus == std::string_view::npos) {
-      if (part.size() == 1 && ((part[0] >= 'a' && part[0] <= 'z') || (part[0] >= '0' && part[0] <= '9'))) {
-        chord.virtualKey = part[0] >= 'a' ? part[0] - 'a' + 'A' : part[0];
-      } else if (part.size() >= 2 && part[0] == 'f') {
-        const auto n = Number(std::string_view(part).substr(1), 1, 24);
-        if (!n) return std::nullopt;
-        chord.virtualKey = 111 + static_cast<int>(*n);
-      } else {
-        for (const auto& named : kNamedKeys)
-          if (LowerAscii(named.name) == part) chord.virtualKey = named.virtualKey;
-        if (chord.virtualKey == 0) return std::nullopt;
-      }
-      return chord;
-    }
-    if (part == "ctrl" || part == "control") {
-      chord.control = true;
-    } else if (part == "alt") {
-      chord.alt = true;
-    } else if (part == "shift") {
-      chord.shift = true;
-    } else {
-      return std::nullopt;
-    }
+  for (auto plus = text.find('+'); plus != std::string_view::npos; plus = text.find('+')) {
+    if (!TakeModifier(LowerAscii(std::string(Trimmed(text.substr(0, plus)))), chord)) return std::nullopt;
     text.remove_prefix(plus + 1);
   }
+  chord.virtualKey = ChordKey(LowerAscii(std::string(Trimmed(text))));
+  if (chord.virtualKey == 0) return std::nullopt;
+  return chord;
 }
 
 std::string ChordText(const KeyChord& chord) {
