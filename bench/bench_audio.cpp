@@ -45,7 +45,6 @@
 #include "platform/media/play_engine.h"
 #include "platform/media/ui_queue.h"
 
-
 namespace selvarune {
 namespace {
 
@@ -141,10 +140,10 @@ double CpuSeconds() {
 void BM_WavStartLatency(benchmark::State& state) {
   const std::string file =
       state.range(0) == 0
-          ? Fixture("court.wav", {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=3", "-c:a",
-                                  "pcm_s16le"})
-          : Fixture("long.wav", {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=60", "-c:a",
-                                 "adpcm_ima_wav"});
+          ? Fixture("court.wav",
+                    {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=3", "-c:a", "pcm_s16le"})
+          : Fixture("long.wav",
+                    {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=60", "-c:a", "adpcm_ima_wav"});
   if (file.empty()) {
     state.SkipWithError("ffmpeg could not make the sound");
     return;
@@ -217,7 +216,8 @@ std::string MidiPiece() {
       const int count = track == 3 ? 1 : 3;
       for (int i = 0; i < count; ++i) {
         seed = seed * 1103515245 + 12345;
-        notes.push_back(track == 3 ? 35 + static_cast<int>((seed >> 16) % 12) : 48 + static_cast<int>((seed >> 16) % 24));
+        notes.push_back(track == 3 ? 35 + static_cast<int>((seed >> 16) % 12)
+                                   : 48 + static_cast<int>((seed >> 16) % 24));
       }
       for (std::size_t i = 0; i < notes.size(); ++i) {
         variable(body, 0);
@@ -276,8 +276,8 @@ void BM_MidiRenderAgainstFluidsynth(benchmark::State& state) {
 BENCHMARK(BM_MidiRenderAgainstFluidsynth)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LoopingWavCpu(benchmark::State& state) {
-  const std::string file =
-      Fixture("boucle.wav", {"-f", "lavfi", "-i", "sine=frequency=330:sample_rate=22050:duration=1", "-c:a", "pcm_s16le"});
+  const std::string file = Fixture(
+      "boucle.wav", {"-f", "lavfi", "-i", "sine=frequency=330:sample_rate=22050:duration=1", "-c:a", "pcm_s16le"});
   if (file.empty()) {
     state.SkipWithError("ffmpeg could not make the sound");
     return;

@@ -42,11 +42,11 @@
 #include "editor/main_window.h"
 #include "editor/scene_graph_window.h"
 #include "editor/script_editor.h"
-#include "platform/graphviz/gvc_graph_renderer.h"
 #include "editor/undo_history.h"
 #include "model/arbo_file.h"
 #include "model/script_reader.h"
 #include "platform/file_dialogs.h"
+#include "platform/graphviz/gvc_graph_renderer.h"
 #include "platform/headless/headless_display.h"
 #include "platform/headless/known_font_catalog.h"
 #include "platform/headless/scripted_message_boxes.h"
@@ -273,7 +273,8 @@ void BM_ScriptTyping(benchmark::State& state) {
       QApplication::sendEvent(form.scriptMemo_, &press);
       form.scriptMemo_->viewport()->repaint();
       QApplication::processEvents();
-      worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+      worst =
+          std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
     state.PauseTiming();
     form.scriptMemo_->undo();  // the typing taken back: the page reads as it was written
@@ -361,11 +362,31 @@ void BM_IdleEditor(benchmark::State& state) {
 }
 
 BENCHMARK_CAPTURE(BM_Edit, add_scene, "add_scene")->Arg(100)->Arg(20000)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Edit, rewrite_entry, "rewrite_entry")->Arg(100)->Arg(20000)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Edit, remove_entry, "remove_entry")->Arg(100)->Arg(20000)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Edit, rename_scene, "rename_scene")->Arg(100)->Arg(20000)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Edit, move_scene, "move_scene")->Arg(100)->Arg(20000)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Edit, move_entry, "move_entry")->Arg(100)->Arg(20000)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Edit, rewrite_entry, "rewrite_entry")
+    ->Arg(100)
+    ->Arg(20000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Edit, remove_entry, "remove_entry")
+    ->Arg(100)
+    ->Arg(20000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Edit, rename_scene, "rename_scene")
+    ->Arg(100)
+    ->Arg(20000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Edit, move_scene, "move_scene")
+    ->Arg(100)
+    ->Arg(20000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Edit, move_entry, "move_entry")
+    ->Arg(100)
+    ->Arg(20000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphZoom)->Arg(500)->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScriptTyping)->Arg(500)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

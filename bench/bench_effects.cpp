@@ -102,8 +102,8 @@ void BM_Effect(benchmark::State& state) {
     benchmark::DoNotOptimize(stage.window.Surface().Data());
   }
   state.counters["steps"] = steps;
-  state.counters["steps_per_s"] =
-      benchmark::Counter(static_cast<double>(steps) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["steps_per_s"] = benchmark::Counter(
+      static_cast<double>(steps) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["presented_Mpx"] =
       static_cast<double>(stage.window.presentedPixels) / 1e6 / static_cast<double>(state.iterations());
 }
@@ -126,7 +126,8 @@ void BM_FullRectangleCopies(benchmark::State& state) {
 // Runs one effect when the window is shown, then ends the window's modal showing.
 class EffectRun : public IdleRunEvents {
  public:
-  EffectRun(QtRunWindow& window, const Bitmap& picture, int effect) : window_(window), picture_(picture), effect_(effect) {}
+  EffectRun(QtRunWindow& window, const Bitmap& picture, int effect)
+      : window_(window), picture_(picture), effect_(effect) {}
   void Activated() override {
     window_.SetFrame(true, {0, 0, kScreenWidth, kScreenHeight});
     window_.Surface().Resize(kScreenWidth, kScreenHeight);
@@ -173,7 +174,17 @@ BENCHMARK(BM_Effect<false>)->Name("Disappear")->DenseRange(1, 13)->Unit(benchmar
 BENCHMARK(BM_Effect<true>)->Name("Appear")->Arg(1)->DenseRange(4, 15)->Unit(benchmark::kMillisecond);
 // The step counts of the effects above, for the baselines.
 BENCHMARK(BM_FullRectangleCopies)
-    ->Arg(1)->Arg(16)->Arg(47)->Arg(241)->Arg(321)->Arg(480)->Arg(481)->Arg(625)->Arg(640)->Arg(641)->Arg(833)
+    ->Arg(1)
+    ->Arg(16)
+    ->Arg(47)
+    ->Arg(241)
+    ->Arg(321)
+    ->Arg(480)
+    ->Arg(481)
+    ->Arg(625)
+    ->Arg(640)
+    ->Arg(641)
+    ->Arg(833)
     ->Arg(2160)
     ->Unit(benchmark::kMillisecond);
 

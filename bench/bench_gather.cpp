@@ -127,7 +127,12 @@ void BM_GatherAgainstCopyAndSync(benchmark::State& state) {
   fs::remove_all(space.root / "cd");
   fs::remove_all(space.root / "copy");
 }
-BENCHMARK(BM_GatherAgainstCopyAndSync)->Arg(2000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GatherAgainstCopyAndSync)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 long PeakKilobytes() {
   rusage usage{};

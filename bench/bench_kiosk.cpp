@@ -34,6 +34,7 @@
 #include "platform/headless/headless_display.h"
 #include "platform/headless/headless_kiosk_prompts.h"
 #include "platform/headless/headless_run_window.h"
+#include "platform/headless/known_font_catalog.h"
 #include "platform/headless/scripted_message_boxes.h"
 #include "platform/headless/static_application.h"
 #include "platform/headless/unavailable_services.h"
@@ -41,7 +42,6 @@
 #include "platform/headless/virtual_timeline.h"
 #include "platform/media/media_device_set.h"
 #include "platform/platform.h"
-#include "platform/headless/known_font_catalog.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_text_painter.h"
 #include "player/player.h"
@@ -139,8 +139,8 @@ void BM_KioskIdleResetOfTheDemo(benchmark::State& state) {
   UnavailableProgramManager programManager;
   UnavailablePrinter printer;
   HeadlessRunWindow window{sink, &painter, &clock};
-  Platform platform{application, boxes, clock, display, system, fonts, painter, images, paths,
-                    cursors,     *media, shell, programManager, printer};
+  Platform platform{application, boxes, clock,   display, system, fonts,          painter,
+                    images,      paths, cursors, *media,  shell,  programManager, printer};
   Arbo arbo;
   const fs::path demo = fs::path(SELVARUNE_SOURCE_DIR) / "examples/demo/demo.arb";
   LoadArbo(arbo, demo, ModelServices{boxes, application, fonts, 96});
@@ -150,7 +150,8 @@ void BM_KioskIdleResetOfTheDemo(benchmark::State& state) {
   KioskSettings settings;
   settings.idleSeconds = 1;
   HeadlessKioskPrompts prompts{sink};
-  KioskRun kiosk(player, player, arbo, settings, clock, prompts, [](auto, auto) { return false; }, [](auto) {});
+  KioskRun kiosk(
+      player, player, arbo, settings, clock, prompts, [](auto, auto) { return false; }, [](auto) {});
   kiosk.Activated();
   for (auto _ : state) {
     clock.SleepUntil(clock.Milliseconds() + 22000);  // past the idle time and the warning

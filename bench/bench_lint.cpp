@@ -171,7 +171,8 @@ void Growth(benchmark::State& state, const std::string& name, const Command& com
     state.SkipWithError("selvarune-arb did not run");
     return;
   }
-  for (const auto& [scenes, seconds] : program) state.counters["ms_" + std::to_string(scenes / 1000) + "k"] = seconds * 1000;
+  for (const auto& [scenes, seconds] : program)
+    state.counters["ms_" + std::to_string(scenes / 1000) + "k"] = seconds * 1000;
   state.counters["exponent"] = std::log(program[100000] / program[1000]) / std::log(100.0);
   state.counters["in_process_exponent"] = std::log(inProcess[100000] / inProcess[1000]) / std::log(100.0);
 }

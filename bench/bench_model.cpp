@@ -17,8 +17,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -87,8 +87,8 @@ struct Fixture {
   ModelServices services{boxes, application, fonts};
   Arbo arbo;
   std::vector<ShortString> script;
-  std::filesystem::path file = std::filesystem::temp_directory_path() /
-                               ("selvarune-bench-model-" + std::to_string(::getpid()) + ".arb");
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("selvarune-bench-model-" + std::to_string(::getpid()) + ".arb");
 
   Fixture() {
     ReadScript(arbo, GeneratedScript(), services);

@@ -14,8 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench_support.h"
 #include <sys/resource.h>
+#include "bench_support.h"
 
 #include <cstdlib>
 #include <ostream>
@@ -91,8 +91,8 @@ struct BenchPlayer {
   UnavailableProgramManager programManager;
   UnavailablePrinter printer;
   HeadlessRunWindow window{sink};
-  Platform platform{application, boxes, clock, display, system, fonts, painter, images, paths,
-                    cursors,     media, shell, programManager, printer};
+  Platform platform{application, boxes, clock,   display, system, fonts,          painter,
+                    images,      paths, cursors, media,   shell,  programManager, printer};
   ModelServices model{boxes, application, fonts, 96};
   Arbo arbo;
   Player player{arbo, platform, window};

@@ -103,19 +103,19 @@ const std::vector<Codec>& Codecs() {
 fs::path Video(const Codec& codec, const std::string& size, int seconds, bool sound) {
   const std::string stem = std::string(codec.name) + "_" + size;
   const fs::path once = Folder() / ("once_" + stem + "." + codec.container);
-  const fs::path file =
-      Folder() / (stem + "_" + std::to_string(seconds) + (sound ? "s" : "") + "." + codec.container);
+  const fs::path file = Folder() / (stem + "_" + std::to_string(seconds) + (sound ? "s" : "") + "." + codec.container);
   if (fs::exists(file)) return file;
-  std::vector<std::string> encode = {"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
-                                     "testsrc2=size=" + size + ":rate=15:duration=1", "-g", "15"};
+  std::vector<std::string> encode = {
+      "ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=" + size + ":rate=15:duration=1", "-g", "15"};
   encode.insert(encode.end(), codec.encoding.begin(), codec.encoding.end());
   encode.push_back(once.string());
   if (!fs::exists(once) && Run(encode) != 0) return {};
-  std::vector<std::string> copy = {"ffmpeg", "-v", "error", "-y", "-stream_loop", std::to_string(seconds - 1),
-                                   "-i", once.string()};
+  std::vector<std::string> copy = {"ffmpeg", "-v",         "error", "-y", "-stream_loop", std::to_string(seconds - 1),
+                                   "-i",     once.string()};
   if (sound) {
-    copy.insert(copy.end(), {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=" +
-                                                      std::to_string(seconds), "-c:a", "pcm_s16le"});
+    copy.insert(copy.end(),
+                {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=" + std::to_string(seconds),
+                 "-c:a", "pcm_s16le"});
   }
   copy.insert(copy.end(), {"-c:v", "copy", file.string()});
   return Run(copy) == 0 ? file : fs::path();

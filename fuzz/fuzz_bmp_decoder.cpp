@@ -30,7 +30,8 @@ std::uint64_t DeclaredPixels(const std::uint8_t* data, std::size_t size) {
   if (!core && size < 14 + 16) return 0;
   const std::int64_t width = core ? Little(data, 18, 2) : Little(data, 18, 4);
   const std::int64_t height = core ? Little(data, 20, 2) : Little(data, 22, 4);
-  return static_cast<std::uint64_t>(width < 0 ? -width : width) * static_cast<std::uint64_t>(height < 0 ? -height : height);
+  return static_cast<std::uint64_t>(width < 0 ? -width : width) *
+         static_cast<std::uint64_t>(height < 0 ? -height : height);
 }
 
 }  // namespace
@@ -40,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const selvarune::BmpDecoding decoded = selvarune::DecodeBmp(data, size);
   if (decoded.bitmap.has_value() == decoded.problem.empty()) {
     if (decoded.bitmap) {
-      const auto pixels = static_cast<std::uint64_t>(decoded.bitmap->Width()) *
-                          static_cast<std::uint64_t>(decoded.bitmap->Height());
+      const auto pixels =
+          static_cast<std::uint64_t>(decoded.bitmap->Width()) * static_cast<std::uint64_t>(decoded.bitmap->Height());
       if (pixels == 0 || pixels > selvarune::kMaxBmpPixels || decoded.bitmap->palette.size() > 256) std::abort();
     }
     return 0;

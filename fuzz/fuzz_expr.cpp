@@ -52,7 +52,7 @@ void Check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::vector<std::pair<std::string, std::string>> kVariables = {
-      {"X", "[X]"}, {"Y", "-7"}, {"Z", "0"}, {"T", "a]b"}, {"N", "X"}, {"W", std::string(250, 'w')},
+      {"X", "[X]"},    {"Y", "-7"},  {"Z", "0"},        {"T", "a]b"}, {"N", "X"}, {"W", std::string(250, 'w')},
       {"L", "[W][W]"}, {"X", "[Y]"}, {"WINVER", "$10"}, {"E", ""}};
   Arbo arbo;
   for (const auto& [name, value] : kVariables) arbo.AddVariable(name, value).currentValue = value;
@@ -77,13 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   try {
     TestVariableCondition(text, context);
-  } catch (const DivisionByZero&) {
-  }
+  } catch (const DivisionByZero&) {}
   try {
     const ShortString shown = SubstituteFormulas(text, context);
     Check(shown.Size() <= ShortString::kMaxLength);
     if (text.find(']') == std::string_view::npos) Check(shown.View() == text.substr(0, ShortString::kMaxLength));
-  } catch (const DivisionByZero&) {
-  }
+  } catch (const DivisionByZero&) {}
   return 0;
 }

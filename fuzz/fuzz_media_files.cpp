@@ -99,8 +99,7 @@ void PlayOnTheVirtualClock(MediaDeviceId id) {
     device.Play(false, true);
     device.Play(true, true);
     device.Stop(true);
-  } catch (const MediaError&) {
-  }
+  } catch (const MediaError&) {}
   device.Close();
   while (timeline.NextDue()) {
     clock.SleepUntil(*timeline.NextDue());
@@ -117,8 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const auto sound = OpenSoundFile(InputFile(), kOutput);
     ReadSome(*sound, kMostFrames);
-  } catch (const MediaError&) {
-  }
+  } catch (const MediaError&) {}
   PlayOnTheVirtualClock(MediaDeviceId::Wav);
   ShowSome();
   PlayOnTheVirtualClock(MediaDeviceId::Avi);
@@ -129,8 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       const auto midi = OpenMidiBytes(bytes, "fuzz.mid", synth);
       ReadSome(*midi, kMostFrames / 8);
-    } catch (const MediaError&) {
-    }
+    } catch (const MediaError&) {}
     PlayOnTheVirtualClock(MediaDeviceId::Mid);
   }
 
@@ -147,7 +144,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string shown;
     const auto disc = OpenCdAudio(sheet, kOutput, shown);
     ReadSome(*disc, kMostFrames);
-  } catch (const MediaError&) {
-  }
+  } catch (const MediaError&) {}
   return 0;
 }

@@ -2,29 +2,29 @@
 
 #include <QCheckBox>
 #include <QCollator>
-#include <QLocale>
-#include <algorithm>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "dialogs/dialog_look.h"
 #include "dialogs/glyphs.h"
 #include "dialogs/number_field.h"
 #include "dialogs/radio_group.h"
 #include "dialogs/tab_row.h"
+#include "model/cursor_table.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/qt/qt_windows1252_entry.h"
 #include "platform/windows1252.h"
-#include "model/cursor_table.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {
@@ -34,8 +34,8 @@ constexpr int kWidth = 483;
 constexpr int kPageHeight = 162;
 
 // Page captions in notebook order: the page index is the ActionKind code.
-constexpr const char* kPageCaptions[] = {"Nop", "End",  "Goto", "Call", "Return",  "Curseur", "Variable", "BMP",
-                                         "WAV", "MID",  "ANIM", "Exec", "Text",    "Routine", "CD",       "Print"};
+constexpr const char* kPageCaptions[] = {"Nop", "End", "Goto", "Call", "Return", "Curseur", "Variable", "BMP",
+                                         "WAV", "MID", "ANIM", "Exec", "Text",   "Routine", "CD",       "Print"};
 
 constexpr const char* kAppearanceEffects[] = {
     "Brut,rapide",
@@ -123,7 +123,6 @@ QListWidget* List(QWidget* parent, int left, int top, int width, int height) {
   return list;
 }
 
-
 }  // namespace
 
 ActionDialog::ActionDialog(ActionDialogServices services, QWidget* parent)
@@ -194,8 +193,9 @@ void ActionDialog::BuildEndToCall() {
   gotoResetTimerBox_ = Check(go, "Reset Timer", 250, 60);
 
   QWidget* call = NewPage(kPageCaptions[3]);
-  Explanation(call, "Cette action enchaîne sur une nouvelle scène en mémorisant la scène d'appel. Utilisable avec Return.",
-              2, 30);
+  Explanation(call,
+              "Cette action enchaîne sur une nouvelle scène en mémorisant la scène d'appel. Utilisable avec Return.", 2,
+              30);
   Text(call, "Sélection de la scène enchaînée:", 8, 34, 220, 16);
   callSceneList_ = List(call, 8, 52, 180, 104);
   callResetTimerBox_ = Check(call, "Reset Timer", 200, 52);
@@ -219,7 +219,8 @@ void ActionDialog::BuildCurseurToBmp() {
   cursorList_ = List(cursorPage_, 20, 44, 200, 112);
   // Sorted as the author reads them: letter case and accents aside, "_Standard" first.
   QStringList names;
-  for (int number = 0; number < CursorTable::kCount; ++number) names.push_back(QStringFrom1252(CursorTable::Name(number)));
+  for (int number = 0; number < CursorTable::kCount; ++number)
+    names.push_back(QStringFrom1252(CursorTable::Name(number)));
   QCollator collator{QLocale(QLocale::French, QLocale::France)};
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   std::stable_sort(names.begin(), names.end(),
@@ -317,13 +318,13 @@ void ActionDialog::BuildExecAndText() {
   commandLineField_ = Edit(exec, "write.exe", 128, 47, 316);
   browseProgramButton_ = Glyph(exec, OpenGlyph(), nullptr, 448, 46);
   connect(browseProgramButton_, &QToolButton::clicked, this, [this] {
-    Guarded([this] {
-      Browse("Fichiers exécutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*"_cp1252, commandLineField_);
-    });
+    Guarded([this] { Browse("Fichiers exécutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*"_cp1252, commandLineField_); });
   });
   showModeGroup_ =
       new RadioGroup(QString::fromUtf8("Mode d'affichage"),
-                     {QString::fromUtf8("Normal"), QString::fromUtf8("Minimisé"), QString::fromUtf8("Maximisé"), QString::fromUtf8("Inactif devant"), QString::fromUtf8("Inactif arrière")}, 3, exec);
+                     {QString::fromUtf8("Normal"), QString::fromUtf8("Minimisé"), QString::fromUtf8("Maximisé"),
+                      QString::fromUtf8("Inactif devant"), QString::fromUtf8("Inactif arrière")},
+                     3, exec);
   showModeGroup_->setGeometry(8, 72, 467, 56);
   showModeGroup_->SetItemIndex(0);
   Explanation(exec, "Attention ! Pour une utilisation sur CD, pensez à recopier l'exécutable dans un chemin identique",
@@ -346,13 +347,18 @@ void ActionDialog::BuildRoutine() {
   Explanation(page, "Exécution d'une routine interne.", 2);
   Text(page, "Commande:", 4, 20, 68, 22)->setWordWrap(false);  // one word: wrapped, it was cut
   routineCommandField_ = Edit(page, "Flush", 72, 20, 248);
-  routineGroup_ = new RadioGroup(QString::fromUtf8("Choix de la routine"),
-                                 {QString::fromUtf8("Rafraîchir l'écran"), QString::fromUtf8("Afficher barre multimédia"), QString::fromUtf8("Cacher Barre multimédia"),
-                                  QString::fromUtf8("Afficher texte fenêtré"), QString::fromUtf8("Cacher texte fenêtré"), QString::fromUtf8("AutoInstall")},
-                                 1, page);
+  routineGroup_ =
+      new RadioGroup(QString::fromUtf8("Choix de la routine"),
+                     {QString::fromUtf8("Rafraîchir l'écran"), QString::fromUtf8("Afficher barre multimédia"),
+                      QString::fromUtf8("Cacher Barre multimédia"), QString::fromUtf8("Afficher texte fenêtré"),
+                      QString::fromUtf8("Cacher texte fenêtré"), QString::fromUtf8("AutoInstall")},
+                     1, page);
   routineGroup_->setGeometry(4, 44, 184, 114);  // up to the next group: its captions whole
   routineGroup_->SetItemIndex(0);
-  mediaTypeGroup_ = new RadioGroup(QString::fromUtf8("Type"), {QString::fromUtf8("Sons Wav"), QString::fromUtf8("Zik Midi"), QString::fromUtf8("Animation"), QString::fromUtf8("CD Audio")}, 1, page);
+  mediaTypeGroup_ = new RadioGroup(QString::fromUtf8("Type"),
+                                   {QString::fromUtf8("Sons Wav"), QString::fromUtf8("Zik Midi"),
+                                    QString::fromUtf8("Animation"), QString::fromUtf8("CD Audio")},
+                                   1, page);
   mediaTypeGroup_->setGeometry(190, 44, 130, 90);
   mediaTypeGroup_->SetItemIndex(0);
   coordinatesBox_ = new QGroupBox(QString::fromUtf8("Coordonnées"), page);

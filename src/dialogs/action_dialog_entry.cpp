@@ -1,10 +1,10 @@
 // The action dialog's behaviour: the entry made on OK, the scene lists, the
 // browse buttons, the routine builder, the pickers and the cursor preview.
 
-#include <QKeyEvent>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,15 +13,15 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include "dialogs/action_dialog.h"
 #include "dialogs/focus_frame.h"
 #include "dialogs/font_chooser.h"
 #include "dialogs/number_field.h"
+#include "dialogs/portable_path.h"
 #include "dialogs/radio_group.h"
 #include "dialogs/tab_row.h"
-#include "platform/qt/qt_windows1252.h"
-#include "dialogs/action_dialog.h"
-#include "dialogs/portable_path.h"
 #include "dialogs/zone_picker.h"
+#include "model/cursor_table.h"
 #include "model/entry_kinds.h"
 #include "model/unwritable_texts.h"
 #include "platform/errors.h"
@@ -29,7 +29,7 @@
 #include "platform/image_files.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
-#include "model/cursor_table.h"
+#include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {
@@ -114,14 +114,9 @@ std::unique_ptr<ActionEntry> ActionDialog::BuildEntry() {
   };
   switch (entry->kind) {
     case ActionKind::Nop:
-    case ActionKind::Return:
-      break;
-    case ActionKind::End:
-      e.number1 = Number(exitCodeField_);
-      break;
-    case ActionKind::Goto:
-      jump(gotoSceneList_, gotoResetTimerBox_);
-      break;
+    case ActionKind::Return: break;
+    case ActionKind::End: e.number1 = Number(exitCodeField_); break;
+    case ActionKind::Goto: jump(gotoSceneList_, gotoResetTimerBox_); break;
     case ActionKind::Call:
       e.number1 = Number(callX1Field_);
       e.number2 = Number(callY1Field_);
@@ -140,9 +135,7 @@ std::unique_ptr<ActionEntry> ActionDialog::BuildEntry() {
       }
       break;
     }
-    case ActionKind::ReDefVar:
-      e.text = Bytes(assignmentField_);
-      break;
+    case ActionKind::ReDefVar: e.text = Bytes(assignmentField_); break;
     case ActionKind::BMP: {
       e.text = Bytes(bmpFileField_);
       e.number1 = Number(bmpXField_);
@@ -176,9 +169,7 @@ std::unique_ptr<ActionEntry> ActionDialog::BuildEntry() {
       e.text = Bytes(messageField_);
       e.font = std::make_unique<Font>(fontDialogFont_);
       break;
-    case ActionKind::Routine:
-      e.text = Bytes(routineCommandField_);
-      break;
+    case ActionKind::Routine: e.text = Bytes(routineCommandField_); break;
     case ActionKind::CD:
       e.number1 = Number(trackField_);
       e.number2 = CdFlags{cdLoopingBox_->isChecked()}.Number();
@@ -235,26 +226,13 @@ void ActionDialog::RoutineChoice(int item) {
   groupNameLabel_->setVisible(item == 5);
   groupNameField_->setVisible(item == 5);
   switch (item) {
-    case 0:
-      routineCommandField_->setText(QStringLiteral("Flush"));
-      break;
-    case 1:
-      routineCommandField_->setText(ShowMediaBarCommand());
-      break;
-    case 2:
-      routineCommandField_->setText(QStringLiteral("HideMediaBar(%1)").arg(MediaBarWord()));
-      break;
-    case 3:
-      routineCommandField_->setText(ShowMemoCommand());
-      break;
-    case 4:
-      routineCommandField_->setText(QStringLiteral("HideMemo"));
-      break;
-    case 5:
-      routineCommandField_->setText(QStringLiteral("AutoInstall(%1)").arg(groupNameField_->text()));
-      break;
-    default:
-      break;
+    case 0: routineCommandField_->setText(QStringLiteral("Flush")); break;
+    case 1: routineCommandField_->setText(ShowMediaBarCommand()); break;
+    case 2: routineCommandField_->setText(QStringLiteral("HideMediaBar(%1)").arg(MediaBarWord())); break;
+    case 3: routineCommandField_->setText(ShowMemoCommand()); break;
+    case 4: routineCommandField_->setText(QStringLiteral("HideMemo")); break;
+    case 5: routineCommandField_->setText(QStringLiteral("AutoInstall(%1)").arg(groupNameField_->text())); break;
+    default: break;
   }
 }
 

@@ -12,10 +12,10 @@
 #include "dialogs/action_dialog.h"
 #include "dialogs/number_field.h"
 #include "dialogs/radio_group.h"
+#include "model/cursor_table.h"
 #include "model/entry_kinds.h"
 #include "model/text_operations.h"
 #include "platform/qt/qt_windows1252.h"
-#include "model/cursor_table.h"
 
 namespace selvarune {
 namespace {
@@ -71,14 +71,9 @@ void ActionDialog::ShowEntry(const ActionEntry& e) {
   };
   switch (e.kind) {
     case ActionKind::Nop:
-    case ActionKind::Return:
-      break;
-    case ActionKind::End:
-      SetNumber(exitCodeField_, e.number1);
-      break;
-    case ActionKind::Goto:
-      jump(gotoSceneList_, gotoResetTimerBox_);
-      break;
+    case ActionKind::Return: break;
+    case ActionKind::End: SetNumber(exitCodeField_, e.number1); break;
+    case ActionKind::Goto: jump(gotoSceneList_, gotoResetTimerBox_); break;
     case ActionKind::Call:
       jump(callSceneList_, callResetTimerBox_);
       SetNumber(callX1Field_, e.number1);
@@ -86,12 +81,8 @@ void ActionDialog::ShowEntry(const ActionEntry& e) {
       SetNumber(callX2Field_, e.number3);
       SetNumber(callY2Field_, e.number4);
       break;
-    case ActionKind::Curseur:
-      SelectText(cursorList_, QStringFrom1252(CursorTable::Name(e.number1)));
-      break;
-    case ActionKind::ReDefVar:
-      SetText(assignmentField_, e.text);
-      break;
+    case ActionKind::Curseur: SelectText(cursorList_, QStringFrom1252(CursorTable::Name(e.number1))); break;
+    case ActionKind::ReDefVar: SetText(assignmentField_, e.text); break;
     case ActionKind::BMP: {
       SetText(bmpFileField_, e.text);
       SetNumber(bmpXField_, e.number1);
@@ -127,9 +118,7 @@ void ActionDialog::ShowEntry(const ActionEntry& e) {
       SetText(messageField_, e.text);
       fontDialogFont_ = e.font != nullptr ? *e.font : Font{};
       break;
-    case ActionKind::Routine:
-      ShowRoutine(e.text);
-      break;
+    case ActionKind::Routine: ShowRoutine(e.text); break;
     case ActionKind::CD:
       SetNumber(trackField_, e.number1);
       cdLoopingBox_->setChecked(CdFlags::Of(e.number2).looping);

@@ -100,7 +100,8 @@ ConditionDialog::ConditionDialog(MessageBoxes& boxes, QWidget* parent)
     if (!clavierChoice_->isChecked()) return;
     const auto code = static_cast<unsigned char>(static_cast<std::uint16_t>(number) & 0xFFu);
     // A character of code 0 cannot stand in a field: the field is then empty.
-    const QString character = code == 0 ? QString() : QStringFrom1252(std::string_view(reinterpret_cast<const char*>(&code), 1));
+    const QString character =
+        code == 0 ? QString() : QStringFrom1252(std::string_view(reinterpret_cast<const char*>(&code), 1));
     if (keyField_->text() != character) keyField_->setText(character);
   });
   connect(keyField_, &QLineEdit::textChanged, this, [this] { KeepLastKey(); });

@@ -19,7 +19,8 @@ void ApplyDialogLook(QWidget& window) {
 }
 
 QPushButton* MakeOkButton(QWidget* parent) {
-  auto* button = new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), parent);
+  auto* button =
+      new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), parent);
   button->setDefault(true);
   return button;
 }

@@ -2,14 +2,12 @@
 
 #include <QLineEdit>
 
-#include "platform/qt/qt_windows1252.h"
 #include "model/text_operations.h"
+#include "platform/qt/qt_windows1252.h"
 
 namespace selvarune {
 
-std::int16_t CanonicalNumber(std::string_view text) noexcept {
-  return Low16(IntegerOr(text, 0));
-}
+std::int16_t CanonicalNumber(std::string_view text) noexcept { return Low16(IntegerOr(text, 0)); }
 
 namespace {
 
@@ -51,7 +49,9 @@ void MakeNumberField(QLineEdit* edit, std::function<void(std::int16_t)> afterCha
   });
 }
 
-std::int16_t NumberOf(const QLineEdit* edit) { return CanonicalNumber(ShortString(ToWindows1252(edit->text())).View()); }
+std::int16_t NumberOf(const QLineEdit* edit) {
+  return CanonicalNumber(ShortString(ToWindows1252(edit->text())).View());
+}
 
 void SetNumber(QLineEdit* edit, int value) { edit->setText(QString::number(value)); }
 

@@ -37,11 +37,8 @@ void MakeMediaNamesPortable(Arbo& arbo, std::string_view arboFile) {
       case ActionKind::BMP:
       case ActionKind::WAV:
       case ActionKind::MID:
-      case ActionKind::ANIM:
-        entry.text = PortableName(entry.text.View(), arboFile);
-        break;
-      default:
-        break;
+      case ActionKind::ANIM: entry.text = PortableName(entry.text.View(), arboFile); break;
+      default: break;
     }
   });
 }

@@ -9,8 +9,8 @@ namespace selvarune {
 
 QImage ToQImage(const Bitmap& bitmap) {
   if (bitmap.Empty()) return {};
-  const QImage view(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
-                    bitmap.Width() * 4, QImage::Format_RGB32);
+  const QImage view(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(), bitmap.Width() * 4,
+                    QImage::Format_RGB32);
   return view.copy();
 }
 

@@ -9,10 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QStyledItemDelegate>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "dialogs/qt_conversions.h"
@@ -60,15 +60,23 @@ void ShowStylesInFrench(QFontDialog& fonts) {
 
 QString FrenchStyleName(const QString& style) {
   static const QHash<QString, QString> words = {
-      {QStringLiteral("Regular"), QStringLiteral("Normal")},   {QStringLiteral("Normal"), QStringLiteral("Normal")},
-      {QStringLiteral("Book"), QStringLiteral("Normal")},      {QStringLiteral("Roman"), QStringLiteral("Romain")},
-      {QStringLiteral("Bold"), QStringLiteral("Gras")},        {QStringLiteral("Italic"), QStringLiteral("Italique")},
-      {QStringLiteral("Oblique"), QStringLiteral("Oblique")},  {QStringLiteral("Light"), QStringLiteral("Maigre")},
+      {QStringLiteral("Regular"), QStringLiteral("Normal")},
+      {QStringLiteral("Normal"), QStringLiteral("Normal")},
+      {QStringLiteral("Book"), QStringLiteral("Normal")},
+      {QStringLiteral("Roman"), QStringLiteral("Romain")},
+      {QStringLiteral("Bold"), QStringLiteral("Gras")},
+      {QStringLiteral("Italic"), QStringLiteral("Italique")},
+      {QStringLiteral("Oblique"), QStringLiteral("Oblique")},
+      {QStringLiteral("Light"), QStringLiteral("Maigre")},
       {QStringLiteral("ExtraLight"), QString::fromUtf8("Extra-maigre")},
-      {QStringLiteral("Thin"), QStringLiteral("Fin")},         {QStringLiteral("Medium"), QStringLiteral("Moyen")},
-      {QStringLiteral("SemiBold"), QStringLiteral("Demi-gras")}, {QStringLiteral("Semibold"), QStringLiteral("Demi-gras")},
-      {QStringLiteral("DemiBold"), QStringLiteral("Demi-gras")}, {QStringLiteral("ExtraBold"), QStringLiteral("Extra-gras")},
-      {QStringLiteral("Black"), QStringLiteral("Noir")},       {QStringLiteral("Condensed"), QString::fromUtf8("Condensé")},
+      {QStringLiteral("Thin"), QStringLiteral("Fin")},
+      {QStringLiteral("Medium"), QStringLiteral("Moyen")},
+      {QStringLiteral("SemiBold"), QStringLiteral("Demi-gras")},
+      {QStringLiteral("Semibold"), QStringLiteral("Demi-gras")},
+      {QStringLiteral("DemiBold"), QStringLiteral("Demi-gras")},
+      {QStringLiteral("ExtraBold"), QStringLiteral("Extra-gras")},
+      {QStringLiteral("Black"), QStringLiteral("Noir")},
+      {QStringLiteral("Condensed"), QString::fromUtf8("Condensé")},
   };
   QStringList parts = style.split(QChar(u' '), Qt::SkipEmptyParts);
   for (qsizetype i = 0; i < parts.size(); ++i) {
@@ -129,9 +137,9 @@ std::optional<Font> QtFontChooser::Choose(const Font& current) {
     font.SetHeight(static_cast<std::int16_t>(-chosen.pixelSize()), pixelsPerInch_);
   }
   font.colour = ToColourReference(colour);
-  font.style = static_cast<std::uint8_t>((chosen.bold() ? kFontBold : 0) | (chosen.italic() ? kFontItalic : 0) |
-                                         (chosen.underline() ? kFontUnderline : 0) |
-                                         (chosen.strikeOut() ? kFontStrikeOut : 0));
+  font.style =
+      static_cast<std::uint8_t>((chosen.bold() ? kFontBold : 0) | (chosen.italic() ? kFontItalic : 0) |
+                                (chosen.underline() ? kFontUnderline : 0) | (chosen.strikeOut() ? kFontStrikeOut : 0));
   return font;
 }
 

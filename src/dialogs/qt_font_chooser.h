@@ -15,7 +15,8 @@ QString FrenchStyleName(const QString& style);
 
 class QtFontChooser : public FontChooser {
  public:
-  explicit QtFontChooser(int pixelsPerInch, QWidget* parent = nullptr) : pixelsPerInch_(pixelsPerInch), parent_(parent) {}
+  explicit QtFontChooser(int pixelsPerInch, QWidget* parent = nullptr)
+      : pixelsPerInch_(pixelsPerInch), parent_(parent) {}
   std::optional<Font> Choose(const Font& current) override;
 
  private:

@@ -15,16 +15,16 @@
 #include <functional>
 #include <utility>
 
-#include "dialogs/portable_path.h"
 #include "dialogs/focus_frame.h"
+#include "dialogs/portable_path.h"
 #include "dialogs/qt_conversions.h"
-#include "platform/qt/qt_windows1252.h"
 #include "model/text_operations.h"
 #include "platform/errors.h"
 #include "platform/file_dialogs.h"
 #include "platform/image_files.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
+#include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
 #include "platform/windows1252_literal.h"
 
@@ -59,7 +59,6 @@ class HourglassCursor {
   HourglassCursor(const HourglassCursor&) = delete;
   HourglassCursor& operator=(const HourglassCursor&) = delete;
 };
-
 
 }  // namespace
 
@@ -312,8 +311,8 @@ void ZonePicker::ChooseButtonPictures() {
     if (!raised) return;
     // Stored as the entries will name them: relative inside the arbo's folder.
     RaisedPicture = PortableName(*raised, arboFile_);
-    if (boxes.Show("Cliquez sur Ok pour choisir\nle dessin du bouton enfoncé"_cp1252, "Confirmation", BoxButtons::OkCancel,
-                   BoxIcon::Question) != BoxAnswer::Ok) {
+    if (boxes.Show("Cliquez sur Ok pour choisir\nle dessin du bouton enfoncé"_cp1252, "Confirmation",
+                   BoxButtons::OkCancel, BoxIcon::Question) != BoxAnswer::Ok) {
       return;
     }
     const auto pressed = ChooseBitmapFile();

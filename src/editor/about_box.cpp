@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "editor/window_look.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
-#include "editor/window_look.h"
 
 namespace selvarune {
 namespace {

@@ -6,16 +6,16 @@
 #include <QSignalBlocker>
 #include <utility>
 
-#include "platform/qt/qt_windows1252.h"
 #include "dialogs/action_dialog.h"
 #include "dialogs/condition_dialog.h"
 #include "dialogs/zone_picker.h"
 #include "model/entry_kinds.h"
 #include "model/entry_lines.h"
-#include "model/line_room.h"
 #include "model/entry_reader.h"
+#include "model/line_room.h"
 #include "platform/input_query.h"
 #include "platform/message_boxes.h"
+#include "platform/qt/qt_windows1252.h"
 
 namespace selvarune {
 namespace {
@@ -25,9 +25,7 @@ int SelectedRow(const QListWidget& box) {
   return item != nullptr && item->isSelected() ? box.row(item) : -1;
 }
 
-void Select(QListWidget& box, int row) {
-  box.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-}
+void Select(QListWidget& box, int row) { box.setCurrentRow(row, QItemSelectionModel::ClearAndSelect); }
 
 }  // namespace
 
@@ -68,8 +66,8 @@ bool AddEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& con
   return true;
 }
 
-bool EditSelectedEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& conditions,
-                       ActionDialog& actions, const Arbo& arbo, MessageBoxes& boxes) {
+bool EditSelectedEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& conditions, ActionDialog& actions,
+                       const Arbo& arbo, MessageBoxes& boxes) {
   const int row = SelectedRow(box);
   if (row < 0 || row >= static_cast<int>(list.size())) return false;
   const ActionEntry& current = *list[static_cast<std::size_t>(row)];
@@ -78,8 +76,8 @@ bool EditSelectedEntry(ActionList& list, QListWidget& box, int mask, ConditionDi
   std::unique_ptr<ActionEntry> entry = actions.EditAction(arbo, current);
   if (!entry) return false;
   // An entry read without condition keeps none while it is still "Toujours" without test.
-  const bool none = current.condition == nullptr && condition->kind == ConditionKind::Always &&
-                    condition->variableCondition.Empty();
+  const bool none =
+      current.condition == nullptr && condition->kind == ConditionKind::Always && condition->variableCondition.Empty();
   if (!none) entry->condition = std::move(condition);
   if (!EntryFits(*entry)) {
     boxes.Show(TooLongText("Texte de l'action"), "", BoxButtons::Ok, BoxIcon::Error);

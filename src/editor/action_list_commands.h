@@ -36,8 +36,8 @@ bool AddEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& con
 // both, the entry made replaces it in place and stays selected. False when
 // nothing is selected, either dialog was cancelled or the line would pass 255
 // bytes (said in a box): the entry is then left as it was.
-bool EditSelectedEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& conditions,
-                       ActionDialog& actions, const Arbo& arbo, MessageBoxes& boxes);
+bool EditSelectedEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& conditions, ActionDialog& actions,
+                       const Arbo& arbo, MessageBoxes& boxes);
 
 // Removes the selected entry, or shows `nothingSelected` when there is none.
 void RemoveSelectedEntry(ActionList& list, QListWidget& box, MessageBoxes& boxes, std::string_view nothingSelected);

@@ -55,8 +55,8 @@ ActionList* MainWindow::ListShownBy(const ActionListPanel& panel) const {
 void MainWindow::AddAction(const ActionListPanel& panel) {
   ActionList* list = ListShownBy(panel);
   if (list == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
-  const bool added = AddEntry(*list, *panel.box, panel.mask, *windows_.condition_dialog, *windows_.action_dialog,
-                              arbo_, services_.messageBoxes);
+  const bool added = AddEntry(*list, *panel.box, panel.mask, *windows_.condition_dialog, *windows_.action_dialog, arbo_,
+                              services_.messageBoxes);
   if (added && panel.list != ListKind::Global) RefreshJumps();
 }
 

@@ -6,10 +6,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "platform/qt/qt_windows1252.h"
-#include "platform/windows1252.h"
 #include "lint/lint.h"
 #include "lint/scene_graph.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 
 namespace selvarune {
 
@@ -22,12 +22,14 @@ AnalysisWindow::AnalysisWindow(const Paths& paths, const FontCatalog& fonts, QWi
   summary_ = new QLabel(this);
   findingList_ = new QTreeWidget(this);
   findingList_->setColumnCount(3);
-  findingList_->setHeaderLabels({QString::fromUtf8("Code"), QString::fromUtf8("Emplacement"), QString::fromUtf8("Constat")});
+  findingList_->setHeaderLabels(
+      {QString::fromUtf8("Code"), QString::fromUtf8("Emplacement"), QString::fromUtf8("Constat")});
   findingList_->setRootIsDecorated(false);
   findingList_->setAlternatingRowColors(true);
   findingList_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   findingList_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-  findingList_->setToolTip(QString::fromUtf8("Double-cliquez un constat pour afficher sa scène, sa surface et son entrée"));
+  findingList_->setToolTip(
+      QString::fromUtf8("Double-cliquez un constat pour afficher sa scène, sa surface et son entrée"));
   layout->addWidget(summary_);
   layout->addWidget(findingList_);
   connect(findingList_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { Choose(item); });

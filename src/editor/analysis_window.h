@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "model/arbo_places.h"
 #include "model/arbo.h"
+#include "model/arbo_places.h"
 
 class QLabel;
 class QTreeWidget;

@@ -166,8 +166,8 @@ ArboState Freeze(const Arbo& arbo, const ArboState* previous, const LiveScenes& 
     }
     block = SceneBlock();
   }
-  state.globalActions = Share(arbo.globalActions, previous != nullptr ? &previous->globalActions : nullptr, SameList,
-                              CopyList);
+  state.globalActions =
+      Share(arbo.globalActions, previous != nullptr ? &previous->globalActions : nullptr, SameList, CopyList);
   if (previous == nullptr || state.globalActions != previous->globalActions) {
     state.copiedEntries += arbo.globalActions.size();
   }

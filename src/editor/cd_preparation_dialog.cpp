@@ -2,15 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QSignalBlocker>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStorageInfo>
 #include <algorithm>
 
@@ -191,7 +191,7 @@ GatherRequest CdPreparationDialog::Request() const {
 }
 
 bool CdPreparationDialog::PrepareCd(const Arbo& arbo, const std::string& programPath, CdPreparationServices services,
-                       const GatherProgressReport& progress) {
+                                    const GatherProgressReport& progress) {
   const std::filesystem::path runtimeFile = RuntimeFileBeside(programPath);
   const ArboLocation location = LocateArbo(arbo);
   if (!opened_) {
@@ -219,7 +219,7 @@ bool CdPreparationDialog::PrepareCd(const Arbo& arbo, const std::string& program
 namespace selvarune {
 
 bool CdPreparationDialog::PrepareCd(const Arbo& arbo, const std::string& programPath, CdPreparationServices services,
-                       ProgressBox& progressBox) {
+                                    ProgressBox& progressBox) {
   struct HideAfter {
     ProgressBox& box;
     ~HideAfter() { box.hide(); }

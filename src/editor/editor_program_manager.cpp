@@ -10,7 +10,8 @@ namespace selvarune {
 std::unique_ptr<ProgramManager> EditorProgramManager(const std::string& editorPath, const MainWindow& window,
                                                      const Paths& paths) {
   const std::string player = (std::filesystem::path(editorPath).parent_path() / "selvarune-run").string();
-  return ArboProgramManager(editorPath, player, [&window] { return window.ArboPath(); }, paths);
+  return ArboProgramManager(
+      editorPath, player, [&window] { return window.ArboPath(); }, paths);
 }
 
 }  // namespace selvarune

@@ -42,14 +42,14 @@ struct EditorServices {
 // The program's other windows, created once each at start-up after the editor
 // (tests leave out those they do not need: their commands then do nothing).
 struct EditorWindows {
-  ActionDialog* action_dialog = nullptr;  // action dialog
-  ConditionDialog* condition_dialog = nullptr;  // condition dialog
-  ZonePicker* zone_picker = nullptr;  // zone and picture picker
+  ActionDialog* action_dialog = nullptr;             // action dialog
+  ConditionDialog* condition_dialog = nullptr;       // condition dialog
+  ZonePicker* zone_picker = nullptr;                 // zone and picture picker
   RunSettingsDialog* run_settings_dialog = nullptr;  // run settings
-  AboutBox* about_box = nullptr;  // about box
-  AnalysisWindow* analysis_window = nullptr;  // "Analyse"
-  SceneGraphWindow* scene_graph_window = nullptr;  // "Graphe des scènes"
-  ProgressBox* progress_box = nullptr;  // the web export's progress
+  AboutBox* about_box = nullptr;                     // about box
+  AnalysisWindow* analysis_window = nullptr;         // "Analyse"
+  SceneGraphWindow* scene_graph_window = nullptr;    // "Graphe des scènes"
+  ProgressBox* progress_box = nullptr;               // the web export's progress
   // Plays the arbo in the player window, modally; returns when the run ends.
   std::function<void()> runArbo;
   // Shows the CD-preparation dialog.

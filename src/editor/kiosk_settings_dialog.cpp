@@ -11,16 +11,16 @@
 #include <filesystem>
 
 #include "dialogs/dialog_look.h"
-#include "platform/qt/qt_windows1252.h"
-#include "platform/windows1252.h"
 #include "editor/hint_router.h"
 #include "editor/window_look.h"
 #include "kiosk/kiosk_settings.h"
 #include "model/arbo.h"
 #include "model/arbo_file.h"
-#include "platform/errors.h"
 #include "platform/atomic_file.h"
+#include "platform/errors.h"
 #include "platform/message_boxes.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 
 namespace selvarune {
 namespace {
@@ -44,7 +44,8 @@ KioskSettingsDialog::KioskSettingsDialog(QWidget* parent) : QDialog(parent) {
   setWindowFlags(FixedDialogFlags());
   ApplyEditorLook(*this);
 
-  idleField_ = SecondsField(this, 0, 86400, "Sans rien toucher pendant ce temps, l'avertissement s'affiche (0 : jamais)");
+  idleField_ =
+      SecondsField(this, 0, 86400, "Sans rien toucher pendant ce temps, l'avertissement s'affiche (0 : jamais)");
   warningField_ = SecondsField(this, 20, 3600, "Le compte à rebours de « Êtes-vous encore là ? » avant de recommencer");
   attractBox_ = new QComboBox(this);
   HintRouter::SetHint(attractBox_, QString::fromUtf8("La scène jouée quand personne n'est là"));
@@ -52,7 +53,8 @@ KioskSettingsDialog::KioskSettingsDialog(QWidget* parent) : QDialog(parent) {
   endBox_->addItems({QString::fromUtf8("recommence la pièce"), QString::fromUtf8("quitte")});
   HintRouter::SetHint(endBox_, QString::fromUtf8("Ce que fait l'action End de l'arbo"));
   chordField_ = new QLineEdit(this);
-  HintRouter::SetHint(chordField_, QString::fromUtf8("Les touches qui ouvrent la sortie de l'opérateur, comme Ctrl+Alt+Shift+F12"));
+  HintRouter::SetHint(chordField_,
+                      QString::fromUtf8("Les touches qui ouvrent la sortie de l'opérateur, comme Ctrl+Alt+Shift+F12"));
   watchdogField_ = SecondsField(this, 5, 3600, "Un lecteur qui ne répond plus pendant ce temps est relancé");
   restartAtField_ = new QLineEdit(this);
   restartAtField_->setPlaceholderText(QString::fromUtf8("HH:MM"));
@@ -60,7 +62,8 @@ KioskSettingsDialog::KioskSettingsDialog(QWidget* parent) : QDialog(parent) {
   logField_ = new QLineEdit(this);
   HintRouter::SetHint(logField_, QString::fromUtf8("Fichier du journal (vide : la sortie d'erreur seulement)"));
   statusField_ = new QLineEdit(this);
-  HintRouter::SetHint(statusField_, QString::fromUtf8("Fichier JSON de l'état, pour une surveillance à distance (vide : aucun)"));
+  HintRouter::SetHint(statusField_,
+                      QString::fromUtf8("Fichier JSON de l'état, pour une surveillance à distance (vide : aucun)"));
   pinLabel_ = new QLabel(this);
   pinLabel_->setWordWrap(true);
 
@@ -106,9 +109,10 @@ void KioskSettingsDialog::Fill(const KioskSettings& settings, const Arbo& arbo) 
   restartAtField_->setText(settings.restartAt ? Utf8(TimeOfDayText(*settings.restartAt)) : QString());
   logField_->setText(Utf8(settings.log));
   statusField_->setText(Utf8(settings.status));
-  pinLabel_->setText(settings.pinHash.empty()
-                         ? QString::fromUtf8("aucun : la sortie quitte tout de suite (selvarune-run --set-kiosk-pin en définit un)")
-                         : QString::fromUtf8("défini (selvarune-run --set-kiosk-pin le change)"));
+  pinLabel_->setText(
+      settings.pinHash.empty()
+          ? QString::fromUtf8("aucun : la sortie quitte tout de suite (selvarune-run --set-kiosk-pin en définit un)")
+          : QString::fromUtf8("défini (selvarune-run --set-kiosk-pin le change)"));
 }
 
 std::string KioskSettingsDialog::Apply(std::string text) const {

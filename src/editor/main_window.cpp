@@ -2,12 +2,11 @@
 
 #include "editor/main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QAction>
 #include <QKeyEvent>
-#include <QResizeEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -25,8 +25,6 @@
 
 #include "dialogs/number_field.h"
 #include "editor/action_list_commands.h"
-#include "platform/qt/qt_windows1252.h"
-#include "platform/windows1252.h"
 #include "editor/hint_router.h"
 #include "editor/script_editor.h"
 #include "editor/undo_history.h"
@@ -36,7 +34,9 @@
 #include "platform/display_facts.h"
 #include "platform/errors.h"
 #include "platform/message_boxes.h"
+#include "platform/qt/qt_windows1252.h"
 #include "platform/qt/qt_windows1252_entry.h"
+#include "platform/windows1252.h"
 
 namespace selvarune {
 namespace {
@@ -258,7 +258,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         RunCommand([this, panel] { RemoveAction(*panel); });
         return true;
       }
-      if (void (MainWindow::*remove)() = RemoverOf(watched)) {
+      if (void(MainWindow::*remove)() = RemoverOf(watched)) {
         RunCommand([this, remove] { (this->*remove)(); });
         return true;
       }

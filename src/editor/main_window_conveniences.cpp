@@ -18,14 +18,14 @@
 #include <memory>
 
 #include "editor/analysis_window.h"
-#include "platform/qt/qt_windows1252.h"
-#include "platform/windows1252.h"
 #include "editor/hint_router.h"
 #include "editor/main_window.h"
 #include "editor/scene_graph_window.h"
 #include "editor/undo_history.h"
 #include "platform/input_query.h"
 #include "platform/message_boxes.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {
@@ -194,7 +194,8 @@ void MainWindow::RefreshOtherWindows() {
 
 void MainWindow::FindInScript() {
   if (!ScriptPageShown()) return;
-  const auto text = services_.inputQuery.Ask("Rechercher"_cp1252, "Texte à chercher dans le script :"_cp1252, lastSearch_);
+  const auto text =
+      services_.inputQuery.Ask("Rechercher"_cp1252, "Texte à chercher dans le script :"_cp1252, lastSearch_);
   if (!text || text->empty()) return;
   lastSearch_ = *text;
   const QString wanted = QStringFrom1252(*text);

@@ -7,8 +7,6 @@
 #include <QSignalBlocker>
 #include <string>
 
-#include "platform/qt/qt_windows1252.h"
-#include "platform/windows1252.h"
 #include "editor/main_window.h"
 #include "expr/evaluator.h"
 #include "model/arbo_places.h"
@@ -18,6 +16,8 @@
 #include "model/unwritable_texts.h"
 #include "platform/input_query.h"
 #include "platform/message_boxes.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {

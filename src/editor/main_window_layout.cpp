@@ -20,12 +20,12 @@
 #include <QTabBar>
 #include <QToolButton>
 
-#include "platform/qt/qt_windows1252.h"
-#include "platform/windows1252.h"
-#include "editor/hint_router.h"
 #include "dialogs/glyphs.h"
+#include "editor/hint_router.h"
 #include "editor/main_window.h"
 #include "editor/window_look.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 
 namespace selvarune {
 namespace {
@@ -90,8 +90,7 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, const char* caption, int height
   return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, int x, int y, const char* caption, const char* hint, int w = 17,
-                        int h = 17) {
+QPushButton* MakeButton(QWidget* parent, int x, int y, const char* caption, const char* hint, int w = 17, int h = 17) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setGeometry(x, y, w, h);
   button->setFocusPolicy(Qt::TabFocus);
@@ -119,7 +118,8 @@ void MainWindow::BuildArboPage(QWidget* page) {
   startSceneSelector_ = new QComboBox(page);
   startSceneSelector_->setGeometry(0, 48, 137, 24);
   startSceneSelector_->setMaxVisibleItems(20);
-  HintRouter::SetHint(startSceneSelector_, QString::fromUtf8("Définit la première scène appelée au lancement de l'application"));
+  HintRouter::SetHint(startSceneSelector_,
+                      QString::fromUtf8("Définit la première scène appelée au lancement de l'application"));
   firstSceneButton_ = MakeButton(page, 24, 120, "Ajout scène", "Ajoute une scène à l'arborescence", 89, 25);
 
   variablesHeader_ = MakeHeader(page, 144, 0, 137, "  Variables");
@@ -152,8 +152,9 @@ void MainWindow::BuildArboPage(QWidget* page) {
   initHeader_ = MakeHeader(scene, 8, 104, 273, "   Liste d'actions d'initialisation");
   initList_ = MakeList(scene, 8, 120, 273, 73, nullptr);
   {
-    const QString hint = QString::fromUtf8("flèches du clavier déplacent 1 action;double clic pour modifier|"
-                           "Actions exécutées dès le branchement sur cette scène");
+    const QString hint = QString::fromUtf8(
+        "flèches du clavier déplacent 1 action;double clic pour modifier|"
+        "Actions exécutées dès le branchement sur cette scène");
     HintRouter::SetHint(initList_, hint);
     initList_->setToolTip(HintRouter::ShortPart(hint));
   }
@@ -203,7 +204,8 @@ void MainWindow::BuildArboPage(QWidget* page) {
   pickZoneButton_->setIcon(SurfaceGlyph());
   pickZoneButton_->setIconSize(QSize(17, 17));
   pickZoneButton_->setAutoRaise(false);
-  HintRouter::SetHint(pickZoneButton_, QString::fromUtf8("Saisie manuelle des limites de la zone active, ou place un bouton"));
+  HintRouter::SetHint(pickZoneButton_,
+                      QString::fromUtf8("Saisie manuelle des limites de la zone active, ou place un bouton"));
   surfaceActionsHeader_ = MakeHeader(zone, 0, 64, 345, "  Actions sur conditions locales à la surface");
   surfaceActionList_ = MakeList(zone, 2, 80, 341, 103, "Liste des actions déclenchées sur une action utilisateur");
   addSurfaceActionButton_ = MakeButton(zone, 296, 64, "+", "Ajoute une action conditionnelle utilisateur");

@@ -13,15 +13,13 @@
 #include <span>
 
 #include "dialogs/portable_path.h"
-#include "platform/qt/qt_windows1252.h"
-#include "platform/windows1252.h"
-#include "editor/main_window.h"
 #include "editor/about_box.h"
 #include "editor/kiosk_settings_dialog.h"
-#include "editor/undo_history.h"
+#include "editor/main_window.h"
 #include "editor/run_settings_dialog.h"
 #include "editor/scene_graph_window.h"
 #include "editor/script_editor.h"
+#include "editor/undo_history.h"
 #include "editor/window_look.h"
 #include "kiosk/kiosk_settings.h"
 #include "model/arbo_file.h"
@@ -37,6 +35,8 @@
 #include "platform/file_dialogs.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {
@@ -171,8 +171,9 @@ bool MainWindow::KeepScriptPageForUnreadLines(const std::vector<ShortString>& li
   // Leaving drops them: the author may stay and mend them first.
   const std::string count = std::to_string(unread.size());
   const BoxAnswer answer = services_.messageBoxes.Show(
-      count + (unread.size() == 1 ? " ligne marquée ne peut être lue et sera perdue."_cp1252
-                                  : " lignes marquées ne peuvent être lues et seront perdues."_cp1252) +
+      count +
+          (unread.size() == 1 ? " ligne marquée ne peut être lue et sera perdue."_cp1252
+                              : " lignes marquées ne peuvent être lues et seront perdues."_cp1252) +
           "\nRester sur la page Script pour les corriger ?"_cp1252,
       "", BoxButtons::YesNo, BoxIcon::Question);
   if (answer != BoxAnswer::Yes) return false;
@@ -228,8 +229,8 @@ bool MainWindow::MayDiscardChanges() {
 // With unsaved changes their question alone is asked: it already says what is at stake.
 bool MainWindow::ConfirmDropping(const char* question) {
   if (HasUnsavedChanges()) return MayDiscardChanges();
-  return services_.messageBoxes.AskSafely(Utf8ToWindows1252(question), "", BoxButtons::YesNo, BoxIcon::Question, BoxAnswer::No) ==
-         BoxAnswer::Yes;
+  return services_.messageBoxes.AskSafely(Utf8ToWindows1252(question), "", BoxButtons::YesNo, BoxIcon::Question,
+                                          BoxAnswer::No) == BoxAnswer::Yes;
 }
 
 void MainWindow::NewArbo() {
@@ -317,9 +318,10 @@ void MainWindow::VerifyArbo() {
 void MainWindow::RunArbo() {
   if (LeaveScriptPage()) return;
   if (arbo_.startScene == nullptr) {
-    services_.messageBoxes.Show("Aucune scène de départ : ajoutez une scène et choisissez-la dans "
-                                  "\"Scène de départ\" pour lancer l'arbo."_cp1252,
-                                "", BoxButtons::Ok, BoxIcon::Information);
+    services_.messageBoxes.Show(
+        "Aucune scène de départ : ajoutez une scène et choisissez-la dans "
+        "\"Scène de départ\" pour lancer l'arbo."_cp1252,
+        "", BoxButtons::Ok, BoxIcon::Information);
     return;
   }
   if (windows_.runArbo) windows_.runArbo();
@@ -344,8 +346,9 @@ void MainWindow::EditRunSettings() {
 void MainWindow::EditKioskSettings() {
   std::error_code error;
   if (!std::filesystem::is_regular_file(filePath_, error)) {
-    services_.messageBoxes.Show("Enregistrez d'abord l'arbo : les réglages du mode kiosque se rangent à côté d'elle."_cp1252,
-                                "", BoxButtons::Ok, BoxIcon::Information);
+    services_.messageBoxes.Show(
+        "Enregistrez d'abord l'arbo : les réglages du mode kiosque se rangent à côté d'elle."_cp1252, "",
+        BoxButtons::Ok, BoxIcon::Information);
     return;
   }
   KioskSettingsDialog dialog(this);
@@ -355,9 +358,10 @@ void MainWindow::EditKioskSettings() {
 void MainWindow::PrepareCd() {
   if (Windows1252ToUtf8(arbo_.fileName.View()) != filePath_) {
     // The gathering finds the arbo by its windows-1252 name.
-    services_.messageBoxes.Show("Le chemin de l'arbo contient des caractères que Windows-1252 ne peut écrire :\n"_cp1252 +
-                                    arbo_.fileName.Str() + "\nEnregistrez-la dans un dossier au nom plus simple."_cp1252,
-                                "", BoxButtons::Ok, BoxIcon::Error);
+    services_.messageBoxes.Show(
+        "Le chemin de l'arbo contient des caractères que Windows-1252 ne peut écrire :\n"_cp1252 +
+            arbo_.fileName.Str() + "\nEnregistrez-la dans un dossier au nom plus simple."_cp1252,
+        "", BoxButtons::Ok, BoxIcon::Error);
     return;
   }
   if (windows_.prepareCd) windows_.prepareCd();

@@ -9,14 +9,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/qt/qt_windows1252.h"
-#include "platform/windows1252.h"
 #include "editor/main_window.h"
 #include "editor/undo_history.h"
 #include "model/arbo_file.h"
 #include "model/script_writer.h"
 #include "platform/errors.h"
 #include "platform/message_boxes.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {

@@ -9,12 +9,12 @@
 #include <QSignalBlocker>
 #include <string>
 
-#include "platform/qt/qt_windows1252.h"
-#include "platform/windows1252.h"
 #include "editor/main_window.h"
 #include "model/line_room.h"
 #include "platform/message_boxes.h"
+#include "platform/qt/qt_windows1252.h"
 #include "platform/system_facts.h"
+#include "platform/windows1252.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {

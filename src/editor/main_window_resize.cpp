@@ -23,12 +23,8 @@ void MainWindow::NoteGrowingControls() {
   // How each control follows the added width (dx) and height (dy).
   enum : int { kWider = 1, kRight = 2, kTaller = 4, kDown = 8 };
   const std::pair<QWidget*, int> controls[] = {
-      {pages_, kWider | kTaller},
-      {scriptMemo_, kWider | kTaller},
-      {pageTabs_, kWider | kDown},
-      {helpLine_, kWider | kDown},
-      {sceneBox_, kWider | kTaller},
-      {surfaceBox_, kWider},
+      {pages_, kWider | kTaller},  {scriptMemo_, kWider | kTaller}, {pageTabs_, kWider | kDown},
+      {helpLine_, kWider | kDown}, {sceneBox_, kWider | kTaller},   {surfaceBox_, kWider},
   };
   for (const auto& [control, how] : controls) growing_.push_back({control, control->geometry(), how});
   for (const ActionListPanel& panel : actionLists_) {
@@ -37,7 +33,8 @@ void MainWindow::NoteGrowingControls() {
     growing_.push_back({panel.box, panel.box->geometry(), box});
     if (!panel.wider) continue;
     growing_.push_back({panel.header, panel.header->geometry(), kWider});
-    for (QWidget* button : {panel.addButton, panel.removeButton}) growing_.push_back({button, button->geometry(), kRight});
+    for (QWidget* button : {panel.addButton, panel.removeButton})
+      growing_.push_back({button, button->geometry(), kRight});
   }
 }
 

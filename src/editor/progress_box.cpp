@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "dialogs/dialog_look.h"
+#include "editor/window_look.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
-#include "editor/window_look.h"
 
 namespace selvarune {
 

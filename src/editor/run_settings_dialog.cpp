@@ -11,8 +11,6 @@
 
 #include "dialogs/dialog_look.h"
 #include "dialogs/number_field.h"
-#include "platform/qt/qt_windows1252.h"
-#include "platform/windows1252.h"
 #include "editor/hint_router.h"
 #include "editor/window_look.h"
 #include "model/arbo.h"
@@ -22,6 +20,7 @@
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/qt/qt_windows1252_entry.h"
+#include "platform/windows1252.h"
 #include "player/run_start.h"
 
 namespace selvarune {

@@ -2,21 +2,21 @@
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWheelEvent>
-#include <QPaintEvent>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/qt/qt_windows1252.h"
-#include "platform/windows1252.h"
 #include "lint/scene_graph_dot.h"
 #include "platform/errors.h"
 #include "platform/graph_renderer.h"
 #include "platform/message_boxes.h"
+#include "platform/qt/qt_windows1252.h"
+#include "platform/windows1252.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 #include <QRegularExpression>
-#include <QTextBlock>
 #include <QStringList>
+#include <QTextBlock>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -192,6 +192,5 @@ void ScriptEditor::MarkLines(const std::vector<std::size_t>& numbers) {
   }
   margin_->update();
 }
-
 
 }  // namespace selvarune

@@ -5,16 +5,16 @@
 #include <QLabel>
 #include <filesystem>
 
-#include "platform/qt/qt_windows1252.h"
-#include "platform/windows1252.h"
 #include "editor/main_window.h"
 #include "editor/progress_box.h"
 #include "editor/window_look.h"
 #include "platform/errors.h"
 #include "platform/message_boxes.h"
+#include "platform/qt/qt_windows1252.h"
 #include "platform/system_facts.h"
-#include "publish/web_export.h"
+#include "platform/windows1252.h"
 #include "platform/windows1252_literal.h"
+#include "publish/web_export.h"
 
 namespace selvarune {
 namespace {
@@ -53,8 +53,8 @@ void MainWindow::ExportWeb() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
   try {
-    const WebExportReport report = ExportForWeb(WebExportRequest{arbo, folder, *player, false},
-                                                services_.messageBoxes, services_.application, progress);
+    const WebExportReport report = ExportForWeb(WebExportRequest{arbo, folder, *player, false}, services_.messageBoxes,
+                                                services_.application, progress);
     if (box != nullptr) box->hide();
     services_.messageBoxes.Show(Utf8ToWindows1252(Summary(folder, report)), "", BoxButtons::Ok,
                                 report.notConverted.empty() ? BoxIcon::Information : BoxIcon::Warning);

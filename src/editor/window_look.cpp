@@ -38,8 +38,10 @@ QIcon EditorIcon() {
   line(5, {32, 52}, {32, 34});
   line(3.5, {32, 36}, {22, 24});
   line(3.5, {32, 36}, {42, 24});
-  for (const auto& [from, to] : {std::pair{QPointF(22, 24), QPointF(16, 16)}, {QPointF(22, 24), QPointF(25, 13)},
-                                 {QPointF(42, 24), QPointF(39, 13)}, {QPointF(42, 24), QPointF(48, 16)}}) {
+  for (const auto& [from, to] : {std::pair{QPointF(22, 24), QPointF(16, 16)},
+                                 {QPointF(22, 24), QPointF(25, 13)},
+                                 {QPointF(42, 24), QPointF(39, 13)},
+                                 {QPointF(42, 24), QPointF(48, 16)}}) {
     line(2.2, from, to);
   }
   painter.setPen(Qt::NoPen);

@@ -26,8 +26,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {"MIDDRV", [](const SystemFacts& s, const DisplayFacts&) { return Flag(s.CanPlay(MediaFileType::Mid)); }},
     {"AVIDRV", [](const SystemFacts& s, const DisplayFacts&) { return Flag(s.CanPlay(MediaFileType::Avi)); }},
     {"MOVDRV", [](const SystemFacts& s, const DisplayFacts&) { return Flag(s.CanPlay(MediaFileType::Mov)); }},
-    {"WINVER",
-     [](const SystemFacts& s, const DisplayFacts&) { return ShortString(std::to_string(s.VersionMajor())); }},
+    {"WINVER", [](const SystemFacts& s, const DisplayFacts&) { return ShortString(std::to_string(s.VersionMajor())); }},
     {"WINVERMINOR",
      [](const SystemFacts& s, const DisplayFacts&) { return ShortString(std::to_string(s.VersionMinor())); }},
     {"COLORDEPTH",
@@ -43,25 +42,18 @@ constexpr BuiltIn kBuiltIns[] = {
 int ColourDepthOf(int planes, int bitsPerPixel) noexcept {
   switch (planes + bitsPerPixel) {
     case 1:
-    case 2:
-      return 1;
-    case 3:
-      return 2;
+    case 2: return 1;
+    case 3: return 2;
     case 4:
-    case 5:
-      return 4;
+    case 5: return 4;
     case 8:
-    case 9:
-      return 8;
+    case 9: return 8;
     case 10:
-    case 17:
-      return 16;
+    case 17: return 16;
     case 11:
     case 14:
-    case 25:
-      return 24;
-    default:
-      return -1;
+    case 25: return 24;
+    default: return -1;
   }
 }
 
@@ -72,8 +64,7 @@ bool IsBuiltInName(std::string_view name) noexcept {
   return false;
 }
 
-std::optional<ShortString> BuiltInValue(std::string_view name, const SystemFacts& system,
-                                        const DisplayFacts& display) {
+std::optional<ShortString> BuiltInValue(std::string_view name, const SystemFacts& system, const DisplayFacts& display) {
   for (const BuiltIn& builtIn : kBuiltIns) {
     if (name == builtIn.name) return builtIn.value(system, display);
   }

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "expr/built_in_variables.h"
-#include "platform/ascii_case.h"
 #include "expr/division_by_zero.h"
 #include "expr/variable_index.h"
 #include "model/arbo.h"
 #include "model/text_operations.h"
+#include "platform/ascii_case.h"
 
 namespace selvarune {
 namespace {
@@ -44,12 +44,12 @@ constexpr std::array<std::uint8_t, 256> kOperatorRank = [] {
 }();
 
 struct Node {
-  char op;              // 0 for an operand
-  std::uint16_t left;   // operations: the two sides
+  char op;             // 0 for an operand
+  std::uint16_t left;  // operations: the two sides
   std::uint16_t right;
-  std::uint8_t start;   // operands: the trimmed text in the formula
+  std::uint8_t start;  // operands: the trimmed text in the formula
   std::uint8_t length;
-  std::uint16_t name;   // operands: index of its upper-cased name, kNoName when empty
+  std::uint16_t name;  // operands: index of its upper-cased name, kNoName when empty
 };
 
 // The value of a part of the formula. Results of arithmetic keep only their
@@ -69,16 +69,13 @@ std::int32_t Arithmetic(char op, std::int32_t left, std::int32_t right) {
   const std::int64_t l = left;
   const std::int64_t r = right;
   switch (op) {
-    case '+':
-      return Wrap(l + r);
-    case '-':
-      return Wrap(l - r);
-    case '*':
-      return Wrap(l * r);
+    case '+': return Wrap(l + r);
+    case '-': return Wrap(l - r);
+    case '*': return Wrap(l * r);
     case '/':
       if (r == 0) throw DivisionByZero();
       return Wrap(l / r);  // exact in 64 bits, so -2147483648/-1 wraps
-    default:  // '%'
+    default:               // '%'
       if (r == 0) throw DivisionByZero();
       return Wrap(l % r);
   }
@@ -87,7 +84,8 @@ std::int32_t Arithmetic(char op, std::int32_t left, std::int32_t right) {
 // Names of the same length often differ only in their last byte (V1, V2...):
 // that byte is compared first.
 bool SameName(std::string_view a, std::string_view b) noexcept {
-  return a.size() == b.size() && (a.empty() || (a.back() == b.back() && std::memcmp(a.data(), b.data(), a.size()) == 0));
+  return a.size() == b.size() &&
+         (a.empty() || (a.back() == b.back() && std::memcmp(a.data(), b.data(), a.size()) == 0));
 }
 
 std::uint32_t HashName(std::string_view name) noexcept {
@@ -148,8 +146,8 @@ class Computation {
     }
     const auto index = static_cast<std::uint16_t>(nodeCount_++);
     if (at == end) {
-      nodes_[index] = {0, 0, 0, static_cast<std::uint8_t>(begin), static_cast<std::uint8_t>(end - begin),
-                       AddName(begin, end)};
+      nodes_[index] = {
+          0, 0, 0, static_cast<std::uint8_t>(begin), static_cast<std::uint8_t>(end - begin), AddName(begin, end)};
       return index;
     }
     const std::uint16_t left = Split(begin, at);
@@ -208,7 +206,8 @@ class Computation {
   void FindVariables() {
     if (nameCount_ == 0) return;
     if (index_ != nullptr) {
-      for (std::size_t id = 0; id < nameCount_; ++id) variables_[id] = index_->Find(Name(static_cast<std::uint16_t>(id)));
+      for (std::size_t id = 0; id < nameCount_; ++id)
+        variables_[id] = index_->Find(Name(static_cast<std::uint16_t>(id)));
       return;
     }
     // One walk from the end of the list: the last variable of a name is its value.

@@ -62,11 +62,12 @@ bool AgreesToMove(const GatherPlan& plan, MessageBoxes& boxes) {
   const std::size_t leaving = FilesLeavingTheirFolders(plan);
   if (leaving == 0) return true;
   const std::string count = std::to_string(leaving);
-  return Agrees(boxes,
-                (leaving == 1 ? "Déplacer les données : 1 fichier quittera vos répertoires"_cp1252
-                              : "Déplacer les données : "_cp1252 + count + " fichiers quitteront vos répertoires"_cp1252) +
-                    std::string(" (effacés après leur copie).\r\nContinuer ?"_cp1252),
-                BoxIcon::Warning);
+  return Agrees(
+      boxes,
+      (leaving == 1 ? "Déplacer les données : 1 fichier quittera vos répertoires"_cp1252
+                    : "Déplacer les données : "_cp1252 + count + " fichiers quitteront vos répertoires"_cp1252) +
+          std::string(" (effacés après leur copie).\r\nContinuer ?"_cp1252),
+      BoxIcon::Warning);
 }
 
 // The plan's problems and what it would clear, move or replace, each agreed to.
@@ -76,18 +77,17 @@ bool AgreesToPlan(const GatherPlan& plan, const GatherRequest& request, MessageB
                BoxIcon::Error);
     return false;
   }
-  if (plan.HasWarnings() &&
-      !Agrees(boxes,
-              "Problèmes avant la génération :\r\n"_cp1252 + DescribeProblems(plan) +
-                  "\r\n\r\nContinuer quand même ?"_cp1252,
-              BoxIcon::Warning))
+  if (plan.HasWarnings() && !Agrees(boxes,
+                                    "Problèmes avant la génération :\r\n"_cp1252 + DescribeProblems(plan) +
+                                        "\r\n\r\nContinuer quand même ?"_cp1252,
+                                    BoxIcon::Warning))
     return false;
   if (request.options.clearTargets && !plan.filesToClear.empty() && !AgreesToClear(plan, boxes)) return false;
   if (request.options.moveSources && !AgreesToMove(plan, boxes)) return false;
-  if (!plan.sourceFolderFilesToReplace.empty() &&
-      !Agrees(boxes,
-              "Remplacer ces fichiers de vos propres répertoires ?"_cp1252 + FirstNamed(plan.sourceFolderFilesToReplace),
-              BoxIcon::Question))
+  if (!plan.sourceFolderFilesToReplace.empty() && !Agrees(boxes,
+                                                          "Remplacer ces fichiers de vos propres répertoires ?"_cp1252 +
+                                                              FirstNamed(plan.sourceFolderFilesToReplace),
+                                                          BoxIcon::Question))
     return false;
   return true;
 }

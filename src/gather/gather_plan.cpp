@@ -26,14 +26,10 @@ constexpr MediaKind kKinds[] = {MediaKind::Image, MediaKind::Video, MediaKind::S
 // The extensions of the files that a folder of that kind receives.
 std::set<std::string> KindExtensions(MediaKind kind) {
   switch (kind) {
-    case MediaKind::Image:
-      return {".BMP", ".DIB", ".RLE"};
-    case MediaKind::Video:
-      return {".AVI", ".MOV"};
-    case MediaKind::Sound:
-      return {".WAV"};
-    case MediaKind::Music:
-      return {".MID", ".MIDI", ".RMI"};
+    case MediaKind::Image: return {".BMP", ".DIB", ".RLE"};
+    case MediaKind::Video: return {".AVI", ".MOV"};
+    case MediaKind::Sound: return {".WAV"};
+    case MediaKind::Music: return {".MID", ".MIDI", ".RMI"};
   }
   return {};
 }
@@ -77,11 +73,13 @@ FolderContents FolderFiles(const fs::path& folder, std::vector<fs::path>* leftov
 
 class Planner {
  public:
-  Planner(const Arbo& arbo, Paths& paths, const GatherRequest& request) : arbo_(arbo), paths_(paths), request_(request) {}
+  Planner(const Arbo& arbo, Paths& paths, const GatherRequest& request)
+      : arbo_(arbo), paths_(paths), request_(request) {}
 
   GatherPlan Plan() {
     // The gathered copy starts where the player starts: without a start scene it cannot play.
-    if (arbo_.startScene == nullptr) Block("L'arbo n'a pas de scène de départ : la copie ne pourrait pas être jouée"_cp1252);
+    if (arbo_.startScene == nullptr)
+      Block("L'arbo n'a pas de scène de départ : la copie ne pourrait pas être jouée"_cp1252);
     CheckFolders();
     if (foldersUsable_) {
       for (const fs::path& folder : plan_.targetFolders) contents_[folder] = FolderFiles(folder, &plan_.leftovers);
@@ -133,8 +131,10 @@ class Planner {
 
   void CheckFolders() {
     const std::pair<const fs::path*, const char*> folders[] = {
-        {&request_.folders.images, "images"},       {&request_.folders.videos, "vidéos"_cp1252},
-        {&request_.folders.sounds, "sons"},         {&request_.folders.music, "musiques"},
+        {&request_.folders.images, "images"},
+        {&request_.folders.videos, "vidéos"_cp1252},
+        {&request_.folders.sounds, "sons"},
+        {&request_.folders.music, "musiques"},
         {&request_.folders.executable, "exécutable"_cp1252},
     };
     for (const auto& [folder, label] : folders) {
@@ -213,8 +213,8 @@ class Planner {
       Block("Deux fichiers différents auraient le même nom "_cp1252 + Shown(folder / name) + " : " + first + " et " +
             second);
     } else {
-      Block("Noms qui ne diffèrent que par la casse dans "_cp1252 + Shown(folder) + " : " + Utf8ToWindows1252(other.name) +
-            " et " + Utf8ToWindows1252(name));
+      Block("Noms qui ne diffèrent que par la casse dans "_cp1252 + Shown(folder) + " : " +
+            Utf8ToWindows1252(other.name) + " et " + Utf8ToWindows1252(name));
     }
     return false;
   }
@@ -288,8 +288,8 @@ class Planner {
     // Lines are cut at 255 characters: the rewritten one must still be whole.
     const std::unique_ptr<ActionEntry> rewritten = entry.Clone();
     rewritten->text = scriptName;
-    if (scriptName.size() > ShortString::kMaxLength ||
-        (EntryLine(*rewritten).Size() >= ShortString::kMaxLength && EntryLine(entry).Size() < ShortString::kMaxLength)) {
+    if (scriptName.size() > ShortString::kMaxLength || (EntryLine(*rewritten).Size() >= ShortString::kMaxLength &&
+                                                        EntryLine(entry).Size() < ShortString::kMaxLength)) {
       Block("Nom trop long pour le script : " + scriptName);
       refused_.insert({*kind, source});
       return;
@@ -307,8 +307,8 @@ class Planner {
   // equal before it went: the copy in the kind's folder is what the arbo names.
   std::optional<std::string> GatheredByAnEarlierMove(MediaKind kind, const std::string& written) {
     if (!request_.options.moveSources) return std::nullopt;
-    const auto [first, last] = contents_[KindFolder(kind)].equal_range(
-        UpperAscii(Windows1252ToUtf8(BaseName(written))));
+    const auto [first, last] =
+        contents_[KindFolder(kind)].equal_range(UpperAscii(Windows1252ToUtf8(BaseName(written))));
     for (auto copy = first; copy != last; ++copy) {
       std::error_code error;
       if (fs::is_regular_file(copy->second, error)) return copy->second.string();
@@ -348,7 +348,8 @@ class Planner {
       for (auto existing = first; existing != last; ++existing) {
         const std::string existingName = existing->second.filename().string();
         if (existingName == occupant.name && IsFolder(existing->second)) {
-          Block("Le fichier " + Shown(existing->second) + " ne peut pas être écrit : c'est le nom d'un répertoire"_cp1252);
+          Block("Le fichier " + Shown(existing->second) +
+                " ne peut pas être écrit : c'est le nom d'un répertoire"_cp1252);
           continue;
         }
         if (existingName == occupant.name || cleared.count(existing->second) != 0) continue;
@@ -448,7 +449,7 @@ class Planner {
   std::map<MediaKind, std::optional<std::string>> scriptFolders_;
   std::map<MediaKind, fs::path> kindFolders_;
   std::set<std::pair<MediaKind, std::string>> visited_;
-  std::vector<std::pair<MediaKind, std::string>> firstNameOf_;  // parallel to plan_.copies
+  std::vector<std::pair<MediaKind, std::string>> firstNameOf_;    // parallel to plan_.copies
   std::map<std::pair<MediaKind, fs::path>, std::size_t> copyOf_;  // the index in plan_.copies
   std::set<std::string> isoWarned_;
   std::set<std::pair<MediaKind, fs::path>> refused_;
@@ -459,30 +460,21 @@ class Planner {
 std::optional<MediaKind> MediaKindOf(ActionKind kind) {
   const ActionLayout* layout = LayoutOf(kind);
   switch (layout != nullptr ? layout->file : NamedFile::None) {
-    case NamedFile::Picture:
-      return MediaKind::Image;
-    case NamedFile::Video:
-      return MediaKind::Video;
-    case NamedFile::Sound:
-      return MediaKind::Sound;
-    case NamedFile::Music:
-      return MediaKind::Music;
-    case NamedFile::None:
-      break;
+    case NamedFile::Picture: return MediaKind::Image;
+    case NamedFile::Video: return MediaKind::Video;
+    case NamedFile::Sound: return MediaKind::Sound;
+    case NamedFile::Music: return MediaKind::Music;
+    case NamedFile::None: break;
   }
   return std::nullopt;
 }
 
 const fs::path& GatherFolders::For(MediaKind kind) const {
   switch (kind) {
-    case MediaKind::Image:
-      return images;
-    case MediaKind::Video:
-      return videos;
-    case MediaKind::Sound:
-      return sounds;
-    case MediaKind::Music:
-      return music;
+    case MediaKind::Image: return images;
+    case MediaKind::Video: return videos;
+    case MediaKind::Sound: return sounds;
+    case MediaKind::Music: return music;
   }
   return images;
 }

@@ -20,7 +20,7 @@ struct PlannedCopy {
   MediaKind kind;
   std::filesystem::path source;  // the file itself (links followed): its identity
   std::filesystem::path target;
-  bool inPlace = false;  // the source already is its target: nothing to copy or delete
+  bool inPlace = false;         // the source already is its target: nothing to copy or delete
   std::filesystem::path found;  // the name under which the arbo's lookup found it (what moving deletes)
 };
 

@@ -38,9 +38,9 @@ struct GatherOptions {
 };
 
 struct GatherRequest {
-  std::filesystem::path arboFolder;  // where the arbo's relative names are looked up
-  std::filesystem::path arboFile;    // the arbo's own file, if it has one: never replaced
-  std::filesystem::path runtimeFile;  // the run-only player that is copied
+  std::filesystem::path arboFolder;       // where the arbo's relative names are looked up
+  std::filesystem::path arboFile;         // the arbo's own file, if it has one: never replaced
+  std::filesystem::path runtimeFile;      // the run-only player that is copied
   std::string executableName = "Go.Exe";  // as typed (UTF-8); a trailing ".EXE" is dropped
   GatherFolders folders;
   GatherOptions options;

@@ -3,9 +3,7 @@
 namespace selvarune {
 namespace {
 
-bool IsIsoCharacter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
+bool IsIsoCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
 
 bool AllIso(std::string_view text) {
   for (const char c : text) {
@@ -17,7 +15,6 @@ bool AllIso(std::string_view text) {
 bool EqualsNoCase(std::string_view a, std::string_view b) { return EqualsIgnoringAsciiCase(a, b); }
 
 }  // namespace
-
 
 bool FitsIso9660Level1(std::string_view name) {
   const std::string upper = UpperAscii(name);

@@ -16,12 +16,11 @@ bool FitsIso9660Level1(std::string_view name);
 bool FitsIso9660Level1Folder(std::string_view name);
 
 struct ExecutableName {
-  std::string fileName;  // the player's name on disk: the typed name without ".EXE"
+  std::string fileName;       // the player's name on disk: the typed name without ".EXE"
   bool conventional = false;  // at most 8 of A-Z 0-9 _, followed by ".EXE" or nothing
 };
 
 // None when the typed name cannot name a file of the folder (empty, a path, "." or "..").
 std::optional<ExecutableName> ParseExecutableName(std::string_view typed);
-
 
 }  // namespace selvarune

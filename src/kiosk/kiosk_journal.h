@@ -33,7 +33,7 @@ struct KioskHealth {
   int restarts = 0;       // players started again after a death
   std::string lastReset;  // ISO 8601 time of the last reset, empty for none
   std::string lastRestartCause;
-  std::string scene;      // the current scene, UTF-8
+  std::string scene;  // the current scene, UTF-8
   long long playerPid = 0;
 };
 

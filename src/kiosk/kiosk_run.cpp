@@ -10,8 +10,8 @@
 
 namespace selvarune {
 
-KioskRun::KioskRun(Player& player, RunEvents& inner, Arbo& arbo, const KioskSettings& settings, Clock& clock, KioskPrompts& prompts,
-                   std::function<bool(std::string_view, std::string_view)> pinMatches,
+KioskRun::KioskRun(Player& player, RunEvents& inner, Arbo& arbo, const KioskSettings& settings, Clock& clock,
+                   KioskPrompts& prompts, std::function<bool(std::string_view, std::string_view)> pinMatches,
                    std::function<void(std::string_view)> report)
     : player_(player),
       inner_(inner),

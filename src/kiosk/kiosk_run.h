@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "kiosk/idle_watch.h"
-#include "platform/kiosk_prompts.h"
 #include "kiosk/kiosk_settings.h"
 #include "kiosk/operator_exit.h"
+#include "platform/kiosk_prompts.h"
 #include "platform/run_events.h"
 
 namespace selvarune {
@@ -28,8 +28,8 @@ class KioskRun : public RunEvents {
   // `report` is told each event of interest as words ("reset idle",
   // "restart end", "exit operator"...); `pinMatches` checks a PIN against
   // the settings' hash.
-  KioskRun(Player& player, RunEvents& inner, Arbo& arbo, const KioskSettings& settings, Clock& clock, KioskPrompts& prompts,
-           std::function<bool(std::string_view pin, std::string_view hash)> pinMatches,
+  KioskRun(Player& player, RunEvents& inner, Arbo& arbo, const KioskSettings& settings, Clock& clock,
+           KioskPrompts& prompts, std::function<bool(std::string_view pin, std::string_view hash)> pinMatches,
            std::function<void(std::string_view)> report);
 
   // The attract scene named by the settings, when the arbo has it (else null).

@@ -57,7 +57,8 @@ struct Rule {
 };
 
 Rule Seconds(int KioskSettings::*field, long long low, long long high) {
-  return {"un nombre entier de secondes, de " + std::to_string(low) + " \xC3\xA0 " + std::to_string(high), [field, low, high](std::string_view value, KioskSettings& settings) {
+  return {"un nombre entier de secondes, de " + std::to_string(low) + " \xC3\xA0 " + std::to_string(high),
+          [field, low, high](std::string_view value, KioskSettings& settings) {
             const auto number = Number(value, low, high);
             if (number) settings.*field = static_cast<int>(*number);
             return number.has_value();
@@ -78,45 +79,56 @@ const std::map<std::string, Rule>& Rules() {
       {"idle_warning_seconds", Seconds(&KioskSettings::idleWarningSeconds, 20, 3600)},
       {"watchdog_seconds", Seconds(&KioskSettings::watchdogSeconds, 5, 3600)},
       {"cursor_hide_seconds", Seconds(&KioskSettings::cursorHideSeconds, 0, 3600)},
-      {"attract", {"le nom d'une sc\xC3\xA8ne de l'arbo", [](std::string_view value, KioskSettings& settings) {
-                     settings.attract = std::string(value);
-                     return true;
-                   }}},
-      {"end", {"restart ou quit", [](std::string_view value, KioskSettings& settings) {
-                 const std::string word = LowerAscii(std::string(value));
-                 settings.endQuits = word == "quit";
-                 return word == "quit" || word == "restart";
-               }}},
-      {"exit_chord", {"une combinaison comme Ctrl+Alt+Shift+F12", [](std::string_view value, KioskSettings& settings) {
-                        const auto chord = ParseChord(value);
-                        if (chord) settings.exitChord = *chord;
-                        return chord.has_value();
-                      }}},
-      {"pin_hash", {"l'empreinte \xC3\xA9" "crite par selvarune-run --set-kiosk-pin",
-                    [](std::string_view value, KioskSettings& settings) {
-                      settings.pinHash = std::string(value);
-                      return value.empty() || (value.front() == '$' && value.find_first_of(" \t") == std::string_view::npos);
-                    }}},
-      {"restart_at", {"une heure HH:MM, de 00:00 \xC3\xA0 23:59", [](std::string_view value, KioskSettings& settings) {
-                        if (value.empty()) {
-                          settings.restartAt.reset();
-                          return true;
-                        }
-                        const auto colon = value.find(':');
-                        if (colon == std::string_view::npos) return false;
-                        const auto hour = Number(value.substr(0, colon), 0, 23);
-                        const auto minute = Number(value.substr(colon + 1), 0, 59);
-                        if (!hour || !minute || value.size() - colon != 3) return false;
-                        settings.restartAt = TimeOfDay{static_cast<int>(*hour), static_cast<int>(*minute)};
-                        return true;
-                      }}},
+      {"attract",
+       {"le nom d'une sc\xC3\xA8ne de l'arbo",
+        [](std::string_view value, KioskSettings& settings) {
+          settings.attract = std::string(value);
+          return true;
+        }}},
+      {"end",
+       {"restart ou quit",
+        [](std::string_view value, KioskSettings& settings) {
+          const std::string word = LowerAscii(std::string(value));
+          settings.endQuits = word == "quit";
+          return word == "quit" || word == "restart";
+        }}},
+      {"exit_chord",
+       {"une combinaison comme Ctrl+Alt+Shift+F12",
+        [](std::string_view value, KioskSettings& settings) {
+          const auto chord = ParseChord(value);
+          if (chord) settings.exitChord = *chord;
+          return chord.has_value();
+        }}},
+      {"pin_hash",
+       {"l'empreinte \xC3\xA9"
+        "crite par selvarune-run --set-kiosk-pin",
+        [](std::string_view value, KioskSettings& settings) {
+          settings.pinHash = std::string(value);
+          return value.empty() || (value.front() == '$' && value.find_first_of(" \t") == std::string_view::npos);
+        }}},
+      {"restart_at",
+       {"une heure HH:MM, de 00:00 \xC3\xA0 23:59",
+        [](std::string_view value, KioskSettings& settings) {
+          if (value.empty()) {
+            settings.restartAt.reset();
+            return true;
+          }
+          const auto colon = value.find(':');
+          if (colon == std::string_view::npos) return false;
+          const auto hour = Number(value.substr(0, colon), 0, 23);
+          const auto minute = Number(value.substr(colon + 1), 0, 59);
+          if (!hour || !minute || value.size() - colon != 3) return false;
+          settings.restartAt = TimeOfDay{static_cast<int>(*hour), static_cast<int>(*minute)};
+          return true;
+        }}},
       {"log", File(&KioskSettings::log)},
-      {"log_max_kb", {"un nombre entier de kilo-octets, de 16 \xC3\xA0 1048576",
-                      [](std::string_view value, KioskSettings& settings) {
-                        const auto number = Number(value, 16, 1048576);
-                        if (number) settings.logMaxBytes = static_cast<std::uint64_t>(*number) * 1024;
-                        return number.has_value();
-                      }}},
+      {"log_max_kb",
+       {"un nombre entier de kilo-octets, de 16 \xC3\xA0 1048576",
+        [](std::string_view value, KioskSettings& settings) {
+          const auto number = Number(value, 16, 1048576);
+          if (number) settings.logMaxBytes = static_cast<std::uint64_t>(*number) * 1024;
+          return number.has_value();
+        }}},
       {"status", File(&KioskSettings::status)},
   };
   return rules;
@@ -126,9 +138,9 @@ struct NamedKey {
   const char* name;
   int virtualKey;
 };
-constexpr NamedKey kNamedKeys[] = {{"Escape", 27}, {"Space", 32},  {"Pause", 19},      {"Insert", 45},
-                                   {"Delete", 46}, {"Home", 36},   {"End", 35},        {"PageUp", 33},
-                                   {"PageDown", 34}, {"Tab", 9},   {"ScrollLock", 145}};
+constexpr NamedKey kNamedKeys[] = {{"Escape", 27},   {"Space", 32}, {"Pause", 19},      {"Insert", 45},
+                                   {"Delete", 46},   {"Home", 36},  {"End", 35},        {"PageUp", 33},
+                                   {"PageDown", 34}, {"Tab", 9},    {"ScrollLock", 145}};
 
 }  // namespace
 

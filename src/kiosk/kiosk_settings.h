@@ -28,16 +28,16 @@ struct TimeOfDay {
 struct KioskSettings {
   int idleSeconds = 120;  // 0: never
   int idleWarningSeconds = 20;
-  std::string attract;       // the scene after an idle reset; empty: the start scene
-  bool endQuits = false;     // `end = quit`: an arbo's End ends the run instead of restarting it
+  std::string attract;    // the scene after an idle reset; empty: the start scene
+  bool endQuits = false;  // `end = quit`: an arbo's End ends the run instead of restarting it
   KeyChord exitChord;
-  std::string pinHash;       // empty: no PIN, the chord exits at once
+  std::string pinHash;  // empty: no PIN, the chord exits at once
   int watchdogSeconds = 30;
   std::optional<TimeOfDay> restartAt;
   int cursorHideSeconds = 3;
-  std::string log;           // empty: standard error only
+  std::string log;  // empty: standard error only
   std::uint64_t logMaxBytes = std::uint64_t{1} << 20;
-  std::string status;        // empty: no health file
+  std::string status;  // empty: no health file
 };
 
 struct ParsedKioskSettings {

@@ -103,10 +103,11 @@ Supervisor::Outcome Supervisor::Watch(SupervisedChild& child) {
     if (now >= lastBeat + settings_.watchdogMs) {
       child.Kill();
       child.EndWithin(settings_.endGraceMs);
-      return {std::nullopt, "watchdog: no heartbeat for " + std::to_string(settings_.watchdogMs / 1000) +
-                                " s, player killed", false};
+      return {std::nullopt,
+              "watchdog: no heartbeat for " + std::to_string(settings_.watchdogMs / 1000) + " s, player killed", false};
     }
-    const std::uint64_t until = std::min({dailyAt, lastBeat + settings_.watchdogMs, lastStatus_ + settings_.statusEveryMs});
+    const std::uint64_t until =
+        std::min({dailyAt, lastBeat + settings_.watchdogMs, lastStatus_ + settings_.statusEveryMs});
     std::string line;
     switch (clock_.WaitForLine(child, until > now ? until - now : 0, line)) {
       case ChildWait::Timeout: break;
@@ -138,7 +139,8 @@ void Supervisor::Handle(const std::string& line, std::optional<int>& exitCode, s
   if (StartsWith(line, "event ")) {
     const std::string what = line.substr(6);
     log_(KioskSeverity::Info, what);
-    if (StartsWith(what, "reset") || StartsWith(what, "restart")) health_.lastReset = IsoLocalTime(clock_.SecondsSinceEpoch());
+    if (StartsWith(what, "reset") || StartsWith(what, "restart"))
+      health_.lastReset = IsoLocalTime(clock_.SecondsSinceEpoch());
     if (what == "exit operator") exitCode = 0;
     if (StartsWith(what, "exit end ")) exitCode = std::atoi(what.c_str() + 9);
     return;

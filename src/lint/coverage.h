@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/arbo_places.h"
 #include "model/arbo.h"
+#include "model/arbo_places.h"
 
 namespace selvarune {
 

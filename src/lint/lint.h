@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/arbo_places.h"
 #include "model/arbo.h"
+#include "model/arbo_places.h"
 
 namespace selvarune {
 

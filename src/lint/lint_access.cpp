@@ -26,7 +26,8 @@ bool NamesMediaToHear(ActionKind kind) {
 std::string CaptionsName(const std::string& file) {
   const std::size_t slash = file.find_last_of("\\/:");
   const std::size_t dot = file.rfind('.');
-  const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? file.substr(0, dot) : file;
+  const std::string stem =
+      dot != std::string::npos && (slash == std::string::npos || dot > slash) ? file.substr(0, dot) : file;
   return stem + ".vtt";
 }
 
@@ -55,8 +56,7 @@ void CheckZones(const Arbo& arbo, const AccessNames& access, std::vector<Finding
       if (!ReachableByKeyboard(*surface)) continue;
       const Place place{scene.get(), ListKind::Surface, number, 0};
       if (surface->x2 - surface->x1 + 1 < kSmallestZone || surface->y2 - surface->y1 + 1 < kSmallestZone)
-        findings.push_back({"SL701", place, "",
-                            "Zone plus petite que 24 × 24 pixels : difficile à atteindre"_cp1252});
+        findings.push_back({"SL701", place, "", "Zone plus petite que 24 × 24 pixels : difficile à atteindre"_cp1252});
       const bool named = authored != nullptr && authored->zoneNames.count(number) > 0;
       if (!named && !ShowsSomethingIn(*scene, *surface))
         findings.push_back({"SL705", place, "",
@@ -86,9 +86,9 @@ void CheckEntry(const Arbo& arbo, const Paths& paths, const ActionEntry& entry, 
                                     "un visiteur n'a pas le temps de la lire"_cp1252));
   if (NamesMediaToHear(entry.kind) && paths.Resolve(entry.text.View()) &&
       !paths.Resolve(CaptionsName(entry.text.Str())))
-    findings.push_back(EntryFinding("SL704", place, entry,
-                                    "Pas de sous-titres pour ce média : aucun fichier "_cp1252 +
-                                        CaptionsName(entry.text.Str())));
+    findings.push_back(
+        EntryFinding("SL704", place, entry,
+                     "Pas de sous-titres pour ce média : aucun fichier "_cp1252 + CaptionsName(entry.text.Str())));
   if (condition != nullptr && KeyTakenByNavigation(arbo, *condition, place))
     findings.push_back(EntryFinding("SL706", place, entry,
                                     "Touche prise par la navigation au clavier (Tab, Entrée, Espace, "
@@ -100,7 +100,8 @@ void CheckEntry(const Arbo& arbo, const Paths& paths, const ActionEntry& entry, 
 void LintAccess(const Arbo& arbo, const AccessNames& access, const Paths& paths, std::vector<Finding>& all) {
   std::vector<Finding> findings;
   CheckZones(arbo, access, findings);
-  ForEachEntry(arbo, [&](const ActionEntry& entry, const Place& place) { CheckEntry(arbo, paths, entry, place, findings); });
+  ForEachEntry(arbo,
+               [&](const ActionEntry& entry, const Place& place) { CheckEntry(arbo, paths, entry, place, findings); });
   std::stable_sort(findings.begin(), findings.end(),
                    [](const Finding& a, const Finding& b) { return a.code < b.code; });
   for (Finding& finding : findings) all.push_back(std::move(finding));

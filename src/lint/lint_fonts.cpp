@@ -12,9 +12,9 @@ void LintFonts(const Arbo& arbo, const FontCatalog& fonts, std::vector<Finding>&
     if (entry.kind != ActionKind::Text) return;
     const std::string face = entry.font ? entry.font->faceName.Str() : Font{}.faceName.Str();
     if (fonts.IsInstalled(face)) return;
-    findings.push_back(EntryFinding("SL601", place, entry,
-                                    "Police " + face +
-                                        " absente ici : le texte s'affichera dans la police par défaut"_cp1252));
+    findings.push_back(
+        EntryFinding("SL601", place, entry,
+                     "Police " + face + " absente ici : le texte s'affichera dans la police par défaut"_cp1252));
   });
 }
 

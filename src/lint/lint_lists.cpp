@@ -13,27 +13,19 @@ namespace {
 bool Offered(ListKind list, ConditionKind kind) noexcept {
   const EventRoute route = RouteOf(kind);
   switch (list) {
-    case ListKind::Surface:
-      return route.surfaces;
-    case ListKind::Glob:
-      return route.sceneGlob;
-    case ListKind::Global:
-      return route.arboGlobal;
-    default:
-      return true;
+    case ListKind::Surface: return route.surfaces;
+    case ListKind::Glob: return route.sceneGlob;
+    case ListKind::Global: return route.arboGlobal;
+    default: return true;
   }
 }
 
 std::string ListName(ListKind list) {
   switch (list) {
-    case ListKind::Surface:
-      return "Une liste de surface";
-    case ListKind::Glob:
-      return "La liste Glob";
-    case ListKind::Global:
-      return "La liste globale";
-    default:
-      return std::string("La liste ") + ListKeyword(list);
+    case ListKind::Surface: return "Une liste de surface";
+    case ListKind::Glob: return "La liste Glob";
+    case ListKind::Global: return "La liste globale";
+    default: return std::string("La liste ") + ListKeyword(list);
   }
 }
 
@@ -61,16 +53,11 @@ bool SameEvent(const ActionEntry& earlier, const ActionEntry& later) {
 // An action after which the run is elsewhere: a scene change, or the end asked.
 const char* Turning(const Arbo& arbo, const ActionEntry& entry) {
   switch (entry.kind) {
-    case ActionKind::Goto:
-      return arbo.FindScene(entry.sceneName) != nullptr ? "Goto" : nullptr;
-    case ActionKind::Call:
-      return arbo.FindScene(entry.sceneName) != nullptr ? "Call" : nullptr;
-    case ActionKind::Return:
-      return "Return";
-    case ActionKind::End:
-      return "End";
-    default:
-      return nullptr;
+    case ActionKind::Goto: return arbo.FindScene(entry.sceneName) != nullptr ? "Goto" : nullptr;
+    case ActionKind::Call: return arbo.FindScene(entry.sceneName) != nullptr ? "Call" : nullptr;
+    case ActionKind::Return: return "Return";
+    case ActionKind::End: return "End";
+    default: return nullptr;
   }
 }
 
@@ -82,22 +69,21 @@ void CheckRoutes(const ActionList& list, const Place& base, std::vector<Finding>
     if (!IsEventList(base.list)) {
       if (condition != nullptr && condition->kind != ConditionKind::Always)
         findings.push_back(EntryFinding("SL103", place, *entry,
-                                        "Condition " + EventName(*condition) +
-                                            " ignorée : la liste "_cp1252 +
+                                        "Condition " + EventName(*condition) + " ignorée : la liste "_cp1252 +
                                             ListKeyword(base.list) +
                                             " s'exécute en entier, cette entrée aussi"_cp1252));
       continue;
     }
     if (condition == nullptr) {
-      findings.push_back(EntryFinding("SL102", place, *entry,
-                                      "Entrée sans condition dans une liste d'événements : elle ne s'exécute jamais"_cp1252));
+      findings.push_back(
+          EntryFinding("SL102", place, *entry,
+                       "Entrée sans condition dans une liste d'événements : elle ne s'exécute jamais"_cp1252));
     } else if (!Offered(base.list, condition->kind)) {
       findings.push_back(EntryFinding("SL101", place, *entry,
                                       ListName(base.list) + " ne reçoit jamais "_cp1252 + EventName(*condition) +
                                           " : cette entrée ne s'exécute jamais"_cp1252));
     } else if (condition->kind == ConditionKind::Every && condition->parameter == 0) {
-      findings.push_back(EntryFinding("SL104", place, *entry,
-                                      "Every(0) ne s'exécute jamais"_cp1252));
+      findings.push_back(EntryFinding("SL104", place, *entry, "Every(0) ne s'exécute jamais"_cp1252));
     }
   }
 }
@@ -123,9 +109,8 @@ void CheckAfterTurns(const Arbo& arbo, const ActionList& list, const Place& base
       place.entry = static_cast<int>(j + 1);
       std::string after = "S'exécute après le "_cp1252;
       after.append(action).append(" sans test de l'entrée "_cp1252).append(std::to_string(i + 1));
-      const std::string why = std::string(action) == "End"
-                                  ? " : la fin n'a lieu qu'une fois l'événement traité"_cp1252
-                                  : " : la scène a déjà changé"_cp1252;
+      const std::string why = std::string(action) == "End" ? " : la fin n'a lieu qu'une fois l'événement traité"_cp1252
+                                                           : " : la scène a déjà changé"_cp1252;
       findings.push_back(EntryFinding("SL105", place, later, after + why));
     }
   }

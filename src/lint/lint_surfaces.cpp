@@ -70,9 +70,11 @@ std::string KindName(ConditionKind kind) {
 // receive anything (inverted, or wholly outside).
 bool CheckPlace(const Arbo& arbo, const Surface& surface, const Place& place, std::vector<Finding>& findings) {
   if (Inverted(surface)) {
-    findings.push_back({"SL205", place, {},
-                        "Zone vide ou inversée "_cp1252 + Corners(surface) +
-                            " : elle ne reçoit aucun événement de souris"_cp1252});
+    findings.push_back(
+        {"SL205",
+         place,
+         {},
+         "Zone vide ou inversée "_cp1252 + Corners(surface) + " : elle ne reçoit aucun événement de souris"_cp1252});
     return false;
   }
   const std::string area =
@@ -102,8 +104,8 @@ Covers CoversOf(const Scene& scene, std::size_t j, ConditionKind kind) {
       return e->condition != nullptr && e->condition->kind == kind;
     });
     if (!takes) continue;
-    const bool meets = earlier.x1 <= surface.x2 && surface.x1 <= earlier.x2 && earlier.y1 <= surface.y2 &&
-                       surface.y1 <= earlier.y2;
+    const bool meets =
+        earlier.x1 <= surface.x2 && surface.x1 <= earlier.x2 && earlier.y1 <= surface.y2 && surface.y1 <= earlier.y2;
     if (!meets) continue;
     covers.surfaces.push_back(&earlier);
     covers.numbers.push_back(static_cast<int>(i + 1));
@@ -127,8 +129,7 @@ void CheckCovers(const Scene& scene, std::size_t j, const Place& place, std::vec
     const Cover cover = Covered(surface, covers.surfaces);
     Place at = place;
     at.entry = number;
-    const std::string by =
-        (covers.surfaces.size() > 1 ? " (surfaces " : " (surface ") + Numbers(covers.numbers) + ")";
+    const std::string by = (covers.surfaces.size() > 1 ? " (surfaces " : " (surface ") + Numbers(covers.numbers) + ")";
     if (cover == Cover::Whole) {
       findings.push_back(EntryFinding("SL201", at, *entry,
                                       "Surface entièrement couverte par des surfaces placées avant"_cp1252 + by +
@@ -136,7 +137,8 @@ void CheckCovers(const Scene& scene, std::size_t j, const Place& place, std::vec
     } else if (cover == Cover::Part) {
       findings.push_back(EntryFinding("SL202", at, *entry,
                                       "Une partie de la surface est couverte par des surfaces placées avant"_cp1252 +
-                                          by + " qui prennent " + KindName(kind) + " : elle ne le reçoit pas là"_cp1252));
+                                          by + " qui prennent " + KindName(kind) +
+                                          " : elle ne le reçoit pas là"_cp1252));
     }
   }
 }

@@ -51,12 +51,9 @@ std::optional<std::int64_t> Constant(std::string_view formula, bool& zeroDivisor
     return static_cast<std::int64_t>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
   };
   switch (op) {
-    case '+':
-      return wrap(*left + *right);
-    case '-':
-      return wrap(*left - *right);
-    case '*':
-      return wrap(*left * *right);
+    case '+': return wrap(*left + *right);
+    case '-': return wrap(*left - *right);
+    case '*': return wrap(*left * *right);
     default:
       if (*right == 0) return std::nullopt;
       return wrap(op == '/' ? *left / *right : *left % *right);
@@ -100,11 +97,7 @@ class VariableLint {
     for (const auto& variable : arbo_.variables) {
       const std::string name = variable->name.Str();
       if (read_.count(name) != 0 || !reported_.insert("defined " + name).second) continue;
-      findings_.push_back({"SL502",
-                           Place{},
-                           {},
-                           "Variable " + name +
-                               " définie mais jamais lue"_cp1252});
+      findings_.push_back({"SL502", Place{}, {}, "Variable " + name + " définie mais jamais lue"_cp1252});
     }
   }
 
@@ -127,16 +120,13 @@ class VariableLint {
       const std::string_view assignment = entry.text.View();
       const auto equals = assignment.find('=');
       if (equals == std::string_view::npos) {
-        Report("SL505", place, entry,
-               "ReDefVar sans \"=\" : l'exécution montrera \"Erreur sur variable\""_cp1252);
+        Report("SL505", place, entry, "ReDefVar sans \"=\" : l'exécution montrera \"Erreur sur variable\""_cp1252);
         return;
       }
       const std::string target = UpperCaseAscii(TrimSpacesView(assignment.substr(0, equals))).Str();
       if (defined_.count(target) == 0)
         Report("SL505", place, entry,
-               "ReDefVar de " + target +
-                   ", que nul DefVar ne définit"_cp1252 +
-                   Hint(target) +
+               "ReDefVar de " + target + ", que nul DefVar ne définit"_cp1252 + Hint(target) +
                    " : l'exécution montrera \"Erreur sur variable\""_cp1252);
       CheckFormula(assignment.substr(equals + 1), entry, place);
     }
@@ -171,18 +161,16 @@ class VariableLint {
     bool zeroDivisor = false;
     Constant(formula, zeroDivisor);
     if (zeroDivisor)
-      Report("SL503", place, entry,
-             "Division par zéro dans "_cp1252 + std::string(formula) +
-                 " : la formule ne peut pas être calculée"_cp1252);
+      Report(
+          "SL503", place, entry,
+          "Division par zéro dans "_cp1252 + std::string(formula) + " : la formule ne peut pas être calculée"_cp1252);
     std::vector<std::string> names;
     NamesOf(formula, names);
     for (const std::string& name : names) {
       read_.insert(name);
       if (defined_.count(name) != 0 || IsBuiltInName(name)) continue;
       Report("SL501", place, entry,
-             "Nom " + name +
-                 " inconnu : ni DefVar ni variable intégrée, il est lu comme un texte"_cp1252 +
-                 Hint(name));
+             "Nom " + name + " inconnu : ni DefVar ni variable intégrée, il est lu comme un texte"_cp1252 + Hint(name));
     }
   }
 

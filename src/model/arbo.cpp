@@ -19,11 +19,15 @@ void EraseRecord(std::vector<std::unique_ptr<T>>& list, const T* record) {
 }  // namespace
 
 void* Condition::operator new(std::size_t size) { return PooledRecord<Condition>::Allocate(size); }
-void Condition::operator delete(void* record, std::size_t size) noexcept { PooledRecord<Condition>::Free(record, size); }
+void Condition::operator delete(void* record, std::size_t size) noexcept {
+  PooledRecord<Condition>::Free(record, size);
+}
 void* Font::operator new(std::size_t size) { return PooledRecord<Font>::Allocate(size); }
 void Font::operator delete(void* record, std::size_t size) noexcept { PooledRecord<Font>::Free(record, size); }
 void* ActionEntry::operator new(std::size_t size) { return PooledRecord<ActionEntry>::Allocate(size); }
-void ActionEntry::operator delete(void* record, std::size_t size) noexcept { PooledRecord<ActionEntry>::Free(record, size); }
+void ActionEntry::operator delete(void* record, std::size_t size) noexcept {
+  PooledRecord<ActionEntry>::Free(record, size);
+}
 void* Surface::operator new(std::size_t size) { return PooledRecord<Surface>::Allocate(size); }
 void Surface::operator delete(void* record, std::size_t size) noexcept { PooledRecord<Surface>::Free(record, size); }
 void* Scene::operator new(std::size_t size) { return PooledRecord<Scene>::Allocate(size); }

@@ -123,9 +123,7 @@ struct Surface {
   ActionList actions;
 
   // All four edges belong to the surface; signed 16-bit comparisons.
-  bool Contains(std::int16_t x, std::int16_t y) const noexcept {
-    return x1 <= x && x <= x2 && y1 <= y && y <= y2;
-  }
+  bool Contains(std::int16_t x, std::int16_t y) const noexcept { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
 
   // Held by the hundred thousand: slots of a shared pool (model/slot_pool.h).
   static void* operator new(std::size_t size);

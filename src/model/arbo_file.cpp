@@ -22,22 +22,15 @@ constexpr char kEndOfText = 26;
 // A short French cause for the usual failures; the system's own number otherwise.
 std::string Cause(const std::error_code& error) {
   switch (static_cast<std::errc>(error.value())) {
-    case std::errc::no_such_file_or_directory:
-      return "fichier ou dossier introuvable";
+    case std::errc::no_such_file_or_directory: return "fichier ou dossier introuvable";
     case std::errc::permission_denied:
     case std::errc::operation_not_permitted:
-    case std::errc::read_only_file_system:
-      return "accès refusé"_cp1252;
-    case std::errc::is_a_directory:
-      return "c'est un dossier";
-    case std::errc::not_a_directory:
-      return "un élément du chemin n'est pas un dossier"_cp1252;
-    case std::errc::no_space_on_device:
-      return "disque plein";
-    case std::errc::filename_too_long:
-      return "nom trop long";
-    default:
-      return "erreur système "_cp1252 + std::to_string(error.value());
+    case std::errc::read_only_file_system: return "accès refusé"_cp1252;
+    case std::errc::is_a_directory: return "c'est un dossier";
+    case std::errc::not_a_directory: return "un élément du chemin n'est pas un dossier"_cp1252;
+    case std::errc::no_space_on_device: return "disque plein";
+    case std::errc::filename_too_long: return "nom trop long";
+    default: return "erreur système "_cp1252 + std::to_string(error.value());
   }
 }
 

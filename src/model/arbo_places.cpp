@@ -7,16 +7,11 @@ namespace selvarune {
 
 const char* ListKeyword(ListKind list) noexcept {
   switch (list) {
-    case ListKind::Global:
-      return "Global";
-    case ListKind::Init:
-      return "Init";
-    case ListKind::Term:
-      return "Term";
-    case ListKind::Glob:
-      return "Glob";
-    case ListKind::Surface:
-      return "Surface";
+    case ListKind::Global: return "Global";
+    case ListKind::Init: return "Init";
+    case ListKind::Term: return "Term";
+    case ListKind::Glob: return "Glob";
+    case ListKind::Surface: return "Surface";
   }
   return "";
 }
@@ -35,10 +30,7 @@ std::string PlaceText(const Place& place) {
   } else {
     text = place.scene == nullptr ? "Arbo" : place.scene->name.Str();
   }
-  if (place.entry > 0)
-    text +=
-        ", entrée "_cp1252 +
-        std::to_string(place.entry);
+  if (place.entry > 0) text += ", entrée "_cp1252 + std::to_string(place.entry);
   return text;
 }
 

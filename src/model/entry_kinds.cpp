@@ -32,12 +32,23 @@ constexpr std::array<ActionLayout, 16> kActions = {{
 }};
 
 constexpr std::array<ConditionLayout, 17> kConditions = {{
-    {C::Every, "Every", true},        {C::Clavier, "Clavier", true},    {C::ClicGDown, "ClicGDown", false},
-    {C::ClicG, "ClicG", false},       {C::ClicGUp, "ClicGUp", false},   {C::ClicCDown, "ClicCDown", false},
-    {C::ClicCUp, "ClicCUp", false},   {C::ClicDDown, "ClicDDown", false}, {C::ClicDUp, "ClicDUp", false},
-    {C::DblClic, "DblClic", false},   {C::MoveIn, "MoveIn", false},     {C::Move, "Move", false},
-    {C::MoveOut, "MoveOut", false},   {C::FinWav, "FinWav", false},     {C::FinMid, "FinMid", false},
-    {C::FinAnim, "FinAnim", false},   {C::Always, "Always", false},
+    {C::Every, "Every", true},
+    {C::Clavier, "Clavier", true},
+    {C::ClicGDown, "ClicGDown", false},
+    {C::ClicG, "ClicG", false},
+    {C::ClicGUp, "ClicGUp", false},
+    {C::ClicCDown, "ClicCDown", false},
+    {C::ClicCUp, "ClicCUp", false},
+    {C::ClicDDown, "ClicDDown", false},
+    {C::ClicDUp, "ClicDUp", false},
+    {C::DblClic, "DblClic", false},
+    {C::MoveIn, "MoveIn", false},
+    {C::Move, "Move", false},
+    {C::MoveOut, "MoveOut", false},
+    {C::FinWav, "FinWav", false},
+    {C::FinMid, "FinMid", false},
+    {C::FinAnim, "FinAnim", false},
+    {C::Always, "Always", false},
 }};
 
 // Each table is in code order: a kind's layout is at its code.

@@ -24,7 +24,7 @@ enum class EntryField : std::uint8_t {
   Number4,
   Text,
   SceneName,
-  FontFace,    // the Text action's font, read and written as a whole
+  FontFace,  // the Text action's font, read and written as a whole
   FontHeight,
   FontSize,
   FontColour,
@@ -87,8 +87,8 @@ struct PictureFlags {
   bool ignorePalette = false;
 
   static constexpr PictureFlags Of(std::uint16_t word) noexcept {
-    return {word & kAppearanceMask, (word >> kDisappearanceShift) & kDisappearanceMask,
-            (word & kRefreshFlag) != 0, (word & kIgnorePaletteFlag) != 0};
+    return {word & kAppearanceMask, (word >> kDisappearanceShift) & kDisappearanceMask, (word & kRefreshFlag) != 0,
+            (word & kIgnorePaletteFlag) != 0};
   }
   constexpr std::uint16_t Word() const noexcept {
     return static_cast<std::uint16_t>((appearance & kAppearanceMask) |

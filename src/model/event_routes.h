@@ -19,12 +19,9 @@ constexpr EventRoute RouteOf(ConditionKind kind) noexcept {
     case ConditionKind::Clavier:
     case ConditionKind::FinWav:
     case ConditionKind::FinMid:
-    case ConditionKind::FinAnim:
-      return {false, true, true};
-    case ConditionKind::Always:
-      return {false, false, false};
-    default:
-      return {true, true, true};  // the mouse kinds
+    case ConditionKind::FinAnim: return {false, true, true};
+    case ConditionKind::Always: return {false, false, false};
+    default: return {true, true, true};  // the mouse kinds
   }
 }
 

@@ -11,7 +11,8 @@
 namespace selvarune {
 
 // `owner` is none for the global list.
-void ForEachTitledList(const Arbo& arbo,
-                       const std::function<void(const ActionList&, const std::string& title, const Scene* owner)>& visit);
+void ForEachTitledList(
+    const Arbo& arbo,
+    const std::function<void(const ActionList&, const std::string& title, const Scene* owner)>& visit);
 
 }  // namespace selvarune

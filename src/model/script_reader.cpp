@@ -86,16 +86,11 @@ void ScriptReader::FitScene(Scene& scene) {
 // Where entry lines go; none for a scene section before any scene header.
 ActionList* ScriptReader::CurrentList() {
   switch (section_) {
-    case ListKind::Global:
-      return &arbo_.globalActions;
-    case ListKind::Init:
-      return scene_ != nullptr ? &scene_->init : nullptr;
-    case ListKind::Term:
-      return scene_ != nullptr ? &scene_->term : nullptr;
-    case ListKind::Glob:
-      return scene_ != nullptr ? &scene_->glob : nullptr;
-    case ListKind::Surface:
-      return surface_ != nullptr ? &surface_->actions : nullptr;
+    case ListKind::Global: return &arbo_.globalActions;
+    case ListKind::Init: return scene_ != nullptr ? &scene_->init : nullptr;
+    case ListKind::Term: return scene_ != nullptr ? &scene_->term : nullptr;
+    case ListKind::Glob: return scene_ != nullptr ? &scene_->glob : nullptr;
+    case ListKind::Surface: return surface_ != nullptr ? &surface_->actions : nullptr;
   }
   return nullptr;
 }

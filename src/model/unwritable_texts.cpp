@@ -34,7 +34,8 @@ bool TestReadsBack(std::string_view test) noexcept {
 
 std::optional<std::string> UnwritableTest(std::string_view test) {
   if (TestReadsBack(test)) return std::nullopt;
-  return "Test impossible à enregistrer : "_cp1252 + std::string(test) + "\nSes parenthèses ne vont pas par paires."_cp1252;
+  return "Test impossible à enregistrer : "_cp1252 + std::string(test) +
+         "\nSes parenthèses ne vont pas par paires."_cp1252;
 }
 
 std::vector<std::string> UnwritableTexts(const ActionEntry& entry) {
@@ -44,7 +45,8 @@ std::vector<std::string> UnwritableTexts(const ActionEntry& entry) {
     problems.push_back("Texte impossible à enregistrer : "_cp1252 + std::string(text) + std::string(kBothQuotes));
   };
   if (entry.condition) {
-    if (auto problem = UnwritableTest(entry.condition->variableCondition.View())) problems.push_back(std::move(*problem));
+    if (auto problem = UnwritableTest(entry.condition->variableCondition.View()))
+      problems.push_back(std::move(*problem));
   }
   if (IsJump(entry.kind)) check(entry.sceneName);
   if (UsesText(entry.kind)) check(entry.text);

@@ -12,15 +12,15 @@
 namespace selvarune {
 
 struct AccessibleZone {
-  int number = 0;  // the surface's number in its scene
-  Rect area;       // client coordinates, right and bottom excluded
+  int number = 0;    // the surface's number in its scene
+  Rect area;         // client coordinates, right and bottom excluded
   std::string name;  // windows-1252
   bool focused = false;
   bool operator==(const AccessibleZone&) const = default;
 };
 
 struct AccessibleText {
-  Rect area;  // client coordinates
+  Rect area;         // client coordinates
   std::string text;  // windows-1252
   bool operator==(const AccessibleText&) const = default;
 };

@@ -34,8 +34,8 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
   // Seeded once: a random device per file costs more than the file's copy.
   thread_local std::mt19937 random{std::random_device{}()};
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                             std::to_string(random()) + ".tmp";
+    const std::string name =
+        "." + target.filename().string() + "." + std::to_string(::getpid()) + "-" + std::to_string(random()) + ".tmp";
     temporary = target.parent_path() / name;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
@@ -164,11 +164,13 @@ bool CopyAll(RegularFile& source, int fd) {
 
 std::error_code ReplaceFileContent(const std::filesystem::path& requested, std::string_view bytes,
                                    ReplaceOptions options) {
-  return Replace(requested, [bytes](int fd) { return WriteAll(fd, bytes); }, options, bytes, options.followLinks);
+  return Replace(
+      requested, [bytes](int fd) { return WriteAll(fd, bytes); }, options, bytes, options.followLinks);
 }
 
 std::error_code ReplaceFileWithCopy(const std::filesystem::path& target, RegularFile& source, ReplaceOptions options) {
-  return Replace(target, [&source](int fd) { return CopyAll(source, fd); }, options, {}, false);
+  return Replace(
+      target, [&source](int fd) { return CopyAll(source, fd); }, options, {}, false);
 }
 
 std::error_code SyncFileSystemOf(const std::filesystem::path& folder) {

@@ -41,7 +41,7 @@ class Bitmap {
   Pixel* Data() noexcept { return pixels_.data(); }
   const Pixel* Data() const noexcept { return pixels_.data(); }
 
-  Pixel At(int x, int y) const noexcept;  // black outside
+  Pixel At(int x, int y) const noexcept;          // black outside
   void Set(int x, int y, Pixel colour) noexcept;  // nothing outside
   void Fill(const Rect& area, Pixel colour) noexcept;
   // Copies `from` of `source` with its top-left corner to (x, y); clipped to

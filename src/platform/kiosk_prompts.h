@@ -13,10 +13,14 @@ inline constexpr const char* kPinPromptText = "Code op\xE9rateur :";
 inline constexpr const char* kKioskCaption = "Mode kiosque";
 
 inline std::string PinLockedText(int secondsLeft) {
-  return "Trop de codes faux : r\xE9" "essayez dans " + std::to_string(secondsLeft) + " s";
+  return "Trop de codes faux : r\xE9"
+         "essayez dans " +
+         std::to_string(secondsLeft) + " s";
 }
 inline std::string CountdownText(int secondsLeft) {
-  return "La pi\xE8" "ce recommence dans " + std::to_string(secondsLeft) + " s";
+  return "La pi\xE8"
+         "ce recommence dans " +
+         std::to_string(secondsLeft) + " s";
 }
 
 class KioskPrompts {

@@ -6,8 +6,8 @@
 namespace selvarune {
 
 std::string WriteMediumStub(const WebMedium& medium) {
-  std::string text = std::string(kMediumStubSignature) + "\nurl=" + medium.url + "\nframes=" +
-                     std::to_string(medium.frames) + "\ntracks=";
+  std::string text = std::string(kMediumStubSignature) + "\nurl=" + medium.url +
+                     "\nframes=" + std::to_string(medium.frames) + "\ntracks=";
   for (std::size_t i = 0; i < medium.trackStarts.size(); ++i)
     text += (i == 0 ? "" : ",") + std::to_string(medium.trackStarts[i]);
   if (!medium.shown.empty()) text += "\nshown=" + medium.shown;

@@ -13,8 +13,8 @@ namespace selvarune {
 constexpr int kWebMediaRate = 44100;  // the frames of the stubs' lengths
 
 struct WebMedium {
-  std::string url;                       // relative to the page
-  std::uint64_t frames = 0;              // at kWebMediaRate
+  std::string url;           // relative to the page
+  std::uint64_t frames = 0;  // at kWebMediaRate
   std::vector<std::uint64_t> trackStarts{0};
   std::string shown;  // CD audio: the disc's name as the desktop tells it
 };

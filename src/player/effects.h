@@ -33,7 +33,6 @@ std::optional<int> Disappear(EffectWindow& target, const Rect& area, int effect)
 // Brings the picture's rectangle x, y, x + width, y + height to the window
 // with the effect. Returns the number of steps drawn, or none when there is
 // no such effect.
-std::optional<int> Appear(EffectWindow& target, const Bitmap& picture, int width, int height, int x, int y,
-                          int effect);
+std::optional<int> Appear(EffectWindow& target, const Bitmap& picture, int width, int height, int x, int y, int effect);
 
 }  // namespace selvarune

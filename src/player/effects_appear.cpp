@@ -154,36 +154,21 @@ std::optional<int> Appear(EffectWindow& target, const Bitmap& picture, int width
   switch (effect) {
     case 0:
     case 2:
-    case 3:
-      return 0;
-    case 1:
-      return RowsTopToBottom(inFrame, p, waitTick);
-    case 4:
-      return ComesFromRight(inFrame, p);
-    case 5:
-      return ComesFromLeft(inFrame, p);
-    case 6:
-      return ComesFromTop(inFrame, p);
-    case 7:
-      return ComesFromBottom(inFrame, p);
-    case 8:
-      return ScrollFromRight(inFrame, p);
-    case 9:
-      return ScrollFromLeft(inFrame, p);
-    case 10:
-      return ScrollFromTop(inFrame, p);
-    case 11:
-      return ScrollFromBottom(inFrame, p);
-    case 12:
-      return FromOutsideRight(anywhere, p, outerWidth);
-    case 13:
-      return FromOutsideLeft(anywhere, p);
-    case 14:
-      return FromOutsideTop(anywhere, p);
-    case 15:
-      return FromOutsideBottom(anywhere, p, outerHeight);
-    default:
-      return std::nullopt;
+    case 3: return 0;
+    case 1: return RowsTopToBottom(inFrame, p, waitTick);
+    case 4: return ComesFromRight(inFrame, p);
+    case 5: return ComesFromLeft(inFrame, p);
+    case 6: return ComesFromTop(inFrame, p);
+    case 7: return ComesFromBottom(inFrame, p);
+    case 8: return ScrollFromRight(inFrame, p);
+    case 9: return ScrollFromLeft(inFrame, p);
+    case 10: return ScrollFromTop(inFrame, p);
+    case 11: return ScrollFromBottom(inFrame, p);
+    case 12: return FromOutsideRight(anywhere, p, outerWidth);
+    case 13: return FromOutsideLeft(anywhere, p);
+    case 14: return FromOutsideTop(anywhere, p);
+    case 15: return FromOutsideBottom(anywhere, p, outerHeight);
+    default: return std::nullopt;
   }
 }
 

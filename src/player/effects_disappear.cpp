@@ -205,36 +205,21 @@ std::optional<int> Disappear(EffectWindow& target, const Rect& area, int effect)
   WaitTick waitTick(target.clock);
   const Area a{area.left, area.top, area.right, area.bottom};
   switch (effect) {
-    case 0:
-      return 0;
-    case 1:
-      return BlackSquare(canvas, a);
-    case 2:
-      return DitherFilter(canvas, a);
-    case 3:
-      return TopToBottom(canvas, a, waitTick);
-    case 4:
-      return ShrinkingRectangle(canvas, a, waitTick);
-    case 5:
-      return VenetianBlind(canvas, a, waitTick);
-    case 6:
-      return ShadowLeftRight(canvas, a);
-    case 7:
-      return ShadowTopBottom(canvas, a);
-    case 8:
-      return GridLeftRight(canvas, a);
-    case 9:
-      return GridBottomTop(canvas, a);
-    case 10:
-      return PushFromRight(canvas, a);
-    case 11:
-      return PushFromLeft(canvas, a);
-    case 12:
-      return PushFromTop(canvas, a);
-    case 13:
-      return PushFromBottom(canvas, a);
-    default:
-      return std::nullopt;
+    case 0: return 0;
+    case 1: return BlackSquare(canvas, a);
+    case 2: return DitherFilter(canvas, a);
+    case 3: return TopToBottom(canvas, a, waitTick);
+    case 4: return ShrinkingRectangle(canvas, a, waitTick);
+    case 5: return VenetianBlind(canvas, a, waitTick);
+    case 6: return ShadowLeftRight(canvas, a);
+    case 7: return ShadowTopBottom(canvas, a);
+    case 8: return GridLeftRight(canvas, a);
+    case 9: return GridBottomTop(canvas, a);
+    case 10: return PushFromRight(canvas, a);
+    case 11: return PushFromLeft(canvas, a);
+    case 12: return PushFromTop(canvas, a);
+    case 13: return PushFromBottom(canvas, a);
+    default: return std::nullopt;
   }
 }
 

@@ -17,9 +17,9 @@
 #include "platform/run_window.h"
 #include "platform/shell.h"
 #include "platform/system_facts.h"
+#include "platform/windows1252_literal.h"
 #include "player/memo_text.h"
 #include "player/player.h"
-#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -161,8 +161,8 @@ void Player::AutoInstall(std::string_view group, std::string_view commandLine, s
   if (!connected || !manager.Execute("[CreateGroup(\"" + std::string(group) + "\")]\r\n"))
     fail("Création de groupe impossible"_cp1252);
   platform_.application.ProcessPendingEvents();
-  if (!connected || !manager.Execute("[AddItem(\"" + DoubledQuotes(commandLine) + "\",\"" + DoubledQuotes(name) + "\"," +
-                                     icon + ")]\r\n"))
+  if (!connected || !manager.Execute("[AddItem(\"" + DoubledQuotes(commandLine) + "\",\"" + DoubledQuotes(name) +
+                                     "\"," + icon + ")]\r\n"))
     fail("Création d'icône impossible"_cp1252);
   if (connected) manager.Disconnect();
 }
@@ -174,8 +174,8 @@ void Player::PrintPicture(int number) {
   printer.BeginJob();
   try {
     const Rect from{state_.originX, state_.originY, state_.originX + arbo_.width, state_.originY + arbo_.height};
-    const Rect to = flags.fullPage ? Rect{0, 0, printer.PageWidth(), printer.PageHeight()}
-                                     : Rect{0, 0, arbo_.width, arbo_.height};
+    const Rect to =
+        flags.fullPage ? Rect{0, 0, printer.PageWidth(), printer.PageHeight()} : Rect{0, 0, arbo_.width, arbo_.height};
     printer.Draw(state_.picture, from, to);
   } catch (...) {
     printer.EndJob();

@@ -15,9 +15,9 @@
 #include "platform/fonts.h"
 #include "platform/message_boxes.h"
 #include "platform/run_window.h"
-#include "player/show_picture.h"
-#include "player/player.h"
 #include "platform/windows1252_literal.h"
+#include "player/player.h"
+#include "player/show_picture.h"
 
 namespace selvarune {
 
@@ -123,8 +123,8 @@ void Player::GotoScene(const ActionEntry& entry) {
 void Player::CallScene(const ActionEntry& entry) {
   Scene* target = TargetScene(entry);
   if (target == nullptr) return;
-  const Rect piece{state_.originX + entry.number1, state_.originY + entry.number2,
-                   state_.originX + entry.number3 + 1, state_.originY + entry.number4 + 1};
+  const Rect piece{state_.originX + entry.number1, state_.originY + entry.number2, state_.originX + entry.number3 + 1,
+                   state_.originY + entry.number4 + 1};
   // Only what lies inside the picture can be drawn back: the rest of the area
   // (up to the whole 16-bit plane) is not kept.
   const Rect saved = piece.Intersect(state_.picture.Bounds());
@@ -163,8 +163,7 @@ void Player::PopCallFrame() {
   ++framesReturnedTo_;
   state_.savedAreaBytes -= PixelBytes(frame.background.Width(), frame.background.Height());
   EnterScene(frame.callingScene);
-  state_.picture.Copy(frame.background, frame.background.Bounds(), state_.originX + frame.x,
-                      state_.originY + frame.y);
+  state_.picture.Copy(frame.background, frame.background.Bounds(), state_.originX + frame.x, state_.originY + frame.y);
   MarkPictureChanged();
 }
 

@@ -22,7 +22,8 @@ AccessibleScene KeyboardAccess::CurrentScene() const {
   AccessibleScene told;
   if (scene_ == nullptr) return told;
   const SceneAccess* access = names_.Find(scene_->name.View());
-  told.description = access != nullptr && !access->description.empty() ? access->description : std::string(scene_->name.View());
+  told.description =
+      access != nullptr && !access->description.empty() ? access->description : std::string(scene_->name.View());
   const RunState& state = player_.State();
   const auto client = [&state](const Rect& area, int past) {
     return Rect{area.left + state.originX, area.top + state.originY, area.right + past + state.originX,
@@ -61,7 +62,8 @@ void KeyboardAccess::FollowScene() {
   }
   if (scene_ != nullptr) {
     const SceneAccess* access = names_.Find(scene_->name.View());
-    for (const auto& observer : sceneObservers_) observer(*scene_, access != nullptr ? access->description : std::string());
+    for (const auto& observer : sceneObservers_)
+      observer(*scene_, access != nullptr ? access->description : std::string());
   }
   window_.AccessibleSceneChanged();
 }
@@ -97,8 +99,7 @@ void KeyboardAccess::Click(const ReachableZone& zone) {
   const int y = (zone.area.top + zone.area.bottom) / 2 + state.originY;
   // As the window system delivers a click there; each part is one event.
   const std::function<void()> parts[] = {[&] { player_.MouseMoved(x, y); },
-                                         [&] { player_.MousePressed(MouseButton::Left); },
-                                         [&] { player_.Clicked(); },
+                                         [&] { player_.MousePressed(MouseButton::Left); }, [&] { player_.Clicked(); },
                                          [&] { player_.MouseReleased(MouseButton::Left); }};
   for (const auto& part : parts) {
     if (player_.ModalResult() != kModalNone) break;

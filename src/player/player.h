@@ -14,11 +14,11 @@
 
 #include "expr/formula_context.h"
 #include "model/arbo.h"
+#include "model/cursor_table.h"
 #include "platform/platform.h"
 #include "platform/run_events.h"
-#include "model/cursor_table.h"
-#include "player/run_state.h"
 #include "platform/windows1252_literal.h"
+#include "player/run_state.h"
 
 namespace selvarune {
 
@@ -168,12 +168,12 @@ class Player : public RunEvents {
   int modalResult_ = kModalNone;
   std::optional<int> endReturnCode_;
   bool running_ = false;
-  std::string startProblem_;  // windows-1252
+  std::string startProblem_;                   // windows-1252
   std::optional<std::string> titleBeforeRun_;  // the application's title, given back at the close
   bool pictureChanged_ = false;
   Rect windowOuter_;  // empty in full screen
   int eventDepth_ = 0;
-  int listDepth_ = 0;  // RunList calls under way
+  int listDepth_ = 0;                                // RunList calls under way
   std::unordered_set<std::uint64_t> nestingStates_;  // the state each of them began in
   std::uint64_t framesReturnedTo_ = 0;               // call frames taken off so far
   std::function<void(const Scene&)> sceneObserver_;

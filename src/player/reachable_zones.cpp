@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-
 namespace selvarune {
 namespace {
 
@@ -59,7 +58,8 @@ std::vector<ReachableZone> ReachableZones(const Scene& scene, const SceneAccess*
     std::size_t end = start + 1;
     const Rect& first = zones[start].area;
     while (end < zones.size() && MiddleY(zones[end].area) <= first.bottom) ++end;
-    std::stable_sort(zones.begin() + static_cast<std::ptrdiff_t>(start), zones.begin() + static_cast<std::ptrdiff_t>(end),
+    std::stable_sort(zones.begin() + static_cast<std::ptrdiff_t>(start),
+                     zones.begin() + static_cast<std::ptrdiff_t>(end),
                      [](const ReachableZone& a, const ReachableZone& b) { return a.area.left < b.area.left; });
     start = end;
   }
@@ -76,10 +76,22 @@ std::optional<std::size_t> NearestZone(const std::vector<ReachableZone>& zones, 
     // Along the way asked, within 45 degrees of it; sideways distance costs double.
     int along = 0, across = 0;
     switch (direction) {
-      case Direction::Left: along = -dx; across = dy; break;
-      case Direction::Right: along = dx; across = dy; break;
-      case Direction::Up: along = -dy; across = dx; break;
-      case Direction::Down: along = dy; across = dx; break;
+      case Direction::Left:
+        along = -dx;
+        across = dy;
+        break;
+      case Direction::Right:
+        along = dx;
+        across = dy;
+        break;
+      case Direction::Up:
+        along = -dy;
+        across = dx;
+        break;
+      case Direction::Down:
+        along = dy;
+        across = dx;
+        break;
     }
     if (along <= 0 || std::abs(across) > along) continue;
     const long cost = along + 2L * std::abs(across);

@@ -14,8 +14,8 @@
 namespace selvarune {
 
 struct ReachableZone {
-  int number = 0;  // the surface's number in its scene, from 1
-  Rect area;       // arbo coordinates, edges included: right and bottom are the last pixels in
+  int number = 0;    // the surface's number in its scene, from 1
+  Rect area;         // arbo coordinates, edges included: right and bottom are the last pixels in
   std::string name;  // windows-1252
 };
 

@@ -14,7 +14,7 @@ struct Scene;
 
 // One Call not yet returned from.
 struct CallFrame {
-  Bitmap background;  // the piece of `picture` saved by the Call
+  Bitmap background;   // the piece of `picture` saved by the Call
   std::int16_t x = 0;  // where the piece goes back, arbo coordinates
   std::int16_t y = 0;
   Scene* callingScene = nullptr;
@@ -31,7 +31,7 @@ struct RunState {
   std::uint16_t tickCount = 0;
   std::vector<CallFrame> callStack;  // most recent last
   std::size_t savedAreaBytes = 0;    // the pixels its frames keep
-  Bitmap picture;  // (originX + width) x (originY + height)
+  Bitmap picture;                    // (originX + width) x (originY + height)
 };
 
 }  // namespace selvarune

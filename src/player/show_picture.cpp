@@ -7,8 +7,8 @@
 #include "platform/image_files.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
-#include "player/effects.h"
 #include "platform/windows1252_literal.h"
+#include "player/effects.h"
 
 namespace selvarune {
 namespace {

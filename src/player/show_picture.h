@@ -18,8 +18,8 @@ class Paths;
 class RunWindow;
 
 struct PictureServices {
-  RunWindow& window;   // effects draw on its surface and present each step
-  Bitmap& picture;     // the run's lasting image, in window coordinates
+  RunWindow& window;  // effects draw on its surface and present each step
+  Bitmap& picture;    // the run's lasting image, in window coordinates
   ImageFiles& images;
   Paths& paths;
   Clock& clock;
@@ -31,8 +31,8 @@ struct PictureServices {
   int outerHeight = 0;
 };
 
-// x, y in window coordinates; `flags` packed as PictureFlags (model/entry_kinds.h). Throws ArboError when the file cannot be found or
-// read: nothing is drawn then.
+// x, y in window coordinates; `flags` packed as PictureFlags (model/entry_kinds.h). Throws ArboError when the file
+// cannot be found or read: nothing is drawn then.
 void ShowPicture(int x, int y, std::string_view file, std::uint16_t flags, PictureServices& services);
 
 }  // namespace selvarune

@@ -10,9 +10,9 @@
 #include "platform/media.h"
 #include "platform/message_boxes.h"
 #include "platform/run_window.h"
-#include "player/run_start.h"
-#include "player/player.h"
 #include "platform/windows1252_literal.h"
+#include "player/player.h"
+#include "player/run_start.h"
 
 namespace selvarune {
 
@@ -79,7 +79,8 @@ void Player::MakePicture() {
   if (made) return;
   startProblem_ = std::string(kOutOfMemoryText) + " pour l'image de l'arbo (" + std::to_string(width) + " × "_cp1252 +
                   std::to_string(height) + " pixels, " + std::to_string((bytes + (1 << 20) - 1) >> 20) +
-                  " Mo ; au plus " + std::to_string(kMaxPictureBytes >> 20) + " Mo) : l'arbo ne peut pas être lancé"_cp1252;
+                  " Mo ; au plus " + std::to_string(kMaxPictureBytes >> 20) +
+                  " Mo) : l'arbo ne peut pas être lancé"_cp1252;
   window_.RequestClose();
   throw ArboError(startProblem_);
 }

@@ -12,8 +12,8 @@
 #include "platform/media/audio_output.h"
 #include "platform/media/cd_audio.h"
 #include "platform/media/media_capabilities.h"
-#include "platform/media/play_engine.h"
 #include "platform/media/media_device_set.h"
+#include "platform/media/play_engine.h"
 #include "platform/windows1252.h"
 
 namespace selvarune {
@@ -92,7 +92,9 @@ Conversion ConvertMedium(WebMediumKind kind, const fs::path& from, const fs::pat
                        {"-c:v", "libvpx", "-b:v", "1M", "-vf", "pad=ceil(iw/2)*2:ceil(ih/2)*2", "-c:a", "libvorbis",
                         "-ar", "44100"});
       break;
-    case WebMediumKind::Picture: problem = Ffmpeg(from, to, {"-frames:v", "1", "-pix_fmt", "bgr24", "-f", "image2"}); break;
+    case WebMediumKind::Picture:
+      problem = Ffmpeg(from, to, {"-frames:v", "1", "-pix_fmt", "bgr24", "-f", "image2"});
+      break;
   }
   if (!problem.empty()) {
     std::error_code error;

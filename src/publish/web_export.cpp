@@ -7,9 +7,9 @@
 #include <map>
 #include <set>
 
-#include "model/arbo_places.h"
 #include "model/arbo.h"
 #include "model/arbo_file.h"
+#include "model/arbo_places.h"
 #include "model/integrity_check.h"
 #include "model/text_operations.h"
 #include "platform/desktop/bmp_decoder.h"
@@ -98,16 +98,21 @@ struct FaceFiles {
 // The families the desktop maps the Windows faces to, as Debian installs them.
 std::optional<FaceFiles> FaceFilesOf(const std::string& face) {
   static const std::map<std::string, FaceFiles> files{
-      {"Arial", {"Liberation Sans", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-                 "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"}},
-      {"Times New Roman", {"Liberation Serif", "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
-                           "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf"}},
-      {"Courier New", {"Liberation Mono", "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf",
-                       "/usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf"}},
-      {"MS Sans Serif", {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
-      {"System", {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                  "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
+      {"Arial",
+       {"Liberation Sans", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+        "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"}},
+      {"Times New Roman",
+       {"Liberation Serif", "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
+        "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf"}},
+      {"Courier New",
+       {"Liberation Mono", "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf",
+        "/usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf"}},
+      {"MS Sans Serif",
+       {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
+      {"System",
+       {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
   };
   const auto found = files.find(face);
   if (found == files.end()) return std::nullopt;
@@ -223,7 +228,8 @@ class Exporter {
     Put(url, ReadWhole(converted), false);
     std::error_code error;
     fs::remove(converted, error);
-    Put(kCdStubName, WriteMediumStub(WebMedium{url, disc->milliseconds * kWebMediaRate / 1000, disc->trackStarts, disc->shown}),
+    Put(kCdStubName,
+        WriteMediumStub(WebMedium{url, disc->milliseconds * kWebMediaRate / 1000, disc->trackStarts, disc->shown}),
         true);
     report_.converted.push_back("CD audio (" + disc->shown + ") -> " + url);
     sound_ = true;
@@ -232,7 +238,9 @@ class Exporter {
   void CarryFace(const std::string& face) {
     const auto files = FaceFilesOf(face);
     if (!files) {
-      report_.warnings.push_back("Police " + Windows1252ToUtf8(face) + " : remplac\xC3\xA9" "e par celle du navigateur");
+      report_.warnings.push_back("Police " + Windows1252ToUtf8(face) +
+                                 " : remplac\xC3\xA9"
+                                 "e par celle du navigateur");
       return;
     }
     for (const auto& [file, weight] : {std::pair{files->regular, "normal"}, std::pair{files->bold, "bold"}}) {
@@ -257,8 +265,8 @@ class Exporter {
 
   void WritePage(const Arbo& arbo, const fs::path& arboName) {
     const fs::path& player = request_.playerFolder;
-    std::string config = "{\"arbo\":" + JsonString(arboName.generic_string()) + ",\"sound\":" +
-                         (sound_ ? "true" : "false") + ",\"files\":[";
+    std::string config = "{\"arbo\":" + JsonString(arboName.generic_string()) +
+                         ",\"sound\":" + (sound_ ? "true" : "false") + ",\"files\":[";
     for (std::size_t i = 0; i < pageFiles_.size(); ++i) config += (i ? "," : "") + JsonString(pageFiles_[i]);
     config += "],\"fonts\":[";
     for (std::size_t i = 0; i < fonts_.size(); ++i) config += (i ? "," : "") + fonts_[i];
@@ -280,7 +288,11 @@ class Exporter {
       for (const char* file : kPlayerFiles) {
         std::error_code error;
         fs::copy_file(player / file, request_.outFolder / file, fs::copy_options::overwrite_existing, error);
-        if (error) throw ArboError("Impossible d'\xE9" "crire " + Utf8ToWindows1252((request_.outFolder / file).string()));
+        if (error)
+          throw ArboError(
+              "Impossible d'\xE9"
+              "crire " +
+              Utf8ToWindows1252((request_.outFolder / file).string()));
         report_.totalBytes += fs::file_size(player / file);
       }
       scripts = "<script src=\"selvarune-web.js\"></script>\n<script src=\"selvarune-page.js\"></script>";
@@ -297,8 +309,9 @@ class Exporter {
     if (request_.singleFile) report_.totalBytes = 0;
     report_.totalBytes += page.size();
     if (request_.singleFile && page.size() > kSensibleSingleFileBytes)
-      report_.warnings.push_back("La page unique fait plus de 20 Mo : elle mettra longtemps \xC3\xA0 s'ouvrir ; "
-                                 "exportez plut\xC3\xB4t un dossier.");
+      report_.warnings.push_back(
+          "La page unique fait plus de 20 Mo : elle mettra longtemps \xC3\xA0 s'ouvrir ; "
+          "exportez plut\xC3\xB4t un dossier.");
   }
 
   const WebExportRequest& request_;
@@ -346,7 +359,10 @@ WebExportReport ExportForWeb(const WebExportRequest& request, MessageBoxes& boxe
   std::error_code error;
   fs::create_directories(request.outFolder, error);
   if (!fs::is_directory(request.outFolder, error))
-    throw ArboError("Impossible de cr\xE9" "er le dossier " + Utf8ToWindows1252(request.outFolder.string()));
+    throw ArboError(
+        "Impossible de cr\xE9"
+        "er le dossier " +
+        Utf8ToWindows1252(request.outFolder.string()));
   WebExportReport report;
   if (const std::string missing = MissingConverters(); !missing.empty())
     report.warnings.push_back("Programmes de conversion absents : " + missing);

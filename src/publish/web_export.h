@@ -25,7 +25,7 @@ struct WebExportRequest {
 };
 
 struct WebExportReport {
-  std::vector<std::string> converted;    // "SON.WAV -> media/2.mp3", UTF-8
+  std::vector<std::string> converted;     // "SON.WAV -> media/2.mp3", UTF-8
   std::vector<std::string> notConverted;  // "FILM.AVI : the reason", French, UTF-8
   std::vector<std::string> warnings;      // French, UTF-8
   std::uint64_t totalBytes = 0;

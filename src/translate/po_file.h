@@ -17,7 +17,7 @@ namespace selvarune {
 void WritePoTemplate(std::ostream& out, const std::vector<VisitorText>& texts, std::string_view title);
 
 struct PoCatalog {
-  std::string language;                          // the header's Language, or empty
+  std::string language;                           // the header's Language, or empty
   std::map<std::string, std::string> translated;  // UTF-8 original -> UTF-8 translation (non-empty ones)
 };
 

@@ -26,9 +26,12 @@ std::string MissingCharacters(const std::string& utf8) {
   while (i < utf8.size()) {
     std::size_t length = 1;
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0)
+      length = 4;
+    else if (lead >= 0xE0)
+      length = 3;
+    else if (lead >= 0xC0)
+      length = 2;
     const std::string character = utf8.substr(i, length);
     if (!InWindows1252(character) && missing.find(character) == std::string::npos) {
       missing += missing.empty() ? "" : " ";
@@ -52,7 +55,7 @@ bool NamesMediaFile(ActionKind kind) {
 
 struct Change {
   ActionEntry* entry;
-  std::string text;  // windows-1252
+  std::string text;    // windows-1252
   bool isTranslation;  // else a variant's file name
 };
 
@@ -124,8 +127,7 @@ class Translator {
       return std::nullopt;
     }
     auto bytes = InWindows1252(found->second);
-    if (!bytes)
-      refused_.insert("« " + found->second + " » : windows-1252 n'a pas " + MissingCharacters(found->second));
+    if (!bytes) refused_.insert("« " + found->second + " » : windows-1252 n'a pas " + MissingCharacters(found->second));
     return bytes;
   }
 
@@ -167,8 +169,7 @@ class Translator {
 
 }  // namespace
 
-TranslationOutcome TranslateArbo(Arbo& arbo, const PoCatalog& catalog, std::string_view language,
-                                 const Paths& paths) {
+TranslationOutcome TranslateArbo(Arbo& arbo, const PoCatalog& catalog, std::string_view language, const Paths& paths) {
   Translator translator(catalog, language, paths);
   ForEachEntry(arbo, [&](ActionEntry& entry, const Place&) { translator.VisitEntry(entry); });
   translator.VisitTitle(arbo);

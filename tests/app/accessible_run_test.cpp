@@ -32,10 +32,9 @@ std::string Told(const std::string& out, std::initializer_list<std::string_view>
 }
 
 TEST(AccessibleRun, TheDemoIsPlayableFromTheKeyboardAloneAndReachesEveryScene) {
-  const testing::ProgramOutcome run =
-      testing::RunProgram(testing::BuiltProgram("selvarune-run"),
-                          {"--headless", "--accessible", "--arbo", Demo("demo.arb").string(), "--events",
-                           Demo("demo-keyboard.txt").string()});
+  const testing::ProgramOutcome run = testing::RunProgram(
+      testing::BuiltProgram("selvarune-run"), {"--headless", "--accessible", "--arbo", Demo("demo.arb").string(),
+                                               "--events", Demo("demo-keyboard.txt").string()});
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(Told(run.out, {"SCENE: "}), "SCENE: ACCUEIL\nSCENE: MENU\nSCENE: ACCUEIL\nSCENE: AIDE\nSCENE: ACCUEIL\n");
   EXPECT_NE(run.out.find("FOCUS: 1 > Un point de plus <"), std::string::npos) << run.out;
@@ -48,7 +47,8 @@ class KeyboardAccessTest : public ::testing::Test {
     fs::create_directories(folder_ / "images");
     testing::BmpLayout layout;
     layout.width = layout.height = 8;
-    std::ofstream(folder_ / "images" / "aide.bmp", std::ios::binary) << testing::WriteBmp(layout, [](int, int) { return 0xFF0000u; });
+    std::ofstream(folder_ / "images" / "aide.bmp", std::ios::binary)
+        << testing::WriteBmp(layout, [](int, int) { return 0xFF0000u; });
   }
   void TearDown() override { fs::remove_all(folder_); }
 

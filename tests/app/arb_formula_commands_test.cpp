@@ -99,9 +99,13 @@ TEST_F(ArbFormulaCommandsTest, ZeroDivisorPrintsTheErrorAndExitsWithOne) {
 }
 
 TEST_F(ArbFormulaCommandsTest, BadCommandLinesExitWithTwo) {
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"eval"}, {"eval", "1", "2"}, {"eval", "x", "--var", "X"}, {"eval", "x", "--var"},
-        {"eval", "x", "--depth", "0"}, {"eval", "x", "--winver", "3.x"}, {"eval", "x", "--arbo", "/nonexistent/a.arb"}}) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"eval"},
+                                                    {"eval", "1", "2"},
+                                                    {"eval", "x", "--var", "X"},
+                                                    {"eval", "x", "--var"},
+                                                    {"eval", "x", "--depth", "0"},
+                                                    {"eval", "x", "--winver", "3.x"},
+                                                    {"eval", "x", "--arbo", "/nonexistent/a.arb"}}) {
     const Outcome outcome = Run(arguments);
     EXPECT_EQ(outcome.code, 2) << arguments.back();
     EXPECT_FALSE(outcome.err.empty());

@@ -39,8 +39,8 @@ class ArbGatherTest : public ::testing::Test {
     testing::BmpLayout picture;
     picture.width = 127;
     picture.height = 64;
-    std::ofstream(root / "work" / "Arbo" / "Images" / "Fond.BMP", std::ios::binary)
-        << testing::WriteBmp(picture, [](int x, int y) { return std::uint32_t(x * 2) << 16 | std::uint32_t(y * 4) << 8; });
+    std::ofstream(root / "work" / "Arbo" / "Images" / "Fond.BMP", std::ios::binary) << testing::WriteBmp(
+        picture, [](int x, int y) { return std::uint32_t(x * 2) << 16 | std::uint32_t(y * 4) << 8; });
     std::ofstream(root / "work" / "SONS" / "clic.wav") << "RIFF";
     std::ofstream(root / "work" / "Arbo" / "Theme.mid") << "MThd";
     arbo = root / "work" / "Arbo" / "demo.arb";
@@ -81,9 +81,13 @@ TEST_F(ArbGatherTest, GathersIntoOneFolderThatNeedsNothingElse) {
   EXPECT_TRUE(fs::exists(cd / "README.txt"));
   EXPECT_FALSE(fs::exists(cd / "VIDEOS"));  // nothing to put there
   const std::vector<ShortString> lines = ReadArboFile(cd / "Jeu.arb");
-  const std::vector<std::string> expected = {"DefArbo(127,64,INTRO,DEMO,3)", "[INTRO]", "Init:",
-                                             "BMP(0,0,IMAGES\\Fond.BMP,0)", "si FinWav MID(MUSIQUES\\Theme.mid,0)",
-                                             "si ClicG WAV(SONS\\clic.wav,0)", "End(0)"};
+  const std::vector<std::string> expected = {"DefArbo(127,64,INTRO,DEMO,3)",
+                                             "[INTRO]",
+                                             "Init:",
+                                             "BMP(0,0,IMAGES\\Fond.BMP,0)",
+                                             "si FinWav MID(MUSIQUES\\Theme.mid,0)",
+                                             "si ClicG WAV(SONS\\clic.wav,0)",
+                                             "End(0)"};
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].Str(), expected[i]);
 }
@@ -113,8 +117,9 @@ TEST_F(ArbGatherTest, TheGatheredCopyPlaysWithoutTheOriginals) {
   fs::rename(root / "work", root / "gone");
   std::ofstream(root / "events.txt") << "picture " << (root / "picture.png").string() << "\nclose\n";
 
-  const Outcome gathered = Run(root / "elsewhere" / "Jeu", {"--headless", "--arbo", (root / "elsewhere" / "Jeu.arb").string(),
-                                                            "--events", (root / "events.txt").string()});
+  const Outcome gathered = Run(
+      root / "elsewhere" / "Jeu",
+      {"--headless", "--arbo", (root / "elsewhere" / "Jeu.arb").string(), "--events", (root / "events.txt").string()});
   EXPECT_EQ(gathered.code, 0) << gathered.out << gathered.err;
   EXPECT_TRUE(fs::exists(root / "picture.png"));
   EXPECT_EQ((gathered.out + gathered.err).find("fond"), std::string::npos) << gathered.out << gathered.err;
@@ -123,8 +128,8 @@ TEST_F(ArbGatherTest, TheGatheredCopyPlaysWithoutTheOriginals) {
   // The author's arbo, its files gone, cannot show its picture: the test above is not empty.
   fs::rename(root / "gone", root / "work");
   fs::rename(root / "work" / "Arbo" / "Images", root / "work" / "Arbo" / "Hidden");
-  const Outcome authors = Run(tools / "selvarune-run", {"--headless", "--arbo", arbo.string(), "--events",
-                                                        (root / "events.txt").string()});
+  const Outcome authors =
+      Run(tools / "selvarune-run", {"--headless", "--arbo", arbo.string(), "--events", (root / "events.txt").string()});
   EXPECT_NE((authors.out + authors.err).find("fond"), std::string::npos) << authors.out << authors.err;
 }
 
@@ -133,7 +138,8 @@ TEST_F(ArbGatherTest, StartedWithoutArgumentsThePlayerPlaysTheArboBesideIt) {
   WriteArboFile(arbo, {"DefArbo(127,64,INTRO,DEMO,3)", "[INTRO]", "Init:", "BMP(0,0,IMAGES\\fond.bmp,0)", "End(7)"});
   ASSERT_EQ(Gather({}).code, 0);
   fs::remove_all(root / "work");
-  const Outcome outcome = Run(root / "cd" / "Go", {});  // End(7) is its exit code; a missing picture would wait on its box
+  const Outcome outcome =
+      Run(root / "cd" / "Go", {});  // End(7) is its exit code; a missing picture would wait on its box
   EXPECT_EQ(outcome.code, 7) << outcome.out << outcome.err;
 }
 
@@ -148,21 +154,11 @@ TEST_F(ArbGatherTest, TheGatheredCopyPlaysExactlyLikeItsSource) {
   layout.height = 64;
   std::ofstream(root / "work" / "Arbo" / "Images" / "Fond, bleu.bmp", std::ios::binary)
       << testing::WriteBmp(layout, [](int x, int y) { return std::uint32_t(y * 3) << 16 | std::uint32_t(x * 2); });
-  WriteArboFile(arbo, {"DefArbo(127,64,INTRO,\"DEMO, LE JEU (1)\",3)",
-                       "DefVar(\"MSG$=Bonjour, monsieur\")",
-                       "DefVar(N=1)",
-                       "[INTRO]",
-                       "Init:",
-                       "BMP(0,0,\"images\\fond, bleu.bmp\",0)",
-                       "Text(2,2,\"Salut, toi (oui)\",Arial,-16,12,255,0)",
-                       "Surface:",
-                       "DefSurface(0,0,60,60)",
-                       "si ClicG ReDefVar(\"MSG$=Au revoir, monsieur\")",
-                       "si ClicG Goto(SUITE,)",
-                       "[SUITE]",
-                       "Init:",
-                       "BMP(0,0,IMAGES\\FOND.BMP,0)",
-                       "ReDefVar(N=N+1)",
+  WriteArboFile(arbo, {"DefArbo(127,64,INTRO,\"DEMO, LE JEU (1)\",3)", "DefVar(\"MSG$=Bonjour, monsieur\")",
+                       "DefVar(N=1)", "[INTRO]", "Init:", "BMP(0,0,\"images\\fond, bleu.bmp\",0)",
+                       "Text(2,2,\"Salut, toi (oui)\",Arial,-16,12,255,0)", "Surface:", "DefSurface(0,0,60,60)",
+                       "si ClicG ReDefVar(\"MSG$=Au revoir, monsieur\")", "si ClicG Goto(SUITE,)", "[SUITE]",
+                       "Init:", "BMP(0,0,IMAGES\\FOND.BMP,0)", "ReDefVar(N=N+1)",
                        "Text(2,30,\"[MSG$], ([N])\",System,-13,10,0,0)"});
   ASSERT_EQ(Gather({"--name", "Jeu.exe", "--force"}).code, 0);
   const std::vector<ShortString> gathered = ReadArboFile(root / "cd" / "Jeu.arb");
@@ -173,7 +169,8 @@ TEST_F(ArbGatherTest, TheGatheredCopyPlaysExactlyLikeItsSource) {
     std::ofstream(root / ("events-" + tag + ".txt"))
         << "picture " << (root / (tag + "-1.png")).string() << "\nclickat 10 10\npicture "
         << (root / (tag + "-2.png")).string() << "\nvars\nclose\n";
-    return Run(player, {"--headless", "--arbo", script.string(), "--events", (root / ("events-" + tag + ".txt")).string()});
+    return Run(player,
+               {"--headless", "--arbo", script.string(), "--events", (root / ("events-" + tag + ".txt")).string()});
   };
   const Outcome source = play(tools / "selvarune-run", arbo, "source");
   fs::rename(root / "work", root / "gone");  // the copy needs nothing of the source
@@ -198,9 +195,14 @@ TEST_F(ArbGatherTest, TheGatheredCopyPlaysExactlyLikeItsSource) {
 TEST_F(ArbGatherTest, AKilledGatheringIsReportedLineByLineAndItsRerunCleansUp) {
   std::ofstream(root / "work" / "SONS" / "clic.wav", std::ios::binary) << std::string(4 << 20, 'w');
   // 512-byte blocks: the picture and the music fit, the sound does not.
-  std::vector<std::string> arguments = {"-c", "ulimit -c 0; ulimit -f 400; exec \"$0\" \"$@\"",
-                                        (tools / "selvarune-arb").string(), "gather", arbo.string(),
-                                        (root / "cd").string(), "--runtime", runtime.string()};
+  std::vector<std::string> arguments = {"-c",
+                                        "ulimit -c 0; ulimit -f 400; exec \"$0\" \"$@\"",
+                                        (tools / "selvarune-arb").string(),
+                                        "gather",
+                                        arbo.string(),
+                                        (root / "cd").string(),
+                                        "--runtime",
+                                        runtime.string()};
   const Outcome killed = Run("/bin/sh", arguments);
   EXPECT_NE(killed.code, 0);
   EXPECT_NE(killed.out.find("[1/6] Fond.BMP\n[2/6] Theme.mid\n[3/6] clic.wav\n"), std::string::npos) << killed.out;

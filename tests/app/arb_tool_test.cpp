@@ -108,12 +108,15 @@ TEST_F(ArbToolTest, MissingOrUnwritableFilesExitTwo) {
   const Outcome missing = Run({"unscramble", In("absent.arb")});
   EXPECT_EQ(missing.code, 2);
   EXPECT_EQ(missing.out, "");
-  EXPECT_EQ(missing.err, "selvarune-arb: Impossible de lire le fichier " + In("absent.arb") +
-                             " (fichier ou dossier introuvable)\n");
+  EXPECT_EQ(missing.err,
+            "selvarune-arb: Impossible de lire le fichier " + In("absent.arb") + " (fichier ou dossier introuvable)\n");
   Spit(In("s.txt"), "[A]\n");
   const Outcome unwritable = Run({"scramble", In("s.txt"), In("no/where.arb")});
   EXPECT_EQ(unwritable.code, 2);
-  EXPECT_EQ(unwritable.err.rfind("selvarune-arb: Impossible d'\xC3\xA9" "crire le fichier " + In("no/where.arb"), 0),
+  EXPECT_EQ(unwritable.err.rfind("selvarune-arb: Impossible d'\xC3\xA9"
+                                 "crire le fichier " +
+                                     In("no/where.arb"),
+                                 0),
             0u)
       << unwritable.err;
 }
@@ -147,7 +150,8 @@ TEST_F(ArbToolTest, RewriteBetweenScriptsAndArbFilesInAnyCase) {
   Spit(In("odd.txt"), "si Souris End(0)\n[a]\n");
   const Outcome odd = Run({"rewrite", In("odd.txt"), In("odd.arb")});
   EXPECT_EQ(odd.code, 0);
-  EXPECT_EQ(odd.out, "MESSAGE: Condition inconnue:SOURIS\nMESSAGE: Erreur scene de d\xC3\xA9part:Aucune ou mauvais nom\n");
+  EXPECT_EQ(odd.out,
+            "MESSAGE: Condition inconnue:SOURIS\nMESSAGE: Erreur scene de d\xC3\xA9part:Aucune ou mauvais nom\n");
   EXPECT_EQ(Run({"unscramble", In("odd.arb")}).out, "[A]\n");  // an empty scene is written and comes back
 
   // Text faces count when installed: the Windows faces always, unknown ones never.
@@ -168,8 +172,11 @@ TEST_F(ArbToolTest, CheckPrintsEachFindingAndExitsOneOnFindings) {
   const Outcome bad = Run({"check", In("bad.arb")});
   EXPECT_EQ(bad.code, 1);
   EXPECT_EQ(bad.out,
-            "MESSAGE: B - Glob\\nSc\xC3\xA8ne C solicit\xC3\xA9" "e mais inexistante\n"
-            "MESSAGE: D\\nSc\xC3\xA8ne isol\xC3\xA9" "e (jamais solicit\xC3\xA9" "e)\n");
+            "MESSAGE: B - Glob\\nSc\xC3\xA8ne C solicit\xC3\xA9"
+            "e mais inexistante\n"
+            "MESSAGE: D\\nSc\xC3\xA8ne isol\xC3\xA9"
+            "e (jamais solicit\xC3\xA9"
+            "e)\n");
 }
 
 TEST_F(ArbToolTest, GitDiffsArbFilesAsTextThroughTheTextconvDriver) {
@@ -177,8 +184,8 @@ TEST_F(ArbToolTest, GitDiffsArbFilesAsTextThroughTheTextconvDriver) {
   if (RunProgram("git", {"--version"}).code != 0) GTEST_SKIP() << "git is not installed";
   ASSERT_EQ(RunProgram("git", {"init", "-q", repo}).code, 0);
   const auto git = [&](std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {"-C", repo, "-c", "user.name=Test", "-c", "user.email=test@example.org",
-                                         "-c", "diff.arb.textconv=" + tool_.string() + " unscramble"});
+    arguments.insert(arguments.begin(), {"-C", repo, "-c", "user.name=Test", "-c", "user.email=test@example.org", "-c",
+                                         "diff.arb.textconv=" + tool_.string() + " unscramble"});
     return RunProgram("git", arguments);
   };
   Spit(repo + "/.gitattributes", "*.arb diff=arb\n");

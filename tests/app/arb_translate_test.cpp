@@ -77,9 +77,9 @@ TEST_F(TranslateTest, TheDemoRoundTripsThroughATemplateAndATranslationAndPlaysIn
 
   // The copy plays the original's run: the same scenes and variables.
   const auto play = [&](const std::string& file) {
-    const Outcome run = testing::RunProgram(
-        testing::BuiltProgram("selvarune-run"),
-        {"--headless", "--arbo", file, "--events", (DemoFolder() / "demo-run.txt").string()});
+    const Outcome run =
+        testing::RunProgram(testing::BuiltProgram("selvarune-run"),
+                            {"--headless", "--arbo", file, "--events", (DemoFolder() / "demo-run.txt").string()});
     EXPECT_EQ(run.code, 0) << run.err;
     std::string told;
     for (const std::string& line : testing::LinesStartingWith(run.out, {"SCENE: ", "VAR: ", "MESSAGE: "}))

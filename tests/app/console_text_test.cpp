@@ -24,9 +24,7 @@ using Outcome = testing::ProgramOutcome;
 
 class ConsoleTextTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = testing::FreshTestFolder("console_text");
-  }
+  void SetUp() override { folder = testing::FreshTestFolder("console_text"); }
   void TearDown() override { fs::remove_all(folder); }
 
   fs::path Arbo(const std::vector<ShortString>& script) {
@@ -50,8 +48,7 @@ class ConsoleTextTest : public ::testing::Test {
 
 TEST_F(ConsoleTextTest, HeadlessLinesAreUtf8) {
   const Outcome outcome = Play({"DefArbo(640,480,SC\xC8NE,Essai,0)", "DefVar(X=0)", "DefVar(\xC9T\xC9=caf\xE9)",
-                                "[SC\xC8NE]", "Init:",
-                                "ReDefVar(X=1/0)", "Glob:", "si Clavier(97) Goto(Ail\xE9,)"},
+                                "[SC\xC8NE]", "Init:", "ReDefVar(X=1/0)", "Glob:", "si Clavier(97) Goto(Ail\xE9,)"},
                                "move 5 6\nkey 97\nvars\n");
   EXPECT_EQ(outcome.out,
             "SCENE: SC\xC3\x88NE\n"
@@ -99,19 +96,23 @@ TEST_F(ConsoleTextTest, BadEventFilesSayWhy) {
 }
 
 TEST_F(ConsoleTextTest, ArbToolPrintsUtf8AndReadsUtf8ScriptsWhenAsked) {
-  const std::vector<ShortString> lines = {"DefArbo(640,480,D\xC9PART,ESSAI,0)", "[D\xC9PART]", "Init:", "Curseur(1)",
-                                         "[ISOL\xC9]", "Init:", "Curseur(2)"};
+  const std::vector<ShortString> lines = {
+      "DefArbo(640,480,D\xC9PART,ESSAI,0)", "[D\xC9PART]", "Init:", "Curseur(1)", "[ISOL\xC9]", "Init:", "Curseur(2)"};
   const fs::path arb = folder / "a.arb";
   WriteArboFile(arb, lines);
   // The script text as it is, or in UTF-8 for git's textconv.
-  const std::string script = "DefArbo(640,480,D\xC9PART,ESSAI,0)\n[D\xC9PART]\nInit:\nCurseur(1)\n[ISOL\xC9]\nInit:\nCurseur(2)\n";
+  const std::string script =
+      "DefArbo(640,480,D\xC9PART,ESSAI,0)\n[D\xC9PART]\nInit:\nCurseur(1)\n[ISOL\xC9]\nInit:\nCurseur(2)\n";
   EXPECT_EQ(Arb({"unscramble", arb.string()}).out, script);
   const std::string utf8 =
       "DefArbo(640,480,D\xC3\x89PART,ESSAI,0)\n[D\xC3\x89PART]\nInit:\nCurseur(1)\n[ISOL\xC3\x89]\nInit:\nCurseur(2)\n";
   EXPECT_EQ(Arb({"unscramble", "--utf8", arb.string()}).out, utf8);
   // The check's findings are messages: UTF-8.
   const Outcome check = Arb({"check", arb.string()});
-  EXPECT_NE(check.out.find("ISOL\xC3\x89\\nSc\xC3\xA8ne isol\xC3\xA9" "e"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("ISOL\xC3\x89\\nSc\xC3\xA8ne isol\xC3\xA9"
+                           "e"),
+            std::string::npos)
+      << check.out;
   // Back from UTF-8: the same .arb file, byte for byte; rewrite to a UTF-8 plain script and back.
   std::ofstream(folder / "a.txt", std::ios::binary) << utf8;
   ASSERT_EQ(Arb({"scramble", "--utf8", (folder / "a.txt").string(), (folder / "b.arb").string()}).code, 0);
@@ -127,7 +128,8 @@ TEST_F(ConsoleTextTest, ArbToolPrintsUtf8AndReadsUtf8ScriptsWhenAsked) {
   EXPECT_NE(bad.err.find("ligne 2 : caract\xC3\xA8re hors de windows-1252"), std::string::npos) << bad.err;
   EXPECT_FALSE(fs::exists(folder / "e.arb"));
   // Results of formulas, and their arguments, are UTF-8 too.
-  EXPECT_EQ(Arb({"subst", "[X] d'\xC3\xA9t\xC3\xA9", "--var", "X=caf\xC3\xA9"}).out, "caf\xC3\xA9 d'\xC3\xA9t\xC3\xA9\n");
+  EXPECT_EQ(Arb({"subst", "[X] d'\xC3\xA9t\xC3\xA9", "--var", "X=caf\xC3\xA9"}).out,
+            "caf\xC3\xA9 d'\xC3\xA9t\xC3\xA9\n");
   EXPECT_EQ(Arb({"eval", "1/0"}).out, "ERROR: Division par z\xC3\xA9ro\n");
 }
 

@@ -79,10 +79,10 @@ class HostileFolderTest : public ::testing::Test {
                                    {"QT_QPA_PLATFORM=offscreen"}, kTimeLimitSeconds);
       case Tool::Gather:
         Spit(folder / "fake-run", "#!/bin/sh\n");
-        return testing::RunProgram(testing::BuiltProgram("selvarune-arb"),
-                                   {"gather", file.string(), (folder / "cd").string(), "--runtime",
-                                    (folder / "fake-run").string(), "--force"},
-                                   {}, kTimeLimitSeconds);
+        return testing::RunProgram(
+            testing::BuiltProgram("selvarune-arb"),
+            {"gather", file.string(), (folder / "cd").string(), "--runtime", (folder / "fake-run").string(), "--force"},
+            {}, kTimeLimitSeconds);
       case Tool::Lint:
         return testing::RunProgram(testing::BuiltProgram("selvarune-arb"), {"lint", file.string()}, {},
                                    kTimeLimitSeconds);
@@ -130,8 +130,8 @@ TEST_F(HostileFolderTest, EveryCaseEndsWithAClearMessageAndWritesNothingOutside)
        "BMP(0,0," + DeepName(60, "x.bmp") + ",0)", "x.bmp"},
       {"a deep name, gathered", [](const fs::path& a, const fs::path&) { LinkLoops(a); }, Tool::Gather,
        "BMP(0,0," + DeepName(60, "x.bmp") + ",0)", "warning: Fichier introuvable"},
-      {"a source that is a pipe, gathered", [](const fs::path& a, const fs::path&) { Fifo(a / "x.bmp"); },
-       Tool::Gather, "BMP(0,0,x.bmp,0)", "warning: Fichier introuvable"},
+      {"a source that is a pipe, gathered", [](const fs::path& a, const fs::path&) { Fifo(a / "x.bmp"); }, Tool::Gather,
+       "BMP(0,0,x.bmp,0)", "warning: Fichier introuvable"},
       {"a target holding links out",
        [this](const fs::path& a, const fs::path& outside) {
          Spit(a / "fond.bmp", "BM-fond");

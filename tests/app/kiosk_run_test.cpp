@@ -51,8 +51,10 @@ class KioskRunTest : public ::testing::Test {
                const std::vector<std::string>& environment = {}) {
     std::ofstream(folder / "events.txt") << events;
     // The screen of the arbo's size: full screen puts the picture at 0, 0.
-    std::vector<std::string> arguments = {"--headless", "--kiosk", "--arbo", (folder / "piece.arb").string(),
-                                          "--events", (folder / "events.txt").string(), "--screen", "640x480"};
+    std::vector<std::string> arguments = {"--headless", "--kiosk",
+                                          "--arbo",     (folder / "piece.arb").string(),
+                                          "--events",   (folder / "events.txt").string(),
+                                          "--screen",   "640x480"};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return testing::RunProgram(testing::BuiltProgram("selvarune-run"), arguments, environment, 60);
   }
@@ -73,11 +75,12 @@ class KioskRunTest : public ::testing::Test {
 };
 
 TEST_F(KioskRunTest, NoVisitorEndsTheRunAndEndStartsThePieceAfresh) {
-  const Outcome outcome = Play("clickat 150 150\nkey 27\nkeydown 27\nclose\nkeydown 115 alt\nkey 103\nvars\n"
-                               "key 99\nkey 69\nvars\n");
+  const Outcome outcome = Play(
+      "clickat 150 150\nkey 27\nkeydown 27\nclose\nkeydown 115 alt\nkey 103\nvars\n"
+      "key 99\nkey 69\nvars\n");
   EXPECT_EQ(Kiosk(outcome), (std::vector<std::string>{"SCENE: ACCUEIL", "KIOSK: close refused", "SCENE: SALLE",
-                                                       "VAR: X=1", "KIOSK: restart end 4", "SCENE: ACCUEIL",
-                                                       "VAR: X=0", "KIOSK: still running", "END: 0"}))
+                                                      "VAR: X=1", "KIOSK: restart end 4", "SCENE: ACCUEIL", "VAR: X=0",
+                                                      "KIOSK: still running", "END: 0"}))
       << outcome.out;
   EXPECT_EQ(outcome.code, 0);
   EXPECT_NE(outcome.err.find("sans code op\xC3\xA9rateur"), std::string::npos) << outcome.err;
@@ -94,23 +97,25 @@ TEST_F(KioskRunTest, TheIdleWarningCountsDownAndAnyInputDismissesIt) {
   Settings("idle_seconds = 30\nidle_warning_seconds = 20\n");
   // Warned after 30 s, dismissed at 40 s by the move of a click (the click
   // itself then counts), warned again 30 s after it, reset 20 s later.
-  const Outcome outcome = Play("clickat 150 150\nwait 40000\nclickat 150 150\nvars\nwait 49000\nvars\nwait 1000\nvars\n");
+  const Outcome outcome =
+      Play("clickat 150 150\nwait 40000\nclickat 150 150\nvars\nwait 49000\nvars\nwait 1000\nvars\n");
   EXPECT_EQ(Kiosk(outcome),
             (std::vector<std::string>{"SCENE: ACCUEIL", "KIOSK: idle warning", "KIOSK: continue", "VAR: X=2",
                                       "KIOSK: idle warning", "VAR: X=2", "KIOSK: reset idle", "SCENE: ACCUEIL",
                                       "VAR: X=0", "KIOSK: still running", "END: 0"}))
       << outcome.out;
   EXPECT_EQ(LinesStartingWith(outcome.out, {"MESSAGE: "}).front(),
-            "MESSAGE: \xC3\x8Ates-vous encore l\xC3\xA0 ? La pi\xC3\xA8" "ce recommence dans 20 s");
+            "MESSAGE: \xC3\x8Ates-vous encore l\xC3\xA0 ? La pi\xC3\xA8"
+            "ce recommence dans 20 s");
 }
 
 TEST_F(KioskRunTest, AnIdleResetLeavesNothingOfTheVisitorAndGoesToTheAttractScene) {
   Settings("attract = BOUCLE\n");
   const Outcome outcome = Play("clickat 150 150\nkey 99\nidle\nvars\nkey 114\nidle\n");
-  EXPECT_EQ(Kiosk(outcome), (std::vector<std::string>{"SCENE: ACCUEIL", "SCENE: SALLE", "KIOSK: idle warning",
-                                                       "KIOSK: reset idle", "SCENE: BOUCLE", "VAR: X=0",
-                                                       "KIOSK: idle warning", "KIOSK: reset idle", "SCENE: BOUCLE",
-                                                       "KIOSK: still running", "END: 0"}))
+  EXPECT_EQ(Kiosk(outcome),
+            (std::vector<std::string>{"SCENE: ACCUEIL", "SCENE: SALLE", "KIOSK: idle warning", "KIOSK: reset idle",
+                                      "SCENE: BOUCLE", "VAR: X=0", "KIOSK: idle warning", "KIOSK: reset idle",
+                                      "SCENE: BOUCLE", "KIOSK: still running", "END: 0"}))
       << outcome.out;
 }
 
@@ -130,12 +135,14 @@ TEST_F(KioskRunTest, ThePinBoxLetsOnlyTheRightPinOutAndLocksAfterThreeWrongOnes)
   // The PIN the events file gives waits for the next box; a box with none is cancelled.
   const Outcome outcome = Play("pin 1111\n" + chord + chord + "pin 2222\n" + chord + "pin 3333\n" + chord +
                                "pin 2468\n" + chord + "wait 60000\n" + chord);
-  EXPECT_EQ(LinesStartingWith(outcome.out, {"KIOSK: ", "END: "}),
-            (std::vector<std::string>{"KIOSK: pin wrong", "KIOSK: pin cancelled", "KIOSK: pin wrong",
-                                      "KIOSK: pin wrong, locked", "KIOSK: pin locked", "KIOSK: exit operator",
-                                      "END: 0"}))
+  EXPECT_EQ(
+      LinesStartingWith(outcome.out, {"KIOSK: ", "END: "}),
+      (std::vector<std::string>{"KIOSK: pin wrong", "KIOSK: pin cancelled", "KIOSK: pin wrong",
+                                "KIOSK: pin wrong, locked", "KIOSK: pin locked", "KIOSK: exit operator", "END: 0"}))
       << outcome.out;
-  EXPECT_EQ(LinesStartingWith(outcome.out, {"MESSAGE: "})[4], "MESSAGE: Trop de codes faux : r\xC3\xA9" "essayez dans 60 s");
+  EXPECT_EQ(LinesStartingWith(outcome.out, {"MESSAGE: "})[4],
+            "MESSAGE: Trop de codes faux : r\xC3\xA9"
+            "essayez dans 60 s");
   EXPECT_EQ(outcome.err, "");  // a PIN is set: nothing said at the start
   const std::string settings = testing::FileBytes(folder / "piece.kiosk.ini");
   EXPECT_EQ(settings.find("2468"), std::string::npos) << settings;
@@ -166,7 +173,8 @@ TEST_F(KioskRunTest, BadSettingsStopBeforeTheRunWithTheKeyNamed) {
   Settings("attract = NULLEPART\n");
   outcome = Play("");
   EXPECT_EQ(outcome.code, 2);
-  EXPECT_NE(outcome.err.find("\xC2\xAB NULLEPART \xC2\xBB de \xC2\xAB attract \xC2\xBB"), std::string::npos) << outcome.err;
+  EXPECT_NE(outcome.err.find("\xC2\xAB NULLEPART \xC2\xBB de \xC2\xAB attract \xC2\xBB"), std::string::npos)
+      << outcome.err;
   outcome = Play("", {"--settings", (folder / "absent.ini").string()});
   EXPECT_EQ(outcome.code, 2);
   EXPECT_NE(outcome.err.find("absent.ini"), std::string::npos) << outcome.err;
@@ -176,11 +184,13 @@ TEST_F(KioskRunTest, InstallWritesAValidServiceAndAutostartEntryAndUninstallRemo
   const fs::path config = folder / "config";
   const std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + config.string()};
   const fs::path program = testing::BuiltProgram("selvarune-run");
-  const Outcome installed = testing::RunProgram(program, {"--install-kiosk", (folder / "piece.arb").string()}, environment);
+  const Outcome installed =
+      testing::RunProgram(program, {"--install-kiosk", (folder / "piece.arb").string()}, environment);
   ASSERT_EQ(installed.code, 0) << installed.err;
   const std::string service = testing::FileBytes(config / "systemd/user/selvarune-kiosk.service");
-  EXPECT_NE(service.find("ExecStart=\"" + program.string() + "\" --kiosk --arbo \"" + (folder / "piece.arb").string() + "\""),
-            std::string::npos)
+  EXPECT_NE(
+      service.find("ExecStart=\"" + program.string() + "\" --kiosk --arbo \"" + (folder / "piece.arb").string() + "\""),
+      std::string::npos)
       << service;
   EXPECT_NE(service.find("Restart=always"), std::string::npos);
   EXPECT_NE(service.find("After=graphical-session.target"), std::string::npos);

@@ -64,9 +64,15 @@ class MediaRunTest : public ::testing::Test {
   // Counts each Fin event in FW, FM, FA; `glob` adds the entries under test.
   Outcome Play(const std::vector<std::string>& glob, const std::string& events,
                const std::vector<std::string>& environment = {}) {
-    std::vector<ShortString> script = {"DefArbo(640,480,INTRO,Essai,0)", "DefVar(FW=0)", "DefVar(FM=0)",
-                                       "DefVar(FA=0)", "[INTRO]", "Glob:", "si FinWav ReDefVar(FW=FW+1)",
-                                       "si FinMid ReDefVar(FM=FM+1)", "si FinAnim ReDefVar(FA=FA+1)"};
+    std::vector<ShortString> script = {"DefArbo(640,480,INTRO,Essai,0)",
+                                       "DefVar(FW=0)",
+                                       "DefVar(FM=0)",
+                                       "DefVar(FA=0)",
+                                       "[INTRO]",
+                                       "Glob:",
+                                       "si FinWav ReDefVar(FW=FW+1)",
+                                       "si FinMid ReDefVar(FM=FM+1)",
+                                       "si FinAnim ReDefVar(FA=FA+1)"};
     for (const auto& entry : glob) script.emplace_back(entry);
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const fs::path arbo = MediaFolder() / (name + ".arb");
@@ -74,7 +80,8 @@ class MediaRunTest : public ::testing::Test {
     const fs::path eventsFile = MediaFolder() / (name + ".txt");
     std::ofstream(eventsFile) << events;
     return testing::RunProgram(testing::BuiltProgram("selvarune-run"),
-                               {"--headless", "--arbo", arbo.string(), "--events", eventsFile.string()}, environment, 60);
+                               {"--headless", "--arbo", arbo.string(), "--events", eventsFile.string()}, environment,
+                               60);
   }
 
   // The MEDIA and VAR lines, in order.
@@ -89,7 +96,8 @@ class MediaRunTest : public ::testing::Test {
 };
 
 TEST_F(MediaRunTest, APlayReportsItsEndOnceAndAReplayDoesNot) {
-  const Outcome outcome = Play({"si ClicG WAV(son.wav,0)"}, "click\nwait 999\nvars\nwait 1\nvars\nclick\nwait 2000\nvars\n");
+  const Outcome outcome =
+      Play({"si ClicG WAV(son.wav,0)"}, "click\nwait 999\nvars\nwait 1\nvars\nclick\nwait 2000\nvars\n");
   EXPECT_EQ(Lines(outcome), "WAV open " + File("son.wav") +
                                 " length=1000\n"
                                 "WAV play nowait report\n"
@@ -133,7 +141,8 @@ TEST_F(MediaRunTest, LoopingRestartsAtEachEndAndBlockingHoldsOnlyTheFirstPass) {
 }
 
 TEST_F(MediaRunTest, StoppingAbortsAndANewFileEndsTheLoopingOne) {
-  const Outcome stopped = Play({"si ClicG WAV(son.wav,2)", "si Clavier(115) WAV(,0)"}, "click\nwait 300\nkey 115\nwait 3000\nvars\n");
+  const Outcome stopped =
+      Play({"si ClicG WAV(son.wav,2)", "si Clavier(115) WAV(,0)"}, "click\nwait 300\nkey 115\nwait 3000\nvars\n");
   EXPECT_EQ(Lines(stopped), "WAV open " + File("son.wav") +
                                 " length=1000\n"
                                 "WAV play nowait report\n"
@@ -148,7 +157,8 @@ TEST_F(MediaRunTest, StoppingAbortsAndANewFileEndsTheLoopingOne) {
                                  "WAV play nowait report\n"
                                  "WAV end completed at=1000\nWAV play nowait report\n"
                                  "WAV close\n"
-                                 "WAV open " + File("autre.wav") +
+                                 "WAV open " +
+                                 File("autre.wav") +
                                  " length=501\n"
                                  "WAV play nowait report\n"
                                  "WAV end aborted at=1200\n"
@@ -170,39 +180,42 @@ TEST_F(MediaRunTest, TheSamePlayWhileItRunsSupersedesItsReport) {
 
 TEST_F(MediaRunTest, AMissingOrUnreadableFileIsToldAndTheRunGoesOn) {
   std::ofstream(File("bruit.wav")) << "RIFF\x10\0\0\0WAVEfmt garbage that is no sound";
-  const Outcome outcome = Play({"si ClicG WAV(absent.wav,0)", "si ClicG ReDefVar(FM=5)",
-                                "si Clavier(98) WAV(bruit.wav,0)"},
-                               "click\nclick\nkey 98\nvars\n");
+  const Outcome outcome =
+      Play({"si ClicG WAV(absent.wav,0)", "si ClicG ReDefVar(FM=5)", "si Clavier(98) WAV(bruit.wav,0)"},
+           "click\nclick\nkey 98\nvars\n");
   const std::string lines = Lines(outcome);
   EXPECT_EQ(lines.substr(0, lines.find("FW=")),
             "WAV open absent.wav error=301\n"
             "Code erreur: 301\\r\\nFichier introuvable : absent.wav\n"
             "WAV play nowait noreport\n"
             "Code erreur: 301\\r\\nFichier introuvable : absent.wav\n"
-            "WAV open " + File("bruit.wav") + " error=302\n"
-            "Code erreur: 302\\r\\nFormat de fichier illisible ou non pris en charge : " + File("bruit.wav") +
-            lines.substr(lines.find(" ("), lines.find("FW=") - lines.find(" (")));
+            "WAV open " +
+                File("bruit.wav") +
+                " error=302\n"
+                "Code erreur: 302\\r\\nFormat de fichier illisible ou non pris en charge : " +
+                File("bruit.wav") + lines.substr(lines.find(" ("), lines.find("FW=") - lines.find(" (")));
   EXPECT_NE(lines.find("FW=0\nFM=5\n"), std::string::npos) << lines;
 }
 
 TEST_F(MediaRunTest, MediaErrorsAreToldInFrenchWithTheNamesAsWritten) {
   std::ofstream(File("bruit.wav")) << "RIFF\x10\0\0\0WAVEfmt garbage that is no sound";
-  const Outcome outcome = Play({"si ClicG WAV(absent \xE9.wav,0)", "si Clavier(98) WAV(bruit.wav,0)"},
-                               "click\nkey 98\n");
+  const Outcome outcome =
+      Play({"si ClicG WAV(absent \xE9.wav,0)", "si Clavier(98) WAV(bruit.wav,0)"}, "click\nkey 98\n");
   const std::string lines = Lines(outcome);
   EXPECT_NE(lines.find("WAV open absent \xC3\xA9.wav error=301\n"
                        "Code erreur: 301\\r\\nFichier introuvable : absent \xC3\xA9.wav\n"),
             std::string::npos)
       << lines;
   EXPECT_NE(lines.find("Format de fichier illisible ou non pris en charge : " + File("bruit.wav") +
-                       " (donn\xC3\xA9" "es invalides)\n"),
+                       " (donn\xC3\xA9"
+                       "es invalides)\n"),
             std::string::npos)
       << lines;
 }
 
 TEST_F(MediaRunTest, CdPlaysFromTheTrackAskedAndEachSkippedPlayReports) {
-  const std::vector<std::string> entries = {"si Clavier(51) CD(3,0)", "si Clavier(50) CD(2,1)", "si Clavier(48) CD(0,0)",
-                                            "si Clavier(57) CD(9,0)"};
+  const std::vector<std::string> entries = {"si Clavier(51) CD(3,0)", "si Clavier(50) CD(2,1)",
+                                            "si Clavier(48) CD(0,0)", "si Clavier(57) CD(9,0)"};
   // Raw sectors in a BIN file, and one sound file for the whole disc.
   for (const char* cue : {"disque.cue", "disque-wav.cue"}) {
     SCOPED_TRACE(cue);
@@ -215,13 +228,15 @@ TEST_F(MediaRunTest, CdPlaysFromTheTrackAskedAndEachSkippedPlayReports) {
                                 "FW=0\nFM=0\nFA=2\n"
                                 "CD end completed at=2000\n"
                                 "FW=0\nFM=0\nFA=3\n"
-                                "CD close\n" + open +
+                                "CD close\n" +
+                                open +
                                 "CD next\n"
                                 "CD end superseded at=2500\n"
                                 "CD stop\n"
                                 "CD end superseded at=3000\nCD end completed at=3000\n"
                                 "FW=0\nFM=0\nFA=6\n"
-                                "CD close\n" + open +
+                                "CD close\n" +
+                                open +
                                 // A track past the last: the box names it, and nothing plays.
                                 "CD stop\n"
                                 "Code erreur: 308\\r\\nPiste 9 hors limites : le disque a 4 pistes\n"
@@ -244,8 +259,8 @@ TEST_F(MediaRunTest, CdImageOfAMixedModeDiscPlaysItsDataTrackAsSilence) {
   std::ofstream(File("mixte.cue")) << "FILE \"mixte.bin\" BINARY\n"
                                       "  TRACK 01 MODE1/2048\n    INDEX 01 00:00:00\n"
                                       "  TRACK 02 AUDIO\n    INDEX 01 00:01:00\n";
-  const Outcome outcome = Play({"si Clavier(50) CD(2,0)"}, "key 50\nwait 3000\nvars\n",
-                               {"SELVARUNE_CD=" + File("mixte.cue")});
+  const Outcome outcome =
+      Play({"si Clavier(50) CD(2,0)"}, "key 50\nwait 3000\nvars\n", {"SELVARUNE_CD=" + File("mixte.cue")});
   EXPECT_EQ(Lines(outcome), "CD open " + File("mixte.cue") +
                                 " length=3000\nCD rewind\nCD play nowait report\n"
                                 "CD next\nCD end superseded at=0\n"
@@ -255,7 +270,8 @@ TEST_F(MediaRunTest, CdImageOfAMixedModeDiscPlaysItsDataTrackAsSilence) {
 }
 
 TEST_F(MediaRunTest, CdFromAFolderOfRippedTracksAndWithoutADisc) {
-  const Outcome folder = Play({"si Clavier(50) CD(2,0)"}, "key 50\nwait 5000\nvars\n", {"SELVARUNE_CD=" + File("pistes")});
+  const Outcome folder =
+      Play({"si Clavier(50) CD(2,0)"}, "key 50\nwait 5000\nvars\n", {"SELVARUNE_CD=" + File("pistes")});
   EXPECT_EQ(Lines(folder), "CD open " + File("pistes") +
                                " length=4500\nCD rewind\nCD play nowait report\n"
                                "CD next\nCD end superseded at=0\n"
@@ -291,26 +307,31 @@ TEST_F(MediaRunTest, CdSourcesAsRippingToolsAndDosProgramsLeftThem) {
   Make({"-f", "lavfi", "-i", Tone(300, "1", 44100), File("rip/RIPPED/Track01.wav")});
   Make({"-f", "lavfi", "-i", Tone(400, "0.5", 44100), File("rip/RIPPED/Track02.wav")});
   std::ofstream(File("rip/RIPPED/Track01.inf")) << "[Entry]\nTrackNumber=1\n";
-  std::ofstream(File("rip/dos.cue")) << "FILE \"RIPPED\\TRACK01.WAV\" WAVE\r\n  TRACK 01 AUDIO\r\n    INDEX 01 00:00:00\r\n"
-                                        "FILE \"ripped\\track02.wav\" WAVE\r\n  TRACK 02 AUDIO\r\n    INDEX 01 00:00:00\r\n";
+  std::ofstream(File("rip/dos.cue"))
+      << "FILE \"RIPPED\\TRACK01.WAV\" WAVE\r\n  TRACK 01 AUDIO\r\n    INDEX 01 00:00:00\r\n"
+         "FILE \"ripped\\track02.wav\" WAVE\r\n  TRACK 02 AUDIO\r\n    INDEX 01 00:00:00\r\n";
   for (const std::string source : {"rip/RIPPED", "rip/dos.cue"}) {
     SCOPED_TRACE(source);
     const Outcome outcome = Play({"si Clavier(50) CD(2,0)", "si Clavier(53) CD(5,0)"}, "key 50\nwait 100\nkey 53\n",
                                  {"SELVARUNE_CD=" + File(source)});
-    EXPECT_EQ(Lines(outcome), "CD open " + File(source) + " length=1500\nCD rewind\nCD play nowait report\n"
-                              "CD next\nCD end superseded at=0\n"
-                              "CD close\n"
-                              "CD open " + File(source) + " length=1500\nCD rewind\nCD play nowait report\n"
-                              "CD stop\n"
-                              "Code erreur: 308\\r\\nPiste 5 hors limites : le disque a 2 pistes\n"
-                              "CD end aborted at=100\nCD end aborted at=100\n"  // the play opening closed, then this one
-                              "CD close\n");
+    EXPECT_EQ(Lines(outcome),
+              "CD open " + File(source) +
+                  " length=1500\nCD rewind\nCD play nowait report\n"
+                  "CD next\nCD end superseded at=0\n"
+                  "CD close\n"
+                  "CD open " +
+                  File(source) +
+                  " length=1500\nCD rewind\nCD play nowait report\n"
+                  "CD stop\n"
+                  "Code erreur: 308\\r\\nPiste 5 hors limites : le disque a 2 pistes\n"
+                  "CD end aborted at=100\nCD end aborted at=100\n"  // the play opening closed, then this one
+                  "CD close\n");
   }
   // Two tracks of one number: an error naming both, whatever the folder's order.
   Make({"-f", "lavfi", "-i", Tone(300, "1", 44100), File("rip/RIPPED/track01.flac")});
   const Outcome twice = Play({"si Clavier(50) CD(2,0)"}, "key 50\n", {"SELVARUNE_CD=" + File("rip/RIPPED")});
-  EXPECT_NE(twice.out.find("MESSAGE: Code erreur: 307\\r\\nDeux fichiers pour la piste 1 : " + File("rip/RIPPED/Track01.wav") +
-                           " et " + File("rip/RIPPED/track01.flac")),
+  EXPECT_NE(twice.out.find("MESSAGE: Code erreur: 307\\r\\nDeux fichiers pour la piste 1 : " +
+                           File("rip/RIPPED/Track01.wav") + " et " + File("rip/RIPPED/track01.flac")),
             std::string::npos)
       << twice.out;
   // A track that starts past the end of its file (a second of 2352-byte sectors).
@@ -318,9 +339,10 @@ TEST_F(MediaRunTest, CdSourcesAsRippingToolsAndDosProgramsLeftThem) {
   std::ofstream(File("rip/court.cue")) << "FILE \"court.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
                                           "  TRACK 02 AUDIO\n    INDEX 01 00:02:00\n";
   const Outcome past = Play({"si Clavier(50) CD(2,0)"}, "key 50\n", {"SELVARUNE_CD=" + File("rip/court.cue")});
-  EXPECT_NE(past.out.find("MESSAGE: Code erreur: 308\\r\\nPiste 2 hors limites : elle commence apr\xC3\xA8s la fin de " +
-                          File("rip/court.bin")),
-            std::string::npos)
+  EXPECT_NE(
+      past.out.find("MESSAGE: Code erreur: 308\\r\\nPiste 2 hors limites : elle commence apr\xC3\xA8s la fin de " +
+                    File("rip/court.bin")),
+      std::string::npos)
       << past.out;
 }
 
@@ -339,24 +361,28 @@ TEST_F(MediaRunTest, EachDeviceOpensAFileByWhatItHoldsAndReportsItself) {
   WriteMidiAir(File("musique.wav"));
   const Outcome outcome =
       Play({"si ClicG MID(son.wav,0)", "si Clavier(98) WAV(musique.wav,0)"}, "click\nkey 98\nwait 2000\nvars\n");
-  EXPECT_EQ(Lines(outcome), "MID open " + File("son.wav") + " length=1000\nMID play nowait report\n"
-                            "WAV open " + File("musique.wav") + " length=1500\nWAV play nowait report\n"
-                            "MID end completed at=1000\n"
-                            "WAV end completed at=1500\n"
-                            "FW=1\nFM=1\nFA=0\n"
-                            "MID close\nWAV close\n");
+  EXPECT_EQ(Lines(outcome), "MID open " + File("son.wav") +
+                                " length=1000\nMID play nowait report\n"
+                                "WAV open " +
+                                File("musique.wav") +
+                                " length=1500\nWAV play nowait report\n"
+                                "MID end completed at=1000\n"
+                                "WAV end completed at=1500\n"
+                                "FW=1\nFM=1\nFA=0\n"
+                                "MID close\nWAV close\n");
 }
 
 TEST_F(MediaRunTest, ControlBarLinesOperateTheDeviceAndMadeUpEndsAreTold) {
   const Outcome outcome = Play({"si ClicG WAV(son.wav,0)", "si Clavier(109) MID(,0)"},
                                "click\nwait 300\nbar wav pause\nwait 100\nbar wav play\nwait 2000\n"
                                "mediaend mid completed\nvars\n");
-  EXPECT_EQ(Lines(outcome), "WAV open " + File("son.wav") + " length=1000\nWAV play nowait report\n"
-                            "WAV pause\nWAV end aborted at=300\n"
-                            "WAV play nowait report\nWAV end completed at=1100\n"
-                            "MID end completed at=2400\n"
-                            "FW=2\nFM=1\nFA=0\n"
-                            "WAV close\n");
+  EXPECT_EQ(Lines(outcome), "WAV open " + File("son.wav") +
+                                " length=1000\nWAV play nowait report\n"
+                                "WAV pause\nWAV end aborted at=300\n"
+                                "WAV play nowait report\nWAV end completed at=1100\n"
+                                "MID end completed at=2400\n"
+                                "FW=2\nFM=1\nFA=0\n"
+                                "WAV close\n");
 }
 
 TEST_F(MediaRunTest, AnEndDueDuringABlockingPlayIsReportedBeforeThatPlays) {
@@ -383,7 +409,8 @@ TEST_F(MediaRunTest, WaitDeliversTicksAndEndsInTimeOrder) {
                                 "WAV play nowait report\n"
                                 "WAV end completed at=1000\n"
                                 "WAV close\n"
-                                "WAV open " + File("autre.wav") +
+                                "WAV open " +
+                                File("autre.wav") +
                                 " length=501\n"
                                 "WAV play nowait report\n"
                                 "WAV end completed at=1701\n"
@@ -410,8 +437,8 @@ TEST_F(MediaRunTest, InTheWindowALoopingSoundPlaysOnTheOutputAndEndsOnTime) {
   // takes the sound at the pace of a sound card: three passes of half a second,
   // then End(3) on the third FinWav.
   const fs::path arbo = MediaFolder() / "fenetre.arb";
-  WriteArboFile(arbo, {"DefArbo(320,200,A,Essai,1)", "DefVar(FW=0)", "[A]", "Init:", "WAV(autre.wav,2)", "Glob:",
-                       "si FinWav ReDefVar(FW=FW+1)", "si FinWav et (FW>=3) End(3)"});
+  WriteArboFile(arbo, {"DefArbo(320,200,A,Essai,1)", "DefVar(FW=0)", "[A]", "Init:", "WAV(autre.wav,2)",
+                       "Glob:", "si FinWav ReDefVar(FW=FW+1)", "si FinWav et (FW>=3) End(3)"});
   // A driver that does not open falls back to the dummy one: no sound card, the same run.
   for (const char* driver : {"SDL_AUDIODRIVER=dummy", "SDL_AUDIODRIVER=absent"}) {
     SCOPED_TRACE(driver);

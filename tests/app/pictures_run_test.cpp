@@ -38,9 +38,9 @@ class PicturesRunTest : public ::testing::Test {
   std::string Play(const std::vector<ShortString>& script, const std::string& events) {
     WriteArboFile(folder / "essai.arb", script);
     std::ofstream(folder / "events.txt") << events;
-    return testing::RunProgram(testing::BuiltProgram("selvarune-run"), {"--headless", "--arbo",
-                                                                         (folder / "essai.arb").string(), "--events",
-                                                                         (folder / "events.txt").string()})
+    return testing::RunProgram(
+               testing::BuiltProgram("selvarune-run"),
+               {"--headless", "--arbo", (folder / "essai.arb").string(), "--events", (folder / "events.txt").string()})
         .out;
   }
 

@@ -21,9 +21,7 @@ using Outcome = testing::ProgramOutcome;
 
 class RunHeadlessTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = testing::FreshTestFolder("run_headless");
-  }
+  void SetUp() override { folder = testing::FreshTestFolder("run_headless"); }
   void TearDown() override { fs::remove_all(folder); }
 
   static fs::path Program() { return testing::BuiltProgram("selvarune-run"); }
@@ -101,11 +99,14 @@ TEST_F(RunHeadlessTest, EscapeCloseAndTheEndOfTheLinesEndWithZero) {
 }
 
 TEST_F(RunHeadlessTest, ColourWarningTakesTheAnswersGivenFirst) {
-  const std::vector<ShortString> script = {"DefArbo(640,480,A,Essai,3)", "DefVar(X=0)", "[A]", "Init:",
-                                           "ReDefVar(X=1)", "Glob:", "si Clavier(97) ReDefVar(X=2)"};
+  const std::vector<ShortString> script = {
+      "DefArbo(640,480,A,Essai,3)",  "DefVar(X=0)", "[A]", "Init:", "ReDefVar(X=1)", "Glob:",
+      "si Clavier(97) ReDefVar(X=2)"};
   const Outcome ignored = Play(script, "answer ignore\nkey 97\nvars\n", {"--depth", "16"});
   EXPECT_EQ(ignored.out.rfind("MESSAGE: Il est conseill\xC3\xA9 de pouvoir afficher 16777216 couleurs", 0), 0u);
-  EXPECT_NE(ignored.out.find("\\nPour y rem\xC3\xA9" "dier"), std::string::npos);
+  EXPECT_NE(ignored.out.find("\\nPour y rem\xC3\xA9"
+                             "dier"),
+            std::string::npos);
   EXPECT_NE(ignored.out.find("VAR: X=2\n"), std::string::npos);
   // Without an answer the default button, Abort, closes the run once the start is done.
   const Outcome aborted = Play(script, "key 97\nvars\n", {"--depth", "16"});
@@ -117,14 +118,21 @@ TEST_F(RunHeadlessTest, ColourWarningTakesTheAnswersGivenFirst) {
 // As in the window: moves and button presses reach the run only over the
 // picture; a click anywhere in the window does, at the last position moved to.
 TEST_F(RunHeadlessTest, MouseOutsideThePictureGivesOnlyClicks) {
-  const std::vector<ShortString> script = {
-      "DefArbo(640,480,A,Essai,4)", "DefVar(M=0)", "DefVar(D=0)", "DefVar(U=0)", "DefVar(C=0)", "[A]", "Glob:",
-      "si Move ReDefVar(M=M+1)", "si ClicGDown ReDefVar(D=D+1)", "si ClicGUp ReDefVar(U=U+1)",
-      "si ClicG ReDefVar(C=C+1)"};
+  const std::vector<ShortString> script = {"DefArbo(640,480,A,Essai,4)",
+                                           "DefVar(M=0)",
+                                           "DefVar(D=0)",
+                                           "DefVar(U=0)",
+                                           "DefVar(C=0)",
+                                           "[A]",
+                                           "Glob:",
+                                           "si Move ReDefVar(M=M+1)",
+                                           "si ClicGDown ReDefVar(D=D+1)",
+                                           "si ClicGUp ReDefVar(U=U+1)",
+                                           "si ClicG ReDefVar(C=C+1)"};
   // Full screen on 1024 x 768: the picture is 832 x 624.
-  const Outcome outcome =
-      Play(script, "move 100 100\nmove 900 700\ndown left\nclick\nup left\nvars\nclickat 831 623\nvars\n"
-                   "clickat 832 10\nvars\n");
+  const Outcome outcome = Play(script,
+                               "move 100 100\nmove 900 700\ndown left\nclick\nup left\nvars\nclickat 831 623\nvars\n"
+                               "clickat 832 10\nvars\n");
   EXPECT_EQ(outcome.out,
             "SCENE: A\nVAR: M=1\nVAR: D=0\nVAR: U=0\nVAR: C=1\n"
             "VAR: M=2\nVAR: D=1\nVAR: U=1\nVAR: C=2\n"
@@ -133,8 +141,13 @@ TEST_F(RunHeadlessTest, MouseOutsideThePictureGivesOnlyClicks) {
 }
 
 TEST_F(RunHeadlessTest, ErrorsAreShownAndTheRunGoesOn) {
-  const std::vector<ShortString> script = {"DefArbo(640,480,A,Essai,0)", "DefVar(X=0)", "[A]", "Init:",
-                                           "ReDefVar(X=1/0)", "Glob:", "si Every(1) ReDefVar(X=5)",
+  const std::vector<ShortString> script = {"DefArbo(640,480,A,Essai,0)",
+                                           "DefVar(X=0)",
+                                           "[A]",
+                                           "Init:",
+                                           "ReDefVar(X=1/0)",
+                                           "Glob:",
+                                           "si Every(1) ReDefVar(X=5)",
                                            "si Clavier(97) Goto(NOWHERE,)"};
   const Outcome outcome = Play(script, "tick 4\nkey 97\nvars\n");
   EXPECT_EQ(outcome.out,
@@ -143,10 +156,10 @@ TEST_F(RunHeadlessTest, ErrorsAreShownAndTheRunGoesOn) {
 }
 
 TEST_F(RunHeadlessTest, PicturesAreWrittenAsPng) {
-  const std::vector<ShortString> script = {"DefArbo(200,100,A,Essai,4)", "[A]", "Init:",
-                                           "Text(0,0,Bonjour,Arial,-16,12,255,0)"};
-  const Outcome outcome = Play(script, "screenshot " + (folder / "shot.png").string() + "\npicture " +
-                                           (folder / "picture.png").string() + "\n");
+  const std::vector<ShortString> script = {"DefArbo(200,100,A,Essai,4)", "[A]",
+                                           "Init:", "Text(0,0,Bonjour,Arial,-16,12,255,0)"};
+  const Outcome outcome = Play(
+      script, "screenshot " + (folder / "shot.png").string() + "\npicture " + (folder / "picture.png").string() + "\n");
   EXPECT_EQ(outcome.code, 0);
   const auto header = [](const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -163,8 +176,8 @@ TEST_F(RunHeadlessTest, PicturesAreWrittenAsPng) {
 
 TEST_F(RunHeadlessTest, ParametersReachTheArboAsWindows1252) {
   const Outcome outcome =
-      Play({"DefArbo(640,480,A,Essai,0)", "DefVar(P=0)", "[A]", "Init:", "ReDefVar(P=FIRSTPARAM+SECONDPARAM)"}, "vars\n",
-           {"caf\xC3\xA9", "/NOINST"});
+      Play({"DefArbo(640,480,A,Essai,0)", "DefVar(P=0)", "[A]", "Init:", "ReDefVar(P=FIRSTPARAM+SECONDPARAM)"},
+           "vars\n", {"caf\xC3\xA9", "/NOINST"});
   EXPECT_NE(outcome.out.find("VAR: P=caf\xC3\xA9/NOINST\n"), std::string::npos) << outcome.out;
 }
 
@@ -190,8 +203,8 @@ TEST_F(RunHeadlessTest, RefusedInputsExitWithTwo) {
 
 TEST_F(RunHeadlessTest, TheWindowedModeEndsWithEndsCode) {
   // The real window on the offscreen platform that the tests run under.
-  const fs::path arbo = Arbo({"DefArbo(320,200,A,Essai,1)", "[A]", "Init:", "Text(0,0,Salut,Arial,-16,12,255,0)",
-                              "End(261)"});
+  const fs::path arbo =
+      Arbo({"DefArbo(320,200,A,Essai,1)", "[A]", "Init:", "Text(0,0,Salut,Arial,-16,12,255,0)", "End(261)"});
   EXPECT_EQ(Run(Program(), {"--arbo", arbo.string()}, {"QT_QPA_PLATFORM=offscreen"}).code, 5);
 }
 
@@ -199,7 +212,8 @@ TEST_F(RunHeadlessTest, AnEmptyDrawingAreaIsRefusedBeforeAnyWindow) {
   // Such a window shows nothing and takes no Escape: the run must not begin.
   const fs::path noWidth = Arbo({"DefArbo(0,480,A,Essai,0)", "[A]", "Init:", "End(7)"}, "large.arb");
   const fs::path negative = Arbo({"DefArbo(640,-5,A,Essai,5)", "[A]", "Init:", "End(7)"}, "haut.arb");
-  const Outcome windowed = testing::RunProgram(Program(), {"--arbo", noWidth.string()}, {"QT_QPA_PLATFORM=offscreen"}, 20);
+  const Outcome windowed =
+      testing::RunProgram(Program(), {"--arbo", noWidth.string()}, {"QT_QPA_PLATFORM=offscreen"}, 20);
   EXPECT_EQ(windowed.code, 2);
   EXPECT_NE(windowed.err.find("Zone d'affichage vide (largeur 0, hauteur 480)"), std::string::npos) << windowed.err;
   const Outcome headless = Run(Program(), {"--headless", "--arbo", negative.string()});

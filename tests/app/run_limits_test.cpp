@@ -19,9 +19,7 @@ namespace fs = std::filesystem;
 
 class RunLimitsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = testing::FreshTestFolder("run_limits");
-  }
+  void SetUp() override { folder = testing::FreshTestFolder("run_limits"); }
   void TearDown() override { fs::remove_all(folder); }
   testing::ProgramOutcome Play(const std::vector<ShortString>& script, std::vector<std::string> arguments) {
     const fs::path file = folder / "essai.arb";
@@ -39,8 +37,10 @@ TEST_F(RunLimitsTest, AChainOfTenThousandInitListsRunsToItsEnd) {
   for (int i = 0; i < kScenes; ++i) {
     script.push_back(ShortString("[S" + std::to_string(i) + "]"));
     script.push_back("Init:");
-    if (i + 1 < kScenes) script.push_back(ShortString("Goto(S" + std::to_string(i + 1) + ",)"));
-    else script.push_back("ReDefVar(X=1)");
+    if (i + 1 < kScenes)
+      script.push_back(ShortString("Goto(S" + std::to_string(i + 1) + ",)"));
+    else
+      script.push_back("ReDefVar(X=1)");
   }
   const fs::path events = folder / "events.txt";
   std::ofstream(events) << "vars\n";

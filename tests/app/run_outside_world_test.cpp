@@ -59,13 +59,12 @@ class RunOutsideWorldTest : public ::testing::Test {
     std::vector<std::string> arguments = {"--headless", "--arbo", arbo.string(), "--events",
                                           (folder / "events.txt").string()};
     arguments.insert(arguments.end(), more.begin(), more.end());
-    return testing::RunProgram(testing::BuiltProgram("selvarune-run"), arguments,
-                               {"SELVARUNE_DRIVE_C=" + (folder / "drive_c").string(),
-                                "XDG_DATA_HOME=" + (folder / "xdg/data").string(),
-                                "XDG_CONFIG_HOME=" + (folder / "xdg/config").string(),
-                                "PATH=" + (folder / "bin").string(),
-                                printTo.empty() ? std::string("SELVARUNE_PRINT_TO") : "SELVARUNE_PRINT_TO=" + printTo},
-                               60);
+    return testing::RunProgram(
+        testing::BuiltProgram("selvarune-run"), arguments,
+        {"SELVARUNE_DRIVE_C=" + (folder / "drive_c").string(), "XDG_DATA_HOME=" + (folder / "xdg/data").string(),
+         "XDG_CONFIG_HOME=" + (folder / "xdg/config").string(), "PATH=" + (folder / "bin").string(),
+         printTo.empty() ? std::string("SELVARUNE_PRINT_TO") : "SELVARUNE_PRINT_TO=" + printTo},
+        60);
   }
 
   static bool Appears(const fs::path& file) {
@@ -96,14 +95,21 @@ TEST_F(RunOutsideWorldTest, ByDefaultEveryRequestIsToldAndNothingHappensOutside)
   const std::string self = testing::BuiltProgram("selvarune-run").string();
   const std::string expected =
       "SCENE: A\n"
-      "EXEC: " + program + " | a;b\\|c $HOME `id` \"deux mots\" | " + outils + " | 4 -> 33\n"  // "|" escaped
+      "EXEC: " +
+      program + " | a;b\\|c $HOME `id` \"deux mots\" | " + outils +
+      " | 4 -> 33\n"  // "|" escaped
       "EXEC: ABSENT.EXE |  |  | 0 -> 2\n"
       "MESSAGE: ABSENT.EXE:\\nFichier non trouv\xC3\xA9\n"
-      "EXEC: " + (folder / "arbo/DOSSIER").string() + " |  | " + (folder / "arbo").string() + " | 0 -> 5\n"
-      "MESSAGE: \\\\DOSSIER:\\nEssai de lien dynamic \xC3\xA0 une t\xC3\xA2" "che"
+      "EXEC: " +
+      (folder / "arbo/DOSSIER").string() + " |  | " + (folder / "arbo").string() +
+      " | 0 -> 5\n"
+      "MESSAGE: \\\\DOSSIER:\\nEssai de lien dynamic \xC3\xA0 une t\xC3\xA2"
+      "che"
       "\\nou erreur de partage ou de protection r\xC3\xA9seau\n"
       "PROGMAN: [CreateGroup(\"MES JEUX\")]\\r\\n\n"
-      "PROGMAN: [AddItem(\"" + self + " /NOINST\",\"ESSAI\"," + self + ")]\\r\\n\n"
+      "PROGMAN: [AddItem(\"" +
+      self + " /NOINST\",\"ESSAI\"," + self +
+      ")]\\r\\n\n"
       "PRINT: flags=3\n";
   EXPECT_EQ(outcome.out.substr(0, expected.size()), expected) << outcome.out;
   EXPECT_NE(outcome.out.find("END: 0\n"), std::string::npos);
@@ -116,7 +122,10 @@ TEST_F(RunOutsideWorldTest, AllowedTheProgramsStartTheMenuIsWrittenAndThePagePri
   const fs::path page = folder / "page.png";
   const auto outcome = Play({"--allow-exec", "--allow-install"}, page.string());
   ASSERT_EQ(outcome.code, 0) << outcome.err;
-  EXPECT_EQ(outcome.out.find("MESSAGE: Cr\xC3\xA9" "ation"), std::string::npos) << outcome.out;
+  EXPECT_EQ(outcome.out.find("MESSAGE: Cr\xC3\xA9"
+                             "ation"),
+            std::string::npos)
+      << outcome.out;
   // Without an association and without Wine, as the desktop says.
   EXPECT_NE(outcome.out.find(" | 0 -> 31\nMESSAGE: NOTES.TXT:\\nPas d'association pour ce fichier\n"),
             std::string::npos)
@@ -146,8 +155,8 @@ TEST_F(RunOutsideWorldTest, AllowedTheProgramsStartTheMenuIsWrittenAndThePagePri
   std::ifstream entry(item);
   std::stringstream content;
   content << entry.rdbuf();
-  EXPECT_NE(content.str().find("Exec=" + testing::BuiltProgram("selvarune-run").string() + " --arbo " +
-                               arbo.string() + " /NOINST\n"),
+  EXPECT_NE(content.str().find("Exec=" + testing::BuiltProgram("selvarune-run").string() + " --arbo " + arbo.string() +
+                               " /NOINST\n"),
             std::string::npos)
       << content.str();
 
@@ -183,7 +192,9 @@ TEST_F(RunOutsideWorldTest, AStartedProgramOutlivesThePlayer) {
 TEST_F(RunOutsideWorldTest, APrintThatCannotBeWrittenIsAnErrorAndTheRunGoesOn) {
   const auto outcome = Play({}, (folder / "absent/page.pdf").string());
   EXPECT_EQ(outcome.code, 0);
-  EXPECT_NE(outcome.out.find("PRINT: flags=3\nMESSAGE: Impossible d'\xC3\xA9" "crire le fichier "), std::string::npos)
+  EXPECT_NE(outcome.out.find("PRINT: flags=3\nMESSAGE: Impossible d'\xC3\xA9"
+                             "crire le fichier "),
+            std::string::npos)
       << outcome.out;
   EXPECT_FALSE(fs::exists(folder / "absent"));
 }
@@ -192,16 +203,17 @@ TEST_F(RunOutsideWorldTest, APrintThatCannotBeWrittenIsAnErrorAndTheRunGoesOn) {
 // unset: the programs it starts get the environment as the user gave it.
 TEST_F(RunOutsideWorldTest, StartedProgramsGetTheEnvironmentThePlayerWasStartedWith) {
   const fs::path script = folder / "drive_c/OUTILS/env.sh";
-  std::ofstream(script) << "#!/bin/sh\n"
-                           "printf '%s|%s|%s' \"${QT_QPA_PLATFORM-unset}\" \"${XDG_RUNTIME_DIR-unset}\" \"$MINE\" > \"$0.part\"\n"
-                           "mv \"$0.part\" \"$0.seen\"\n";
+  std::ofstream(script)
+      << "#!/bin/sh\n"
+         "printf '%s|%s|%s' \"${QT_QPA_PLATFORM-unset}\" \"${XDG_RUNTIME_DIR-unset}\" \"$MINE\" > \"$0.part\"\n"
+         "mv \"$0.part\" \"$0.seen\"\n";
   fs::permissions(script, fs::perms::owner_all);
   WriteArboFile(arbo, {"DefArbo(200,100,A,Essai,4)", "[A]", "Init:", "Exec(C:\\OUTILS\\ENV.SH,0)"});
-  const auto outcome = testing::RunProgram(
-      testing::BuiltProgram("selvarune-run"), {"--headless", "--arbo", arbo.string(), "--allow-exec"},
-      {"SELVARUNE_DRIVE_C=" + (folder / "drive_c").string(), "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "MINE=mien",
-       "PATH=/usr/bin:/bin"},
-      60);
+  const auto outcome = testing::RunProgram(testing::BuiltProgram("selvarune-run"),
+                                           {"--headless", "--arbo", arbo.string(), "--allow-exec"},
+                                           {"SELVARUNE_DRIVE_C=" + (folder / "drive_c").string(), "QT_QPA_PLATFORM",
+                                            "XDG_RUNTIME_DIR", "MINE=mien", "PATH=/usr/bin:/bin"},
+                                           60);
   ASSERT_EQ(outcome.code, 0) << outcome.err;
   ASSERT_TRUE(Appears(folder / "drive_c/OUTILS/env.sh.seen")) << outcome.out;
   EXPECT_EQ(testing::FileBytes(folder / "drive_c/OUTILS/env.sh.seen"), "unset|unset|mien");

@@ -29,10 +29,18 @@ fs::path Folder() { return fs::path(::testing::TempDir()) / ("video_run_" + std:
 std::string File(const std::string& name) { return (Folder() / name).string(); }
 
 // Red for half a second, then blue for half a second, 10 pictures a second, 80 x 60.
-const std::vector<std::string> kRedThenBlue = {
-    "-f", "lavfi", "-i", "color=c=0xFF0000:size=80x60:rate=10:duration=0.5",
-    "-f", "lavfi", "-i", "color=c=0x0000FF:size=80x60:rate=10:duration=0.5",
-    "-filter_complex", "[0:v][1:v]concat=n=2:v=1[v]", "-map", "[v]"};
+const std::vector<std::string> kRedThenBlue = {"-f",
+                                               "lavfi",
+                                               "-i",
+                                               "color=c=0xFF0000:size=80x60:rate=10:duration=0.5",
+                                               "-f",
+                                               "lavfi",
+                                               "-i",
+                                               "color=c=0x0000FF:size=80x60:rate=10:duration=0.5",
+                                               "-filter_complex",
+                                               "[0:v][1:v]concat=n=2:v=1[v]",
+                                               "-map",
+                                               "[v]"};
 
 void Encode(std::vector<std::string> arguments, const std::string& name) {
   ASSERT_TRUE(testing::EncodeWithFfmpeg(arguments, Folder() / name)) << name;
@@ -87,22 +95,22 @@ class VideoRunTest : public ::testing::Test {
       std::ifstream in(Folder() / "film.avi", std::ios::binary);
       std::string bytes{std::istreambuf_iterator<char>(in), {}};
       bytes.replace(4, 4, "\xF0\xFF\xFF\x7F", 4);
-      bytes.replace(48, 4, "\x88\x13\0\0", 4);                                  // the main header's count
+      bytes.replace(48, 4, "\x88\x13\0\0", 4);                           // the main header's count
       bytes.replace(bytes.find("strh") + 8 + 32, 4, "\x88\x13\0\0", 4);  // the stream header's length
       std::ofstream(File("menteur.avi"), std::ios::binary) << bytes;
     }
     std::ofstream(File("faux.avi")) << "RIFF\x10\0\0\0AVI LIST garbage that holds no picture";
     // A playlist under a video's name: it must not lead to the file it names.
-    std::ofstream(File("liste.avi")) << "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\n" << File("film.avi")
-                                     << "\n#EXT-X-ENDLIST\n";
+    std::ofstream(File("liste.avi")) << "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\n"
+                                     << File("film.avi") << "\n#EXT-X-ENDLIST\n";
   }
   static void TearDownTestSuite() { fs::remove_all(Folder()); }
 
   // Counts FinAnim in FA; `defArbo` sets the window (the last number 4: full screen, centred).
   static Outcome Play(const std::string& name, const std::vector<std::string>& glob, const std::string& events,
                       const std::string& defArbo = "DefArbo(640,480,INTRO,Essai,0)") {
-    std::vector<ShortString> script = {ShortString(defArbo), "DefVar(FA=0)", "DefVar(D=0)", "[INTRO]", "Glob:",
-                                       "si FinAnim ReDefVar(FA=FA+1)"};
+    std::vector<ShortString> script = {
+        ShortString(defArbo), "DefVar(FA=0)", "DefVar(D=0)", "[INTRO]", "Glob:", "si FinAnim ReDefVar(FA=FA+1)"};
     for (const auto& entry : glob) script.emplace_back(entry);
     const fs::path arbo = Folder() / (name + ".arb");
     WriteArboFile(arbo, script);
@@ -163,10 +171,8 @@ TEST_F(VideoRunTest, TheLengthIsWhatTheFileReallyHoldsWhateverItsNameOrCodec) {
   };
   const std::vector<Case> cases = {
       {"parlant.dat", 1500},  // the sound track outlasts the pictures
-      {"video1.avi", -1},
-      {"graphics.mov", -1},
-      {"motion.avi", -1},
-      {"coupe.avi", -1},  // cut short: what is left of it
+      {"video1.avi", -1},    {"graphics.mov", -1},
+      {"motion.avi", -1},    {"coupe.avi", -1},  // cut short: what is left of it
       {"menteur.avi", 1000},
   };
   for (const Case& c : cases) {
@@ -202,8 +208,9 @@ TEST_F(VideoRunTest, AScreenshotShowsThePictureDueAtThatTimeAtTheFullScreenCorne
 }
 
 TEST_F(VideoRunTest, AMissingOrUnreadableVideoIsToldAndTheRunGoesOn) {
-  const Outcome outcome = Play("bad", {"si ClicG ANIM(0,0,0,absent.avi)", "si Clavier(66) ANIM(0,0,0,faux.avi)",
-                                       "si Clavier(67) ANIM(0,0,0,liste.avi)", "si Clavier(67) ReDefVar(D=7)"},
+  const Outcome outcome = Play("bad",
+                               {"si ClicG ANIM(0,0,0,absent.avi)", "si Clavier(66) ANIM(0,0,0,faux.avi)",
+                                "si Clavier(67) ANIM(0,0,0,liste.avi)", "si Clavier(67) ReDefVar(D=7)"},
                                "click\nkey 66\nkey 67\nvars\n");
   const std::string lines = Lines(outcome);
   EXPECT_EQ(lines.rfind("ANIM open absent.avi error=301\nCode erreur: 301\\r\\nFichier introuvable : absent.avi\n", 0),

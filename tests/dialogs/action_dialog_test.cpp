@@ -22,14 +22,14 @@
 #include "dialogs/radio_group.h"
 #include "dialogs/tab_row.h"
 #include "dialogs/zone_picker.h"
-#include "model/entry_lines.h"
 #include "model/cursor_table.h"
+#include "model/entry_lines.h"
+#include "platform/qt/qt_windows1252.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_image_files.h"
 #include "support/fake_paths.h"
 #include "support/fake_platform.h"
 #include "support/fake_run_services.h"
-#include "platform/qt/qt_windows1252.h"
 #include "support/qt_each_show.h"
 
 namespace selvarune {
@@ -374,7 +374,9 @@ TEST_F(ActionDialogTest, BrowseButtonsSetTheirFilterAndTarget) {
   };
   for (const Case& c : cases) {
     fileDialogs.asked.clear();
-    fileDialogs.answers = {"/m\xE9" "dia/fichier"};
+    fileDialogs.answers = {
+        "/m\xE9"
+        "dia/fichier"};
     Choose(static_cast<int>(c.page), [&] {
       (form.*c.button)->click();
       EXPECT_EQ((form.*c.target)->text(), QString::fromUtf8("/média/fichier"));
@@ -400,8 +402,8 @@ TEST_F(ActionDialogTest, MediaChosenInsideTheArbosFolderAreStoredRelativeDosStyl
       {ActionKind::WAV, &ActionDialog::browseWavButton_, &ActionDialog::wavFileField_, "/jeux/demo/son.wav", "son.wav"},
       {ActionKind::ANIM, &ActionDialog::browseAnimButton_, &ActionDialog::animFileField_, "/jeux/autre/film.avi",
        "/jeux/autre/film.avi"},  // outside: as chosen
-      {ActionKind::Exec, &ActionDialog::browseProgramButton_, &ActionDialog::commandLineField_,
-       "/jeux/demo/outil.exe", "/jeux/demo/outil.exe"},  // a command line stays whole
+      {ActionKind::Exec, &ActionDialog::browseProgramButton_, &ActionDialog::commandLineField_, "/jeux/demo/outil.exe",
+       "/jeux/demo/outil.exe"},  // a command line stays whole
   };
   for (const Case& c : cases) {
     fileDialogs.answers = {c.chosen};
@@ -581,10 +583,10 @@ TEST_F(ActionDialogTest, ATextNoQuotingCanCarryIsRefusedAndTheDialogShowsAgain) 
         form.ShowPage(static_cast<int>(c.kind));
         c.type(form, c.refused);
       } else {
-        shownAgain = ToWindows1252(form.PageIndex() == static_cast<int>(ActionKind::Text) ? form.messageField_->text()
-                                   : form.PageIndex() == static_cast<int>(ActionKind::Exec)
-                                       ? form.commandLineField_->text()
-                                       : form.assignmentField_->text());
+        shownAgain =
+            ToWindows1252(form.PageIndex() == static_cast<int>(ActionKind::Text)   ? form.messageField_->text()
+                          : form.PageIndex() == static_cast<int>(ActionKind::Exec) ? form.commandLineField_->text()
+                                                                                   : form.assignmentField_->text());
         c.type(form, c.mended);
       }
       form.okButton_->click();

@@ -23,7 +23,6 @@ using testing::WhenShown;
 
 class ConditionDialogTest : public ::testing::Test, public testing::WithApplication {
  protected:
-
   std::vector<QRadioButton*> Mouse() const {
     return {form.clicGDownChoice_, form.clicGChoice_,     form.clicGUpChoice_, form.clicCDownChoice_,
             form.clicCUpChoice_,   form.clicDDownChoice_, form.clicDUpChoice_, form.dblClicChoice_,
@@ -225,8 +224,8 @@ TEST_F(ConditionDialogTest, ATestWhoseParenthesesDoNotPairIsRefused) {
   const auto condition = form.ChooseCondition(AllowAlways);
   EXPECT_EQ(steps.Shows(), 2);
   EXPECT_EQ(shownAgain, "(x>3");
-  EXPECT_EQ(boxes.Texts(),
-            (std::vector<std::string>{"Test impossible \xE0 enregistrer : (x>3\nSes parenth\xE8ses ne vont pas par paires."}));
+  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{
+                               "Test impossible \xE0 enregistrer : (x>3\nSes parenth\xE8ses ne vont pas par paires."}));
   ASSERT_NE(condition, nullptr);
   EXPECT_EQ(condition->variableCondition, "(x>3) et (y$=\"a, b\")");
 }

@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QStyledItemDelegate>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 #include "dialogs/dialog_test_support.h"
 
@@ -64,7 +64,8 @@ TEST(QtFontChooserTest, TheStylesShowInFrench) {
     ASSERT_GE(lists.size(), 2);
     QAbstractItemModel* styles = lists[1]->model();
     for (int row = 0; row < styles->rowCount(); ++row)
-      shown << qobject_cast<QStyledItemDelegate*>(lists[1]->itemDelegate())->displayText(styles->index(row, 0).data(), QLocale());
+      shown << qobject_cast<QStyledItemDelegate*>(lists[1]->itemDelegate())
+                   ->displayText(styles->index(row, 0).data(), QLocale());
     field = dialog->findChild<QFontDialog*>()->findChildren<QLineEdit*>()[1]->text();
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
   });

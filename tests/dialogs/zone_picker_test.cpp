@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <array>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
+#include <array>
 
 #include "dialogs/dialog_test_support.h"
 #include "dialogs/focus_frame.h"
@@ -159,7 +159,7 @@ TEST_F(PickerTest, BoutonChoosesTwoPicturesThenPlacesTheRaisedOne) {
   EXPECT_EQ(form.PressedPicture, "/art/B2.BMP");
   EXPECT_EQ(Picked(), (Corners{100, 50, 140, 70}));
   ASSERT_EQ(boxes.Texts(), (std::vector<std::string>{"Cliquez sur Ok pour choisir\nle dessin du bouton lev\xE9",
-                                                      "Cliquez sur Ok pour choisir\nle dessin du bouton enfonc\xE9"}));
+                                                     "Cliquez sur Ok pour choisir\nle dessin du bouton enfonc\xE9"}));
   EXPECT_EQ(boxes.shown[0].buttons, BoxButtons::OkCancel);
   ASSERT_EQ(fileDialogs.asked.size(), 2u);
   EXPECT_EQ(fileDialogs.asked[0].filter, "Windows Bitmap|*.BMP");
@@ -269,8 +269,8 @@ TEST_F(PickerTest, LoadPickerBackgroundTakesTheFirstOtherFullScreenBmp) {
 
 TEST(FocusFrameTest, DottedOutlineThatASecondDrawingRemoves) {
   const Bitmap before = Gradient(20, 10);
-  for (const auto& [x1, y1, x2, y2] : std::vector<std::array<int, 4>>{
-           {2, 2, 12, 8}, {12, 8, 2, 2}, {-5, -5, 30, 30}, {3, 3, 3, 9}, {0, 0, 1, 1}}) {
+  for (const auto& [x1, y1, x2, y2] :
+       std::vector<std::array<int, 4>>{{2, 2, 12, 8}, {12, 8, 2, 2}, {-5, -5, 30, 30}, {3, 3, 3, 9}, {0, 0, 1, 1}}) {
     Bitmap picture = before;
     DrawFocusFrame(picture, x1, y1, x2, y2);
     DrawFocusFrame(picture, x1, y1, x2, y2);

@@ -9,12 +9,12 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "dialogs/font_chooser.h"
 #include "dialogs/action_dialog.h"
 #include "dialogs/condition_dialog.h"
+#include "dialogs/font_chooser.h"
 #include "dialogs/zone_picker.h"
-#include "model/entry_lines.h"
 #include "model/cursor_table.h"
+#include "model/entry_lines.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_image_files.h"
 #include "support/fake_input_query.h"
@@ -62,7 +62,9 @@ class ActionListCommandsTest : public ::testing::Test, public ApplicationFirst {
   }
 
   // Runs `step` on the next modal window, from a fresh event.
-  void Then(std::function<void()> step) { QTimer::singleShot(0, [step = std::move(step)] { step(); }); }
+  void Then(std::function<void()> step) {
+    QTimer::singleShot(0, [step = std::move(step)] { step(); });
+  }
 
   ActionList& List() { return arbo.scenes[0]->init; }
   void Fill(std::initializer_list<ActionKind> kinds) {
@@ -84,7 +86,8 @@ class ActionListCommandsTest : public ::testing::Test, public ApplicationFirst {
   testing::FakeCursors cursors;
   ZonePicker picker{PickerServices{images, fileDialogs, boxes, paths}};
   ConditionDialog conditions{boxes};
-  ActionDialog actions{ActionDialogServices{boxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors, &picker}};
+  ActionDialog actions{
+      ActionDialogServices{boxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors, &picker}};
   QListWidget box;
 };
 
@@ -162,8 +165,11 @@ TEST_F(ActionListCommandsTest, AnEntryTooLongForItsLineIsRefusedAndNothingAdded)
 
 TEST_F(ActionListCommandsTest, RemoveTheSelectedEntryOrSayNothingIsSelected) {
   Fill({ActionKind::Nop, ActionKind::Return, ActionKind::Print});
-  RemoveSelectedEntry(List(), box, boxes, "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9" "e");
-  ASSERT_EQ(boxes.Texts(), std::vector<std::string>{"Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9" "e"});
+  RemoveSelectedEntry(List(), box, boxes,
+                      "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9"
+                      "e");
+  ASSERT_EQ(boxes.Texts(), std::vector<std::string>{"Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9"
+                                                    "e"});
   EXPECT_EQ(boxes.shown[0].buttons, BoxButtons::Ok);
   EXPECT_EQ(List().size(), 3u);
 
@@ -188,12 +194,9 @@ TEST_F(ActionListCommandsTest, ArrowKeysMoveTheSelectedEntryAndKeepItSelected) {
     int selected;
   };
   const std::vector<Step> steps = {
-      {1, Qt::Key_Up, true, {b, a, c}, 0},
-      {-2, Qt::Key_Down, true, {a, b, c}, 1},
-      {2, Qt::Key_Down, false, {a, b, c}, 2},
-      {0, Qt::Key_Up, false, {a, b, c}, 0},
-      {0, Qt::Key_Down, true, {b, a, c}, 1},
-      {-1, Qt::Key_Left, false, {b, a, c}, -1},
+      {1, Qt::Key_Up, true, {b, a, c}, 0},    {-2, Qt::Key_Down, true, {a, b, c}, 1},
+      {2, Qt::Key_Down, false, {a, b, c}, 2}, {0, Qt::Key_Up, false, {a, b, c}, 0},
+      {0, Qt::Key_Down, true, {b, a, c}, 1},  {-1, Qt::Key_Left, false, {b, a, c}, -1},
   };
   for (const Step& step : steps) {
     if (step.select >= 0) box.setCurrentRow(step.select);
@@ -256,8 +259,8 @@ TEST_F(ActionListCommandsTest, PictureButtonMakesThreeEntries) {
   picker.x1 = 100;
   picker.y1 = 50;
   PlacePictureButton(scene, *surface, picker);
-  EXPECT_EQ(Lines(surface->actions),
-            (std::vector<std::string>{"si ClicGDown BMP(100,50,B2.BMP,-32768)", "si ClicGUp BMP(100,50,B1.BMP,-32768)"}));
+  EXPECT_EQ(Lines(surface->actions), (std::vector<std::string>{"si ClicGDown BMP(100,50,B2.BMP,-32768)",
+                                                               "si ClicGUp BMP(100,50,B1.BMP,-32768)"}));
   EXPECT_EQ(Lines(scene.init), std::vector<std::string>{"BMP(100,50,B1.BMP,-32768)"});
   EXPECT_EQ(scene.init[0]->condition, nullptr);
   EXPECT_EQ(surface->actions[0]->condition->parameter, 0);

@@ -4,9 +4,9 @@
 
 #include <QMenu>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTreeWidget>
 #include <sstream>

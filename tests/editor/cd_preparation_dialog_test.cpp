@@ -5,11 +5,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QFileInfo>
-#include <QFileSystemModel>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -74,19 +74,40 @@ TEST_F(CdPreparationTest, ControlsCaptionsAndHints) {
   } rows[] = {
       {form->imagesFolderList_, nullptr, "Accès au répertoire qui contiendra les images", {8, 16, 145, 97}},
       {form->videosFolderList_, nullptr, "Accès au répertoire qui recevra les animations", {168, 16, 145, 97}},
-      {form->soundsFolderList_, nullptr, "Accès au répertoire qui contiendra les échantillons sonores", {8, 136, 145, 97}},
-      {form->musicFolderList_, nullptr, "Définition du répertoire où seront copiés les fichiers Midi", {168, 136, 145, 97}},
-      {form->executableFolderList_, nullptr, "Répertoire dans lequel seront générés le script et le Run-Time", {8, 256, 145, 97}},
+      {form->soundsFolderList_,
+       nullptr,
+       "Accès au répertoire qui contiendra les échantillons sonores",
+       {8, 136, 145, 97}},
+      {form->musicFolderList_,
+       nullptr,
+       "Définition du répertoire où seront copiés les fichiers Midi",
+       {168, 136, 145, 97}},
+      {form->executableFolderList_,
+       nullptr,
+       "Répertoire dans lequel seront générés le script et le Run-Time",
+       {8, 256, 145, 97}},
       {form->driveSelector_, nullptr, "Cette unité contiendra l'image des répertoires du CD", {168, 256, 145, 22}},
-      {form->generateButton_, "&Générer", "Lance la recopie des fichiers utilisés vers les répertoires adéquats", {152, 280, 81, 33}},
+      {form->generateButton_,
+       "&Générer",
+       "Lance la recopie des fichiers utilisés vers les répertoires adéquats",
+       {152, 280, 81, 33}},
       {form->cancelButton_, nullptr, "Retourne sous Selvarune", {240, 280, 81, 33}},
-      {form->executableNameField_, nullptr, "Nom du fichier généré : 8 caractères maxi suivis de .EXE", {168, 336, 129, 24}},
-      {form->clearTargetsBox_, "Effacer le contenu des répertoires destination",
-       "Vide le contenu des répertoires précités avant de lancer la recopie", {}},
-      {form->moveDataBox_, "Déplacer les données copiées (dangereux)",
-       "Supprime du répertoire source les fichiers qui sont copiés", {}},
-      {form->autorunBox_, "Générer un CD-Rom autoexécutable => Win95",
-       "Crée un fichier spécial pour CD se lançant automatiquement", {}},
+      {form->executableNameField_,
+       nullptr,
+       "Nom du fichier généré : 8 caractères maxi suivis de .EXE",
+       {168, 336, 129, 24}},
+      {form->clearTargetsBox_,
+       "Effacer le contenu des répertoires destination",
+       "Vide le contenu des répertoires précités avant de lancer la recopie",
+       {}},
+      {form->moveDataBox_,
+       "Déplacer les données copiées (dangereux)",
+       "Supprime du répertoire source les fichiers qui sont copiés",
+       {}},
+      {form->autorunBox_,
+       "Générer un CD-Rom autoexécutable => Win95",
+       "Crée un fichier spécial pour CD se lançant automatiquement",
+       {}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.hint);
@@ -102,16 +123,20 @@ TEST_F(CdPreparationTest, ControlsCaptionsAndHints) {
     }
   }
   const std::pair<QLabel*, const char*> labels[] = {
-      {form->imagesLabel_, "Répertoire des images"},      {form->videosLabel_, "Répertoire des vidéos"},
-      {form->soundsLabel_, "Répertoires des sons"},       {form->musicLabel_, "Répertoire musiques"},
-      {form->executableFolderLabel_, "Répertoire de l'exécutable"}, {form->driveLabel_, "Unité disque dur :"},
+      {form->imagesLabel_, "Répertoire des images"},
+      {form->videosLabel_, "Répertoire des vidéos"},
+      {form->soundsLabel_, "Répertoires des sons"},
+      {form->musicLabel_, "Répertoire musiques"},
+      {form->executableFolderLabel_, "Répertoire de l'exécutable"},
+      {form->driveLabel_, "Unité disque dur :"},
       {form->executableNameLabel_, "Nom de l'exécutable"},
   };
   for (const auto& [label, caption] : labels) EXPECT_EQ(label->text(), QString::fromUtf8(caption));
   EXPECT_EQ(form->moveDataBox_->pos(), QPoint(0, 376));
   EXPECT_EQ(form->executableNameField_->text(), QStringLiteral("Go.Exe"));
   for (QCheckBox* box : {form->clearTargetsBox_, form->moveDataBox_, form->autorunBox_}) EXPECT_FALSE(box->isChecked());
-  if (const char* folder = std::getenv("SELVARUNE_SCREENSHOTS")) form->grab().save(QString(folder) + "/cd_preparation_dialog.png");
+  if (const char* folder = std::getenv("SELVARUNE_SCREENSHOTS"))
+    form->grab().save(QString(folder) + "/cd_preparation_dialog.png");
 }
 
 TEST_F(CdPreparationTest, PickingADriveMovesTheListsNotOnIt) {
@@ -124,9 +149,10 @@ TEST_F(CdPreparationTest, PickingADriveMovesTheListsNotOnIt) {
 
   form->soundsFolderList_->ShowFolder(Q(root / "B"), Q(root / "B" / "sons"));
 
-  form->driveSelector_->setCurrentIndex(1);  // signals MoveListsToDrive
+  form->driveSelector_->setCurrentIndex(1);                                 // signals MoveListsToDrive
   EXPECT_EQ(form->soundsFolderList_->Directory(), Q(root / "B" / "sons"));  // already on B: left alone
-  for (DirectoryList* list : {form->imagesFolderList_, form->videosFolderList_, form->musicFolderList_, form->executableFolderList_}) {
+  for (DirectoryList* list :
+       {form->imagesFolderList_, form->videosFolderList_, form->musicFolderList_, form->executableFolderList_}) {
     EXPECT_EQ(list->Directory(), Q(root / "B"));
     EXPECT_EQ(list->DriveRoot(), Q(root / "B"));
   }
@@ -138,7 +164,8 @@ TEST_F(CdPreparationTest, TheDriveListOffersTheMountedFoldersWithTheCurrentOnePi
   CdPreparationDialog mounted;
   ASSERT_GT(mounted.driveSelector_->count(), 0);
   for (int i = 0; i < mounted.driveSelector_->count(); ++i) {
-    EXPECT_TRUE(QFileInfo(mounted.driveSelector_->itemText(i)).isDir()) << mounted.driveSelector_->itemText(i).toStdString();
+    EXPECT_TRUE(QFileInfo(mounted.driveSelector_->itemText(i)).isDir())
+        << mounted.driveSelector_->itemText(i).toStdString();
   }
   EXPECT_GE(mounted.driveSelector_->findText(QStringLiteral("/")), 0);
   EXPECT_EQ(mounted.driveSelector_->currentText(), mounted.DriveOf(QDir::homePath()));
@@ -221,7 +248,8 @@ TEST_F(CdPreparationTest, GenererGathersWithThePlayerBesideTheProgram) {
   auto generate = [&](testing::FakeMessageBoxes& boxes) {
     WhenShown([this] {
       form->imagesFolderList_->ShowFolder(Q(root / "B"), Q(root / "B" / "cd" / "IMAGES"));
-      for (DirectoryList* list : {form->videosFolderList_, form->soundsFolderList_, form->musicFolderList_, form->executableFolderList_}) {
+      for (DirectoryList* list :
+           {form->videosFolderList_, form->soundsFolderList_, form->musicFolderList_, form->executableFolderList_}) {
         list->ShowFolder(Q(root / "B"), Q(root / "B" / "cd"));
       }
       form->generateButton_->click();

@@ -45,7 +45,8 @@ class EditInPlaceTest : public EditorDialogsTest {
   }
 };
 
-std::unique_ptr<ActionEntry> Entry(ActionKind kind, const char* text, std::initializer_list<std::int16_t> numbers = {}) {
+std::unique_ptr<ActionEntry> Entry(ActionKind kind, const char* text,
+                                   std::initializer_list<std::int16_t> numbers = {}) {
   auto entry = std::make_unique<ActionEntry>();
   entry->kind = kind;
   entry->text = text;

@@ -31,14 +31,14 @@ Strings CutTexts(const QWidget& window) {
     if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
     const QRect room = label->contentsRect();
     const QFontMetrics metrics(label->font());
-    const bool fits = label->wordWrap()
-                          ? label->heightForWidth(room.width()) <= room.height() + 1
-                          : metrics.horizontalAdvance(label->text()) <= room.width();
+    const bool fits = label->wordWrap() ? label->heightForWidth(room.width()) <= room.height() + 1
+                                        : metrics.horizontalAdvance(label->text()) <= room.width();
     if (!fits) cut.push_back("label " + label->text().toStdString() + " in " + std::to_string(room.width()));
   }
   for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     if (!button->isVisibleTo(&window) || button->text().isEmpty()) continue;
-    if (qobject_cast<const QCheckBox*>(button) == nullptr && qobject_cast<const QRadioButton*>(button) == nullptr) continue;
+    if (qobject_cast<const QCheckBox*>(button) == nullptr && qobject_cast<const QRadioButton*>(button) == nullptr)
+      continue;
     if (button->sizeHint().width() > button->width()) {
       cut.push_back("button " + button->text().toStdString() + " in " + std::to_string(button->width()));
     }

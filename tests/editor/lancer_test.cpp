@@ -72,8 +72,8 @@ class LancerTest : public EditorTest {
   FakeShell shell;
   FakeProgramManager programManager;
   FakePrinter printer;
-  Platform platform{application, boxes, clock, display, system, fonts, painter, images, paths,
-                    cursors,     media, shell, programManager, printer};
+  Platform platform{application, boxes, clock,   display, system, fonts,          painter,
+                    images,      paths, cursors, media,   shell,  programManager, printer};
   QtRunWindow runWindow{media};
   Player player{arbo, platform, runWindow};
 };

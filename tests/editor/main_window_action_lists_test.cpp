@@ -16,7 +16,9 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // Runs `step` once the next modal loop has started.
-void Then(std::function<void()> step) { QTimer::singleShot(0, [step = std::move(step)] { step(); }); }
+void Then(std::function<void()> step) {
+  QTimer::singleShot(0, [step = std::move(step)] { step(); });
+}
 
 class ActionListsTest : public EditorDialogsTest {
  protected:

@@ -88,8 +88,8 @@ TEST_F(EditorTest, SceneNamesAreCleanedAndBadOnesAskedAgain) {
     const char* added;
   };
   const Case cases[] = {
-      {"intro 2", nullptr, "INTRO2"}, {"Sc\xE8ne", nullptr, "SCNE"},  {"a_b-c", nullptr, "A_BC"},
-      {"2DEBUT", "2DEBUT", nullptr},  {"nil", "NIL", nullptr},      {"NIL", "NIL", nullptr},
+      {"intro 2", nullptr, "INTRO2"}, {"Sc\xE8ne", nullptr, "SCNE"}, {"a_b-c", nullptr, "A_BC"},
+      {"2DEBUT", "2DEBUT", nullptr},  {"nil", "NIL", nullptr},       {"NIL", "NIL", nullptr},
       {"existe", "EXISTE", nullptr},  {"\xE9", "", nullptr},
   };
   for (const Case& c : cases) {
@@ -212,7 +212,9 @@ TEST_F(EditorTest, VariablesFollowTheNameAndValueRules) {
     }
   }
   EXPECT_EQ(queries.asked[0].caption, "Ajout d'une variable");
-  EXPECT_EQ(queries.asked[0].prompt, "D\xE9" "finissez le nouvelle variable\n\rex:x=3 ou chaine$=bonjour");
+  EXPECT_EQ(queries.asked[0].prompt,
+            "D\xE9"
+            "finissez le nouvelle variable\n\rex:x=3 ou chaine$=bonjour");
 }
 
 TEST_F(EditorTest, DeletingAVariableAsksWithItsItem) {
@@ -226,7 +228,8 @@ TEST_F(EditorTest, DeletingAVariableAsksWithItsItem) {
   form->RemoveVariable();
   EXPECT_EQ(arbo.variables.size(), 2u);
   form->RemoveVariable();
-  EXPECT_EQ(boxes.Texts(), (Strings{"Suppression d'une variable ?\n\rB$=x=y", "Suppression d'une variable ?\n\rB$=x=y"}));
+  EXPECT_EQ(boxes.Texts(),
+            (Strings{"Suppression d'une variable ?\n\rB$=x=y", "Suppression d'une variable ?\n\rB$=x=y"}));
   EXPECT_EQ(Items(form->variableList_), (Strings{"A=1"}));
 }
 

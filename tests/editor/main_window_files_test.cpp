@@ -3,9 +3,9 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -184,8 +184,7 @@ TEST_F(FileTest, ManyUnreadableLinesGiveAFewBoxesThenOneList) {
 // counts as changed: saving it would drop the line from the file.
 TEST_F(FileTest, LinesDroppedOnOpeningAreNamedAndMarkTheArboChanged) {
   const std::string path = Under("perte.arb");
-  WriteArboFile(fs::path(path), {"DefArbo(640,480,MENU,T,5)", "[MENU]", "Init:", "si CLIK Goto(MENU,)",
-                                 "Goto(MENU,)"});
+  WriteArboFile(fs::path(path), {"DefArbo(640,480,MENU,T,5)", "[MENU]", "Init:", "si CLIK Goto(MENU,)", "Goto(MENU,)"});
   files.answers = {path};
   form->openItem_->trigger();
   ASSERT_EQ(boxes.shown.size(), 2u);

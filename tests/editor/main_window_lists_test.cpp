@@ -16,7 +16,9 @@ namespace {
 using Strings = std::vector<std::string>;
 
 TEST_F(EditorTest, StartsOnTheArboPageWithEmptyListsAndNoSceneBox) {
-  EXPECT_EQ(ToWindows1252(form->windowTitle()), "Untitled.Arb[*] - G\xE9n\xE9rateur d'arbo multim\xE9" "dia.");
+  EXPECT_EQ(ToWindows1252(form->windowTitle()),
+            "Untitled.Arb[*] - G\xE9n\xE9rateur d'arbo multim\xE9"
+            "dia.");
   EXPECT_FALSE(form->isWindowModified());
   EXPECT_EQ(form->pages_->currentIndex(), 0);
   EXPECT_EQ(form->pageTabs_->count(), 2);

@@ -21,8 +21,12 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const char* const kUnsavedQuestion = "L'arbo a \xE9t\xE9 modifi\xE9" "e.\nVoulez-vous l'enregistrer ?";
-const char* const kNewQuestion = "Cr\xE9" "er une nouvelle arbo efface l'arbo courante.\nVoulez-vous effacer?";
+const char* const kUnsavedQuestion =
+    "L'arbo a \xE9t\xE9 modifi\xE9"
+    "e.\nVoulez-vous l'enregistrer ?";
+const char* const kNewQuestion =
+    "Cr\xE9"
+    "er une nouvelle arbo efface l'arbo courante.\nVoulez-vous effacer?";
 
 class MenuTest : public EditorTest {
  protected:
@@ -272,9 +276,9 @@ TEST_F(MenuTest, DestructiveQuestionsDefaultToTheSafeAnswer) {
     void (MainWindow::*command)();
     BoxAnswer safe;
   };
-  for (const Case& c : {Case{&MainWindow::NewArbo, BoxAnswer::No}, Case{&MainWindow::Quit, BoxAnswer::No},
-                        Case{&MainWindow::RemoveScene, BoxAnswer::Cancel},
-                        Case{&MainWindow::RemoveVariable, BoxAnswer::Cancel}}) {
+  for (const Case& c :
+       {Case{&MainWindow::NewArbo, BoxAnswer::No}, Case{&MainWindow::Quit, BoxAnswer::No},
+        Case{&MainWindow::RemoveScene, BoxAnswer::Cancel}, Case{&MainWindow::RemoveVariable, BoxAnswer::Cancel}}) {
     boxes.shown.clear();
     boxes.answers = {c.safe};
     (form.get()->*c.command)();
@@ -329,13 +333,19 @@ TEST_F(MenuTest, VerifyReportsThroughTheCheckAndRunNeedsAStartScene) {
   // Nothing found is said too.
   boxes.shown.clear();
   form->VerifyArbo();
-  EXPECT_EQ(boxes.Texts(), (Strings{"Aucune anomalie trouv\xE9" "e"}));
-  EXPECT_NE(Text(form->helpLine_).find("Aucune anomalie trouv\xE9" "e"), std::string::npos);
+  EXPECT_EQ(boxes.Texts(), (Strings{"Aucune anomalie trouv\xE9"
+                                    "e"}));
+  EXPECT_NE(Text(form->helpLine_)
+                .find("Aucune anomalie trouv\xE9"
+                      "e"),
+            std::string::npos);
   boxes.shown.clear();
   AddScene("A");
   AddScene("B");
   form->VerifyArbo();
-  EXPECT_EQ(boxes.Texts(), (Strings{"B\nSc\xE8ne isol\xE9" "e (jamais solicit\xE9" "e)"}));
+  EXPECT_EQ(boxes.Texts(), (Strings{"B\nSc\xE8ne isol\xE9"
+                                    "e (jamais solicit\xE9"
+                                    "e)"}));
   EXPECT_EQ(Text(form->helpLine_),
             "V\xE9rification de l'int\xE9grit\xE9 termin\xE9"
             "e");
@@ -366,17 +376,20 @@ TEST_F(MenuTest, ShortcutsReachTheirCommands) {
 TEST_F(MenuTest, TipsComeInTheirOrder) {
   for (int k = 0; k < 8; ++k) form->ShowTip();
   ASSERT_EQ(boxes.shown.size(), 8u);
-  const char* const starts[] = {"Les variables internes WAVDRV", "La variables interne WINVER", "COLORDEPTH est",
-                                "FIRSTPARAM et SECONDPARAM", "L'installation automatique", "Les variables ou formules",
-                                "Les scenes ERR_RES1", "Les variables internes WAVDRV"};
+  const char* const starts[] = {
+      "Les variables internes WAVDRV", "La variables interne WINVER",  "COLORDEPTH est",
+      "FIRSTPARAM et SECONDPARAM",     "L'installation automatique",   "Les variables ou formules",
+      "Les scenes ERR_RES1",           "Les variables internes WAVDRV"};
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(boxes.shown[k].text.rfind(starts[k], 0), 0u) << k;
     EXPECT_EQ(boxes.shown[k].buttons, BoxButtons::Ok);
     EXPECT_EQ(boxes.shown[k].icon, BoxIcon::Information);
   }
   EXPECT_EQ(boxes.shown[6].text,
-            "Les scenes ERR_RES1, ERR_RES2 et ERR_RES3 sont appel\xE9" "es si\nla r\xE9solution est inf\xE9rieure "
-            "\xE0 celle n\xE9" "cessaire, respectivement\nsi l'application tourne en 16, 256 ou 65536 couleurs.");
+            "Les scenes ERR_RES1, ERR_RES2 et ERR_RES3 sont appel\xE9"
+            "es si\nla r\xE9solution est inf\xE9rieure "
+            "\xE0 celle n\xE9"
+            "cessaire, respectivement\nsi l'application tourne en 16, 256 ou 65536 couleurs.");
 }
 
 TEST_F(MenuTest, SettingsChangedOnTheScriptPageGiveWayToItsDefArboLine) {

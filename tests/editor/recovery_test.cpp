@@ -3,12 +3,12 @@
 // the known file and "Enregistrer sous…", which names the files chosen before
 // from the arbo's new folder.
 
-#include <QDateTime>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <filesystem>
 #include <string>

@@ -23,7 +23,9 @@ TEST_F(EditorTest, SettingsDialogShowsTheDefaultsAtStart) {
   EXPECT_TRUE(run_settings_dialog.colours256Button_->isChecked());
   EXPECT_TRUE(run_settings_dialog.fullScreenBox_->isChecked());
   EXPECT_EQ(Text(run_settings_dialog.titleField_), "Selvarune");
-  EXPECT_EQ(ToWindows1252(run_settings_dialog.windowTitle()), "Param\xE9trage d'ex\xE9" "cution de l'arborescence");
+  EXPECT_EQ(ToWindows1252(run_settings_dialog.windowTitle()),
+            "Param\xE9trage d'ex\xE9"
+            "cution de l'arborescence");
 }
 
 TEST_F(EditorTest, SettingsFlagsAreComputedOnTheSixteenBitFlags) {

@@ -32,8 +32,8 @@ TEST_F(WebExportTest, TheSavedArboIsExportedBesideItsFileAndWhatIsMissingIsNamed
   if (!FindWebPlayerFolder({})) GTEST_SKIP() << "the web player is not built (Emscripten is not installed)";
   const fs::path base = folder.path().toStdString();
   ASSERT_TRUE(EncodeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=0.5"}, base / "bip.wav"));
-  WriteArboFile(base / "jeu.arb", {"DefArbo(320,200,A,Jeu,0)", "[A]", "Init:", "WAV(BIP.WAV,1)",
-                                   "BMP(0,0,ABSENT.BMP,0)"});
+  WriteArboFile(base / "jeu.arb",
+                {"DefArbo(320,200,A,Jeu,0)", "[A]", "Init:", "WAV(BIP.WAV,1)", "BMP(0,0,ABSENT.BMP,0)"});
   files.answers = {(base / "jeu.arb").string()};
   form->openItem_->trigger();
   boxes.shown.clear();

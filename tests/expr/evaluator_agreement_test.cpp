@@ -27,13 +27,20 @@ std::string Outcome(Compute compute) {
 }
 
 TEST_F(EvaluatorAgreementTest, AgreesWithThePlainRule) {
-  SetVariables({{"X", "-7"}, {"Y", "12"}, {"Z", "0"}, {"T", "a+b"}, {"X", "3"}, {"AB", " 5"}, {"BIG", "2147483647"},
-                {"W", std::string(200, 'w')}, {"COLORDEPTH", "7"}});
+  SetVariables({{"X", "-7"},
+                {"Y", "12"},
+                {"Z", "0"},
+                {"T", "a+b"},
+                {"X", "3"},
+                {"AB", " 5"},
+                {"BIG", "2147483647"},
+                {"W", std::string(200, 'w')},
+                {"COLORDEPTH", "7"}});
   display.bitsPerPixel = 8;
   system.parameters = {"12", "$FF"};
   const std::string alphabet = "+-%/*  0123456789$xyzXabtw";
-  const std::vector<std::string> words = {"firstparam", "secondparam", "winver", "big", "colordepth", "ab",
-                                          "2147483648", "$FFFFFFFF", "W"};
+  const std::vector<std::string> words = {"firstparam", "secondparam", "winver",    "big", "colordepth",
+                                          "ab",         "2147483648",  "$FFFFFFFF", "W"};
   std::mt19937 random(20261222);
   for (int round = 0; round < 20000; ++round) {
     std::string formula;

@@ -21,27 +21,70 @@ class EvaluateTest : public FormulaTest {};
 
 TEST_F(EvaluateTest, SplitsAtTheFirstOperatorInTheFixedOrder) {
   const std::vector<Case> cases = {
-      {"2*3+4", "10"},       {"16/2-3", "5"},      {"10-3-2", "9"},   {"100/10/5", "50"},
-      {"8/2*2", "2"},        {"10-2+3", "11"},     {"-5", ""},        {"0-5", "-5"},
-      {"+5", "5"},           {"(1+2)*3", "(1"},    {"jean-paul", ""}, {"a+b", "ab"},
-      {"3 + 4", "7"},        {"", ""},             {"   ", ""},      {"007", "007"},
-      {"007+0", "7"},        {"2147483647+1", "-2147483648"},         {"65536*65536", "0"},
-      {"$10+1", "17"},       {"99999999999+1", "999999999991"},       {"7%3", "1"},
-      {"7/2", "3"},          {"2/3", "0"},         {"bonjour", "bonjour"}, {"Bonjour", "Bonjour"},
-      {"  deux mots  ", "deux mots"},             {"\tx", "\tx"},    {"0-2147483647-1", "-2147483646"},
-      {"$FFFFFFFF*1", "-1"}, {"1+ 2", "3"},        {"12a*2", ""},     {"1.5*2", ""},
+      {"2*3+4", "10"},
+      {"16/2-3", "5"},
+      {"10-3-2", "9"},
+      {"100/10/5", "50"},
+      {"8/2*2", "2"},
+      {"10-2+3", "11"},
+      {"-5", ""},
+      {"0-5", "-5"},
+      {"+5", "5"},
+      {"(1+2)*3", "(1"},
+      {"jean-paul", ""},
+      {"a+b", "ab"},
+      {"3 + 4", "7"},
+      {"", ""},
+      {"   ", ""},
+      {"007", "007"},
+      {"007+0", "7"},
+      {"2147483647+1", "-2147483648"},
+      {"65536*65536", "0"},
+      {"$10+1", "17"},
+      {"99999999999+1", "999999999991"},
+      {"7%3", "1"},
+      {"7/2", "3"},
+      {"2/3", "0"},
+      {"bonjour", "bonjour"},
+      {"Bonjour", "Bonjour"},
+      {"  deux mots  ", "deux mots"},
+      {"\tx", "\tx"},
+      {"0-2147483647-1", "-2147483646"},
+      {"$FFFFFFFF*1", "-1"},
+      {"1+ 2", "3"},
+      {"12a*2", ""},
+      {"1.5*2", ""},
       {"2+3 ", "5"},
   };
   for (const auto& c : cases) EXPECT_EQ(Evaluate(c.formula, context).Str(), c.value) << c.formula;
 }
 
 TEST_F(EvaluateTest, ReadsVariablesWithoutParsingTheirValues) {
-  SetVariables({{"X", "-3"}, {"M", "-7"}, {"MIN", "-2147483648"}, {"N", "-1"}, {"TOTO$", "abc"}, {"WINVER", "99"}, {"D", "1"}, {"D", "2"},
-                {"E", "2*3"}, {"low", "hidden"}});
+  SetVariables({{"X", "-3"},
+                {"M", "-7"},
+                {"MIN", "-2147483648"},
+                {"N", "-1"},
+                {"TOTO$", "abc"},
+                {"WINVER", "99"},
+                {"D", "1"},
+                {"D", "2"},
+                {"E", "2*3"},
+                {"low", "hidden"}});
   const std::vector<Case> cases = {
-      {"x*2", "-6"}, {"m%2", "-1"}, {"m/2", "-3"},  {"toto$", "abc"},   {"TOTO$+1", "abc1"},
-      {"min/n", "-2147483648"}, {"min%n", "0"}, {"min*n", "-2147483648"}, {"min-1", "2147483647"},
-      {"winver", "99"}, {"d", "2"}, {"e", "2*3"},   {"e+0", "2*30"},    {"low", "low"},
+      {"x*2", "-6"},
+      {"m%2", "-1"},
+      {"m/2", "-3"},
+      {"toto$", "abc"},
+      {"TOTO$+1", "abc1"},
+      {"min/n", "-2147483648"},
+      {"min%n", "0"},
+      {"min*n", "-2147483648"},
+      {"min-1", "2147483647"},
+      {"winver", "99"},
+      {"d", "2"},
+      {"e", "2*3"},
+      {"e+0", "2*30"},
+      {"low", "low"},
   };
   for (const auto& c : cases) EXPECT_EQ(Evaluate(c.formula, context).Str(), c.value) << c.formula;
 }
@@ -70,12 +113,12 @@ TEST_F(EvaluateTest, ZeroDivisorIsAnErrorForRemainderAndQuotient) {
 }
 
 TEST_F(EvaluateTest, IsNumberReadsWholeSigned32BitIntegers) {
-  for (const char* yes : {"0", "-2147483648", "2147483647", "+5", "  12", "007", "$7FFFFFFF", "$ffffffff",
-                          "-$10", "$000000001"}) {
+  for (const char* yes :
+       {"0", "-2147483648", "2147483647", "+5", "  12", "007", "$7FFFFFFF", "$ffffffff", "-$10", "$000000001"}) {
     EXPECT_TRUE(IsNumber(yes)) << yes;
   }
-  for (const char* no : {"", "-", "+", "$", "12a", "1.5", "1 ", "2147483648", "-2147483649", "$100000000",
-                         "- 1", "$g"}) {
+  for (const char* no :
+       {"", "-", "+", "$", "12a", "1.5", "1 ", "2147483648", "-2147483649", "$100000000", "- 1", "$g"}) {
     EXPECT_FALSE(IsNumber(no)) << no;
   }
 }
@@ -96,9 +139,17 @@ TEST_F(EvaluateTest, BuiltInsReportTheFactsAtEachUse) {
   display.planes = 1;
   display.bitsPerPixel = 8;
   const std::vector<Case> cases = {
-      {"WAVDRV", "1"},  {"middrv", "0"},       {"AviDrv", "1"},    {"MOVDRV", "0"},
-      {"WINVER", "3"},  {"winverminor", "10"}, {"COLORDEPTH", "8"}, {"COLORDEPTH*3+2", "26"},
-      {"firstparam", "/NOINST"}, {"SECONDPARAM", "deux"}, {"THIRDPARAM", "THIRDPARAM"},
+      {"WAVDRV", "1"},
+      {"middrv", "0"},
+      {"AviDrv", "1"},
+      {"MOVDRV", "0"},
+      {"WINVER", "3"},
+      {"winverminor", "10"},
+      {"COLORDEPTH", "8"},
+      {"COLORDEPTH*3+2", "26"},
+      {"firstparam", "/NOINST"},
+      {"SECONDPARAM", "deux"},
+      {"THIRDPARAM", "THIRDPARAM"},
   };
   for (const auto& c : cases) EXPECT_EQ(Evaluate(c.formula, context).Str(), c.value) << c.formula;
 
@@ -113,7 +164,7 @@ TEST(ColourDepthTest, MapsPlanesPlusBitsPerPixel) {
     int planes, bits, depth;
   };
   const std::vector<Depth> table = {
-      {1, 1, 1},  {1, 0, 1},   {1, 2, 2},   {4, 1, 4},   {1, 4, 4},  {1, 7, 8},  {1, 8, 8},   {1, 9, 16},
+      {1, 1, 1},   {1, 0, 1},   {1, 2, 2},   {4, 1, 4},   {1, 4, 4},   {1, 7, 8},   {1, 8, 8},  {1, 9, 16},
       {1, 16, 16}, {1, 10, 24}, {1, 13, 24}, {1, 24, 24}, {1, 15, -1}, {1, 32, -1}, {0, 0, -1}, {1, 5, -1},
   };
   for (const auto& d : table) EXPECT_EQ(ColourDepthOf(d.planes, d.bits), d.depth) << d.planes << "+" << d.bits;

@@ -30,9 +30,9 @@ TEST_F(AssignVariableTest, StoresTheValueOfTheFormula) {
     std::string assignment, name, value;
   };
   const std::vector<Case> cases = {
-      {"x=3", "X", "3"},          {"x = 3", "X", "3"},       {"toto$=bonjour", "TOTO$", "bonjour"},
-      {"x=2", "X", "2"},          {"k=x*y+16/2-3", "K", "15"}, {"x=-3", "X", ""},
-      {"x=0-3", "X", "-3"},       {"x=y=3", "X", "y=3"},     {" X =", "X", ""},
+      {"x=3", "X", "3"},    {"x = 3", "X", "3"},         {"toto$=bonjour", "TOTO$", "bonjour"},
+      {"x=2", "X", "2"},    {"k=x*y+16/2-3", "K", "15"}, {"x=-3", "X", ""},
+      {"x=0-3", "X", "-3"}, {"x=y=3", "X", "y=3"},       {" X =", "X", ""},
   };
   for (const auto& c : cases) {
     Assign(c.assignment);
@@ -81,15 +81,15 @@ TEST_F(TestVariableConditionTest, ComparesNumbersOrTexts) {
     bool holds;
   };
   const std::vector<Case> cases = {
-      {"9", "", true},        {"9", "x", false},       {"3", "x==3", false},   {"9", "x<10", true},
-      {"9", "x>=10", false},  {"9a", "x>=10", true},   {"03", "x=3", false},   {"03", "x<>3", true},
-      {"03", "x<=3", true},   {"03", "x>=3", true},    {"03", "x=<3", true},   {"03", "x=>3", true},
-      {"5", "x<-1", false},   {"", "x<-1", false},     {"3", "x=3, y=4", false}, {"3", "x=3", true},
-      {"3", "abc<abd", true}, {"3", "Abc<abc", true},  {"3", "x<<4", false},   {"3", "x>>2", false},
-      {"3", "x><4", false},   {"3", "x<>3", false},    {"-2", "x<1", true},    {"-2", "x>$FFFFFFFF", false},
-      {"10", "x>9", true},    {"10", "x>9 ", true},    {"abc", "x<abcd", true}, {"\xE9", "x>z", true},
-      {"3", "x+1=4", true},   {"3", "x=", false},      {"", "x=", true},       {"3", "<5", true},
-      {"3", "x=>=3", false},  {"3", " 3 = x ", true},  {"3", "x>2", true},    {"3", "x<=2", false},
+      {"9", "", true},        {"9", "x", false},      {"3", "x==3", false},     {"9", "x<10", true},
+      {"9", "x>=10", false},  {"9a", "x>=10", true},  {"03", "x=3", false},     {"03", "x<>3", true},
+      {"03", "x<=3", true},   {"03", "x>=3", true},   {"03", "x=<3", true},     {"03", "x=>3", true},
+      {"5", "x<-1", false},   {"", "x<-1", false},    {"3", "x=3, y=4", false}, {"3", "x=3", true},
+      {"3", "abc<abd", true}, {"3", "Abc<abc", true}, {"3", "x<<4", false},     {"3", "x>>2", false},
+      {"3", "x><4", false},   {"3", "x<>3", false},   {"-2", "x<1", true},      {"-2", "x>$FFFFFFFF", false},
+      {"10", "x>9", true},    {"10", "x>9 ", true},   {"abc", "x<abcd", true},  {"\xE9", "x>z", true},
+      {"3", "x+1=4", true},   {"3", "x=", false},     {"", "x=", true},         {"3", "<5", true},
+      {"3", "x=>=3", false},  {"3", " 3 = x ", true}, {"3", "x>2", true},       {"3", "x<=2", false},
   };
   for (const auto& c : cases) {
     arbo.ClearVariables();

@@ -51,7 +51,12 @@ TEST_F(GatherTest, FilesLandByKindAndTheScriptNamesThemWhereTheyAre) {
   EXPECT_NE(fs::status(out / "Go").permissions() & fs::perms::owner_exec, fs::perms::none);
   EXPECT_NE(Read(out / "README.txt").find("libsdl2"), std::string::npos);
   // In French, as the author's other texts: "Ce dossier joue une arbo réalisée avec Selvarune."
-  EXPECT_EQ(Read(out / "README.txt").rfind("Ce dossier joue une arbo r\xC3\xA9" "alis\xC3\xA9" "e avec Selvarune.", 0), 0u);
+  EXPECT_EQ(Read(out / "README.txt")
+                .rfind("Ce dossier joue une arbo r\xC3\xA9"
+                       "alis\xC3\xA9"
+                       "e avec Selvarune.",
+                       0),
+            0u);
   EXPECT_FALSE(fs::exists(out / "AUTORUN.INF"));
 
   const std::vector<ShortString> lines = ReadArboFile(out / "Go.arb");
@@ -84,7 +89,8 @@ TEST_F(GatherTest, TheGatheredArboFindsEveryFileAfterTheOriginalsAreGone) {
   DesktopPaths gathered{[](const std::string&) { return std::optional<std::string>(); }, "/"};
   gathered.SetArboFolder((root / "moved").string());
   const std::vector<ShortString> lines = ReadArboFile(root / "moved" / "Go.arb");
-  EXPECT_TRUE(Contains(lines, "ANIM(0,0,0,..\\..\\elsewhere\\films\\FILM.AVI)")) << "outside the folder: relative all the same";
+  EXPECT_TRUE(Contains(lines, "ANIM(0,0,0,..\\..\\elsewhere\\films\\FILM.AVI)"))
+      << "outside the folder: relative all the same";
   for (const char* name : {"pics\\fond.bmp", "SONS\\Clic.wav", "sons2\\intro.MID"}) {
     const auto found = gathered.Resolve(name);
     ASSERT_TRUE(found) << name;
@@ -157,10 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
                       f.request.executableName = "demo.exe";
                       f.Write(f.request.arboFile, "");
                     },
-                    Severity::Blocking, "demo.arb serait \xE9" "cras\xE9"},
-        ProblemCase{"TargetFolderIsAFile",
-                    [](GatherFixture& f) { f.Write(f.out / "SONS", "not a folder"); }, Severity::Blocking,
-                    "n'en est pas un"},
+                    Severity::Blocking,
+                    "demo.arb serait \xE9"
+                    "cras\xE9"},
+        ProblemCase{"TargetFolderIsAFile", [](GatherFixture& f) { f.Write(f.out / "SONS", "not a folder"); },
+                    Severity::Blocking, "n'en est pas un"},
         ProblemCase{"NoStartScene", [](GatherFixture& f) { f.arbo.startScene = nullptr; }, Severity::Blocking,
                     "n'a pas de sc\xE8ne de d\xE9part"},
         ProblemCase{"GeneratedScriptBesideItsSourceInAnotherCase",
@@ -321,7 +328,7 @@ TEST_F(GatherTest, AFailedCopyStopsWithTheFileNamedAndLeavesNoPartialFile) {
   EXPECT_NE(error.find("FILM.AVI"), std::string::npos) << error;
   EXPECT_EQ(Read(out / "VIDEOS" / "FILM.AVI"), "previous gathering");
   EXPECT_EQ(FilesIn(out / "VIDEOS"), (std::vector<std::string>{"FILM.AVI"}));  // no temporary left
-  EXPECT_TRUE(fs::exists(root / "src" / "vid" / "FILM.AVI"));  // moving never started
+  EXPECT_TRUE(fs::exists(root / "src" / "vid" / "FILM.AVI"));                  // moving never started
   EXPECT_TRUE(fs::exists(arboFolder / "Images" / "fond.bmp"));
   EXPECT_FALSE(fs::exists(out / "Go.arb"));
 }
@@ -339,8 +346,7 @@ TEST_F(GatherTest, FoldersCompareByWhereTheyAreAlsoBeforeTheyExist) {
        [](GatherFixture& f) {
          f.request.folders = {"out/IMAGES", "out/VIDEOS", "out/SONS", "out/MUSIQUES", f.out};
        }},
-      {"absolute kind folders, relative exe folder",
-       [](GatherFixture& f) { f.request.folders.executable = "out"; }},
+      {"absolute kind folders, relative exe folder", [](GatherFixture& f) { f.request.folders.executable = "out"; }},
       {"dot-dots on both sides",
        [](GatherFixture& f) {
          f.request.folders.images = f.out / "tmp" / ".." / "IMAGES";
@@ -429,7 +435,10 @@ TEST_F(GatherTest, AFolderThatCannotBeWrittenStopsBeforeAnyCopy) {
   } catch (const ArboError& e) {
     error = e.Text();
   }
-  EXPECT_EQ(error, "Impossible d'\xE9" "crire dans le r\xE9pertoire " + locked.string());
+  EXPECT_EQ(error,
+            "Impossible d'\xE9"
+            "crire dans le r\xE9pertoire " +
+                locked.string());
   EXPECT_TRUE(FilesIn(out / "IMAGES").empty());
   fs::permissions(out / "exe", fs::perms::owner_all);
 }

@@ -65,7 +65,8 @@ class SupervisorTest : public ::testing::Test {
     return code;
   }
   bool Logged(const std::string& part) const {
-    return std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    return std::any_of(log.begin(), log.end(),
+                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
   }
   std::string Log() const {
     std::string all;
@@ -112,9 +113,11 @@ TEST_F(SupervisorTest, APlayerThatStopsAnsweringIsKilledByTheWatchdog) {
 TEST_F(SupervisorTest, EachDeathWaitsTwiceAsLongAndEveryRestartSaysWhy) {
   EXPECT_EQ(Supervise({"fail3", "fail3", "fail3", "operator"}), 0);
   EXPECT_EQ(clock.sleeps, (std::vector<std::uint64_t>{1000, 2000, 4000}));
-  EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                          [](const std::string& line) { return line.find("player died, exit code 3") != std::string::npos; }),
-            3) << Log();
+  EXPECT_EQ(
+      std::count_if(log.begin(), log.end(),
+                    [](const std::string& line) { return line.find("player died, exit code 3") != std::string::npos; }),
+      3)
+      << Log();
   EXPECT_EQ(health.restarts, 3);
 }
 

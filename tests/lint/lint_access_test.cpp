@@ -40,8 +40,7 @@ TEST(LintAccess, EachRuleShowsItsCaseAndSparesItsNeighbour) {
        "Init:\nBMP(20,20,MENU.BMP,0)\n" + kNamedZone + "Surface:\nDefSurface(200,10,300,50)\nsi ClicG Nop()\n",
        "[A]\nzone2=Suite\n"},
       // Enter is taken only where a zone can have the focus.
-      {"SL706", std::string("Glob:\nsi Clavier(13) Nop()\n") +
-                    "Init:\nText(12,12,Ok,Arial,-13,10,0,0)\n" + kNamedZone,
+      {"SL706", std::string("Glob:\nsi Clavier(13) Nop()\n") + "Init:\nText(12,12,Ok,Arial,-13,10,0,0)\n" + kNamedZone,
        "Glob:\nsi Clavier(13) Nop()\nsi Clavier(65) Nop()\n"},
   };
   for (const Case& c : cases) {

@@ -41,7 +41,6 @@ TEST(SceneGraph, DotMarksTheStartGreysTheUnreachedDashesCallsAndEscapesNames) {
   EXPECT_NE(dot.find("scene_2 [id=\"scene_2\", label=\"Z\", color="), std::string::npos) << dot;
 }
 
-
 // The edges of parallel jumps, in the order first met, each missing name one node.
 TEST(SceneGraph, DotJoinsParallelJumpsPerKindAndCountsLabelsPastThree) {
   Arbo arbo;

@@ -32,9 +32,7 @@ void Spit(const fs::path& file, const std::string& bytes) { std::ofstream(file, 
 
 class ArboFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = testing::FreshTestFolder("selvarune-arbo-file");
-  }
+  void SetUp() override { folder_ = testing::FreshTestFolder("selvarune-arbo-file"); }
   void TearDown() override { fs::remove_all(folder_); }
   std::vector<std::string> FolderNames() const {
     std::vector<std::string> names;
@@ -59,7 +57,9 @@ TEST(SplitFileLines, LineEndsAndTheEndOfText) {
       {"\r\n\r\n", {"", ""}},
       {"a\r\r\nb", {"a", "", "b"}},
       {std::string("a\r\nb\0c\r\nd", 9), {"a", "b"}},
-      {"a\r\nb\x1A" "c\r\n", {"a", "b"}},
+      {"a\r\nb\x1A"
+       "c\r\n",
+       {"a", "b"}},
       {std::string(300, 'x') + "\r\ny", {std::string(255, 'x'), "y"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Strings(SplitFileLines(c.bytes)), c.lines) << c.bytes;
@@ -91,7 +91,12 @@ TEST_F(ArboFileTest, AFailedWriteKeepsTheOldContentAndLeavesNothingBehind) {
     WriteArboFile(target, {"[A]"});
     FAIL() << "no error";
   } catch (const ArboError& error) {
-    EXPECT_EQ(std::string(error.what()).rfind("Impossible d'\xE9" "crire le fichier " + target.string(), 0), 0u)
+    EXPECT_EQ(std::string(error.what())
+                  .rfind("Impossible d'\xE9"
+                         "crire le fichier " +
+                             target.string(),
+                         0),
+              0u)
         << error.what();
   }
   EXPECT_EQ(FileBytes(target / "inside"), "old");
@@ -169,8 +174,12 @@ TEST_F(ArboFileTest, LoadReadsTheScriptAndAFailureChangesOnlyTheFileName) {
 // Opening reads the lines as ReadArboFile cuts them: every line ending, a
 // line past 255 bytes, the end at a byte 26, and the reader's box (no start scene).
 TEST_F(ArboFileTest, LoadTakesTheLinesAsReadArboFileCutsThem) {
-  const std::vector<std::string> script = {"DefArbo(640,480,NONE,T,1)", "[A]", "Init:", "Bizarre(1)",
-                                           "Text(1,2," + std::string(300, 'x') + ",Arial,-13,10,0,0)", "Nop()"};
+  const std::vector<std::string> script = {"DefArbo(640,480,NONE,T,1)",
+                                           "[A]",
+                                           "Init:",
+                                           "Bizarre(1)",
+                                           "Text(1,2," + std::string(300, 'x') + ",Arial,-13,10,0,0)",
+                                           "Nop()"};
   const char* endings[] = {"\r\n", "\r", "\n", "\r\n", "\n", "\x1A"};
   std::string bytes;
   for (std::size_t i = 0; i < script.size(); ++i) {

@@ -196,11 +196,11 @@ TEST_F(ReadEntryLineTest, EveryActionKindComesBack) {
       {ActionKind::CD, "", 12, 1, 0, 0, ""},
       {ActionKind::Print, "", 3, 0, 0, 0, ""},
   };
-  const ConditionKind kinds[] = {ConditionKind::Every, ConditionKind::Clavier, ConditionKind::ClicGDown,
-                                 ConditionKind::ClicG, ConditionKind::ClicGUp, ConditionKind::ClicCDown,
+  const ConditionKind kinds[] = {ConditionKind::Every,   ConditionKind::Clavier,   ConditionKind::ClicGDown,
+                                 ConditionKind::ClicG,   ConditionKind::ClicGUp,   ConditionKind::ClicCDown,
                                  ConditionKind::ClicCUp, ConditionKind::ClicDDown, ConditionKind::ClicDUp,
-                                 ConditionKind::DblClic, ConditionKind::MoveIn, ConditionKind::Move,
-                                 ConditionKind::MoveOut, ConditionKind::FinWav, ConditionKind::FinMid,
+                                 ConditionKind::DblClic, ConditionKind::MoveIn,    ConditionKind::Move,
+                                 ConditionKind::MoveOut, ConditionKind::FinWav,    ConditionKind::FinMid,
                                  ConditionKind::FinAnim, ConditionKind::Always};
   int index = 0;
   for (const auto& c : cases) {

@@ -38,9 +38,16 @@ Texts Check(const Arbo& arbo) {
 
 const std::string kNoStart = "Sc\xE8ne de d\xE9part pointe sur inexistante";
 std::string Missing(const std::string& prefix, const std::string& target) {
-  return prefix + "Sc\xE8ne " + target + " solicit\xE9" "e mais inexistante";
+  return prefix + "Sc\xE8ne " + target +
+         " solicit\xE9"
+         "e mais inexistante";
 }
-std::string Isolated(const std::string& name) { return name + "\nSc\xE8ne isol\xE9" "e (jamais solicit\xE9" "e)"; }
+std::string Isolated(const std::string& name) {
+  return name +
+         "\nSc\xE8ne isol\xE9"
+         "e (jamais solicit\xE9"
+         "e)";
+}
 
 TEST(CheckIntegrity, EmptyArboAndGlobalEntriesWithoutScenes) {
   Arbo arbo;
@@ -71,7 +78,12 @@ TEST(CheckIntegrity, EveryListPrefixInOrder) {
   Add(b.surfaces[0]->actions, ActionKind::Goto, "S1");
   Add(b.surfaces[0]->actions, ActionKind::Goto, "INTRO");
   EXPECT_EQ(Check(arbo), (Texts{Missing("B - Init\n", "C"), Missing("B - Term\n", "T"), Missing("B - Glob\n", "G"),
-                                Missing("B - Surface N\xB0" "1\n", "S1"), Missing("B - Surface N\xB0" "3\n", "S3")}));
+                                Missing("B - Surface N\xB0"
+                                        "1\n",
+                                        "S1"),
+                                Missing("B - Surface N\xB0"
+                                        "3\n",
+                                        "S3")}));
 }
 
 TEST(CheckIntegrity, Reachability) {

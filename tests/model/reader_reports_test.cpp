@@ -24,16 +24,23 @@ class ReaderReportsTest : public ::testing::Test {
 
 TEST_F(ReaderReportsTest, TheScriptReadingReturnsItsReportsAndHowItTookEachLineShowingNothing) {
   const std::vector<ShortString> lines = {
-      "DefArbo(640,480,AILLEURS,T,5)", "", "# note", "[ACCUEIL]", "Init:", "si Pouet Nop()", "Nop()", "n'importe quoi",
+      "DefArbo(640,480,AILLEURS,T,5)",
+      "",
+      "# note",
+      "[ACCUEIL]",
+      "Init:",
+      "si Pouet Nop()",
+      "Nop()",
+      "n'importe quoi",
       "DefVar(sans egal)",
   };
   Arbo arbo;
   const ScriptReading reading = ReadScriptReporting(arbo, lines, services);
   EXPECT_TRUE(boxes.shown.empty());
   const std::vector<ScriptLineKind> kinds = {
-      ScriptLineKind::Definition, ScriptLineKind::Blank,   ScriptLineKind::Comment,
+      ScriptLineKind::Definition,  ScriptLineKind::Blank,   ScriptLineKind::Comment,
       ScriptLineKind::SceneHeader, ScriptLineKind::Section, ScriptLineKind::Unread,
-      ScriptLineKind::Entries,    ScriptLineKind::Unread,  ScriptLineKind::Definition,
+      ScriptLineKind::Entries,     ScriptLineKind::Unread,  ScriptLineKind::Definition,
   };
   EXPECT_EQ(reading.lineKinds, kinds);
   ASSERT_EQ(reading.reports.size(), 2u);

@@ -109,9 +109,9 @@ TEST(WriteScript, WritesEmptyScenesAndEmptySurfacesInTheirPlace) {
   second.actions.push_back(Entry(ActionKind::Nop));
   Scene& onlyEmpty = arbo.AppendScene(std::make_unique<Scene>("SEULE"));
   arbo.AppendSurface(onlyEmpty, arbo.NewSurface());
-  const std::vector<ShortString> expected = {"[VIDE]",  "[ZONES]",  "Surface:", "DefSurface(213,160,426,320)",
-                                             "Surface:", "DefSurface(-5,1,2,3)", "Nop()", "[SEULE]",
-                                             "Surface:", "DefSurface(213,160,426,320)"};
+  const std::vector<ShortString> expected = {
+      "[VIDE]", "[ZONES]", "Surface:", "DefSurface(213,160,426,320)", "Surface:", "DefSurface(-5,1,2,3)",
+      "Nop()",  "[SEULE]", "Surface:", "DefSurface(213,160,426,320)"};
   EXPECT_EQ(WriteScript(arbo), expected);
 }
 
@@ -234,8 +234,8 @@ TEST_F(ReadScriptTest, StartSceneIsTheLastOfItsNameAndTheMessageComesOnce) {
 }
 
 TEST_F(ReadScriptTest, Variables) {
-  Read({"DefVar(X = 3)", "DefVar(X)", "DefVar(MESSAGE$=Bonjour, monde)", "DefVar(COMPTEUR_TOTAL=1)",
-        "defvar(a=b=c)", "DefVar(Nom$=  )"});
+  Read({"DefVar(X = 3)", "DefVar(X)", "DefVar(MESSAGE$=Bonjour, monde)", "DefVar(COMPTEUR_TOTAL=1)", "defvar(a=b=c)",
+        "DefVar(Nom$=  )"});
   ASSERT_EQ(arbo.variables.size(), 5u);
   const std::pair<const char*, const char*> expected[] = {
       {"X", "3"}, {"MESSAGE$", "Bonjour"}, {"COMPTEUR_T", "1"}, {"a", "b=c"}, {"Nom$", ""}};

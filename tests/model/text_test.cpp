@@ -95,11 +95,24 @@ TEST(TextOperations, IntegerReading) {
     std::optional<std::int32_t> value;
   };
   const Case cases[] = {
-      {"12", 12},         {"  -7", -7},          {"+5", 5},       {"007", 7},
-      {"$10", 16},        {"$FFFFFFFF", -1},     {"$ff", 255},    {"-$10", -16},
-      {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}, {"2147483648", std::nullopt},
-      {"99999999999", std::nullopt}, {"$100000000", std::nullopt}, {"", std::nullopt},
-      {"-", std::nullopt}, {"$", std::nullopt}, {"12a", std::nullopt}, {"1.5", std::nullopt},
+      {"12", 12},
+      {"  -7", -7},
+      {"+5", 5},
+      {"007", 7},
+      {"$10", 16},
+      {"$FFFFFFFF", -1},
+      {"$ff", 255},
+      {"-$10", -16},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", std::nullopt},
+      {"99999999999", std::nullopt},
+      {"$100000000", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"$", std::nullopt},
+      {"12a", std::nullopt},
+      {"1.5", std::nullopt},
       {"1 ", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadInteger(c.text), c.value) << c.text;

@@ -22,8 +22,7 @@ std::uint32_t Scale(std::uint32_t v, std::uint32_t max) {
 
 std::vector<Pixel> Palette(int count) {
   std::vector<Pixel> p;
-  for (int i = 0; i < count; ++i)
-    p.push_back(Rgb((i * 16) & 0xFF, (255 - i * 16) & 0xFF, (i * 7) & 0xFF));
+  for (int i = 0; i < count; ++i) p.push_back(Rgb((i * 16) & 0xFF, (255 - i * 16) & 0xFF, (i * 7) & 0xFF));
   return p;
 }
 
@@ -80,9 +79,13 @@ BmpLayout Fields(BmpLayout s, std::array<std::uint32_t, 3> masks, bool afterHead
 
 TEST(BmpDecoder, ReadsEveryVariantAuthorsHad) {
   const auto rgb555 = [](int x, int y) { return R5(x, y) << 10 | G5(x, y) << 5 | B5(x, y); };
-  const auto colour555 = [](int x, int y) { return Rgb(Scale(R5(x, y), 31), Scale(G5(x, y), 31), Scale(B5(x, y), 31)); };
+  const auto colour555 = [](int x, int y) {
+    return Rgb(Scale(R5(x, y), 31), Scale(G5(x, y), 31), Scale(B5(x, y), 31));
+  };
   const auto rgb565 = [](int x, int y) { return R5(x, y) << 11 | G6(x, y) << 5 | B5(x, y); };
-  const auto colour565 = [](int x, int y) { return Rgb(Scale(R5(x, y), 31), Scale(G6(x, y), 63), Scale(B5(x, y), 31)); };
+  const auto colour565 = [](int x, int y) {
+    return Rgb(Scale(R5(x, y), 31), Scale(G6(x, y), 63), Scale(B5(x, y), 31));
+  };
   const auto colour24 = [](int x, int y) { return kBlack | Rgb24(x, y); };
   const std::vector<Variant> variants = {
       {"1 bit", WithPalette(Layout(1), 2), IndexOf(2), ColourOf(2)},
@@ -135,14 +138,18 @@ TEST(BmpDecoder, RunLengthCodesRunsAbsoluteRunsMovesAndEnds) {
     std::vector<std::vector<int>> indices;  // top row first
   };
   const std::vector<Case> cases = {
-      {"RLE8", 8, 4,
-       Bytes({3, 1, 0, 0,               // bottom row: three of 1, end of line
-              0, 3, 2, 3, 1, 0, 0, 0,   // absolute 2 3 1 (padded), end of line
-              0, 2, 2, 0, 2, 3, 0, 1}), // move right 2, two of 3, end of bitmap
+      {"RLE8",
+       8,
+       4,
+       Bytes({3, 1, 0, 0,                // bottom row: three of 1, end of line
+              0, 3, 2, 3, 1, 0, 0, 0,    // absolute 2 3 1 (padded), end of line
+              0, 2, 2, 0, 2, 3, 0, 1}),  // move right 2, two of 3, end of bitmap
        {{0, 0, 3, 3}, {2, 3, 1, 0}, {1, 1, 1, 0}}},
-      {"RLE4", 4, 5,
-       Bytes({5, 0x12, 0, 0,            // 1 2 1 2 1
-              0, 3, 0x34, 0x50, 0, 1}), // absolute 3 4 5, end of bitmap
+      {"RLE4",
+       4,
+       5,
+       Bytes({5, 0x12, 0, 0,             // 1 2 1 2 1
+              0, 3, 0x34, 0x50, 0, 1}),  // absolute 3 4 5, end of bitmap
        {{3, 4, 5, 0, 0}, {1, 2, 1, 2, 1}}},
   };
   for (const auto& c : cases) {
@@ -236,7 +243,8 @@ TEST(BmpDecoder, PicturesWithinTheMemoryBudgetAreReadLargerOnesAreTooBig) {
   for (const auto& [width, height] : {std::pair{8193, 8192}, std::pair{0x7FFFFFFF, 3}}) {
     const BmpDecoding d = Decode(layout(width, height));
     EXPECT_FALSE(d.bitmap);
-    EXPECT_EQ(d.problem, "image trop grande (" + std::to_string(width) + " \xD7 " + std::to_string(height) + " pixels)");
+    EXPECT_EQ(d.problem,
+              "image trop grande (" + std::to_string(width) + " \xD7 " + std::to_string(height) + " pixels)");
   }
 }
 
@@ -296,8 +304,8 @@ TEST(BmpDecoder, SizesInTheHeadersThatLieAreIgnored) {
   const std::string good = WriteBmp(Layout(24), Rgb24);
   const BmpDecoding reference = Decode(good);
   ASSERT_TRUE(reference.bitmap);
-  for (const auto& [fileSize, imageSize] : {std::pair{10u, 0u}, std::pair{0xFFFFFFFFu, 0u}, std::pair{0u, 999999u},
-                                            std::pair{70u, 7u}}) {
+  for (const auto& [fileSize, imageSize] :
+       {std::pair{10u, 0u}, std::pair{0xFFFFFFFFu, 0u}, std::pair{0u, 999999u}, std::pair{70u, 7u}}) {
     std::string lying = good;
     PutLe32(lying, 2, fileSize);
     PutLe32(lying, 34, imageSize);
@@ -329,7 +337,8 @@ TEST(BmpDecoder, EveryTruncationShowsThePixelsItHoldsWithoutReadingPastTheEnd) {
     const std::size_t stride = (static_cast<std::size_t>(kWidth) * bits + 31) / 32 * 4;
     for (std::size_t length = 0; length < file.bytes.size(); ++length) {
       // A copy of exactly that length, so that the sanitizers see any overread.
-      const std::vector<std::uint8_t> prefix(file.bytes.begin(), file.bytes.begin() + static_cast<std::ptrdiff_t>(length));
+      const std::vector<std::uint8_t> prefix(file.bytes.begin(),
+                                             file.bytes.begin() + static_cast<std::ptrdiff_t>(length));
       const BmpDecoding d = DecodeBmp(prefix.data(), prefix.size());
       if (length < pixelsAt + (bits + 7) / 8) {
         EXPECT_FALSE(d.bitmap) << length;

@@ -15,9 +15,9 @@ class DesktopPathsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     root = fs::temp_directory_path() / ("selvarune-paths-" + std::to_string(std::random_device{}()));
-    for (const char* file : {"arbo/FOND.BMP", "arbo/fond.bmp", "arbo/Images/Fond.bmp", "arbo/a/X.BMP",
-                             "arbo/\xC3\x89T\xC3\x89.BMP", "current/Other.bmp", "current/FOND.BMP",
-                             "cd/Arbo/Images/fond.BMP", "arbo/D.BMP"}) {
+    for (const char* file :
+         {"arbo/FOND.BMP", "arbo/fond.bmp", "arbo/Images/Fond.bmp", "arbo/a/X.BMP", "arbo/\xC3\x89T\xC3\x89.BMP",
+          "current/Other.bmp", "current/FOND.BMP", "cd/Arbo/Images/fond.BMP", "arbo/D.BMP"}) {
       fs::create_directories((root / file).parent_path());
       std::ofstream(root / file) << "x";
     }
@@ -46,22 +46,22 @@ TEST_F(DesktopPathsTest, ResolvesDosNamesOnTheFileSystem) {
   settings["SELVARUNE_DRIVE_C"] = (root / "cd").string();
   const DesktopPaths paths = Paths();
   const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
-      {"FOND.BMP", Under("arbo/FOND.BMP")},          // exact wins
+      {"FOND.BMP", Under("arbo/FOND.BMP")},  // exact wins
       {"fond.bmp", Under("arbo/fond.bmp")},
-      {"Fond.Bmp", Under("arbo/FOND.BMP")},          // case-insensitive, first in byte order
+      {"Fond.Bmp", Under("arbo/FOND.BMP")},  // case-insensitive, first in byte order
       {"IMAGES\\FOND.BMP", Under("arbo/Images/Fond.bmp")},
       {"images/fond.bmp", Under("arbo/Images/Fond.bmp")},
       {"C:\\ARBO\\IMAGES\\FOND.BMP", Under("cd/Arbo/Images/fond.BMP")},
       {"c:arbo\\images\\fond.bmp", Under("cd/Arbo/Images/fond.BMP")},
       {"D:\\IMAGES\\FOND.BMP", Under("arbo/Images/Fond.bmp")},  // no setting: the arbo's folder
       {"\\IMAGES\\FOND.BMP", Under("arbo/Images/Fond.bmp")},
-      {"OTHER.BMP", Under("current/Other.bmp")},     // then the current folder
-      {"A\\x.bmp", Under("arbo/a/X.BMP")},           // the exact folder lacks it: the other case is tried
+      {"OTHER.BMP", Under("current/Other.bmp")},  // then the current folder
+      {"A\\x.bmp", Under("arbo/a/X.BMP")},        // the exact folder lacks it: the other case is tried
       {"\xE9t\xE9.bmp", Under("arbo/\xC3\x89T\xC3\x89.BMP")},
       {"IMAGES\\\\.\\FOND.BMP", Under("arbo/Images/Fond.bmp")},
       {"..\\arbo\\d.bmp", Under("arbo/../arbo/D.BMP")},
       {"ABSENT.BMP", std::nullopt},
-      {"C:\\FOND.BMP", std::nullopt},                // the drive's folder only
+      {"C:\\FOND.BMP", std::nullopt},                                       // the drive's folder only
       {"E:\\JEUX\\ARBO\\IMAGES\\FOND.BMP", Under("arbo/Images/Fond.bmp")},  // the arbo's folder stood in the name
       {"E:\\JEUX\\FOND.BMP", Under("arbo/FOND.BMP")},
       {"E:\\JEUX\\ABSENT.BMP", std::nullopt},

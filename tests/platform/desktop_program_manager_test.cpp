@@ -172,11 +172,10 @@ TEST_F(DesktopProgramManagerTest, AutoInstallWritesTheGroupAndTheItem) {
   EXPECT_TRUE(manager.Execute("[AddItem(\"" + program + " /NOINST\",\"D\xE9mo\"," + program + ")]\r\n"));
   manager.Disconnect();
 
-  EXPECT_EQ(Written(), (std::set<std::string>{"opt/arbo/go", "opt/arbo/go.ico",
-                                              "data/desktop-directories/selvarune-JEUX.directory",
-                                              "config/menus/applications-merged/selvarune-JEUX.menu",
-                                              "data/applications/selvarune-JEUX-D_E9mo.desktop",
-                                              "data/icons/selvarune-JEUX-D_E9mo.png"}));
+  EXPECT_EQ(Written(), (std::set<std::string>{
+                           "opt/arbo/go", "opt/arbo/go.ico", "data/desktop-directories/selvarune-JEUX.directory",
+                           "config/menus/applications-merged/selvarune-JEUX.menu",
+                           "data/applications/selvarune-JEUX-D_E9mo.desktop", "data/icons/selvarune-JEUX-D_E9mo.png"}));
   const fs::path entry = root / "data/applications/selvarune-JEUX-D_E9mo.desktop";
   EXPECT_EQ(Lines(ReadText(entry)),
             (Strings{"[Desktop Entry]", "Type=Application", "Name=D\xC3\xA9mo",

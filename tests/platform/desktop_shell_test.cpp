@@ -2,8 +2,8 @@
 // xdg-open and wine scripts first on the PATH the shell is given.
 #include "platform/desktop/desktop_shell.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,10 +87,12 @@ class DesktopShellTest : public ::testing::Test {
   // A stub program in bin/ that records its arguments and exits with `code`.
   void Stub(const std::string& name, int code) {
     const fs::path file = root / "bin" / name;
-    std::ofstream(file) << "#!/bin/sh\n"
-                           "{ pwd; for a in \"$0\" \"$@\"; do printf '%s\\n' \"$a\"; done; } | tr '\\n' '\\000' > \"$0.part\"\n"
-                           "mv \"$0.part\" \"$0.record\"\n"
-                           "exit " << code << "\n";
+    std::ofstream(file)
+        << "#!/bin/sh\n"
+           "{ pwd; for a in \"$0\" \"$@\"; do printf '%s\\n' \"$a\"; done; } | tr '\\n' '\\000' > \"$0.part\"\n"
+           "mv \"$0.part\" \"$0.record\"\n"
+           "exit "
+        << code << "\n";
     fs::permissions(file, fs::perms::owner_all);
   }
   void File(const std::string& relative, const std::string& content) {
@@ -159,8 +161,8 @@ TEST_F(DesktopShellTest, StartsAProgramWithItsWordsInItsFolder) {
   handed << files.rdbuf();
   EXPECT_EQ(handed.str(), "own session\n1=/dev/null\n");
   EXPECT_EQ(fs::canonical(record->folder), fs::canonical(root / "drive_c/Outils"));
-  EXPECT_EQ(record->argv, (Strings{(root / "drive_c/Outils/Record").string(), "a;b", "|", "c", ">", "out.txt",
-                                   "$HOME", "`touch", "pwned`", "two words", "'q'", "%PATH%", "&&"}));
+  EXPECT_EQ(record->argv, (Strings{(root / "drive_c/Outils/Record").string(), "a;b", "|", "c", ">", "out.txt", "$HOME",
+                                   "`touch", "pwned`", "two words", "'q'", "%PATH%", "&&"}));
   EXPECT_FALSE(fs::exists(root / "drive_c/Outils/out.txt"));
   EXPECT_FALSE(fs::exists(root / "drive_c/Outils/pwned"));
 }
@@ -236,7 +238,8 @@ TEST_F(DesktopShellTest, WithoutAnAssociationTheResultIs31) {
 TEST_F(DesktopShellTest, OpeningADocumentNeverHoldsTheRun) {
   File("arbo/NOTES.TXT", "des notes\n");
   const fs::path release = root / "release";
-  std::ofstream(root / "bin/xdg-open") << "#!/bin/sh\nwhile [ ! -e '" << release.string() << "' ]; do sleep 0.05; done\n"
+  std::ofstream(root / "bin/xdg-open") << "#!/bin/sh\nwhile [ ! -e '" << release.string()
+                                       << "' ]; do sleep 0.05; done\n"
                                        << "touch \"$0.done\"\nexit 4\n";
   fs::permissions(root / "bin/xdg-open", fs::perms::owner_all);
   EXPECT_GT(Shell().Execute("NOTES.TXT", "", "", ShowMode::Normal), 32);
@@ -284,7 +287,10 @@ TEST_F(DesktopShellTest, FailuresGiveTheShellsResultCodes) {
   File("arbo/script", "#!/bin/sh\nexit 0\n");  // a script without execute permission
   File("arbo/casse", "#!/nonexistent/interpreter\n");
   fs::permissions(root / "arbo/casse", fs::perms::owner_all);
-  File("arbo/abime", std::string("\x7F" "ELF\x02\x01\x01", 7) + std::string(200, '\xFF'));  // no valid program
+  File("arbo/abime", std::string("\x7F"
+                                 "ELF\x02\x01\x01",
+                                 7) +
+                         std::string(200, '\xFF'));  // no valid program
   fs::permissions(root / "arbo/abime", fs::perms::owner_all);
   settings["SELVARUNE_DRIVE_D"] = (root / "drive_c").string();
   const struct {

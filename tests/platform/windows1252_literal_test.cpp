@@ -15,7 +15,8 @@ TEST(Windows1252Literal, GivesTheBytesOfTheRunTimeConversion) {
   static_assert(std::string_view("é"_cp1252) == "\xE9");
   static_assert(std::string_view("€ Œ œ … “ ” ’ — ™"_cp1252) == "\x80 \x8C \x9C \x85 \x93 \x94 \x92 \x97 \x99");
   const std::string_view texts[] = {
-      "Scène de départ"_cp1252, "Création d'icône"_cp1252, "N°2, entrée 3\n"_cp1252, "ÀÉÈÊËÎÏÔÙÛÜŸÇàâçéèêëîïôùûüÿ"_cp1252,
+      "Scène de départ"_cp1252, "Création d'icône"_cp1252,
+      "N°2, entrée 3\n"_cp1252, "ÀÉÈÊËÎÏÔÙÛÜŸÇàâçéèêëîïôùûüÿ"_cp1252,
       "Trèfle"_cp1252,
   };
   const std::string_view utf8[] = {

@@ -169,10 +169,12 @@ TEST_F(DispatchTest, AltScrollLockShowsTheInformation) {
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].icon, BoxIcon::Information);
   EXPECT_EQ(boxes.shown[0].text,
-            "Selvarune, le lecteur d'arbos multim\xE9" "dia : des sc\xE8nes, leurs zones actives, des images, des sons "
-            "et des formules. Appuyez sur \xC9" "chap pour quitter.");
-  const KeyShifts others[] = {{true, true, false, false}, {true, false, true, false}, {false, false, false, false},
-                              {true, false, false, true}};
+            "Selvarune, le lecteur d'arbos multim\xE9"
+            "dia : des sc\xE8nes, leurs zones actives, des images, des sons "
+            "et des formules. Appuyez sur \xC9"
+            "chap pour quitter.");
+  const KeyShifts others[] = {
+      {true, true, false, false}, {true, false, true, false}, {false, false, false, false}, {true, false, false, true}};
   for (const auto& shifts : others) player.KeyPressed(kVirtualKeyScrollLock, shifts);
   player.KeyPressed(65, {true, false, false, false});
   EXPECT_EQ(boxes.shown.size(), 1u);

@@ -20,7 +20,9 @@ using testing::FakeRunWindow;
 // Three recognisable images: what the window showed (Old), the run's picture
 // around the new picture (Around) and the new picture itself (New, in the
 // picture's own coordinates).
-Pixel Tagged(Pixel tag, int x, int y) { return 0xFF000000u | tag << 20 | static_cast<Pixel>(x) << 10 | static_cast<Pixel>(y); }
+Pixel Tagged(Pixel tag, int x, int y) {
+  return 0xFF000000u | tag << 20 | static_cast<Pixel>(x) << 10 | static_cast<Pixel>(y);
+}
 Pixel Old(int x, int y) { return Tagged(1, x, y); }
 Pixel Around(int x, int y) { return Tagged(2, x, y); }
 Pixel New(int x, int y) { return Tagged(3, x, y); }
@@ -56,11 +58,16 @@ struct Scene {
     for (int y = area.top; y < area.bottom; ++y) {
       for (int x = area.left; x < area.right; ++x) {
         const Pixel p = s.At(x, y);
-        if (p == kBlack) out += '#';
-        else if (p == Old(x, y)) out += 'o';
-        else if (p == New(x - place.left, y - place.top)) out += 'n';
-        else if (p == Around(x, y)) out += 'a';
-        else out += '?';
+        if (p == kBlack)
+          out += '#';
+        else if (p == Old(x, y))
+          out += 'o';
+        else if (p == New(x - place.left, y - place.top))
+          out += 'n';
+        else if (p == Around(x, y))
+          out += 'a';
+        else
+          out += '?';
       }
       out += '\n';
     }
@@ -90,8 +97,8 @@ struct DisappearCase {
 TEST(Disappear, BlackensExactlyTheRectangleWithTheRightNumberOfSteps) {
   const Rect area{2, 3, 18, 15};  // 16 x 12
   const std::vector<DisappearCase> cases = {
-      {1, 1, 0},  {3, 13, 13}, {4, 7, 7},  {5, 17, 17}, {6, 9, 0},   {7, 7, 0},
-      {8, 2, 0},  {9, 2, 0},   {10, 16, 0}, {11, 16, 0}, {12, 12, 0}, {13, 12, 0},
+      {1, 1, 0}, {3, 13, 13}, {4, 7, 7},   {5, 17, 17}, {6, 9, 0},   {7, 7, 0},
+      {8, 2, 0}, {9, 2, 0},   {10, 16, 0}, {11, 16, 0}, {12, 12, 0}, {13, 12, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("effect " + std::to_string(c.effect));
@@ -224,9 +231,8 @@ TEST(Disappear, GridBlocksPaintTheCellAndItsMirroredCorner) {
     }
     return out;
   };
-  for (const auto& [effect, afterTwo] :
-       std::vector<std::pair<int, std::string>>{{8, Rows({"#..#", ".##.", "#..#", ".##."})},
-                                                {9, Rows({"#.#.", ".#.#", ".#.#", "#.#."})}}) {
+  for (const auto& [effect, afterTwo] : std::vector<std::pair<int, std::string>>{
+           {8, Rows({"#..#", ".##.", "#..#", ".##."})}, {9, Rows({"#.#.", ".#.#", ".#.#", "#.#."})}}) {
     Scene s(24, 24, {0, 0, 24, 24});
     std::vector<std::string> states;
     s.window.onPresent = [&](const Bitmap&) { states.push_back(blocks(s)); };
@@ -257,7 +263,8 @@ TEST(Disappear, PushesSlideTheOldPictureOutOneLinePerStep) {
     s.window.onPresent = [&](const Bitmap& surface) {
       ++step;
       for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x) mismatches += surface.At(x, y) != PushedPixel(effect, step, area, x, y);
+        for (int x = area.left; x < area.right; ++x)
+          mismatches += surface.At(x, y) != PushedPixel(effect, step, area, x, y);
     };
     s.Disappear(effect);
     EXPECT_EQ(step, effect <= 11 ? 8 : 6) << effect;
@@ -276,9 +283,18 @@ TEST(Appear, EveryEffectEndsWithTheNewPictureAndDrawsOnlyWhereItMay) {
     Rect touched;  // where the window ends up showing P; elsewhere the old window
   };
   const std::vector<Case> cases = {
-      {1, 6, area},           {4, 9, area},           {5, 9, area},           {6, 7, area},
-      {7, 7, area},           {8, 8, area},           {9, 9, area},           {10, 7, area},
-      {11, 6, area},          {12, 12, {3, 2, 14, 8}}, {13, 12, {0, 2, 11, 8}}, {14, 9, {3, 0, 11, 8}},
+      {1, 6, area},
+      {4, 9, area},
+      {5, 9, area},
+      {6, 7, area},
+      {7, 7, area},
+      {8, 8, area},
+      {9, 9, area},
+      {10, 7, area},
+      {11, 6, area},
+      {12, 12, {3, 2, 14, 8}},
+      {13, 12, {0, 2, 11, 8}},
+      {14, 9, {3, 0, 11, 8}},
       {15, 10, {3, 2, 11, 11}},
   };
   for (const auto& c : cases) {
@@ -328,20 +344,12 @@ TEST(Appear, SlidesAndScrollsMoveOneLinePerStep) {
     Pixel expected;
   };
   const std::vector<Probe> probes = {
-      {4, 0, 10, 2, New(0, 0)},  // the picture's first column enters at the right edge
-      {4, 0, 9, 2, Old(9, 2)},
-      {5, 0, 3, 2, New(7, 0)},   // its last column enters at the left edge
-      {6, 0, 3, 2, New(0, 5)},
-      {7, 0, 3, 7, New(0, 0)},
-      {8, 0, 10, 3, New(0, 1)},  // scroll: the old picture moved one column left
-      {8, 0, 3, 3, Old(4, 3)},
-      {8, 1, 3, 3, Old(5, 3)},
-      {9, 1, 3, 3, New(7, 1)},
-      {9, 1, 4, 3, Old(3, 3)},
-      {10, 1, 5, 2, New(2, 5)},
-      {10, 1, 5, 3, Old(5, 2)},
-      {11, 0, 5, 7, New(2, 0)},
-      {11, 0, 5, 2, Old(5, 3)},
+      {4, 0, 10, 2, New(0, 0)},                           // the picture's first column enters at the right edge
+      {4, 0, 9, 2, Old(9, 2)},  {5, 0, 3, 2, New(7, 0)},  // its last column enters at the left edge
+      {6, 0, 3, 2, New(0, 5)},  {7, 0, 3, 7, New(0, 0)},  {8, 0, 10, 3, New(0, 1)},  // scroll: the old picture moved
+                                                                                     // one column left
+      {8, 0, 3, 3, Old(4, 3)},  {8, 1, 3, 3, Old(5, 3)},  {9, 1, 3, 3, New(7, 1)},  {9, 1, 4, 3, Old(3, 3)},
+      {10, 1, 5, 2, New(2, 5)}, {10, 1, 5, 3, Old(5, 2)}, {11, 0, 5, 7, New(2, 0)}, {11, 0, 5, 2, Old(5, 3)},
   };
   for (const auto& p : probes) {
     Scene s(14, 11, area);
@@ -400,11 +408,11 @@ void ExpectPresented(const std::vector<Rect>& presented, const PresentedSteps& c
 
 TEST(Effects, EachStepPresentsWhatItChanged) {
   const std::vector<PresentedSteps> disappearances = {
-      {1, 1, {2, 3, 18, 15}, {2, 3, 18, 15}},   {2, 15, {2, 3, 18, 15}, {2, 3, 18, 15}},
-      {3, 12, {2, 3, 18, 4}, {2, 14, 18, 15}},  {4, 26, {2, 3, 18, 4}, {8, 9, 9, 10}},
-      {5, 12, {2, 3, 18, 4}, {2, 14, 18, 15}},  {6, 16, {2, 3, 4, 15}, {2, 3, 4, 15}},
-      {7, 12, {2, 3, 18, 5}, {2, 3, 18, 5}},    {8, 4, {2, 3, 14, 15}, {2, 3, 14, 15}},
-      {9, 4, {2, 3, 14, 15}, {2, 3, 14, 15}},   {10, 16, {2, 3, 18, 15}, {2, 3, 3, 15}},
+      {1, 1, {2, 3, 18, 15}, {2, 3, 18, 15}},    {2, 15, {2, 3, 18, 15}, {2, 3, 18, 15}},
+      {3, 12, {2, 3, 18, 4}, {2, 14, 18, 15}},   {4, 26, {2, 3, 18, 4}, {8, 9, 9, 10}},
+      {5, 12, {2, 3, 18, 4}, {2, 14, 18, 15}},   {6, 16, {2, 3, 4, 15}, {2, 3, 4, 15}},
+      {7, 12, {2, 3, 18, 5}, {2, 3, 18, 5}},     {8, 4, {2, 3, 14, 15}, {2, 3, 14, 15}},
+      {9, 4, {2, 3, 14, 15}, {2, 3, 14, 15}},    {10, 16, {2, 3, 18, 15}, {2, 3, 3, 15}},
       {11, 16, {2, 3, 18, 15}, {17, 3, 18, 15}}, {12, 12, {2, 3, 18, 15}, {2, 14, 18, 15}},
       {13, 12, {2, 3, 18, 15}, {2, 3, 18, 4}},
   };
@@ -414,12 +422,12 @@ TEST(Effects, EachStepPresentsWhatItChanged) {
     ExpectPresented(s.window.presented, c);
   }
   const std::vector<PresentedSteps> appearances = {
-      {1, 6, {3, 2, 11, 3}, {3, 7, 11, 8}},   {4, 8, {10, 2, 11, 8}, {3, 2, 11, 8}},
-      {5, 8, {3, 2, 4, 8}, {3, 2, 11, 8}},    {6, 6, {3, 2, 11, 3}, {3, 2, 11, 8}},
-      {7, 6, {3, 7, 11, 8}, {3, 2, 11, 8}},   {8, 8, {3, 2, 11, 8}, {3, 2, 11, 8}},
-      {9, 9, {3, 2, 11, 8}, {3, 2, 11, 8}},   {10, 7, {3, 2, 11, 8}, {3, 2, 11, 8}},
-      {11, 6, {3, 2, 11, 8}, {3, 2, 11, 8}},  {12, 11, {13, 2, 14, 8}, {3, 2, 12, 8}},
-      {13, 11, {0, 2, 1, 8}, {2, 2, 11, 8}},  {14, 8, {3, 0, 11, 1}, {3, 1, 11, 8}},
+      {1, 6, {3, 2, 11, 3}, {3, 7, 11, 8}},    {4, 8, {10, 2, 11, 8}, {3, 2, 11, 8}},
+      {5, 8, {3, 2, 4, 8}, {3, 2, 11, 8}},     {6, 6, {3, 2, 11, 3}, {3, 2, 11, 8}},
+      {7, 6, {3, 7, 11, 8}, {3, 2, 11, 8}},    {8, 8, {3, 2, 11, 8}, {3, 2, 11, 8}},
+      {9, 9, {3, 2, 11, 8}, {3, 2, 11, 8}},    {10, 7, {3, 2, 11, 8}, {3, 2, 11, 8}},
+      {11, 6, {3, 2, 11, 8}, {3, 2, 11, 8}},   {12, 11, {13, 2, 14, 8}, {3, 2, 12, 8}},
+      {13, 11, {0, 2, 1, 8}, {2, 2, 11, 8}},   {14, 8, {3, 0, 11, 1}, {3, 1, 11, 8}},
       {15, 9, {3, 10, 11, 11}, {3, 2, 11, 9}},
   };
   for (const auto& c : appearances) {

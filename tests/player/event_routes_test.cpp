@@ -13,17 +13,32 @@ namespace {
 
 enum class Level { Surface, SceneGlob, ArboGlobal };
 
-const char* const kConditions[] = {"si Every(1)", "si Clavier(65)", "si ClicGDown", "si ClicG",  "si ClicGUp",
-                                   "si ClicCDown", "si ClicCUp",    "si ClicDDown", "si ClicDUp", "si DblClic",
-                                   "si MoveIn",    "si Move",       "si MoveOut",   "si FinWav",  "si FinMid",
-                                   "si FinAnim",   ""};
+const char* const kConditions[] = {"si Every(1)",
+                                   "si Clavier(65)",
+                                   "si ClicGDown",
+                                   "si ClicG",
+                                   "si ClicGUp",
+                                   "si ClicCDown",
+                                   "si ClicCUp",
+                                   "si ClicDDown",
+                                   "si ClicDUp",
+                                   "si DblClic",
+                                   "si MoveIn",
+                                   "si Move",
+                                   "si MoveOut",
+                                   "si FinWav",
+                                   "si FinMid",
+                                   "si FinAnim",
+                                   ""};
 
 class EventRoutesTest : public PlayerTest {
  protected:
   void Check(Level level) {
     Scene& scene = AddScene("A");
     Surface& surface = AddSurface(scene, 0, 0, 100, 100);
-    ActionList& list = level == Level::Surface ? surface.actions : level == Level::SceneGlob ? scene.glob : arbo.globalActions;
+    ActionList& list = level == Level::Surface     ? surface.actions
+                       : level == Level::SceneGlob ? scene.glob
+                                                   : arbo.globalActions;
     for (std::size_t k = 0; k < std::size(kConditions); ++k) AddMark(list, kConditions[k], std::to_string(k));
     // The Always kind, written as a condition of its own.
     list.back()->condition = std::make_unique<Condition>();
@@ -43,7 +58,9 @@ class EventRoutesTest : public PlayerTest {
     const std::vector<std::string> ran = Trace();
     for (std::size_t k = 0; k < std::size(kConditions); ++k) {
       const EventRoute route = RouteOf(static_cast<ConditionKind>(k));
-      const bool offered = level == Level::Surface ? route.surfaces : level == Level::SceneGlob ? route.sceneGlob : route.arboGlobal;
+      const bool offered = level == Level::Surface     ? route.surfaces
+                           : level == Level::SceneGlob ? route.sceneGlob
+                                                       : route.arboGlobal;
       EXPECT_EQ(std::count(ran.begin(), ran.end(), std::to_string(k)) > 0, offered) << kConditions[k];
     }
   }

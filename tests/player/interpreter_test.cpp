@@ -148,10 +148,10 @@ TEST_F(InterpreterTest, EndlessNestingStopsWithAnErrorAndTheRunGoesOn) {
     [&] {
       struct Case {
         const char* name;
-        const char* initLine;  // in INTRO's init, the start scene
-        const char* menuInit;  // in MENU's init
-        const char* termLine;  // in INTRO's term
-        const char* clicked;   // the action of a click after the start, or ""
+        const char* initLine;       // in INTRO's init, the start scene
+        const char* menuInit;       // in MENU's init
+        const char* termLine;       // in INTRO's term
+        const char* clicked;        // the action of a click after the start, or ""
         ActionList Scene::*marked;  // of INTRO or MENU: where a mark counts the runs of the looping list
         Scene* markedScene;
         std::size_t runs;  // how often it runs before the box
@@ -185,7 +185,8 @@ TEST_F(InterpreterTest, EndlessNestingStopsWithAnErrorAndTheRunGoesOn) {
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_TRUE(boxes.shown[0].isErrorBox);
         EXPECT_EQ(boxes.shown[0].text,
-                  "D\xE9" "bordement de pile : Goto, Call ou Return sans fin dans les listes Init ou Term");
+                  "D\xE9"
+                  "bordement de pile : Goto, Call ou Return sans fin dans les listes Init ou Term");
         // The clicked Call, then one per nested Init list.
         EXPECT_LE(player.State().callStack.size(), static_cast<std::size_t>(Player::kMaxListNesting) + 1);
         const Strings trace = Trace();
@@ -260,7 +261,8 @@ TEST_F(InterpreterTest, SavedAreasOfCallsHaveAMemoryBudget) {
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_TRUE(boxes.shown[0].isErrorBox);
   EXPECT_EQ(boxes.shown[0].text, std::string(player.State().currentScene == &intro ? "Call(MENU)" : "Call(INTRO)") +
-                                     " impossible : les zones sauvegard\xE9" "es par les Call sans Return "
+                                     " impossible : les zones sauvegard\xE9"
+                                     "es par les Call sans Return "
                                      "d\xE9passeraient 256 Mo");
   EXPECT_EQ(player.State().callStack.size(), fit);
   EXPECT_EQ(player.State().currentScene, before);
@@ -342,7 +344,8 @@ TEST_F(InterpreterTest, UnknownKindSaysSoAndGoesOn) {
   intro.glob[0]->kind = static_cast<ActionKind>(16);
   AddMark(intro.glob, "si ClicG", "after");
   player.Clicked();
-  EXPECT_EQ(boxes.Texts(), (Strings{"Action non g\xE9r\xE9" "e"}));
+  EXPECT_EQ(boxes.Texts(), (Strings{"Action non g\xE9r\xE9"
+                                    "e"}));
   EXPECT_EQ(Trace(), (Strings{"after"}));
 }
 

@@ -102,7 +102,9 @@ TEST_F(ActionRoutingTest, ExecSplitsTheCommandLine) {
   EXPECT_EQ(shell.calls[1].directory, "C:\\");
   Run("Exec(NOM.EXE,9)");
   EXPECT_EQ(shell.calls[2].directory, "");
-  EXPECT_EQ(boxes.Texts(), (Strings{"C:\\JEU.EXE:\nFichier non trouv\xE9", "Num\xE9ro de mode d'ex\xE9" "cution non g\xE9r\xE9",
+  EXPECT_EQ(boxes.Texts(), (Strings{"C:\\JEU.EXE:\nFichier non trouv\xE9",
+                                    "Num\xE9ro de mode d'ex\xE9"
+                                    "cution non g\xE9r\xE9",
                                     "NOM.EXE:\nFichier non trouv\xE9"}));
   // Slashes separate folders as backslashes do.
   Run("Exec(SUB/prog.sh,0)");
@@ -174,7 +176,8 @@ TEST_F(ActionRoutingTest, Routines) {
   EXPECT_EQ(boxes.Texts(), (Strings{"Routine\nflush()", "Routine\nHideMemo()"}));
   Run("Routine(AutoInstall(Jeux))");
   EXPECT_EQ(programManager.commands,
-            (Strings{"[CreateGroup(\"JEUX\")]\r\n", "[AddItem(\"C:\\ARBO\\PLAYER.EXE /NOINST\",\"Demo\",C:\\ARBO\\PLAYER.ICO)]\r\n"}));
+            (Strings{"[CreateGroup(\"JEUX\")]\r\n",
+                     "[AddItem(\"C:\\ARBO\\PLAYER.EXE /NOINST\",\"Demo\",C:\\ARBO\\PLAYER.ICO)]\r\n"}));
   // A quote in the title is doubled, so that the title reads back whole.
   arbo.title = "Le \",jeu\"";
   Run("Routine(AutoInstall(Jeux))");
@@ -183,7 +186,10 @@ TEST_F(ActionRoutingTest, Routines) {
   programManager.accepts = false;
   boxes.shown.clear();
   Run("Routine(AutoInstall(Jeux))");
-  EXPECT_EQ(boxes.Texts(), (Strings{"Cr\xE9" "ation de groupe impossible", "Cr\xE9" "ation d'ic\xF4ne impossible"}));
+  EXPECT_EQ(boxes.Texts(), (Strings{"Cr\xE9"
+                                    "ation de groupe impossible",
+                                    "Cr\xE9"
+                                    "ation d'ic\xF4ne impossible"}));
   boxes.shown.clear();
   const ScratchFile memo("memo.txt");
   const std::string& file = memo.Path();

@@ -57,9 +57,7 @@ class PlayerTest : public ::testing::Test {
     return surface;
   }
   // Appends the entries of one script line.
-  void Add(ActionList& list, std::string_view line) {
-    AppendEntries(list, ReadEntryLine(line, modelServices));
-  }
+  void Add(ActionList& list, std::string_view line) { AppendEntries(list, ReadEntryLine(line, modelServices)); }
   // A Text action that leaves `mark` in the trace.
   static std::string Mark(std::string_view mark) { return "Text(0,0," + std::string(mark) + ",Arial,-13,10,0,0)"; }
   // Adds "[condition ]Text(mark)".

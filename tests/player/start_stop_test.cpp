@@ -12,7 +12,7 @@ TEST(ColourCheck, RequiredDepthAgainstTheDisplay) {
     int bits;
     bool richEnough;
   } cases[] = {
-      {0, 1, true}, {0, 4, true}, {1, 4, false}, {1, 8, true}, {2, 8, false},
+      {0, 1, true},  {0, 4, true},   {1, 4, false}, {1, 8, true},      {2, 8, false},
       {2, 16, true}, {3, 16, false}, {3, 24, true}, {3 | 4, 32, true},
   };
   for (const auto& c : cases) EXPECT_EQ(DisplayIsRichEnough(c.flags, c.bits), c.richEnough) << c.flags << " " << c.bits;
@@ -27,11 +27,13 @@ TEST(ColourCheck, SceneNamesByPlanesAndBits) {
 
 TEST(ColourCheck, WarningText) {
   EXPECT_EQ(ColourWarningText(1),
-            "Il est conseill\xE9 de pouvoir afficher 256 couleurs \xE0 l'\xE9" "cran.\n"
+            "Il est conseill\xE9 de pouvoir afficher 256 couleurs \xE0 l'\xE9"
+            "cran.\n"
             "Si vous ne changez pas de r\xE9solution,\n"
             "vous risquez de ne pas tirer enti\xE8rement parti\n"
             "de la beaut\xE9 de cette application.\n"
-            "Pour y rem\xE9" "dier, changez les param\xE8tres d'installation de windows.");
+            "Pour y rem\xE9"
+            "dier, changez les param\xE8tres d'installation de windows.");
   EXPECT_NE(ColourWarningText(2).find(" 65536 couleurs"), std::string::npos);
   EXPECT_NE(ColourWarningText(3).find(" 16777216 couleurs"), std::string::npos);
 }
@@ -219,9 +221,9 @@ TEST_F(StartTest, CloseRestoresCallsAndStopsEverything) {
   EXPECT_TRUE(Trace().empty());
   EXPECT_EQ(cursors.selected, (std::vector<int>{33, 0}));
   EXPECT_EQ(window.timerInterval, 0);
-  EXPECT_EQ(media.log, (std::vector<std::string>{"MID Close", "MID Bar 0 32 253 30 0", "WAV Close",
-                                                 "WAV Bar 0 0 253 30 0", "AVI Close", "AVI Bar 0 64 253 30 0",
-                                                 "CD Close", "CD Bar 1 97 253 30 0"}));
+  EXPECT_EQ(media.log,
+            (std::vector<std::string>{"MID Close", "MID Bar 0 32 253 30 0", "WAV Close", "WAV Bar 0 0 253 30 0",
+                                      "AVI Close", "AVI Bar 0 64 253 30 0", "CD Close", "CD Bar 1 97 253 30 0"}));
   // Events after the close do nothing.
   player.TimerTicked();
   EXPECT_EQ(player.State().tickCount, 0);

@@ -108,8 +108,9 @@ TEST_F(RunRecorderTest, WithoutATimerWaitsAreTheTimeBetweenEventsAndStrayTicksAr
   recorder.ControlBarPressed(MediaDeviceId::Avi, MediaButton::Step);
   recorder.ControlBarPressed(MediaDeviceId::Cd, MediaButton::Previous);
   recorder.Closed();
-  EXPECT_EQ(Lines(), "wait 2500\nmove 10 20\ndown right\nwait 5\nup right\nkeydown 65 shift ctrl\n"
-                     "bar anim step\nbar cd previous\nclose\nvars\n");
+  EXPECT_EQ(Lines(),
+            "wait 2500\nmove 10 20\ndown right\nwait 5\nup right\nkeydown 65 shift ctrl\n"
+            "bar anim step\nbar cd previous\nclose\nvars\n");
 }
 
 }  // namespace

@@ -17,8 +17,7 @@ class FakeInputQuery : public InputQuery {
     std::string prompt;
     std::string initial;
   };
-  std::optional<std::string> Ask(std::string_view caption, std::string_view prompt,
-                                 std::string_view initial) override {
+  std::optional<std::string> Ask(std::string_view caption, std::string_view prompt, std::string_view initial) override {
     asked.push_back({std::string(caption), std::string(prompt), std::string(initial)});
     if (answers.empty()) return std::nullopt;
     auto answer = answers.front();

@@ -6,18 +6,13 @@ namespace {
 BoxAnswer FirstButton(BoxButtons buttons) {
   switch (buttons) {
     case BoxButtons::Ok:
-    case BoxButtons::OkCancel:
-      return BoxAnswer::Ok;
+    case BoxButtons::OkCancel: return BoxAnswer::Ok;
     case BoxButtons::YesNo:
-    case BoxButtons::YesNoCancel:
-      return BoxAnswer::Yes;
+    case BoxButtons::YesNoCancel: return BoxAnswer::Yes;
     case BoxButtons::AbortIgnore:
-    case BoxButtons::AbortRetryIgnore:
-      return BoxAnswer::Abort;
-    case BoxButtons::RetryCancel:
-      return BoxAnswer::Retry;
-    case BoxButtons::RecoverIgnore:
-      return BoxAnswer::Recover;
+    case BoxButtons::AbortRetryIgnore: return BoxAnswer::Abort;
+    case BoxButtons::RetryCancel: return BoxAnswer::Retry;
+    case BoxButtons::RecoverIgnore: return BoxAnswer::Recover;
   }
   return BoxAnswer::Ok;
 }
@@ -32,8 +27,8 @@ BoxAnswer FakeMessageBoxes::Show(std::string_view text, std::string_view caption
   return answer;
 }
 
-BoxAnswer FakeMessageBoxes::AskSafely(std::string_view text, std::string_view caption, BoxButtons buttons,
-                                      BoxIcon icon, BoxAnswer safe) {
+BoxAnswer FakeMessageBoxes::AskSafely(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon,
+                                      BoxAnswer safe) {
   const BoxAnswer answer = Show(text, caption, buttons, icon);
   shown.back().safeAnswer = safe;
   return answer;

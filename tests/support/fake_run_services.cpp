@@ -35,8 +35,7 @@ void FakeMediaDevice::ShowVideo(int x, int y) {
 }
 void FakeMediaDevice::SetControlBar(const Rect& bounds, bool visible) {
   log.push_back(name + " Bar " + std::to_string(bounds.left) + " " + std::to_string(bounds.top) + " " +
-                std::to_string(bounds.Width()) + " " + std::to_string(bounds.Height()) + " " +
-                std::to_string(visible));
+                std::to_string(bounds.Width()) + " " + std::to_string(bounds.Height()) + " " + std::to_string(visible));
 }
 
 FakeMediaDevices::FakeMediaDevices() {

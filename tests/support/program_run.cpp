@@ -91,7 +91,8 @@ std::string FileBytes(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-std::vector<std::string> LinesStartingWith(const std::string& output, std::initializer_list<std::string_view> prefixes) {
+std::vector<std::string> LinesStartingWith(const std::string& output,
+                                           std::initializer_list<std::string_view> prefixes) {
   std::vector<std::string> lines;
   std::istringstream in(output);
   for (std::string line; std::getline(in, line);) {

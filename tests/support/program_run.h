@@ -14,8 +14,8 @@ struct ProgramOutcome {
   int code = -1;  // the exit code; -1 when it could not start, crashed or was killed
   std::string out;
   std::string err;
-  bool killed = false;       // it outlived its time
-  long peakKilobytes = 0;    // its largest resident memory
+  bool killed = false;     // it outlived its time
+  long peakKilobytes = 0;  // its largest resident memory
 };
 
 // `program` without a slash is looked up on PATH. Each entry of `environment`

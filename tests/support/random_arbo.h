@@ -40,7 +40,8 @@ class RandomArbo {
     FillList(arbo.globalActions);
     const int scenes = Number(0, 5);
     for (int i = 0; i < scenes; ++i) {
-      Scene& scene = arbo.AppendScene(std::make_unique<Scene>(UpperCaseAscii(CarriedText(12)) + "#" + std::to_string(i)));
+      Scene& scene =
+          arbo.AppendScene(std::make_unique<Scene>(UpperCaseAscii(CarriedText(12)) + "#" + std::to_string(i)));
       if (Number(0, 3) == 0) continue;  // an empty scene
       FillList(scene.init);
       FillList(scene.term);
@@ -103,8 +104,7 @@ class RandomArbo {
   // A text of up to `length` bytes of letters, digits, spaces, separators,
   // quotes and bytes 128-255, without the bytes of `excluded`.
   std::string Text(int length, std::string_view excluded = "") {
-    static const std::string alphabet =
-        "abcXYZ019 ,,()()''\"\"[]=\\.:#$+-;&!?\x80\xA0\xC0\xE9\xEA\xF4\xFF";
+    static const std::string alphabet = "abcXYZ019 ,,()()''\"\"[]=\\.:#$+-;&!?\x80\xA0\xC0\xE9\xEA\xF4\xFF";
     std::string text;
     const int size = Number(0, length);
     while (static_cast<int>(text.size()) < size) {
@@ -156,8 +156,7 @@ inline std::string DescribeList(const ActionList& list) {
   for (const auto& entry : list) {
     out += "  entry kind=" + std::to_string(static_cast<int>(entry->kind)) + " text=<" + entry->text.Str() +
            "> scene=<" + entry->sceneName.Str() + "> n=" + std::to_string(entry->number1) + "," +
-           std::to_string(entry->number2) + "," + std::to_string(entry->number3) + "," +
-           std::to_string(entry->number4);
+           std::to_string(entry->number2) + "," + std::to_string(entry->number3) + "," + std::to_string(entry->number4);
     if (entry->condition) {
       out += " if=" + std::to_string(static_cast<int>(entry->condition->kind)) + "/" +
              std::to_string(entry->condition->parameter) + "/<" + entry->condition->variableCondition.Str() + ">";

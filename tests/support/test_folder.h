@@ -39,8 +39,8 @@ class ScratchFile {
 
 // Empty and created on return; the test removes it in TearDown.
 inline std::filesystem::path FreshTestFolder(const std::string& prefix) {
-  const std::filesystem::path folder =
-      std::filesystem::path(::testing::TempDir()) / (prefix + "_" + std::to_string(::getpid()) + "_" + TestFolderName());
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                       (prefix + "_" + std::to_string(::getpid()) + "_" + TestFolderName());
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;

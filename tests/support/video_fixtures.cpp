@@ -12,9 +12,9 @@ namespace selvarune::testing {
 namespace {
 
 std::int64_t ProbedEnd(const std::filesystem::path& file, const char* stream) {
-  const ProgramOutcome probe = RunProgram("ffprobe", {"-v", "error", "-select_streams", stream, "-show_entries",
-                                                      "frame=pts_time,pkt_duration_time", "-of", "csv=p=0",
-                                                      file.string()});
+  const ProgramOutcome probe =
+      RunProgram("ffprobe", {"-v", "error", "-select_streams", stream, "-show_entries",
+                             "frame=pts_time,pkt_duration_time", "-of", "csv=p=0", file.string()});
   if (probe.code != 0) return -1;
   double end = -1;
   std::istringstream lines(probe.out);

@@ -40,7 +40,9 @@ TEST(VisitorTexts, AreTheTextsMessagesAndTitleOnceEachWithEveryPlace) {
   EXPECT_EQ(TextsOf(arbo), "MON JEU|Bienvenue \xE0 tous|Score : [S]|Bravo !|");
   const std::vector<VisitorText> texts = VisitorTexts(arbo);
   ASSERT_EQ(texts[1].places.size(), 2u);
-  EXPECT_EQ(texts[1].places[1], "Texte, A - Term, entr\xE9" "e 1");
+  EXPECT_EQ(texts[1].places[1],
+            "Texte, A - Term, entr\xE9"
+            "e 1");
   EXPECT_EQ(texts[3].places[0].substr(0, 8), "Message,");
 }
 

@@ -53,8 +53,8 @@ class WebPlayerTest : public ::testing::Test {
     std::ofstream(shots / "events.txt") << events;
     const auto outcome = testing::RunProgram(
         testing::BuiltProgram("selvarune-run"),
-        {"--headless", "--arbo", fs::absolute(arbo).string(), "--events", (shots / "events.txt").string()},
-        environment, 120);
+        {"--headless", "--arbo", fs::absolute(arbo).string(), "--events", (shots / "events.txt").string()}, environment,
+        120);
     // The page's files lie under /arbo/ where the desktop's lie in the arbo's folder.
     return Replaced(outcome.out, fs::weakly_canonical(fs::absolute(arbo).parent_path()).string() + "/", "/arbo/");
   }
@@ -63,18 +63,17 @@ class WebPlayerTest : public ::testing::Test {
   std::string BrowserRun(const fs::path& browser, const fs::path& exported, const std::string& events,
                          const fs::path& shots) {
     std::ofstream(folder / "page-events.txt") << events;
-    const auto outcome = testing::RunProgram(
-        "/usr/bin/node",
-        {(SourceDir() / "tests/web/run_in_browser.mjs").string(), browser.string(), exported.string(),
-         (folder / "page-events.txt").string(), shots.string()},
-        {}, 180);
+    const auto outcome = testing::RunProgram("/usr/bin/node",
+                                             {(SourceDir() / "tests/web/run_in_browser.mjs").string(), browser.string(),
+                                              exported.string(), (folder / "page-events.txt").string(), shots.string()},
+                                             {}, 180);
     EXPECT_EQ(outcome.code, 0) << outcome.err;
     return testing::FileBytes(shots / "transcript.txt");
   }
 
   // Exports, plays on the desktop and in the browser, and compares; returns the page's transcript.
   std::string PlayBoth(const fs::path& browser, const fs::path& arbo, const std::string& events,
-                const std::vector<std::string>& screenshots = {}, bool singleFile = false) {
+                       const std::vector<std::string>& screenshots = {}, bool singleFile = false) {
     const fs::path exported = folder / "export";
     const auto exportOutcome = Export(arbo, exported, singleFile);
     EXPECT_EQ(exportOutcome.code, 0) << exportOutcome.out << exportOutcome.err;
@@ -175,8 +174,8 @@ TEST_F(WebPlayerTest, SoundsAndCdTracksEndWhenTheyEndOnTheDesktop) {
   environment = {"SELVARUNE_CD=" + (folder / "pistes").string()};
   const std::string page =
       PlayBoth("/usr/bin/chromium", arbo, "wait 1000\nvars\nkey 49\nvars\nkey 50\nwait 3000\nvars\n");
-  for (const char* told : {"MEDIA: WAV end completed at=700\n", "VAR: F=1\n", "MEDIA: CD next\n",
-                           "MEDIA: CD end completed at="})
+  for (const char* told :
+       {"MEDIA: WAV end completed at=700\n", "VAR: F=1\n", "MEDIA: CD next\n", "MEDIA: CD end completed at="})
     EXPECT_NE(page.find(told), std::string::npos) << told << " in\n" << page;
 }
 
@@ -195,8 +194,8 @@ TEST_F(WebPlayerTest, TheDemoStartsOnTheCanvasAndTakesClicks) {
   const fs::path exported = folder / "export";
   ASSERT_EQ(Export(SourceDir() / "examples/demo/demo.arb", exported).code, 0);
   const auto outcome = testing::RunProgram(
-      "/usr/bin/node", {(SourceDir() / "tests/web/run_in_browser.mjs").string(), "/usr/bin/chromium",
-                        exported.string(), "--bench", (folder / "out").string()});
+      "/usr/bin/node", {(SourceDir() / "tests/web/run_in_browser.mjs").string(), "/usr/bin/chromium", exported.string(),
+                        "--bench", (folder / "out").string()});
   ASSERT_EQ(outcome.code, 0) << outcome.err;
   const std::string figures = testing::FileBytes(folder / "out" / "bench.json");
   EXPECT_NE(figures.find("\"firstPicture\":"), std::string::npos) << figures;

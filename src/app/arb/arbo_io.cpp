@@ -50,8 +50,8 @@ std::vector<ShortString> ReadScriptLines(const std::filesystem::path& file, std:
   return IsArbFileName(file) ? ReadArboFile(file) : ReadPlainScript(file, warnings, plain);
 }
 
-void ReadArboFrom(Arbo& arbo, const std::filesystem::path& file, const ModelServices& services,
-                  std::ostream& warnings, ScriptEncoding plain) {
+void ReadArboFrom(Arbo& arbo, const std::filesystem::path& file, const ModelServices& services, std::ostream& warnings,
+                  ScriptEncoding plain) {
   if (IsArbFileName(file)) {
     LoadArbo(arbo, file, services);
     return;
@@ -61,8 +61,7 @@ void ReadArboFrom(Arbo& arbo, const std::filesystem::path& file, const ModelServ
   ReadScript(arbo, lines, services);
 }
 
-void WriteScriptLines(const std::filesystem::path& file, const std::vector<ShortString>& lines,
-                      ScriptEncoding plain) {
+void WriteScriptLines(const std::filesystem::path& file, const std::vector<ShortString>& lines, ScriptEncoding plain) {
   if (IsArbFileName(file)) {
     WriteArboFile(file, lines);
     return;

@@ -26,8 +26,8 @@ std::vector<ShortString> ReadPlainScript(const std::filesystem::path& file, std:
 std::vector<ShortString> ReadScriptLines(const std::filesystem::path& file, std::ostream& warnings,
                                          ScriptEncoding plain = ScriptEncoding::Windows1252);
 // ReadScriptLines, then ReadScript into the arbo (its messages go to the services' boxes).
-void ReadArboFrom(Arbo& arbo, const std::filesystem::path& file, const ModelServices& services,
-                  std::ostream& warnings, ScriptEncoding plain = ScriptEncoding::Windows1252);
+void ReadArboFrom(Arbo& arbo, const std::filesystem::path& file, const ModelServices& services, std::ostream& warnings,
+                  ScriptEncoding plain = ScriptEncoding::Windows1252);
 // Script lines into either kind of file: scrambled with CR LF for .arb, plain with
 // LF otherwise. Atomic; throws ArboError when it cannot be written.
 void WriteScriptLines(const std::filesystem::path& file, const std::vector<ShortString>& lines,

@@ -11,8 +11,8 @@
 #include "app/arb/lazy_modules.h"
 #include "lint/coverage.h"
 #include "lint/lint.h"
-#include "model/access_names.h"
 #include "lint/scene_graph_dot.h"
+#include "model/access_names.h"
 #include "model/arbo_file.h"
 #include "platform/desktop/desktop_paths.h"
 #include "platform/errors.h"
@@ -73,8 +73,7 @@ int Lint(ArbContext& context, const std::vector<std::string>& arguments) {
     access = ReadAccessNamesBeside(files[0], problem);
     if (!problem.empty()) context.err << "selvarune-arb: " << problem << '\n';
   }
-  const std::vector<Finding> findings =
-      LintArbo(arbo, LintServices{paths, context.fonts, access ? &*access : nullptr});
+  const std::vector<Finding> findings = LintArbo(arbo, LintServices{paths, context.fonts, access ? &*access : nullptr});
   if (json) {
     PrintJson(context.out, findings);
   } else {
@@ -154,14 +153,13 @@ int CoverageCommand(ArbContext& context, const std::vector<std::string>& argumen
   std::size_t reached = 0;
   std::size_t entries = 0;
   for (const CoverageShare& share : CoverageShares(total)) {
-    context.out << (share.scene.empty() ? std::string("(actions globales)") : Windows1252ToUtf8(share.scene))
-                << " : " << share.reached << "/" << share.total << " entrÃ©es ("_cp1252
-                << Percent(share.reached, share.total) << ")\n";
+    context.out << (share.scene.empty() ? std::string("(actions globales)") : Windows1252ToUtf8(share.scene)) << " : "
+                << share.reached << "/" << share.total << " entrÃ©es ("_cp1252 << Percent(share.reached, share.total)
+                << ")\n";
     reached += share.reached;
     entries += share.total;
   }
-  context.out << "Total : " << reached << "/" << entries << " entrÃ©es ("_cp1252 << Percent(reached, entries)
-              << ")\n";
+  context.out << "Total : " << reached << "/" << entries << " entrÃ©es ("_cp1252 << Percent(reached, entries) << ")\n";
   if (!merged.empty()) WriteOutput(context, merged, WriteCoverage(total));
   return 0;
 }

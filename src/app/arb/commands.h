@@ -58,10 +58,10 @@ struct ArbCommand {
   std::function<int(ArbContext&, const std::vector<std::string>& arguments)> run;
 };
 
-std::vector<ArbCommand> FileCommands();     // unscramble, scramble, rewrite, check
-std::vector<ArbCommand> FormulaCommands();  // formulas and variables
-std::vector<ArbCommand> GatherCommands();   // gathering an arbo's files
-std::vector<ArbCommand> AuthorCommands();   // lint, graph, coverage
+std::vector<ArbCommand> FileCommands();       // unscramble, scramble, rewrite, check
+std::vector<ArbCommand> FormulaCommands();    // formulas and variables
+std::vector<ArbCommand> GatherCommands();     // gathering an arbo's files
+std::vector<ArbCommand> AuthorCommands();     // lint, graph, coverage
 std::vector<ArbCommand> WebExportCommands();  // export-web
 std::vector<ArbCommand> TranslateCommands();  // texts, translate
 

@@ -93,9 +93,7 @@ FormulaOptions ReadOptions(const std::vector<std::string>& arguments) {
   return options;
 }
 
-std::set<MediaFileType> PlayableHere() {
-  return ProbeMediaThroughModule();
-}
+std::set<MediaFileType> PlayableHere() { return ProbeMediaThroughModule(); }
 
 // The arbo, the facts and the context of one command.
 class FormulaSetting {

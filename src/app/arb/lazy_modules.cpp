@@ -30,8 +30,7 @@ void Append(void* into, const char* bytes, std::size_t size) { static_cast<std::
 }  // namespace
 
 std::set<MediaFileType> ProbeMediaThroughModule() {
-  const auto probe =
-      reinterpret_cast<SelvaruneProbeMediaEntry>(Entry("selvarune-arb-media.so", kProbeMediaEntryName));
+  const auto probe = reinterpret_cast<SelvaruneProbeMediaEntry>(Entry("selvarune-arb-media.so", kProbeMediaEntryName));
   std::set<MediaFileType> types;
   if (probe == nullptr) return types;
   const unsigned bits = probe();

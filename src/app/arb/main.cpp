@@ -73,8 +73,8 @@ int Run(const std::vector<std::string>& words) {
     std::cout.flush();
     return code;
   } catch (const UsageError& error) {
-    std::cerr << "selvarune-arb " << chosen->name << ": " << error.what() << "\nusage: selvarune-arb "
-              << chosen->name << ' ' << chosen->usage << '\n';
+    std::cerr << "selvarune-arb " << chosen->name << ": " << error.what() << "\nusage: selvarune-arb " << chosen->name
+              << ' ' << chosen->usage << '\n';
   } catch (const ArboError& error) {
     std::cerr << "selvarune-arb: " << Windows1252ToUtf8(error.Text()) << '\n';
   } catch (const std::exception& error) {

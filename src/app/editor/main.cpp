@@ -10,33 +10,33 @@
 #include <memory>
 #include <string>
 
-#include "dialogs/qt_font_chooser.h"
 #include "dialogs/action_dialog.h"
 #include "dialogs/condition_dialog.h"
+#include "dialogs/qt_font_chooser.h"
 #include "dialogs/zone_picker.h"
+#include "editor/about_box.h"
+#include "editor/analysis_window.h"
+#include "editor/cd_preparation_dialog.h"
 #include "editor/editor_program_manager.h"
 #include "editor/editor_services.h"
 #include "editor/main_window.h"
-#include "editor/about_box.h"
-#include "editor/analysis_window.h"
-#include "editor/scene_graph_window.h"
-#include "editor/run_settings_dialog.h"
-#include "editor/cd_preparation_dialog.h"
 #include "editor/progress_box.h"
+#include "editor/run_settings_dialog.h"
+#include "editor/scene_graph_window.h"
 #include "editor/window_look.h"
 #include "model/arbo.h"
 #include "model/cursor_table.h"
-#include "player/player.h"
-#include "platform/headless/known_font_catalog.h"
 #include "platform/desktop/desktop_paths.h"
-#include "platform/desktop/desktop_system_facts.h"
-#include "platform/desktop/steady_clock.h"
 #include "platform/desktop/desktop_shell.h"
-#include "platform/platform.h"
+#include "platform/desktop/desktop_system_facts.h"
+#include "platform/desktop/large_stack.h"
+#include "platform/desktop/steady_clock.h"
 #include "platform/errors.h"
 #include "platform/graphviz/gvc_graph_renderer.h"
+#include "platform/headless/known_font_catalog.h"
 #include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
+#include "platform/platform.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_cursors.h"
 #include "platform/qt/qt_display_facts.h"
@@ -49,7 +49,7 @@
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/qt/qt_ui_queue.h"
-#include "platform/desktop/large_stack.h"
+#include "player/player.h"
 
 #ifndef SELVARUNE_VERSION
 #define SELVARUNE_VERSION "0.1"
@@ -115,21 +115,19 @@ int RunEditor(int& argc, char** argv) {
       QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Selvarune"), QStringLiteral("editor"))
           .fileName()
           .toStdString();
-  const EditorServices services{messageBoxes, application, fonts,         display,
-                                system,       inputQuery,  fileDialogs,   &paths,
-                                settingsFile};
+  const EditorServices services{messageBoxes, application, fonts,  display,     system,
+                                inputQuery,   fileDialogs, &paths, settingsFile};
 
   EditorWindows windows;
   MainWindow main_window(arbo, services, windows);
   // Items that AutoInstall makes from a run in the editor start the arbo's file
   // (the window's, as the file system names it) with the player beside the editor.
-  const std::unique_ptr<ProgramManager> programManager =
-      EditorProgramManager(system.ProgramPath(), main_window, paths);
-  const Platform platform{application, messageBoxes, clock, display, system, fonts, painter, images, paths,
-                          cursors,     media,        shell, *programManager, printer};
+  const std::unique_ptr<ProgramManager> programManager = EditorProgramManager(system.ProgramPath(), main_window, paths);
+  const Platform platform{application, messageBoxes, clock,   display, system, fonts,           painter,
+                          images,      paths,        cursors, media,   shell,  *programManager, printer};
   QtFontChooser fontChooser(display.PixelsPerInch(), &main_window);
-  ActionDialog action_dialog(ActionDialogServices{messageBoxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors},
-                &main_window);
+  ActionDialog action_dialog(
+      ActionDialogServices{messageBoxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors}, &main_window);
   windows.action_dialog = &action_dialog;
   ConditionDialog condition_dialog(messageBoxes, &main_window);
   windows.condition_dialog = &condition_dialog;

@@ -16,18 +16,17 @@ struct Word {
 constexpr Word<MouseButton> kButtonWords[] = {
     {"left", MouseButton::Left}, {"middle", MouseButton::Middle}, {"right", MouseButton::Right}};
 
-constexpr Word<BoxAnswer> kAnswerWords[] = {{"ok", BoxAnswer::Ok},       {"cancel", BoxAnswer::Cancel},
-                                            {"yes", BoxAnswer::Yes},     {"no", BoxAnswer::No},
-                                            {"abort", BoxAnswer::Abort}, {"retry", BoxAnswer::Retry},
-                                            {"ignore", BoxAnswer::Ignore}};
+constexpr Word<BoxAnswer> kAnswerWords[] = {
+    {"ok", BoxAnswer::Ok},       {"cancel", BoxAnswer::Cancel}, {"yes", BoxAnswer::Yes},      {"no", BoxAnswer::No},
+    {"abort", BoxAnswer::Abort}, {"retry", BoxAnswer::Retry},   {"ignore", BoxAnswer::Ignore}};
 
 constexpr Word<MediaDeviceId> kDeviceWords[] = {
     {"wav", MediaDeviceId::Wav}, {"mid", MediaDeviceId::Mid}, {"anim", MediaDeviceId::Avi}, {"cd", MediaDeviceId::Cd}};
 
 constexpr Word<MediaButton> kMediaButtonWords[] = {
-    {"play", MediaButton::Play},       {"pause", MediaButton::Pause}, {"stop", MediaButton::Stop},
-    {"previous", MediaButton::Previous}, {"next", MediaButton::Next},   {"step", MediaButton::Step},
-    {"back", MediaButton::Back},       {"record", MediaButton::Record}, {"eject", MediaButton::Eject}};
+    {"play", MediaButton::Play},         {"pause", MediaButton::Pause},   {"stop", MediaButton::Stop},
+    {"previous", MediaButton::Previous}, {"next", MediaButton::Next},     {"step", MediaButton::Step},
+    {"back", MediaButton::Back},         {"record", MediaButton::Record}, {"eject", MediaButton::Eject}};
 
 // Whether `text` is one of the words; then `into` takes its value.
 template <class Value, std::size_t N>
@@ -173,7 +172,8 @@ std::string ReadBar(const VerbLine& line, EventLine& event) {
 
 std::string ReadAnswer(const VerbLine& line, EventLine& event) {
   if (auto bad = line.Want(1); !bad.empty()) return bad;
-  if (!ReadWord(kAnswerWords, line.w[1], event.answer)) return "answer wants ok, cancel, yes, no, abort, retry or ignore";
+  if (!ReadWord(kAnswerWords, line.w[1], event.answer))
+    return "answer wants ok, cancel, yes, no, abort, retry or ignore";
   return {};
 }
 
@@ -196,16 +196,25 @@ struct VerbEntry {
 };
 
 constexpr VerbEntry kVerbs[] = {
-    {"move", EventVerb::Move, ReadPosition},         {"clickat", EventVerb::ClickAt, ReadPosition},
-    {"down", EventVerb::Down, ReadButton},           {"up", EventVerb::Up, ReadButton},
-    {"click", EventVerb::Click, ReadNothing},        {"dblclick", EventVerb::DblClick, ReadNothing},
-    {"close", EventVerb::Close, ReadNothing},        {"vars", EventVerb::Vars, ReadNothing},
-    {"key", EventVerb::Key, ReadKey},                {"keydown", EventVerb::KeyDown, ReadKeyDown},
-    {"tick", EventVerb::Tick, ReadTick},             {"wait", EventVerb::Wait, ReadWait},
-    {"mediaend", EventVerb::MediaEnd, ReadMediaEnd}, {"bar", EventVerb::Bar, ReadBar},
+    {"move", EventVerb::Move, ReadPosition},
+    {"clickat", EventVerb::ClickAt, ReadPosition},
+    {"down", EventVerb::Down, ReadButton},
+    {"up", EventVerb::Up, ReadButton},
+    {"click", EventVerb::Click, ReadNothing},
+    {"dblclick", EventVerb::DblClick, ReadNothing},
+    {"close", EventVerb::Close, ReadNothing},
+    {"vars", EventVerb::Vars, ReadNothing},
+    {"key", EventVerb::Key, ReadKey},
+    {"keydown", EventVerb::KeyDown, ReadKeyDown},
+    {"tick", EventVerb::Tick, ReadTick},
+    {"wait", EventVerb::Wait, ReadWait},
+    {"mediaend", EventVerb::MediaEnd, ReadMediaEnd},
+    {"bar", EventVerb::Bar, ReadBar},
     {"answer", EventVerb::Answer, ReadAnswer},
-    {"screenshot", EventVerb::Screenshot, ReadFile}, {"picture", EventVerb::Picture, ReadFile},
-    {"idle", EventVerb::Idle, ReadNothing},          {"pin", EventVerb::Pin, ReadPin},
+    {"screenshot", EventVerb::Screenshot, ReadFile},
+    {"picture", EventVerb::Picture, ReadFile},
+    {"idle", EventVerb::Idle, ReadNothing},
+    {"pin", EventVerb::Pin, ReadPin},
 };
 
 // Reads one line into `event`; an empty text when it fits, else why not.

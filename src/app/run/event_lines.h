@@ -11,8 +11,27 @@
 
 namespace selvarune {
 
-enum class EventVerb { Move, Down, Up, Click, DblClick, ClickAt, Key, KeyDown, Tick, Wait, MediaEnd, Bar, Close,
-                       Answer, Screenshot, Picture, Vars, Idle, Pin };
+enum class EventVerb {
+  Move,
+  Down,
+  Up,
+  Click,
+  DblClick,
+  ClickAt,
+  Key,
+  KeyDown,
+  Tick,
+  Wait,
+  MediaEnd,
+  Bar,
+  Close,
+  Answer,
+  Screenshot,
+  Picture,
+  Vars,
+  Idle,
+  Pin
+};
 
 struct EventLine {
   EventVerb verb = EventVerb::Click;

@@ -50,10 +50,20 @@ class HeadlessRun::State {
         timeline_(clock_),
         media_(services_.media(timeline_, clock_, out)),
         window_(out, &services_.painter, &clock_),
-        platform_{application_,     options.speak ? static_cast<MessageBoxes&>(speakingBoxes_) : boxes_, clock_,           display_,
-                  services_.system,  services_.fonts, services_.painter, services_.images,
-                  services_.paths,   cursors_,        *media_,           services_.shell,
-                  services_.programManager, services_.printer},
+        platform_{application_,
+                  options.speak ? static_cast<MessageBoxes&>(speakingBoxes_) : boxes_,
+                  clock_,
+                  display_,
+                  services_.system,
+                  services_.fonts,
+                  services_.painter,
+                  services_.images,
+                  services_.paths,
+                  cursors_,
+                  *media_,
+                  services_.shell,
+                  services_.programManager,
+                  services_.printer},
         player_(arbo_, platform_, window_) {
     player_.SetSceneObserver(
         [this](const Scene& scene) { out_ << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n'; });
@@ -68,7 +78,9 @@ class HeadlessRun::State {
     access_ = std::make_unique<KeyboardAccess>(player_, window_, std::move(names), navigation);
     if (speak) SpeakThrough(*access_, speech_);
     access_->AddFocusObserver([this](const ReachableZone* zone) {
-      out_ << "FOCUS: " << (zone != nullptr ? std::to_string(zone->number) + " " + PrintingMessageBoxes::Escape(zone->name) : "0") << '\n';
+      out_ << "FOCUS: "
+           << (zone != nullptr ? std::to_string(zone->number) + " " + PrintingMessageBoxes::Escape(zone->name) : "0")
+           << '\n';
     });
   }
 
@@ -92,7 +104,8 @@ class HeadlessRun::State {
   }
 
   int Run(const std::string& arboFile, const std::vector<EventLine>& lines, std::ostream& err) {
-    if (!LoadPlayableArbo(arbo_, arboFile, ModelServices{boxes_, application_, services_.fonts, 96}, services_.paths, err)) {
+    if (!LoadPlayableArbo(arbo_, arboFile, ModelServices{boxes_, application_, services_.fonts, 96}, services_.paths,
+                          err)) {
       return kCannotPlay;
     }
     if (kioskSettings_ != nullptr) {
@@ -221,14 +234,15 @@ class HeadlessRun::State {
       case EventVerb::Idle:
         // Past the visitor's time and the warning's, to the reset.
         if (kioskSettings_ != nullptr && kioskSettings_->idleSeconds > 0)
-          KioskWait(static_cast<std::uint64_t>(kioskSettings_->idleSeconds + kioskSettings_->idleWarningSeconds) * 1000 +
+          KioskWait(static_cast<std::uint64_t>(kioskSettings_->idleSeconds + kioskSettings_->idleWarningSeconds) *
+                        1000 +
                     1000);
         break;
       case EventVerb::Pin: prompts_.QueuePin(line.file); break;
       case EventVerb::MediaEnd:
         // Told as the devices' own reports are.
-        MediaTranscript(out_, clock_).Line(MediaDeviceName(static_cast<int>(line.device)),
-                                           EndReportText(line.outcome, clock_.Milliseconds()));
+        MediaTranscript(out_, clock_)
+            .Line(MediaDeviceName(static_cast<int>(line.device)), EndReportText(line.outcome, clock_.Milliseconds()));
         Events().MediaReported(line.device, line.outcome);
         break;
       case EventVerb::Bar: PressBar(line.device, line.mediaButton); break;
@@ -249,8 +263,7 @@ class HeadlessRun::State {
   // End reports are events of their own: they run after the work that posted
   // them, in the order they fell due.
   void DeliverDue() {
-    while (!Ended() && timeline_.RunOneDue()) {
-    }
+    while (!Ended() && timeline_.RunOneDue()) {}
   }
 
   // The clock moves on to `until`, each end report on the way run at its own time.
@@ -356,7 +369,6 @@ class HeadlessRun::State {
   std::map<const ActionEntry*, std::uint64_t> counts_;
   bool played_ = false;
 };
-
 
 HeadlessRun::HeadlessRun(const RunOptions& options, HeadlessServices services, std::ostream& out)
     : state_(std::make_unique<State>(options, std::move(services), out)) {}

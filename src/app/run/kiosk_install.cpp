@@ -59,7 +59,8 @@ std::string Check(const std::vector<std::string>& words, std::ostream& err) {
   if (result->exitCode == 0) return {};
   if (result->output.find("Failed to initialize manager") != std::string::npos ||
       result->output.find("RuntimeDirectory") != std::string::npos) {
-    err << "selvarune-run: " << words.front() << " n'a pas pu v\xC3\xA9rifier le service (pas de session systemd de l'utilisateur)\n";
+    err << "selvarune-run: " << words.front()
+        << " n'a pas pu v\xC3\xA9rifier le service (pas de session systemd de l'utilisateur)\n";
     return {};
   }
   return result->output.empty() ? words.front() + " refuse le fichier" : result->output;
@@ -71,13 +72,17 @@ std::string KioskServiceText(const std::string& program, const std::string& arbo
   std::string command = SystemdWord(program) + " --kiosk --arbo " + SystemdWord(arbo);
   if (!settings.empty()) command += " --settings " + SystemdWord(settings);
   return "[Unit]\n"
-         "Description=Selvarune kiosk: " + OneLine(fs::path(arbo).filename().string()) + "\n"
+         "Description=Selvarune kiosk: " +
+         OneLine(fs::path(arbo).filename().string()) +
+         "\n"
          "After=graphical-session.target\n"
          "PartOf=graphical-session.target\n"
          "\n"
          "[Service]\n"
          "Type=simple\n"
-         "ExecStart=" + command + "\n"
+         "ExecStart=" +
+         command +
+         "\n"
          "Restart=always\n"
          "RestartSec=5\n"
          "\n"
@@ -90,14 +95,16 @@ std::string KioskAutostartText() {
          "Type=Application\n"
          "Name=Selvarune kiosk\n"
          "Comment=Starts the arbo of the exhibition in kiosk mode\n"
-         "Exec=sh -c \"systemctl --user import-environment DISPLAY WAYLAND_DISPLAY XAUTHORITY; systemctl --user start " +
-         std::string(kKioskServiceName) + "\"\n"
+         "Exec=sh -c \"systemctl --user import-environment DISPLAY WAYLAND_DISPLAY XAUTHORITY; systemctl --user "
+         "start " +
+         std::string(kKioskServiceName) +
+         "\"\n"
          "NoDisplay=true\n"
          "X-GNOME-Autostart-enabled=true\n";
 }
 
-int InstallKiosk(const std::string& program, const std::string& arbo, const std::string& settings,
-                 std::ostream& out, std::ostream& err) {
+int InstallKiosk(const std::string& program, const std::string& arbo, const std::string& settings, std::ostream& out,
+                 std::ostream& err) {
   std::error_code error;
   if (!fs::is_regular_file(arbo, error)) {
     err << "selvarune-run: l'arbo " << arbo << " n'existe pas\n";
@@ -106,13 +113,16 @@ int InstallKiosk(const std::string& program, const std::string& arbo, const std:
   const auto files = FilesForUser(err);
   if (!files) return 2;
   const std::string arboPath = fs::absolute(arbo, error).lexically_normal().string();
-  const std::string settingsPath = settings.empty() ? std::string() : fs::absolute(settings, error).lexically_normal().string();
+  const std::string settingsPath =
+      settings.empty() ? std::string() : fs::absolute(settings, error).lexically_normal().string();
   const std::vector<std::pair<fs::path, std::string>> writes = {
       {files->service, KioskServiceText(program, arboPath, settingsPath)}, {files->autostart, KioskAutostartText()}};
   for (const auto& [file, text] : writes) {
     fs::create_directories(file.parent_path(), error);
     if (const auto failed = ReplaceFileContent(file, text)) {
-      err << "selvarune-run: impossible d'\xC3\xA9" "crire " << file.string() << " : " << failed.message() << '\n';
+      err << "selvarune-run: impossible d'\xC3\xA9"
+             "crire "
+          << file.string() << " : " << failed.message() << '\n';
       UninstallKiosk(out, err);
       return 2;
     }
@@ -125,8 +135,8 @@ int InstallKiosk(const std::string& program, const std::string& arbo, const std:
     fs::remove(files->autostart, error);
     return 2;
   }
-  out << "Service " << files->service.string() << '\n' << "D\xC3\xA9marrage automatique " << files->autostart.string()
-      << '\n'
+  out << "Service " << files->service.string() << '\n'
+      << "D\xC3\xA9marrage automatique " << files->autostart.string() << '\n'
       << "Pour d\xC3\xA9marrer maintenant : systemctl --user daemon-reload && systemctl --user enable --now "
       << kKioskServiceName << '\n';
   return 0;

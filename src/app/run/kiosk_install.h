@@ -16,8 +16,8 @@ std::string KioskServiceText(const std::string& program, const std::string& arbo
 std::string KioskAutostartText();
 
 // The exit code: 0 written and checked, 2 refused (nothing left behind).
-int InstallKiosk(const std::string& program, const std::string& arbo, const std::string& settings,
-                 std::ostream& out, std::ostream& err);
+int InstallKiosk(const std::string& program, const std::string& arbo, const std::string& settings, std::ostream& out,
+                 std::ostream& err);
 int UninstallKiosk(std::ostream& out, std::ostream& err);
 
 }  // namespace selvarune

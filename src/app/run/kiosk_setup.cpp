@@ -8,9 +8,9 @@
 
 #include "model/arbo.h"
 #include "model/arbo_file.h"
-#include "platform/errors.h"
 #include "platform/atomic_file.h"
 #include "platform/desktop/pin_hash.h"
+#include "platform/errors.h"
 #include "platform/windows1252.h"
 
 namespace selvarune {
@@ -72,8 +72,7 @@ std::optional<KioskSettings> LoadKioskSettings(const RunOptions& options, std::o
   return settings;
 }
 
-bool AttractSceneExists(const KioskSettings& settings, const Arbo& arbo, const RunOptions& options,
-                        std::ostream& err) {
+bool AttractSceneExists(const KioskSettings& settings, const Arbo& arbo, const RunOptions& options, std::ostream& err) {
   if (settings.attract.empty() || arbo.FindScene(Utf8ToWindows1252(settings.attract)) != nullptr) return true;
   err << "selvarune-run: " << KioskSettingsFile(options) << " : la sc\xC3\xA8ne \xC2\xAB " << settings.attract
       << " \xC2\xBB de \xC2\xAB attract \xC2\xBB n'est pas dans l'arbo\n";
@@ -83,7 +82,8 @@ bool AttractSceneExists(const KioskSettings& settings, const Arbo& arbo, const R
 std::string NoPinWarning(const KioskSettings& settings) {
   return "selvarune-run: mode kiosque sans code op\xC3\xA9rateur (pin_hash) : " + ChordText(settings.exitChord) +
          " ou cinq touches en haut \xC3\xA0 gauche quittent tout de suite (pour le d\xC3\xA9veloppement ; "
-         "selvarune-run --set-kiosk-pin en d\xC3\xA9" "finit un)\n";
+         "selvarune-run --set-kiosk-pin en d\xC3\xA9"
+         "finit un)\n";
 }
 
 int SetKioskPin(const RunOptions& options, std::istream& in, std::ostream& err) {
@@ -111,9 +111,9 @@ int SetKioskPin(const RunOptions& options, std::istream& in, std::ostream& err) 
   };
   if (!first || !second || *first != *second || first->size() < 4) {
     err << "selvarune-run: "
-        << (!first || !second ? "aucun code lu"
-                              : *first != *second ? "les deux codes diff\xC3\xA8rent"
-                                                  : "le code doit avoir 4 caract\xC3\xA8res au moins")
+        << (!first || !second   ? "aucun code lu"
+            : *first != *second ? "les deux codes diff\xC3\xA8rent"
+                                : "le code doit avoir 4 caract\xC3\xA8res au moins")
         << " : rien n'est chang\xC3\xA9\n";
     wipe(first);
     wipe(second);
@@ -127,7 +127,9 @@ int SetKioskPin(const RunOptions& options, std::istream& in, std::ostream& err) 
     return 2;
   }
   if (const auto failed = ReplaceFileContent(file, WithKioskSetting(text, "pin_hash", *hash))) {
-    err << "selvarune-run: impossible d'\xC3\xA9" "crire " << file << " : " << failed.message() << '\n';
+    err << "selvarune-run: impossible d'\xC3\xA9"
+           "crire "
+        << file << " : " << failed.message() << '\n';
     return 2;
   }
   err << "Code enregistr\xC3\xA9 dans " << file << '\n';

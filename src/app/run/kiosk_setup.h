@@ -21,8 +21,7 @@ std::optional<KioskSettings> LoadKioskSettings(const RunOptions& options, std::o
 std::string KioskSettingsFile(const RunOptions& options);
 
 // Whether the attract scene the settings name is one of the arbo's (else a French line on `err`).
-bool AttractSceneExists(const KioskSettings& settings, const Arbo& arbo, const RunOptions& options,
-                        std::ostream& err);
+bool AttractSceneExists(const KioskSettings& settings, const Arbo& arbo, const RunOptions& options, std::ostream& err);
 
 // --set-kiosk-pin: asks twice on `err`, reading `in` with the terminal's echo
 // off, and writes the hash into the settings file. The exit code.

@@ -1,10 +1,10 @@
 // selvarune-run: plays an arbo without the editor, in a window or headless.
-#include <QApplication>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QApplication>
 
-#include <cerrno>
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     return kCannotPlay;
   }
   RunOptions options = *parsed.options;
-  if (const char* accessible = std::getenv("SELVARUNE_ACCESSIBLE"); accessible != nullptr && std::string(accessible) == "1")
+  if (const char* accessible = std::getenv("SELVARUNE_ACCESSIBLE");
+      accessible != nullptr && std::string(accessible) == "1")
     options.accessible = true;
   if (const char* speak = std::getenv("SELVARUNE_SPEAK"); speak != nullptr && std::string(speak) == "1")
     options.speak = true;
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
   if (options.headless) {
     // Started programs get the environment as it was, not the player's settings for Qt.
     options.programEnvironment.emplace();
-    for (char** variable = environ; *variable != nullptr; ++variable) options.programEnvironment->emplace_back(*variable);
+    for (char** variable = environ; *variable != nullptr; ++variable)
+      options.programEnvironment->emplace_back(*variable);
     // Qt's text painter and picture loader work without a display on the offscreen platform.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QuietRuntimeFolder();

@@ -32,8 +32,7 @@ int TranscriptShell::Execute(const std::string& file, const std::string& paramet
                              ShowMode mode) {
   const CommandLocation location = shell_.Locate(file, parameters, directory);
   const std::string shownFile = location.foundFile.empty() ? file : Utf8ToWindows1252(location.foundFile);
-  const std::string shownFolder =
-      location.foundFile.empty() ? directory : Utf8ToWindows1252(location.foundDirectory);
+  const std::string shownFolder = location.foundFile.empty() ? directory : Utf8ToWindows1252(location.foundDirectory);
   int result = location.failure;
   if (location.command) result = allowStart_ ? shell_.Start(*location.command, mode) : kShellSuccess;
   out_ << "EXEC: " << Field(shownFile) << " | " << Field(parameters) << " | " << Field(shownFolder) << " | "
@@ -84,10 +83,10 @@ void TranscriptPrinter::EndJob() { page_->EndJob(); }
 HeadlessOutsideWorld::HeadlessOutsideWorld(const RunOptions& options, const std::string& programPath,
                                            const Paths& paths, std::ostream& out)
     : shell(paths, out, options.allowExec, options.programEnvironment),
-      programManager(out, options.allowInstall ? ArboProgramManager(
-                                                     programPath, programPath, [arbo = options.arbo] { return arbo; },
-                                                     paths)
-                                               : nullptr),
+      programManager(out, options.allowInstall
+                              ? ArboProgramManager(
+                                    programPath, programPath, [arbo = options.arbo] { return arbo; }, paths)
+                              : nullptr),
       printer(out, PrintToSetting()) {}
 
 }  // namespace selvarune

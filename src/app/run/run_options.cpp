@@ -107,8 +107,7 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
     }
   }
   if (options.parameters.size() > 2) return fail("at most two parameters (PARAM1 PARAM2)");
-  if (!options.headless && (!options.events.empty()))
-    return fail("--events needs --headless");
+  if (!options.headless && (!options.events.empty())) return fail("--events needs --headless");
   if (!options.headless && !options.coverage.empty()) return fail("--coverage needs --headless");
   if (options.headless && !options.record.empty()) return fail("--record records a run in a window, not --headless");
   if (!options.headless && (options.allowExec || options.allowInstall))

@@ -7,22 +7,22 @@
 
 #include "app/run/kiosk_setup.h"
 #include "app/run/playable_arbo.h"
-#include "app/run/supervised_process.h"
 #include "app/run/recording_window.h"
 #include "app/run/run_recorder.h"
-#include "model/arbo_file.h"
-#include "platform/headless/known_font_catalog.h"
-#include "platform/errors.h"
-#include "platform/headless/printing_message_boxes.h"
-#include "platform/windows1252.h"
 #include "app/run/sessions.h"
+#include "app/run/supervised_process.h"
 #include "kiosk/kiosk_journal.h"
 #include "kiosk/kiosk_run.h"
 #include "kiosk/reporting_message_boxes.h"
+#include "model/arbo_file.h"
 #include "platform/desktop/desktop_paths.h"
-#include "platform/desktop/pin_hash.h"
 #include "platform/desktop/desktop_shell.h"
 #include "platform/desktop/desktop_system_facts.h"
+#include "platform/desktop/pin_hash.h"
+#include "platform/desktop/steady_clock.h"
+#include "platform/errors.h"
+#include "platform/headless/known_font_catalog.h"
+#include "platform/headless/printing_message_boxes.h"
 #include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
 #include "platform/platform.h"
@@ -39,19 +39,20 @@
 #include "platform/qt/qt_speech.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/qt/qt_ui_queue.h"
-#include "platform/desktop/steady_clock.h"
+#include "platform/speaking_message_boxes.h"
+#include "platform/windows1252.h"
 #include "player/keyboard_access.h"
 #include "player/player.h"
 #include "player/self_voicing.h"
-#include "platform/speaking_message_boxes.h"
 
 namespace selvarune {
 namespace {
 
 // Kiosk mode in the window: the run behind KioskRun, the guard on the window,
 // and every second the heartbeat to the supervisor and the idle watch's look.
-int RunKioskModal(QtRunWindow& window, Player& player, RunEvents& inner, Arbo& arbo, const KioskSettings& settings, Clock& clock,
-                  MessageBoxes& boxes, QtCursors& cursors, const KioskChannel& channel, std::ostream& err) {
+int RunKioskModal(QtRunWindow& window, Player& player, RunEvents& inner, Arbo& arbo, const KioskSettings& settings,
+                  Clock& clock, MessageBoxes& boxes, QtCursors& cursors, const KioskChannel& channel,
+                  std::ostream& err) {
   const auto report = [&channel, &err](std::string_view words) {
     if (channel.Open()) {
       channel.Send("event " + std::string(words));
@@ -65,8 +66,9 @@ int RunKioskModal(QtRunWindow& window, Player& player, RunEvents& inner, Arbo& a
   });
   KioskRun kiosk(player, inner, arbo, settings, clock, prompts, PinMatches, report);
   run = &kiosk;
-  QtKioskGuard guard(window, cursors, settings.cursorHideSeconds, [&kiosk] { kiosk.Attended(); },
-                     [&kiosk](int x, int y) { kiosk.Pressed(x, y); });
+  QtKioskGuard guard(
+      window, cursors, settings.cursorHideSeconds, [&kiosk] { kiosk.Attended(); },
+      [&kiosk](int x, int y) { kiosk.Pressed(x, y); });
   player.SetSceneObserver([&channel](const Scene& scene) { channel.Send("scene " + Windows1252ToUtf8(scene.name)); });
   QTimer everySecond;
   QObject::connect(&everySecond, &QTimer::timeout, [&] {
@@ -91,8 +93,7 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   SleepCountingClock clock(steadyClock);
   QtDisplayFacts display;
   DesktopSystemFacts system(options.parameters, ProbeMediaCapabilities(),
-                            CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
-                            programPath);
+                            CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")), programPath);
   KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
   QtTextPainter painter;
   QtImageFiles images;
@@ -101,8 +102,8 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   const auto mediaDevices = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
   MediaDevices& media = *mediaDevices;
   DesktopShell shell(paths);
-  const std::unique_ptr<ProgramManager> programManager =
-      ArboProgramManager(programPath, programPath, [arbo = options.arbo] { return arbo; }, paths);
+  const std::unique_ptr<ProgramManager> programManager = ArboProgramManager(
+      programPath, programPath, [arbo = options.arbo] { return arbo; }, paths);
   QtPrinter printer;
   std::optional<KioskSettings> kiosk;
   KioskChannel channel;
@@ -130,10 +131,10 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   RunRecorder recorder(shownBoxes, clock, out);
   const bool recording = !options.record.empty();
   MessageBoxes& runBoxes = recording ? static_cast<MessageBoxes&>(recorder)
-                           : kiosk  ? static_cast<MessageBoxes&>(reportingBoxes)
-                                    : shownBoxes;
-  Platform platform{application, runBoxes, clock, display, system, fonts, painter, images, paths,
-                    cursors,     media,    shell, *programManager, printer};
+                           : kiosk   ? static_cast<MessageBoxes&>(reportingBoxes)
+                                     : shownBoxes;
+  Platform platform{application, runBoxes, clock,   display, system, fonts,           painter,
+                    images,      paths,    cursors, media,   shell,  *programManager, printer};
   Arbo arbo;
   if (!LoadPlayableArbo(arbo, options.arbo, ModelServices{boxes, application, fonts, display.PixelsPerInch()}, paths,
                         err)) {
@@ -160,8 +161,9 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
     window.RunModal(run);
     return ExitCodeOf(player, err);
   }
-  player.SetSceneObserver(
-      [&out](const Scene& scene) { out << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n' << std::flush; });
+  player.SetSceneObserver([&out](const Scene& scene) {
+    out << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n' << std::flush;
+  });
   recorder.Attach(run);
   window.RunModal(recorder);
   TellVariables(arbo, out);

@@ -24,7 +24,7 @@ WebSession::WebSession(std::vector<std::string> parameters)
     : system_(std::move(parameters)),
       posted_(new PostedWork),
       media_(MakePageMediaDevices(std::unique_ptr<UiQueue>(posted_), clock_)),
-      platform_{application_, boxes_, clock_,  display_, system_, fonts_,          painter_,
+      platform_{application_, boxes_, clock_,   display_, system_, fonts_,          painter_,
                 images_,      paths_, cursors_, *media_,  shell_,  programManager_, printer_},
       player_(arbo_, platform_, window_) {}
 

@@ -93,9 +93,8 @@ std::string ReadHeader(const Reader& in, std::size_t base, Header& h) {
     h.bitCount = in.U16(at + 10);
   } else if (ValidHeaderSize(h.headerSize)) {
     if (!in.Has(at, h.headerSize)) return kTruncated;
-    h.os2 = h.headerSize < kInfoHeaderSize ||
-            (h.headerSize > kInfoHeaderSize && h.headerSize <= kOs2V2HeaderSize && h.headerSize != 52 &&
-             h.headerSize != 56);
+    h.os2 = h.headerSize < kInfoHeaderSize || (h.headerSize > kInfoHeaderSize && h.headerSize <= kOs2V2HeaderSize &&
+                                               h.headerSize != 52 && h.headerSize != 56);
     h.width = static_cast<std::int32_t>(in.U32(at + 4));
     const auto height = static_cast<std::int32_t>(in.U32(at + 8));
     h.topDown = height < 0 && !h.os2;
@@ -145,8 +144,7 @@ std::string ReadHeader(const Reader& in, std::size_t base, Header& h) {
     case kAlphaBitfields:
       if (h.bitCount != 16 && h.bitCount != 32) return kUnsupported;
       break;
-    default:
-      return kUnsupported;
+    default: return kUnsupported;
   }
   return {};
 }
@@ -229,8 +227,8 @@ std::string DecodeRows(const Reader& in, const Header& h, std::size_t pixelsAt, 
 // Pixels that no code sets keep colour index 0. As common decoders do, what a
 // code puts beyond the end of its row is dropped, a move beyond the last row
 // ends the picture, and the pixels after data cut short stay black.
-std::string DecodeRunLengths(const Reader& in, const Header& h, std::size_t pixelsAt,
-                             const std::vector<Pixel>& table, Bitmap& out) {
+std::string DecodeRunLengths(const Reader& in, const Header& h, std::size_t pixelsAt, const std::vector<Pixel>& table,
+                             Bitmap& out) {
   const bool four = h.compression == kRle4;
   const std::int64_t width = h.width;
   const std::int64_t height = h.height;
@@ -345,8 +343,7 @@ BmpDecoding DecodeBmp(const std::uint8_t* data, std::size_t size) {
     return result;
   }
   Bitmap bitmap(static_cast<int>(h.width), static_cast<int>(h.height));
-  problem = runLengths ? DecodeRunLengths(in, h, pixelsAt, table, bitmap)
-                                                               : DecodeRows(in, h, pixelsAt, table, bitmap);
+  problem = runLengths ? DecodeRunLengths(in, h, pixelsAt, table, bitmap) : DecodeRows(in, h, pixelsAt, table, bitmap);
   if (!problem.empty()) {
     result.problem = problem;
     return result;

@@ -208,9 +208,7 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) noexcept {
   return true;
 }
 
-std::string DriveSettingName(char letter) {
-  return std::string(kDriveSettingPrefix) + UpperAscii(letter);
-}
+std::string DriveSettingName(char letter) { return std::string(kDriveSettingPrefix) + UpperAscii(letter); }
 
 DesktopPaths::DesktopPaths()
     : settings_([](const std::string& name) -> std::optional<std::string> {

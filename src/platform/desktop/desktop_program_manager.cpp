@@ -92,18 +92,24 @@ bool DesktopProgramManager::CreateGroup(const std::string& group) {
   const std::string id = std::string(kPrefix) + FileIdOf(group);
   const fs::path data(setup_.folders.dataHome);
   const fs::path config(setup_.folders.configHome);
-  const std::string directoryEntry = "[Desktop Entry]\nType=Directory\nName=" + DesktopEntryString(group) +
-                                     "\nIcon=" + std::string(kOurIcon) + "\n";
+  const std::string directoryEntry =
+      "[Desktop Entry]\nType=Directory\nName=" + DesktopEntryString(group) + "\nIcon=" + std::string(kOurIcon) + "\n";
   const std::string menu =
       "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
       " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
       "<Menu>\n"
       "  <Name>Applications</Name>\n"
       "  <Menu>\n"
-      "    <Name>" + id + "</Name>\n"
-      "    <Directory>" + id + ".directory</Directory>\n"
+      "    <Name>" +
+      id +
+      "</Name>\n"
+      "    <Directory>" +
+      id +
+      ".directory</Directory>\n"
       "    <Include>\n"
-      "      <Category>X-" + id + "</Category>\n"
+      "      <Category>X-" +
+      id +
+      "</Category>\n"
       "    </Include>\n"
       "  </Menu>\n"
       "</Menu>\n";

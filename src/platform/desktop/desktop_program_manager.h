@@ -20,7 +20,7 @@
 namespace selvarune {
 
 struct XdgFolders {
-  std::string dataHome;    // empty when neither the setting nor HOME gives one
+  std::string dataHome;  // empty when neither the setting nor HOME gives one
   std::string configHome;
 };
 

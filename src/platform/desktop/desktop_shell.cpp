@@ -75,9 +75,7 @@ bool IsRootName(std::string_view name) {
   return name.find_first_not_of("\\/") == std::string_view::npos;
 }
 
-bool HasFolderOrDrive(const std::string& name) {
-  return name.find_first_of("\\/:") != std::string::npos;
-}
+bool HasFolderOrDrive(const std::string& name) { return name.find_first_of("\\/:") != std::string::npos; }
 
 }  // namespace
 
@@ -198,7 +196,10 @@ CommandLocation DesktopShell::Locate(const std::string& file, const std::string&
     location.failure = ShellResultOfError(head.error);
     return location;
   }
-  if (StartsWith(head, "\x7F" "ELF") || StartsWith(head, "#!")) {
+  if (StartsWith(head,
+                 "\x7F"
+                 "ELF") ||
+      StartsWith(head, "#!")) {
     if (access(command.file.c_str(), X_OK) != 0) {
       location.failure = kAccessDenied;
       return location;

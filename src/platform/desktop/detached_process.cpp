@@ -71,8 +71,7 @@ StartOutcome StartProgram(const std::vector<std::string>& argv, const std::strin
 void ReapWhenDone(pid_t pid) {
   std::thread([pid] {
     int status = 0;
-    while (waitpid(pid, &status, 0) == -1 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) == -1 && errno == EINTR) {}
   }).detach();
 }
 

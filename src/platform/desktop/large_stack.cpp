@@ -30,8 +30,8 @@ int RunOnLargeStack(const std::function<int()>& work, std::size_t bytes) {
   pthread_attr_t attributes;
   if (pthread_attr_init(&attributes) != 0) return work();
   pthread_t thread;
-  const bool started = pthread_attr_setstacksize(&attributes, bytes) == 0 &&
-                       pthread_create(&thread, &attributes, RunJob, &job) == 0;
+  const bool started =
+      pthread_attr_setstacksize(&attributes, bytes) == 0 && pthread_create(&thread, &attributes, RunJob, &job) == 0;
   pthread_attr_destroy(&attributes);
   if (!started) return work();
   pthread_join(thread, nullptr);

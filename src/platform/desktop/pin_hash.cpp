@@ -39,8 +39,7 @@ bool PinMatches(std::string_view pin, std::string_view hash) {
   const std::string_view result(computed);
   if (result.size() != hash.size()) return false;
   unsigned char difference = 0;
-  for (std::size_t i = 0; i < hash.size(); ++i)
-    difference |= static_cast<unsigned char>(result[i] ^ hash[i]);
+  for (std::size_t i = 0; i < hash.size(); ++i) difference |= static_cast<unsigned char>(result[i] ^ hash[i]);
   return difference == 0;
 }
 

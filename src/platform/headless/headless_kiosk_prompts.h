@@ -19,8 +19,8 @@ class HeadlessKioskPrompts : public KioskPrompts {
 
   void ShowIdleWarning(int secondsLeft) override {
     if (!shown_)
-      out_ << "MESSAGE: " << PrintingMessageBoxes::Escape(std::string(kStillThereText) + " " + CountdownText(secondsLeft))
-           << '\n';
+      out_ << "MESSAGE: "
+           << PrintingMessageBoxes::Escape(std::string(kStillThereText) + " " + CountdownText(secondsLeft)) << '\n';
     shown_ = true;
   }
   void HideIdleWarning() override { shown_ = false; }

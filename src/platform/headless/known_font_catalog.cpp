@@ -14,8 +14,8 @@ extern char** environ;
 namespace selvarune {
 namespace {
 
-constexpr std::array<std::string_view, 5> kWindowsFaces = {"Arial", "Times New Roman", "Courier New",
-                                                           "MS Sans Serif", "System"};
+constexpr std::array<std::string_view, 5> kWindowsFaces = {"Arial", "Times New Roman", "Courier New", "MS Sans Serif",
+                                                           "System"};
 
 // What fc-list prints on its standard output; empty when it cannot run.
 std::string RunFcList() {

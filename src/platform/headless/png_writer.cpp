@@ -92,7 +92,11 @@ void WritePng(const Bitmap& bitmap, const std::string& path) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   out.close();
-  if (!out) throw ArboError("Impossible d'\xE9" "crire le fichier " + path);
+  if (!out)
+    throw ArboError(
+        "Impossible d'\xE9"
+        "crire le fichier " +
+        path);
 }
 
 }  // namespace selvarune

@@ -7,18 +7,14 @@ namespace {
 
 BoxAnswer ClosingAnswer(BoxButtons buttons) {
   switch (buttons) {
-    case BoxButtons::Ok:
-      return BoxAnswer::Ok;
+    case BoxButtons::Ok: return BoxAnswer::Ok;
     case BoxButtons::OkCancel:
     case BoxButtons::YesNoCancel:
-    case BoxButtons::RetryCancel:
-      return BoxAnswer::Cancel;
-    case BoxButtons::YesNo:
-      return BoxAnswer::No;
+    case BoxButtons::RetryCancel: return BoxAnswer::Cancel;
+    case BoxButtons::YesNo: return BoxAnswer::No;
     case BoxButtons::AbortIgnore:
     case BoxButtons::AbortRetryIgnore:
-    case BoxButtons::RecoverIgnore:
-      return BoxAnswer::Ignore;
+    case BoxButtons::RecoverIgnore: return BoxAnswer::Ignore;
   }
   return BoxAnswer::Ok;
 }
@@ -30,20 +26,11 @@ std::string PrintingMessageBoxes::Escape(std::string_view text) {
   line.reserve(text.size());
   for (const char c : text) {
     switch (c) {
-      case '\n':
-        line += "\\n";
-        break;
-      case '\r':
-        line += "\\r";
-        break;
-      case '\t':
-        line += "\\t";
-        break;
-      case '\\':
-        line += "\\\\";
-        break;
-      default:
-        line += c;
+      case '\n': line += "\\n"; break;
+      case '\r': line += "\\r"; break;
+      case '\t': line += "\\t"; break;
+      case '\\': line += "\\\\"; break;
+      default: line += c;
     }
   }
   return Windows1252ToUtf8(line);

@@ -3,9 +3,7 @@
 
 namespace selvarune {
 
-std::string UnavailableMediaDevice::ErrorText() const {
-  return "Périphérique multimédia indisponible"_cp1252;
-}
+std::string UnavailableMediaDevice::ErrorText() const { return "Périphérique multimédia indisponible"_cp1252; }
 
 void UnavailableMediaDevice::Open(const std::string& file) {
   (void)file;

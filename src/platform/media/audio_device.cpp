@@ -75,10 +75,9 @@ void AudioDevice::StartPlay(bool report) {
   if (position_ >= source_->Length()) position_ = 0;
   const std::uint64_t play = ++play_;
   try {
-    engine_->Start(*source_, position_,
-                   [this, alive = std::weak_ptr<bool>(alive_), play](bool failed) {
-                     if (!alive.expired()) Finished(play, failed, true);
-                   });
+    engine_->Start(*source_, position_, [this, alive = std::weak_ptr<bool>(alive_), play](bool failed) {
+      if (!alive.expired()) Finished(play, failed, true);
+    });
   } catch (const MediaError& error) {
     Fail(error);
   }

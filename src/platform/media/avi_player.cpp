@@ -83,8 +83,8 @@ AviPlayer::AviPlayer(std::unique_ptr<PlayEngine> engine, EndReports& reports, co
       realTime_(realTime),
       sound_(
           MediaDeviceId::Avi, [this](const std::string& file, std::string&) { return OpenVideo(file); },
-          std::make_unique<FollowingEngine>(std::move(engine), *this),
-          reports, transcript, [this] { return format_().sampleRate; }) {}
+          std::make_unique<FollowingEngine>(std::move(engine), *this), reports, transcript,
+          [this] { return format_().sampleRate; }) {}
 
 AviPlayer::~AviPlayer() {
   *alive_ = false;
@@ -199,9 +199,7 @@ void AviPlayer::ShowVideo(int x, int y) {
   Repaint(Union(before, Area()), false);
 }
 
-std::int64_t AviPlayer::PositionMilliseconds() const {
-  return MillisecondsAt(sound_.Position(), Rate());
-}
+std::int64_t AviPlayer::PositionMilliseconds() const { return MillisecondsAt(sound_.Position(), Rate()); }
 
 Rect AviPlayer::Area() const {
   if (!video_ || !shown_) return {};
@@ -244,12 +242,11 @@ void AviPlayer::Starting(std::uint64_t frame) {
 
 void AviPlayer::Following(PlayEngine& inner) {
   if (!video_ || !realTime_) return;
-  video_->Follow(ClockOf(inner, Rate()),
-                 [this, alive = std::weak_ptr<bool>(alive_)] {
-                   queue_.Post([this, alive] {
-                     if (!alive.expired() && *alive.lock()) Repaint(Area(), false);
-                   });
-                 });
+  video_->Follow(ClockOf(inner, Rate()), [this, alive = std::weak_ptr<bool>(alive_)] {
+    queue_.Post([this, alive] {
+      if (!alive.expired() && *alive.lock()) Repaint(Area(), false);
+    });
+  });
 }
 
 void AviPlayer::Halting() {

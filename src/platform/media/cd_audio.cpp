@@ -23,8 +23,8 @@ namespace {
 // What ripping tools name their tracks with; the files beside them (.inf,
 // .cue, .log, .txt) are no tracks.
 bool SoundFileName(const std::string& lowerName) {
-  static const std::set<std::string> kExtensions = {"wav", "wave", "flac", "ogg", "oga", "mp3", "aif", "aiff",
-                                                    "aifc", "au", "snd", "voc", "w64", "caf"};
+  static const std::set<std::string> kExtensions = {"wav",  "wave", "flac", "ogg", "oga", "mp3", "aif",
+                                                    "aiff", "aifc", "au",   "snd", "voc", "w64", "caf"};
   const auto dot = lowerName.rfind('.');
   return dot != std::string::npos && kExtensions.count(lowerName.substr(dot + 1)) != 0;
 }
@@ -41,8 +41,9 @@ std::unique_ptr<AudioSource> OpenTrackFolder(const std::string& folder, AudioFor
     if (at == 5 || at >= name.size() || name[at] != '.' || number == 0) continue;
     const auto [placed, added] = files.emplace(number, entry.string());
     // Which of two is the track is not for the order of the folder to decide.
-    if (!added) throw TwoTracksOneNumber(number, std::min(placed->second, entry.string()),
-                                         std::max(placed->second, entry.string()));
+    if (!added)
+      throw TwoTracksOneNumber(number, std::min(placed->second, entry.string()),
+                               std::max(placed->second, entry.string()));
   }
   if (files.empty()) throw NoDisc(folder);
   std::vector<std::unique_ptr<AudioSource>> tracks;

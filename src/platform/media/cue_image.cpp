@@ -28,7 +28,7 @@ struct CueTrack {
   std::uint64_t sectorBytes = kSectorBytes;  // in a binary file: MODE1/2048 has 2048
   std::uint64_t startSector = 0;             // INDEX 01 within its file
   bool hasStart = false;
-  std::uint64_t startByte = 0;               // in a binary file, after the tracks before it
+  std::uint64_t startByte = 0;  // in a binary file, after the tracks before it
 };
 
 // "AUDIO", "MODE1/2048", "MODE2/2352", "CDG"...
@@ -123,7 +123,8 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
     CueTrack& track = tracks[i];
     if (i > 0 && tracks[i - 1].file == track.file) {
       const CueTrack& previous = tracks[i - 1];
-      const std::uint64_t sectors = track.startSector > previous.startSector ? track.startSector - previous.startSector : 0;
+      const std::uint64_t sectors =
+          track.startSector > previous.startSector ? track.startSector - previous.startSector : 0;
       track.startByte = previous.startByte + sectors * previous.sectorBytes;
     } else {
       track.startByte = track.startSector * track.sectorBytes;

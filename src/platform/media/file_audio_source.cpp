@@ -1,24 +1,24 @@
 #include "platform/media/file_audio_source.h"
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 #include <sstream>
-#include <mutex>
 #include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/error.h>
 #include <libavutil/dict.h>
+#include <libavutil/error.h>
 #include <libavutil/log.h>
 #include <libavutil/mem.h>
 }
 
 #include "platform/media/audio_resampler.h"
 #include "platform/media/ffmpeg_pointers.h"
-#include "platform/media/pending_frames.h"
 #include "platform/media/media_errors.h"
+#include "platform/media/pending_frames.h"
 #include "platform/media/regular_file_input.h"
 #include "platform/media/sound_lengths.h"
 #include "platform/regular_file.h"
@@ -29,20 +29,36 @@ namespace selvarune {
 std::string FfmpegErrorText(int code) {
   // UTF-8, as the error texts take their details.
   switch (code) {
-    case AVERROR_INVALIDDATA: return "donn\xC3\xA9" "es invalides";
-    case AVERROR(EINVAL): return "param\xC3\xA8" "tre invalide";
-    case AVERROR(ENOMEM): return "m\xC3\xA9" "moire insuffisante";
+    case AVERROR_INVALIDDATA:
+      return "donn\xC3\xA9"
+             "es invalides";
+    case AVERROR(EINVAL):
+      return "param\xC3\xA8"
+             "tre invalide";
+    case AVERROR(ENOMEM):
+      return "m\xC3\xA9"
+             "moire insuffisante";
     case AVERROR(EIO): return "erreur de lecture";
     case AVERROR(ENOENT): return "fichier introuvable";
     case AVERROR(EACCES):
-    case AVERROR(EPERM): return "acc\xC3\xA8" "s refus\xC3\xA9";
-    case AVERROR_EOF: return "fin de fichier pr\xC3\xA9" "matur\xC3\xA9" "e";
-    case AVERROR_DECODER_NOT_FOUND: return "d\xC3\xA9" "codeur introuvable";
+    case AVERROR(EPERM):
+      return "acc\xC3\xA8"
+             "s refus\xC3\xA9";
+    case AVERROR_EOF:
+      return "fin de fichier pr\xC3\xA9"
+             "matur\xC3\xA9"
+             "e";
+    case AVERROR_DECODER_NOT_FOUND:
+      return "d\xC3\xA9"
+             "codeur introuvable";
     case AVERROR_DEMUXER_NOT_FOUND: return "format inconnu";
     case AVERROR_STREAM_NOT_FOUND: return "piste introuvable";
     case AVERROR_PATCHWELCOME:
     case AVERROR(ENOSYS): return "fonction non prise en charge";
-    default: return "erreur de d\xC3\xA9" "codage " + std::to_string(code);
+    default:
+      return "erreur de d\xC3\xA9"
+             "codage " +
+             std::to_string(code);
   }
 }
 
@@ -122,8 +138,8 @@ class Decoder {
     const AVCodecParameters* parameters = format_->streams[stream_]->codecpar;
     const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
     if (codec == nullptr) {
-      throw UnreadableFormat(file, std::string("codec ") + avcodec_get_name(parameters->codec_id) +
-                                       " non pris en charge");
+      throw UnreadableFormat(file,
+                             std::string("codec ") + avcodec_get_name(parameters->codec_id) + " non pris en charge");
     }
     codecContext_.reset(avcodec_alloc_context3(codec));
     packet_.reset(av_packet_alloc());

@@ -49,8 +49,8 @@ std::set<MediaFileType> ProbeMediaCapabilities(const std::vector<std::string>& s
                                           AV_CODEC_ID_RAWVIDEO, AV_CODEC_ID_INDEO3})) {
     playable.insert(MediaFileType::Avi);
   }
-  if (HasDemuxer("mov") && HasAnyDecoder({AV_CODEC_ID_QTRLE, AV_CODEC_ID_RPZA, AV_CODEC_ID_SMC,
-                                          AV_CODEC_ID_CINEPAK, AV_CODEC_ID_SVQ1})) {
+  if (HasDemuxer("mov") &&
+      HasAnyDecoder({AV_CODEC_ID_QTRLE, AV_CODEC_ID_RPZA, AV_CODEC_ID_SMC, AV_CODEC_ID_CINEPAK, AV_CODEC_ID_SVQ1})) {
     playable.insert(MediaFileType::Mov);
   }
   QuietMediaLibraries();

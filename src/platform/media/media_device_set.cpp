@@ -38,8 +38,8 @@ MediaDeviceSet::MediaDeviceSet(std::unique_ptr<UiQueue> queue, Clock& clock, Med
   // of the time did: music named like a sound plays as music, and the other
   // way round; the device asked reports its end. Each keeps its own synthesizer.
   const auto byContent = [this] {
-    return [this, synth = std::shared_ptr<MidiSynth>()](const std::string& file, std::string&) mutable
-           -> std::unique_ptr<AudioSource> {
+    return [this, synth = std::shared_ptr<MidiSynth>()](const std::string& file,
+                                                        std::string&) mutable -> std::unique_ptr<AudioSource> {
       if (!HoldsMidi(file)) return OpenSoundFile(file, Output().Format());
       const auto soundfont = FindGeneralMidiSoundfont(GeneralMidiSoundfontCandidates());
       if (!soundfont) throw NoSoundfont();
@@ -75,8 +75,8 @@ AudioVoice& MediaDeviceSet::Voice(MediaDeviceId id) {
 }
 
 std::unique_ptr<MediaDevices> MakeWindowMediaDevices(std::unique_ptr<UiQueue> queue, Clock& clock) {
-  return std::make_unique<MediaDeviceSet>(std::move(queue), clock, MediaTranscript(),
-                                          [&clock] { return OpenSdlAudioOutput(clock); }, nullptr);
+  return std::make_unique<MediaDeviceSet>(
+      std::move(queue), clock, MediaTranscript(), [&clock] { return OpenSdlAudioOutput(clock); }, nullptr);
 }
 
 std::unique_ptr<MediaDevices> MakeHeadlessMediaDevices(VirtualTimeline& timeline, VirtualClock& clock,
@@ -84,7 +84,10 @@ std::unique_ptr<MediaDevices> MakeHeadlessMediaDevices(VirtualTimeline& timeline
   const Clock& readClock = clock;
   return std::make_unique<MediaDeviceSet>(
       std::make_unique<TimelineQueue>(timeline), clock, MediaTranscript(transcript, readClock),
-      [&readClock] { return MakeSilentAudioOutput(readClock, AudioFormat{kHeadlessRate, 2}); }, &timeline);
+      [&readClock] {
+        return MakeSilentAudioOutput(readClock, AudioFormat{kHeadlessRate, 2});
+      },
+      &timeline);
 }
 
 }  // namespace selvarune

@@ -8,7 +8,8 @@ namespace {
 std::uint32_t Big32(std::string_view b, std::size_t at) {
   return (std::uint32_t{static_cast<std::uint8_t>(b[at])} << 24) |
          (std::uint32_t{static_cast<std::uint8_t>(b[at + 1])} << 16) |
-         (std::uint32_t{static_cast<std::uint8_t>(b[at + 2])} << 8) | std::uint32_t{static_cast<std::uint8_t>(b[at + 3])};
+         (std::uint32_t{static_cast<std::uint8_t>(b[at + 2])} << 8) |
+         std::uint32_t{static_cast<std::uint8_t>(b[at + 3])};
 }
 
 std::uint32_t Little32(std::string_view b, std::size_t at) {
@@ -23,7 +24,8 @@ std::string_view Unwrapped(std::string_view bytes) {
     std::size_t at = 12;
     while (at + 8 <= bytes.size()) {
       const std::uint64_t size = Little32(bytes, at + 4);
-      if (bytes.substr(at, 4) == "data") return bytes.substr(at + 8, std::min<std::uint64_t>(size, bytes.size() - at - 8));
+      if (bytes.substr(at, 4) == "data")
+        return bytes.substr(at + 8, std::min<std::uint64_t>(size, bytes.size() - at - 8));
       at += static_cast<std::size_t>(8 + size + (size & 1));  // in 64 bits: a size near 4 GB must not wrap to 0
     }
   }
@@ -72,7 +74,8 @@ class TrackReader {
         if (!Variable(length)) break;
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(length, b_.size() - at_));
         if (type == 0x51 && n >= 3) {
-          const std::uint32_t tempo = (std::uint32_t{Byte(at_)} << 16) | (std::uint32_t{Byte(at_ + 1)} << 8) | Byte(at_ + 2);
+          const std::uint32_t tempo =
+              (std::uint32_t{Byte(at_)} << 16) | (std::uint32_t{Byte(at_ + 1)} << 8) | Byte(at_ + 2);
           if (tempo > 0) Add(TickEvent{tick_, 0, {}, tempo});
         }
         at_ += n;

@@ -21,7 +21,7 @@ struct MidiEvent {
 };
 
 struct MidiSequence {
-  std::vector<MidiEvent> events;      // in time order
+  std::vector<MidiEvent> events;         // in time order
   std::uint64_t lengthMicroseconds = 0;  // the time of the last event of any track, its end included
 };
 

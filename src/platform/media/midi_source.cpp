@@ -110,8 +110,10 @@ class MidiSource : public AudioSource {
     switch (event.status & 0xF0) {
       case 0x80: fluid_synth_noteoff(synth, channel, event.data1); break;
       case 0x90:
-        if (event.data2 == 0) fluid_synth_noteoff(synth, channel, event.data1);
-        else fluid_synth_noteon(synth, channel, event.data1, event.data2);
+        if (event.data2 == 0)
+          fluid_synth_noteoff(synth, channel, event.data1);
+        else
+          fluid_synth_noteon(synth, channel, event.data1, event.data2);
         break;
       case 0xA0: fluid_synth_key_pressure(synth, channel, event.data1, event.data2); break;
       case 0xB0: fluid_synth_cc(synth, channel, event.data1, event.data2); break;
@@ -120,7 +122,8 @@ class MidiSource : public AudioSource {
       case 0xE0: fluid_synth_pitch_bend(synth, channel, event.data1 | (event.data2 << 7)); break;
       case 0xF0:
         if (!event.sysex.empty())
-          fluid_synth_sysex(synth, event.sysex.data(), static_cast<int>(event.sysex.size()), nullptr, nullptr, nullptr, 0);
+          fluid_synth_sysex(synth, event.sysex.data(), static_cast<int>(event.sysex.size()), nullptr, nullptr, nullptr,
+                            0);
         break;
       default: break;
     }
@@ -137,7 +140,8 @@ class MidiSource : public AudioSource {
 
 }  // namespace
 
-std::unique_ptr<AudioSource> OpenMidiBytes(std::string bytes, const std::string& name, std::shared_ptr<MidiSynth> synth) {
+std::unique_ptr<AudioSource> OpenMidiBytes(std::string bytes, const std::string& name,
+                                           std::shared_ptr<MidiSynth> synth) {
   auto sequence = ReadMidiFile(bytes);
   if (!sequence) throw UnreadableFormat(name, "ce n'est pas un fichier MIDI");
   if (sequence->lengthMicroseconds == 0) throw NoSound(name);

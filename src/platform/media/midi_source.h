@@ -26,6 +26,7 @@ constexpr std::uint64_t kMaxMidiFileBytes = std::uint64_t{16} << 20;
 // Throws MediaError: file not found, not a MIDI file, too large, nothing to play.
 std::unique_ptr<AudioSource> OpenMidiFile(const std::string& file, std::shared_ptr<MidiSynth> synth);
 // The same for bytes in memory (`name` for the messages).
-std::unique_ptr<AudioSource> OpenMidiBytes(std::string bytes, const std::string& name, std::shared_ptr<MidiSynth> synth);
+std::unique_ptr<AudioSource> OpenMidiBytes(std::string bytes, const std::string& name,
+                                           std::shared_ptr<MidiSynth> synth);
 
 }  // namespace selvarune

@@ -37,8 +37,8 @@ template <int red>
 __attribute__((target("ssse3"))) void PackedRowSsse3(const std::uint8_t* in, Pixel* out, int width) {
   constexpr char r = red;
   constexpr char b = 2 - red;
-  const __m128i order = _mm_setr_epi8(b, 1, r, -128, b + 3, 4, r + 3, -128, b + 6, 7, r + 6, -128, b + 9, 10, r + 9,
-                                      -128);
+  const __m128i order =
+      _mm_setr_epi8(b, 1, r, -128, b + 3, 4, r + 3, -128, b + 6, 7, r + 6, -128, b + 9, 10, r + 9, -128);
   const __m128i opaque = _mm_set1_epi32(static_cast<int>(kBlack));
   int x = 0;
   // Each load reads 16 bytes for 12 used: stop while 16 remain in the row.
@@ -56,17 +56,18 @@ template <int red>
 __attribute__((target("avx2"))) void PackedRowAvx2(const std::uint8_t* in, Pixel* out, int width) {
   constexpr char r = red;
   constexpr char b = 2 - red;
-  const __m256i order = _mm256_setr_epi8(b, 1, r, -128, b + 3, 4, r + 3, -128, b + 6, 7, r + 6, -128, b + 9, 10,
-                                         r + 9, -128, b, 1, r, -128, b + 3, 4, r + 3, -128, b + 6, 7, r + 6, -128,
-                                         b + 9, 10, r + 9, -128);
+  const __m256i order =
+      _mm256_setr_epi8(b, 1, r, -128, b + 3, 4, r + 3, -128, b + 6, 7, r + 6, -128, b + 9, 10, r + 9, -128, b, 1, r,
+                       -128, b + 3, 4, r + 3, -128, b + 6, 7, r + 6, -128, b + 9, 10, r + 9, -128);
   const __m256i opaque = _mm256_set1_epi32(static_cast<int>(kBlack));
   int x = 0;
   // The second load reads 16 bytes from the 13th: stop while 28 remain in the row.
   for (; x + 10 <= width; x += 8, in += 24) {
-    const __m256i bytes = _mm256_inserti128_si256(
-        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in))),
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 12)), 1);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(_mm256_shuffle_epi8(bytes, order), opaque));
+    const __m256i bytes =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in))),
+                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 12)), 1);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
+                        _mm256_or_si256(_mm256_shuffle_epi8(bytes, order), opaque));
   }
   PackedRowSsse3<red>(in, out + x, width - x);
 }
@@ -115,14 +116,13 @@ __attribute__((target("avx2"))) void Rgb555RowAvx2(const std::uint8_t* in, Pixel
   for (; x + 16 <= width; x += 16, in += 32) {
     // The unpacks below work within 128-bit halves: put pixels 0-3, 8-11 in
     // the low half and 4-7, 12-15 in the high one, so the stores come in order.
-    const __m256i v =
-        _mm256_permute4x64_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in)), 0xD8);
-    const __m256i red =
-        _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi16(v, 7), high), _mm256_and_si256(_mm256_srli_epi16(v, 12), low));
-    const __m256i green =
-        _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi16(v, 2), high), _mm256_and_si256(_mm256_srli_epi16(v, 7), low));
-    const __m256i blue =
-        _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(v, 3), high), _mm256_and_si256(_mm256_srli_epi16(v, 2), low));
+    const __m256i v = _mm256_permute4x64_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in)), 0xD8);
+    const __m256i red = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi16(v, 7), high),
+                                        _mm256_and_si256(_mm256_srli_epi16(v, 12), low));
+    const __m256i green = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi16(v, 2), high),
+                                          _mm256_and_si256(_mm256_srli_epi16(v, 7), low));
+    const __m256i blue = _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(v, 3), high),
+                                         _mm256_and_si256(_mm256_srli_epi16(v, 2), low));
     const __m256i greenBlue = _mm256_or_si256(_mm256_slli_epi16(green, 8), blue);
     const __m256i alphaRed = _mm256_or_si256(alpha, red);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_unpacklo_epi16(greenBlue, alphaRed));
@@ -193,9 +193,8 @@ bool ConvertPackedPicture(const AVFrame& frame, Bitmap& picture) {
       Pixel palette[256];
       const auto* entries = reinterpret_cast<const std::uint32_t*>(frame.data[1]);
       for (int i = 0; i < 256; ++i) palette[i] = kBlack | entries[i];
-      EachRow(frame, picture, [width, &palette](const std::uint8_t* in, Pixel* out) {
-        Pal8Row(in, out, width, palette);
-      });
+      EachRow(frame, picture,
+              [width, &palette](const std::uint8_t* in, Pixel* out) { Pal8Row(in, out, width, palette); });
       break;
     }
     default: return false;

@@ -25,7 +25,8 @@ void DropCdioMessage(cdio_log_level_t level, const char* message) {
 void QuietMediaLibraries() {
   static std::once_flag once;
   std::call_once(once, [] {
-    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) fluid_set_log_function(level, &DropFluidSynthMessage, nullptr);
+    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+      fluid_set_log_function(level, &DropFluidSynthMessage, nullptr);
     cdio_log_set_handler(&DropCdioMessage);
   });
 }

@@ -167,8 +167,10 @@ class SdlAudioOutput : public AudioOutput {
 
   // How many of the `frames` asked for are due by the clock (the audio thread's alone).
   std::size_t DueFrames(std::size_t frames) {
-    const std::uint64_t due = (clock_.Milliseconds() - startedAt_) * static_cast<std::uint64_t>(format_.sampleRate) / 1000;
-    const std::size_t n = due > handedOut_ ? static_cast<std::size_t>(std::min<std::uint64_t>(frames, due - handedOut_)) : 0;
+    const std::uint64_t due =
+        (clock_.Milliseconds() - startedAt_) * static_cast<std::uint64_t>(format_.sampleRate) / 1000;
+    const std::size_t n =
+        due > handedOut_ ? static_cast<std::size_t>(std::min<std::uint64_t>(frames, due - handedOut_)) : 0;
     handedOut_ += n;
     return n;
   }

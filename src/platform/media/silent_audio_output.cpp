@@ -30,8 +30,10 @@ class SilentVoice : public AudioVoice {
   }
   void SetPaused(bool paused) override {
     if (paused == paused_) return;
-    if (paused) pausedAt_ = clock_.Milliseconds();
-    else pausedFor_ += clock_.Milliseconds() - pausedAt_;
+    if (paused)
+      pausedAt_ = clock_.Milliseconds();
+    else
+      pausedFor_ += clock_.Milliseconds() - pausedAt_;
     paused_ = paused;
   }
   void Clear() override {

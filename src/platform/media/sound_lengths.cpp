@@ -70,7 +70,8 @@ std::optional<HeaderLength> WavHeaderLength(std::istream& file, std::uint64_t fi
     at += 8;
     if (id == "fmt ") {
       std::array<unsigned char, 26> body{};
-      if (size < 16 || !file.read(reinterpret_cast<char*>(body.data()), static_cast<std::streamsize>(std::min<std::uint64_t>(size, body.size()))))
+      if (size < 16 || !file.read(reinterpret_cast<char*>(body.data()),
+                                  static_cast<std::streamsize>(std::min<std::uint64_t>(size, body.size()))))
         return std::nullopt;
       Format f{Little(body.data(), 2), Little(body.data() + 2, 2), Little(body.data() + 4, 4),
                Little(body.data() + 12, 2), Little(body.data() + 14, 2)};

@@ -55,8 +55,8 @@ class VideoStream {
   void Work();
   // A picture to decode into: one made before that nobody holds any more, or a new one.
   std::shared_ptr<Bitmap> SparePicture();  // on the worker
-  std::int64_t Passed() const;  // under the lock
-  void Take(std::int64_t time);  // under the lock
+  std::int64_t Passed() const;             // under the lock
+  void Take(std::int64_t time);            // under the lock
 
   std::unique_ptr<VideoDecoder> decoder_;  // the worker's alone once it runs
   int width_ = 0;
@@ -69,8 +69,8 @@ class VideoStream {
   bool ended_ = false;            // the decoder has nothing more for this generation
   bool stopping_ = false;
   bool duePending_ = false;
-  bool needFirst_ = true;         // the next picture decoded shows whatever its time
-  std::int64_t asked_ = 0;        // the latest time FrameAt was asked for
+  bool needFirst_ = true;   // the next picture decoded shows whatever its time
+  std::int64_t asked_ = 0;  // the latest time FrameAt was asked for
   Position position_;
   FrameDue frameDue_;
   std::vector<std::shared_ptr<Bitmap>> made_;  // the worker's alone

@@ -6,9 +6,9 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
-#include <QHeaderView>
 #include <QTreeView>
 
 #include "platform/message_boxes.h"
@@ -37,7 +37,8 @@ class SizesInProgramLocale : public QIdentityProxyModel {
   QVariant data(const QModelIndex& index, int role) const override {
     constexpr int kSizeColumn = 1;
     if (role != Qt::DisplayRole || index.column() != kSizeColumn) return QIdentityProxyModel::data(index, role);
-    const QFileInfo file(QIdentityProxyModel::data(index.siblingAtColumn(0), QFileSystemModel::FilePathRole).toString());
+    const QFileInfo file(
+        QIdentityProxyModel::data(index.siblingAtColumn(0), QFileSystemModel::FilePathRole).toString());
     if (!file.isFile()) return QIdentityProxyModel::data(index, role);
     return QLocale().formattedDataSize(file.size());
   }

@@ -65,7 +65,8 @@ Bitmap DecodeImage(const std::string& bytes, const std::string& name) {
   reader.setDecideFormatFromContent(true);
   // The same memory budget as for bitmaps, and Qt's own limit no lower.
   const QSize size = reader.size();
-  if (size.isValid() && static_cast<std::uint64_t>(size.width()) * static_cast<std::uint64_t>(size.height()) > kMaxBmpPixels)
+  if (size.isValid() &&
+      static_cast<std::uint64_t>(size.width()) * static_cast<std::uint64_t>(size.height()) > kMaxBmpPixels)
     Unreadable(name, TooBigText(size.width(), size.height()));
   reader.setAllocationLimit(static_cast<int>(kMaxBmpPixels * 4 >> 20) + 1);
   const QImage image = reader.read();

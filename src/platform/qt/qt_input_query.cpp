@@ -21,7 +21,8 @@ std::optional<std::string> QtInputQuery::Ask(std::string_view caption, std::stri
   dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint);
 
-  auto* label = new QLabel(QStringFrom1252WithLineBreaks(prompt).replace(QChar(u'\t'), QStringLiteral("    ")), &dialog);
+  auto* label =
+      new QLabel(QStringFrom1252WithLineBreaks(prompt).replace(QChar(u'\t'), QStringLiteral("    ")), &dialog);
   label->setObjectName(QStringLiteral("prompt"));
   label->setTextFormat(Qt::PlainText);
   auto* field = new QLineEdit(QStringFrom1252(initial), &dialog);

@@ -13,8 +13,7 @@ class QtInputQuery : public InputQuery {
  public:
   // `boxes` names the characters windows-1252 lacks when they are typed.
   explicit QtInputQuery(MessageBoxes& boxes) : boxes_(boxes) {}
-  std::optional<std::string> Ask(std::string_view caption, std::string_view prompt,
-                                 std::string_view initial) override;
+  std::optional<std::string> Ask(std::string_view caption, std::string_view prompt, std::string_view initial) override;
 
  private:
   MessageBoxes& boxes_;

@@ -1,7 +1,7 @@
 #include "platform/qt/qt_message_boxes.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 #include <algorithm>
@@ -24,15 +24,11 @@ struct ButtonSet {
 
 ButtonSet ButtonsOf(BoxButtons buttons) {
   switch (buttons) {
-    case BoxButtons::Ok:
-      return {{{Std::Ok, BoxAnswer::Ok}}, Std::Ok};
-    case BoxButtons::OkCancel:
-      return {{{Std::Ok, BoxAnswer::Ok}, {Std::Cancel, BoxAnswer::Cancel}}, Std::Cancel};
-    case BoxButtons::YesNo:
-      return {{{Std::Yes, BoxAnswer::Yes}, {Std::No, BoxAnswer::No}}, Std::No};
+    case BoxButtons::Ok: return {{{Std::Ok, BoxAnswer::Ok}}, Std::Ok};
+    case BoxButtons::OkCancel: return {{{Std::Ok, BoxAnswer::Ok}, {Std::Cancel, BoxAnswer::Cancel}}, Std::Cancel};
+    case BoxButtons::YesNo: return {{{Std::Yes, BoxAnswer::Yes}, {Std::No, BoxAnswer::No}}, Std::No};
     case BoxButtons::YesNoCancel:
-      return {{{Std::Yes, BoxAnswer::Yes}, {Std::No, BoxAnswer::No}, {Std::Cancel, BoxAnswer::Cancel}},
-              Std::Cancel};
+      return {{{Std::Yes, BoxAnswer::Yes}, {Std::No, BoxAnswer::No}, {Std::Cancel, BoxAnswer::Cancel}}, Std::Cancel};
     case BoxButtons::AbortIgnore:
       return {{{Std::Abort, BoxAnswer::Abort}, {Std::Ignore, BoxAnswer::Ignore}}, Std::Ignore};
     case BoxButtons::AbortRetryIgnore:
@@ -48,16 +44,11 @@ ButtonSet ButtonsOf(BoxButtons buttons) {
 
 QMessageBox::Icon IconOf(BoxIcon icon) {
   switch (icon) {
-    case BoxIcon::None:
-      return QMessageBox::NoIcon;
-    case BoxIcon::Information:
-      return QMessageBox::Information;
-    case BoxIcon::Warning:
-      return QMessageBox::Warning;
-    case BoxIcon::Error:
-      return QMessageBox::Critical;
-    case BoxIcon::Question:
-      return QMessageBox::Question;
+    case BoxIcon::None: return QMessageBox::NoIcon;
+    case BoxIcon::Information: return QMessageBox::Information;
+    case BoxIcon::Warning: return QMessageBox::Warning;
+    case BoxIcon::Error: return QMessageBox::Critical;
+    case BoxIcon::Question: return QMessageBox::Question;
   }
   return QMessageBox::NoIcon;
 }
@@ -65,22 +56,14 @@ QMessageBox::Icon IconOf(BoxIcon icon) {
 // The boxes speak the language of their texts, as the dialogs' own buttons do.
 QString FrenchText(Std button) {
   switch (button) {
-    case Std::Ok:
-      return QStringLiteral("OK");
-    case Std::Cancel:
-      return QStringLiteral("Annuler");
-    case Std::Yes:
-      return QStringLiteral("&Oui");
-    case Std::No:
-      return QStringLiteral("&Non");
-    case Std::Abort:
-      return QStringLiteral("&Abandonner");
-    case Std::Retry:
-      return QString::fromUtf8("&RÃ©essayer"_cp1252);
-    case Std::Ignore:
-      return QStringLiteral("&Ignorer");
-    default:
-      return {};
+    case Std::Ok: return QStringLiteral("OK");
+    case Std::Cancel: return QStringLiteral("Annuler");
+    case Std::Yes: return QStringLiteral("&Oui");
+    case Std::No: return QStringLiteral("&Non");
+    case Std::Abort: return QStringLiteral("&Abandonner");
+    case Std::Retry: return QString::fromUtf8("&RÃ©essayer"_cp1252);
+    case Std::Ignore: return QStringLiteral("&Ignorer");
+    default: return {};
   }
 }
 
@@ -105,8 +88,8 @@ BoxAnswer QtMessageBoxes::Show(std::string_view text, std::string_view caption, 
   return AskSafely(text, caption, buttons, icon, set.buttons.front().second);
 }
 
-BoxAnswer QtMessageBoxes::AskSafely(std::string_view text, std::string_view caption, BoxButtons buttons,
-                                    BoxIcon icon, BoxAnswer safe) {
+BoxAnswer QtMessageBoxes::AskSafely(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon,
+                                    BoxAnswer safe) {
   const ButtonSet set = ButtonsOf(buttons);
   QMessageBox box(QApplication::activeWindow());
   box.setIcon(IconOf(icon));
@@ -117,7 +100,8 @@ BoxAnswer QtMessageBoxes::AskSafely(std::string_view text, std::string_view capt
   for (const auto& [button, answer] : set.buttons) standard |= button;
   box.setStandardButtons(standard);
   for (const auto& [button, answer] : set.buttons) {
-    box.button(button)->setText(answer == BoxAnswer::Recover ? QString::fromUtf8("&R\xC3\xA9" "cup\xC3\xA9rer")
+    box.button(button)->setText(answer == BoxAnswer::Recover ? QString::fromUtf8("&R\xC3\xA9"
+                                                                                 "cup\xC3\xA9rer")
                                                              : FrenchText(button));
   }
   box.setDefaultButton(set.buttons.front().first);

@@ -43,7 +43,7 @@ class PageFilePrinter : public Printer {
  private:
   std::optional<std::string> file_;
   bool landscape_ = false;
-  int jobs_ = 0;  // the jobs written so far
+  int jobs_ = 0;      // the jobs written so far
   QByteArray bytes_;  // the PDF as it is written
   QBuffer buffer_;
   std::unique_ptr<QPdfWriter> pdf_;

@@ -419,8 +419,7 @@ void QtRunWindow::keyPressEvent(QKeyEvent* event) {
                          (modifiers & Qt::ControlModifier) != 0, QGuiApplication::mouseButtons() != Qt::NoButton};
   if (virtualKey != 0) Deliver([this, virtualKey, shifts] { events_->KeyPressed(virtualKey, shifts); });
   const int character = TypedCharacter(key, event->text(), modifiers);
-  if (character >= 0)
-    Deliver([this, character] { events_->CharacterTyped(static_cast<unsigned char>(character)); });
+  if (character >= 0) Deliver([this, character] { events_->CharacterTyped(static_cast<unsigned char>(character)); });
 }
 
 void QtRunWindow::closeEvent(QCloseEvent* event) {

@@ -71,7 +71,8 @@ class SceneItem : public QAccessibleInterface, public QAccessibleActionInterface
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (kind_ == Kind::Zone && type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    if (kind_ == Kind::Zone && type == QAccessible::ActionInterface)
+      return static_cast<QAccessibleActionInterface*>(this);
     return nullptr;
   }
 

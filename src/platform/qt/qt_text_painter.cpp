@@ -38,7 +38,6 @@ QColor ColourFor(std::int32_t reference) {
 
 }  // namespace
 
-
 Rect QtTextPainter::Draw(Bitmap& target, int x, int y, std::string_view text, const TextFont& font) {
   if (target.Empty() || text.empty()) return {};
   QImage image(reinterpret_cast<uchar*>(target.Data()), target.Width(), target.Height(), target.Width() * 4,

@@ -47,7 +47,9 @@ std::string RefusalOfCharactersOutside1252(const QString& text) {
   for (const char32_t codePoint : outside) names += (names.empty() ? "" : ", ") + CodePointName(codePoint);
   return (outside.size() == 1 ? "Caract\xE8re absent de windows-1252, refus\xE9 : "
                               : "Caract\xE8res absents de windows-1252, refus\xE9s : ") +
-         names + "\nLes arbos ne s'\xE9" "crivent qu'avec les lettres et signes d'Europe de l'Ouest.";
+         names +
+         "\nLes arbos ne s'\xE9"
+         "crivent qu'avec les lettres et signes d'Europe de l'Ouest.";
 }
 
 std::string ToWindows1252Showing(const QString& text) {

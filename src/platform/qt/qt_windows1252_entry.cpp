@@ -48,22 +48,21 @@ void RefuseCharactersOutside1252(QLineEdit& edit, MessageBoxes& boxes) {
 void RefuseCharactersOutside1252(QPlainTextEdit& edit, MessageBoxes& boxes) {
   auto mending = std::make_shared<bool>(false);
   QTextDocument* document = edit.document();
-  QObject::connect(document, &QTextDocument::contentsChange, &edit,
-                   [document, &boxes, mending](int position, int /*removed*/, int added) {
-                     if (*mending || added <= 0) return;
-                     QTextCursor inserted(document);
-                     inserted.setPosition(position);
-                     inserted.setPosition(std::min(position + added, document->characterCount() - 1),
-                                          QTextCursor::KeepAnchor);
-                     const QString text = inserted.selectedText();
-                     std::string refusal = RefusalOfCharactersOutside1252(
-                         QString(text).remove(QChar::ParagraphSeparator));
-                     if (refusal.empty()) return;
-                     *mending = true;
-                     inserted.insertText(Kept(text));
-                     *mending = false;
-                     Refuse(boxes, refusal);
-                   });
+  QObject::connect(
+      document, &QTextDocument::contentsChange, &edit,
+      [document, &boxes, mending](int position, int /*removed*/, int added) {
+        if (*mending || added <= 0) return;
+        QTextCursor inserted(document);
+        inserted.setPosition(position);
+        inserted.setPosition(std::min(position + added, document->characterCount() - 1), QTextCursor::KeepAnchor);
+        const QString text = inserted.selectedText();
+        std::string refusal = RefusalOfCharactersOutside1252(QString(text).remove(QChar::ParagraphSeparator));
+        if (refusal.empty()) return;
+        *mending = true;
+        inserted.insertText(Kept(text));
+        *mending = false;
+        Refuse(boxes, refusal);
+      });
 }
 
 void RefuseCharactersOutside1252In(QWidget& window, MessageBoxes& boxes) {

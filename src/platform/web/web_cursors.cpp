@@ -19,8 +19,8 @@ std::string CssCursor(int number) {
       int end = x + 1;
       while (end < CursorPicture::kSize && row[static_cast<std::size_t>(end)] == c) ++end;
       if (c != '.') {
-        svg += "%3Crect x='" + std::to_string(x) + "' y='" + std::to_string(y) + "' width='" +
-               std::to_string(end - x) + "' height='1' fill='" + (c == '#' ? "black" : "white") + "'/>";
+        svg += "%3Crect x='" + std::to_string(x) + "' y='" + std::to_string(y) + "' width='" + std::to_string(end - x) +
+               "' height='1' fill='" + (c == '#' ? "black" : "white") + "'/>";
       }
       x = end;
     }

@@ -21,9 +21,15 @@ ButtonSet ButtonsOf(BoxButtons buttons) {
   const std::pair yes{"Oui", BoxAnswer::Yes};
   const std::pair no{"Non", BoxAnswer::No};
   const std::pair abort{"Abandonner", BoxAnswer::Abort};
-  const std::pair retry{"R\xC3\xA9" "essayer", BoxAnswer::Retry};
+  const std::pair retry{
+      "R\xC3\xA9"
+      "essayer",
+      BoxAnswer::Retry};
   const std::pair ignore{"Ignorer", BoxAnswer::Ignore};
-  const std::pair recover{"R\xC3\xA9" "cup\xC3\xA9rer", BoxAnswer::Recover};
+  const std::pair recover{
+      "R\xC3\xA9"
+      "cup\xC3\xA9rer",
+      BoxAnswer::Recover};
   switch (buttons) {
     case BoxButtons::Ok: return {{ok}, BoxAnswer::Ok};
     case BoxButtons::OkCancel: return {{ok, cancel}, BoxAnswer::Cancel};

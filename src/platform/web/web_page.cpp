@@ -62,8 +62,8 @@ int ShowBox(const std::string& text, const std::string& caption, const std::vect
   return js_show_box(text.c_str(), caption.c_str(), labels.c_str(), icon.c_str());
 }
 
-std::vector<std::uint8_t> TextCoverage(const std::string& text, const std::string& font, bool underline,
-                                       bool strikeOut, int& width, int& height) {
+std::vector<std::uint8_t> TextCoverage(const std::string& text, const std::string& font, bool underline, bool strikeOut,
+                                       int& width, int& height) {
   int size[2] = {0, 0};
   js_text_size(text.c_str(), font.c_str(), size);
   width = size[0];
@@ -86,6 +86,8 @@ void PrintCanvas() { js_print_canvas(); }
 double Now() { return js_now(); }
 void PostWork() { js_post_work(); }
 void Finished(int code) { js_finished(code); }
-void SleepMilliseconds(int milliseconds) { emscripten_sleep(static_cast<unsigned>(milliseconds > 0 ? milliseconds : 0)); }
+void SleepMilliseconds(int milliseconds) {
+  emscripten_sleep(static_cast<unsigned>(milliseconds > 0 ? milliseconds : 0));
+}
 
 }  // namespace selvarune::page

@@ -26,8 +26,8 @@ int ShowBox(const std::string& text, const std::string& caption, const std::vect
 
 // Draws `text` with the CSS `font` on the page's scratch canvas and returns
 // its coverage, one byte per pixel, `width` x `height` (the text's box).
-std::vector<std::uint8_t> TextCoverage(const std::string& text, const std::string& font, bool underline,
-                                       bool strikeOut, int& width, int& height);
+std::vector<std::uint8_t> TextCoverage(const std::string& text, const std::string& font, bool underline, bool strikeOut,
+                                       int& width, int& height);
 
 // Media elements, one per device number (0 sound, 1 MIDI, 2 video, 3 CD).
 void MediaLoad(int device, const std::string& url, bool video);

@@ -12,8 +12,8 @@
 #include <functional>
 #include <mutex>
 #include <sstream>
-#include <thread>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -32,18 +32,21 @@ namespace fs = std::filesystem;
 
 class AudioDeviceTest : public ::testing::Test {
  protected:
-  static fs::path Sound() { return fs::path(::testing::TempDir()) / ("audio_device_" + std::to_string(getpid()) + ".wav"); }
+  static fs::path Sound() {
+    return fs::path(::testing::TempDir()) / ("audio_device_" + std::to_string(getpid()) + ".wav");
+  }
   static void SetUpTestSuite() {
-    const testing::ProgramOutcome made = testing::RunProgram(
-        "ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=1",
-                   Sound().string()});
+    const testing::ProgramOutcome made =
+        testing::RunProgram("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                                       "sine=frequency=440:sample_rate=22050:duration=1", Sound().string()});
     ASSERT_EQ(made.code, 0) << made.err;
   }
   static void TearDownTestSuite() { fs::remove(Sound()); }
 
   void SetUp() override {
     devices_ = MakeHeadlessMediaDevices(timeline_, clock_, transcript_);
-    devices_->SetEndReport([this](MediaDeviceId, MediaOutcome outcome) { ends_.emplace_back(clock_.Milliseconds(), outcome); });
+    devices_->SetEndReport(
+        [this](MediaDeviceId, MediaOutcome outcome) { ends_.emplace_back(clock_.Milliseconds(), outcome); });
     device_ = dynamic_cast<AudioDevice*>(&devices_->Device(MediaDeviceId::Wav));
     ASSERT_NE(device_, nullptr);
   }

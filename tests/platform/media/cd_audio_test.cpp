@@ -24,7 +24,7 @@ TEST(CdAudioTest, AMixedModeImageHasItsDataTrackSilentAndItsMusicAfterIt) {
   fs::create_directories(folder);
   {
     std::ofstream bin(folder / "DISQUE.BIN", std::ios::binary);
-    bin << std::string(75 * 2048, '\x55');  // a second of data
+    bin << std::string(75 * 2048, '\x55');                                         // a second of data
     for (int i = 0; i < 75 * 588; ++i) bin << std::string("\x00\x40\x00\xC0", 4);  // a second at +0.5, -0.5
   }
   // The sheet names the file in another letter case, as DOS tools wrote it.

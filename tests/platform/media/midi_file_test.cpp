@@ -23,8 +23,9 @@ std::string Bytes(std::initializer_list<int> values) {
 
 std::string Chunk(const std::string& id, const std::string& body) {
   const auto n = static_cast<std::uint32_t>(body.size());
-  return id + Bytes({static_cast<int>(n >> 24), static_cast<int>((n >> 16) & 0xFF), static_cast<int>((n >> 8) & 0xFF),
-                     static_cast<int>(n & 0xFF)}) +
+  return id +
+         Bytes({static_cast<int>(n >> 24), static_cast<int>((n >> 16) & 0xFF), static_cast<int>((n >> 8) & 0xFF),
+                static_cast<int>(n & 0xFF)}) +
          body;
 }
 
@@ -53,9 +54,11 @@ TEST(MidiFileTest, TypeZeroWithATempoChangeAndRunningStatusAcrossMeta) {
 
 TEST(MidiFileTest, TypeOneTracksPlayTogetherAndTheLongestEnds) {
   const std::string tempo = Bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}) + kEnd;  // 500000: 120 a minute
-  const std::string melody = Bytes({0x00, 0xC1, 5, 0x00, 0x91, 64, 90, 0x83, 0x00, 0x81, 64, 0}) + Bytes({0x81, 0x40, 0xFF, 0x2F, 0x00});
+  const std::string melody =
+      Bytes({0x00, 0xC1, 5, 0x00, 0x91, 64, 90, 0x83, 0x00, 0x81, 64, 0}) + Bytes({0x81, 0x40, 0xFF, 0x2F, 0x00});
   const std::string bass = Bytes({0x60, 0x92, 40, 90, 0x60, 40, 0}) + kEnd;
-  const auto sequence = ReadMidiFile(Header(1, 3, 1, 0xE0) + Chunk("MTrk", tempo) + Chunk("MTrk", melody) + Chunk("MTrk", bass));
+  const auto sequence =
+      ReadMidiFile(Header(1, 3, 1, 0xE0) + Chunk("MTrk", tempo) + Chunk("MTrk", melody) + Chunk("MTrk", bass));
   ASSERT_TRUE(sequence);
   // 480 ticks a quarter: the melody's end at 384 + 192 ticks.
   EXPECT_EQ(sequence->lengthMicroseconds, 600000u);
@@ -94,7 +97,8 @@ TEST(MidiFileTest, SmpteDivisionsCutShortTracksAndRmidFiles) {
 TEST(MidiSourceTest, RendersSoundUpToTheLastEventAndNoFurther) {
   const auto soundfont = FindGeneralMidiSoundfont(GeneralMidiSoundfontCandidates());
   if (!soundfont) GTEST_SKIP() << "no General MIDI soundfont installed";
-  const std::string track = Bytes({0x00, 0x90, 60, 100, 0x83, 0x00, 0x80, 60, 64}) + kEnd;  // 384 ticks at 96 a quarter: 2 s
+  const std::string track =
+      Bytes({0x00, 0x90, 60, 100, 0x83, 0x00, 0x80, 60, 64}) + kEnd;  // 384 ticks at 96 a quarter: 2 s
   const auto source = OpenMidiBytes(Header(0, 1, 0, 96) + Chunk("MTrk", track), "essai.mid",
                                     MakeMidiSynth(*soundfont, AudioFormat{44100, 2}));
   EXPECT_EQ(source->Length(), 2u * 44100);

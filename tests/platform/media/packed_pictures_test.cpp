@@ -77,8 +77,8 @@ TEST(PackedPictures, OtherFormatsAreLeftAndOpaqueSetsEveryAlpha) {
 
   std::vector<Pixel> pixels = {0, 0x123456, 0x80FFFFFF, 1, 2, 3, 4};
   MakeOpaque(pixels.data(), pixels.size());
-  EXPECT_EQ(pixels, (std::vector<Pixel>{0xFF000000, 0xFF123456, 0xFFFFFFFF, 0xFF000001, 0xFF000002, 0xFF000003,
-                                        0xFF000004}));
+  EXPECT_EQ(pixels,
+            (std::vector<Pixel>{0xFF000000, 0xFF123456, 0xFFFFFFFF, 0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004}));
 }
 
 }  // namespace

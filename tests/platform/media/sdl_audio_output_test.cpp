@@ -26,7 +26,8 @@ class SetClock : public Clock {
 // Waits until the voice has played `frames`, then a little longer, so that a
 // driver running ahead of the clock would have taken more.
 std::uint64_t PlayedOnceSettled(const AudioVoice& voice, std::uint64_t frames) {
-  for (int i = 0; i < 2000 && voice.PlayedFrames() < frames; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (int i = 0; i < 2000 && voice.PlayedFrames() < frames; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   return voice.PlayedFrames();
 }

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/media.h"
 #include "platform/media/file_audio_source.h"
 #include "platform/media/media_errors.h"
-#include "platform/media.h"
 #include "support/program_run.h"
 
 namespace selvarune {
@@ -46,8 +46,8 @@ void Put32(std::string& bytes, std::size_t at, std::uint32_t value) {
 // A full decode by the ffmpeg program, in frames at the output rate.
 std::uint64_t DecodedFrames(const std::string& file) {
   const fs::path raw = Folder() / "decoded.raw";
-  const testing::ProgramOutcome decoded =
-      testing::RunProgram("ffmpeg", {"-loglevel", "quiet", "-y", "-i", file, "-ac", "1", "-ar", "44100", "-f", "s16le", raw.string()});
+  const testing::ProgramOutcome decoded = testing::RunProgram(
+      "ffmpeg", {"-loglevel", "quiet", "-y", "-i", file, "-ac", "1", "-ar", "44100", "-f", "s16le", raw.string()});
   if (decoded.code != 0) return 0;
   return fs::file_size(raw) / 2;
 }
@@ -100,7 +100,8 @@ TEST_F(SoundFilesTest, LengthIsWhatAFullDecodeGives) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     const std::string file = Path(std::string(c.name) + ".wav");
-    std::vector<std::string> encode = {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=500:duration=0.7"};
+    std::vector<std::string> encode = {
+        "-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=500:duration=0.7"};
     encode.insert(encode.end(), c.encode.begin(), c.encode.end());
     encode.push_back(file);
     ASSERT_EQ(testing::RunProgram("ffmpeg", encode).code, 0);
@@ -150,15 +151,16 @@ TEST_F(SoundFilesTest, WhatHoldsNoSoundIsRefusedWithItsOwnError) {
   WriteAll(Path("text.wav"), "Ceci n'est pas un son, juste du texte.\n");
   EXPECT_EQ(errorOf(Path("text.wav")), kErrorUnreadableFormat);
   // A list that would have FFmpeg open another file, named like a sound.
-  ASSERT_EQ(testing::RunProgram("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=duration=0.2",
-                                           Path("vrai.wav")})
+  ASSERT_EQ(testing::RunProgram(
+                "ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=duration=0.2", Path("vrai.wav")})
                 .code,
             0);
   WriteAll(Path("liste.wav"), "ffconcat version 1.0\nfile 'vrai.wav'\n");
   EXPECT_EQ(errorOf(Path("liste.wav")), kErrorUnreadableFormat);
   WriteAll(Path("liste.mp3"), "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nvrai.wav\n#EXT-X-ENDLIST\n");
   EXPECT_EQ(errorOf(Path("liste.mp3")), kErrorUnreadableFormat);
-  std::string header = std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xAC\0\0\x02\0\x10\0data\0\0\0\0", 44);
+  std::string header =
+      std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xAC\0\0\x02\0\x10\0data\0\0\0\0", 44);
   WriteAll(Path("empty.wav"), header);
   const std::uint32_t empty = errorOf(Path("empty.wav"));
   EXPECT_TRUE(empty == kErrorNoSound || empty == kErrorUnreadableFormat) << empty;

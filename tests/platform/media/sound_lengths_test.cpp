@@ -122,8 +122,8 @@ TEST_F(SoundLengthsTest, AHeaderThatCannotBeTrustedTellsNothing) {
   const std::string wav = "RIFF" + Little(0, 4) + "WAVE" + fmt;
   ASSERT_TRUE(lengthOf(wav + "data" + Little(100, 4), 144));
   EXPECT_EQ(lengthOf(wav + "data" + Little(100, 4), 144)->frames, 100u);
-  EXPECT_FALSE(lengthOf(wav + "data" + Little(0, 4), 144));        // no size
-  EXPECT_FALSE(lengthOf(wav + "data" + Little(101, 4), 144));      // past the end
+  EXPECT_FALSE(lengthOf(wav + "data" + Little(0, 4), 144));                          // no size
+  EXPECT_FALSE(lengthOf(wav + "data" + Little(101, 4), 144));                        // past the end
   EXPECT_FALSE(lengthOf("RIFF" + Little(0, 4) + "WAVEdata" + Little(100, 4), 120));  // no format
   EXPECT_FALSE(lengthOf("RIFX" + wav.substr(4) + "data" + Little(100, 4), 144));
   // A chunk that claims more than the file ends the walk.

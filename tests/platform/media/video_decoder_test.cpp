@@ -37,10 +37,18 @@ class VideoDecoderTest : public ::testing::Test {
 };
 
 // A blue picture for one second then a yellow one, 10 pictures a second.
-const std::vector<std::string> kTwoColours = {
-    "-f", "lavfi", "-i", "color=c=0x0000FF:size=64x48:rate=10:duration=1",
-    "-f", "lavfi", "-i", "color=c=0xFFFF00:size=64x48:rate=10:duration=0.5",
-    "-filter_complex", "[0:v][1:v]concat=n=2:v=1[v]", "-map", "[v]"};
+const std::vector<std::string> kTwoColours = {"-f",
+                                              "lavfi",
+                                              "-i",
+                                              "color=c=0x0000FF:size=64x48:rate=10:duration=1",
+                                              "-f",
+                                              "lavfi",
+                                              "-i",
+                                              "color=c=0xFFFF00:size=64x48:rate=10:duration=0.5",
+                                              "-filter_complex",
+                                              "[0:v][1:v]concat=n=2:v=1[v]",
+                                              "-map",
+                                              "[v]"};
 
 constexpr Pixel kBlue = 0xFF0000FFu;
 constexpr Pixel kYellow = 0xFFFFFF00u;

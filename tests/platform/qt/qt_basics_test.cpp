@@ -3,29 +3,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractProxyModel>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QAbstractProxyModel>
 #include <QFileSystemModel>
-#include <QTreeView>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QTest>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTranslator>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QTreeView>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/headless/known_font_catalog.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_file_dialogs.h"
-#include "platform/headless/known_font_catalog.h"
 #include "platform/qt/qt_font_family.h"
 #include "platform/qt/qt_french_texts.h"
 #include "platform/qt/qt_input_query.h"
@@ -89,8 +89,10 @@ TEST_F(QtBasicsTest, AQuestionThatDestroysHasTheSafeAnswerAsDefault) {
 
 TEST_F(QtBasicsTest, LinesOfASensibleLengthAreNotWrappedAgain) {
   // The fourth tip: its first line is wider than Qt's own wrapping width.
-  const char* tip = "FIRSTPARAM et SECONDPARAM renvoient les deux premiers param\xE8tres de ligne de commande\n"
-                    "/NOINST est pass\xE9 si le prog est lanc\xE9 depuis l'ic\xF4ne install\xE9" "e";
+  const char* tip =
+      "FIRSTPARAM et SECONDPARAM renvoient les deux premiers param\xE8tres de ligne de commande\n"
+      "/NOINST est pass\xE9 si le prog est lanc\xE9 depuis l'ic\xF4ne install\xE9"
+      "e";
   ModalAnswers answers;
   int shownLines = 0;
   answers.Then([&](QWidget* modal) {
@@ -107,9 +109,12 @@ TEST_F(QtBasicsTest, LinesOfASensibleLengthAreNotWrappedAgain) {
 
 TEST_F(QtBasicsTest, ClosingABoxGivesTheCancelLikeAnswerOfItsButtons) {
   const std::pair<BoxButtons, BoxAnswer> cases[] = {
-      {BoxButtons::Ok, BoxAnswer::Ok},           {BoxButtons::OkCancel, BoxAnswer::Cancel},
-      {BoxButtons::YesNo, BoxAnswer::No},        {BoxButtons::YesNoCancel, BoxAnswer::Cancel},
-      {BoxButtons::AbortIgnore, BoxAnswer::Ignore}, {BoxButtons::AbortRetryIgnore, BoxAnswer::Ignore},
+      {BoxButtons::Ok, BoxAnswer::Ok},
+      {BoxButtons::OkCancel, BoxAnswer::Cancel},
+      {BoxButtons::YesNo, BoxAnswer::No},
+      {BoxButtons::YesNoCancel, BoxAnswer::Cancel},
+      {BoxButtons::AbortIgnore, BoxAnswer::Ignore},
+      {BoxButtons::AbortRetryIgnore, BoxAnswer::Ignore},
       {BoxButtons::RetryCancel, BoxAnswer::Cancel},
   };
   for (const auto& [buttons, expected] : cases) {
@@ -126,8 +131,12 @@ TEST_F(QtBasicsTest, ButtonsSpeakTheLanguageOfTheTexts) {
       {BoxButtons::YesNo, "&Oui|&Non"},
       {BoxButtons::YesNoCancel, "&Oui|&Non|Annuler"},
       {BoxButtons::AbortIgnore, "&Abandonner|&Ignorer"},
-      {BoxButtons::AbortRetryIgnore, "&Abandonner|&R\xC3\xA9" "essayer|&Ignorer"},
-      {BoxButtons::RetryCancel, "&R\xC3\xA9" "essayer|Annuler"},
+      {BoxButtons::AbortRetryIgnore,
+       "&Abandonner|&R\xC3\xA9"
+       "essayer|&Ignorer"},
+      {BoxButtons::RetryCancel,
+       "&R\xC3\xA9"
+       "essayer|Annuler"},
   };
   for (const auto& [buttons, expected] : cases) {
     ModalAnswers answers;

@@ -108,7 +108,8 @@ TEST_F(QtKioskWindowTest, ThePointerHidesAtRestAndShowsOnMovementAndPressesAreTo
   std::vector<std::pair<int, int>> presses;
   int moves = 0;
   {
-    QtKioskGuard guard(window, cursors, 3, [&] { ++moves; }, [&](int x, int y) { presses.emplace_back(x, y); });
+    QtKioskGuard guard(
+        window, cursors, 3, [&] { ++moves; }, [&](int x, int y) { presses.emplace_back(x, y); });
     guard.PointerResting();
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
@@ -121,7 +122,8 @@ TEST_F(QtKioskWindowTest, ThePointerHidesAtRestAndShowsOnMovementAndPressesAreTo
     guard.PointerResting();
   }
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // a guard gone leaves the pointer shown
-  QtKioskGuard never(window, cursors, 0, [] {}, [](int, int) {});
+  QtKioskGuard never(
+      window, cursors, 0, [] {}, [](int, int) {});
   never.PointerResting();
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   window.hide();
@@ -136,11 +138,14 @@ TEST_F(QtKioskWindowTest, TheIdleWarningCountsDownAndItsButtonContinues) {
   QtKioskPrompts prompts(window, boxes, [&] { ++continued; });
   prompts.ShowIdleWarning(20);
   ASSERT_TRUE(prompts.warning_->isVisible());
-  EXPECT_EQ(prompts.countdown_->text(), QString::fromUtf8("La pi\xC3\xA8" "ce recommence dans 20 s"));
-  EXPECT_NE(prompts.warning_->findChild<QLabel*>()->text().indexOf(QString::fromUtf8("\xC3\x8Ates-vous encore l\xC3\xA0 ?")),
-            -1);
+  EXPECT_EQ(prompts.countdown_->text(), QString::fromUtf8("La pi\xC3\xA8"
+                                                          "ce recommence dans 20 s"));
+  EXPECT_NE(
+      prompts.warning_->findChild<QLabel*>()->text().indexOf(QString::fromUtf8("\xC3\x8Ates-vous encore l\xC3\xA0 ?")),
+      -1);
   prompts.ShowIdleWarning(19);
-  EXPECT_EQ(prompts.countdown_->text(), QString::fromUtf8("La pi\xC3\xA8" "ce recommence dans 19 s"));
+  EXPECT_EQ(prompts.countdown_->text(), QString::fromUtf8("La pi\xC3\xA8"
+                                                          "ce recommence dans 19 s"));
   EXPECT_EQ(prompts.continueButton_->text(), "Continuer");
   QTest::mouseClick(prompts.continueButton_, Qt::LeftButton);
   EXPECT_EQ(continued, 1);

@@ -103,12 +103,29 @@ class QtMediaWindowTest : public ::testing::Test {
     ASSERT_TRUE(testing::EncodeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=0.3"},
                                           Folder() / "bip.wav"));
     // Red for 0.5 s then blue for 0.5 s, with a sound track of 0.8 s: the pictures set the end.
-    ASSERT_TRUE(testing::EncodeWithFfmpeg(
-        {"-f", "lavfi", "-i", "color=c=0xFF0000:size=40x32:rate=10:duration=0.5", "-f", "lavfi", "-i",
-         "color=c=0x0000FF:size=40x32:rate=10:duration=0.5", "-f", "lavfi", "-i",
-         "sine=frequency=660:sample_rate=22050:duration=0.8", "-filter_complex", "[0:v][1:v]concat=n=2:v=1[v]",
-         "-map", "[v]", "-map", "2:a", "-c:v", "cinepak", "-c:a", "pcm_u8"},
-        Folder() / "film.avi"));
+    ASSERT_TRUE(testing::EncodeWithFfmpeg({"-f",
+                                           "lavfi",
+                                           "-i",
+                                           "color=c=0xFF0000:size=40x32:rate=10:duration=0.5",
+                                           "-f",
+                                           "lavfi",
+                                           "-i",
+                                           "color=c=0x0000FF:size=40x32:rate=10:duration=0.5",
+                                           "-f",
+                                           "lavfi",
+                                           "-i",
+                                           "sine=frequency=660:sample_rate=22050:duration=0.8",
+                                           "-filter_complex",
+                                           "[0:v][1:v]concat=n=2:v=1[v]",
+                                           "-map",
+                                           "[v]",
+                                           "-map",
+                                           "2:a",
+                                           "-c:v",
+                                           "cinepak",
+                                           "-c:a",
+                                           "pcm_u8"},
+                                          Folder() / "film.avi"));
     // Eight grey pictures, each lighter than the one before, five a second, no sound.
     ASSERT_TRUE(testing::EncodeWithFfmpeg({"-f", "lavfi", "-i", "color=c=black:size=32x24:rate=5:duration=1.6", "-vf",
                                            "geq=lum='16+N*28':cb=128:cr=128", "-c:v", "rawvideo", "-pix_fmt", "bgr24"},

@@ -232,7 +232,10 @@ TEST_F(PrinterTest, RefusalsAreFrenchErrorsAndLeaveNoFile) {
     noFolder.EndJob();
     ADD_FAILURE() << "no error";
   } catch (const ArboError& error) {
-    EXPECT_EQ(error.Text().rfind("Impossible d'\xE9" "crire le fichier ", 0), 0u);
+    EXPECT_EQ(error.Text().rfind("Impossible d'\xE9"
+                                 "crire le fichier ",
+                                 0),
+              0u);
   }
   EXPECT_FALSE(fs::exists(folder / "absent"));
 

@@ -115,9 +115,8 @@ TEST_F(QtRunWindowTest, KeysAndMouseReachTheHandlersTranslated) {
     if (line == "key 27") events.modal = kModalOk;
   };
   EXPECT_EQ(window.RunModal(events), kModalOk);
-  const std::vector<std::string> expected = {"activate", "key 13",    "key 8",    "key 233", "key 97",
-                                             "keydown 145 alt", "move 10 12", "down 0", "click",   "up 0",
-                                             "key 27",   "close"};
+  const std::vector<std::string> expected = {"activate",   "key 13", "key 8", "key 233", "key 97", "keydown 145 alt",
+                                             "move 10 12", "down 0", "click", "up 0",    "key 27", "close"};
   EXPECT_EQ(events.log, expected);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.size(), QSize(320, 240));
@@ -273,7 +272,8 @@ TEST(PngWriterTest, QtReadsBackTheSamePixels) {
   TestApplication();
   Bitmap bitmap(300, 120);  // more than one stored block
   for (int y = 0; y < 120; ++y)
-    for (int x = 0; x < 300; ++x) bitmap.Set(x, y, 0xFF000000u | static_cast<Pixel>((x * 7) << 16 | (y * 3) << 8 | (x ^ y)));
+    for (int x = 0; x < 300; ++x)
+      bitmap.Set(x, y, 0xFF000000u | static_cast<Pixel>((x * 7) << 16 | (y * 3) << 8 | (x ^ y)));
   const auto png = EncodePng(bitmap);
   QImage image;
   ASSERT_TRUE(image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));

@@ -8,7 +8,7 @@
 #include "platform/graphviz/gvc_graph_renderer.h"
 
 extern "C" __attribute__((visibility("default"))) int SelvaruneRenderGraph(const char* dot, std::size_t size, int png,
-                                                                          SelvaruneTakeBytes take, void* into) {
+                                                                           SelvaruneTakeBytes take, void* into) {
   try {
     selvarune::GvcGraphRenderer renderer;
     const std::string drawing =

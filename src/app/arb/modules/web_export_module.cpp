@@ -19,16 +19,17 @@ constexpr int kFailed = 2;
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) int SelvaruneExportWeb(const char* arbo, const char* out,
-                                                                        const char* programPath, int singleFile,
-                                                                        SelvaruneTakeBytes take, void* into) {
+                                                                         const char* programPath, int singleFile,
+                                                                         SelvaruneTakeBytes take, void* into) {
   using namespace selvarune;
   std::ostringstream told;
   const auto hand = [&](const std::string& text) { take(into, text.data(), text.size()); };
   try {
     const auto player = FindWebPlayerFolder(programPath);
     if (!player) {
-      hand("the web player is not installed (build it with Emscripten installed, or set SELVARUNE_WEB_PLAYER "
-           "to its folder)");
+      hand(
+          "the web player is not installed (build it with Emscripten installed, or set SELVARUNE_WEB_PLAYER "
+          "to its folder)");
       return kFailed;
     }
     PrintingMessageBoxes boxes(told);
