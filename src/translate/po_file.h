@@ -18,7 +18,7 @@ void WritePoTemplate(std::ostream& out, const std::vector<VisitorText>& texts, s
 
 struct PoCatalog {
   std::string language;                           // the header's Language, or empty
-  std::map<std::string, std::string> translated;  // UTF-8 original -> UTF-8 translation (non-empty ones)
+  std::map<std::string, std::string> translated;  // UTF-8 source text -> UTF-8 translation (non-empty ones)
 };
 
 // Reads a PO file's text. Fuzzy and obsolete entries, and empty translations,

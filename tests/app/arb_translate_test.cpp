@@ -75,7 +75,7 @@ TEST_F(TranslateTest, TheDemoRoundTripsThroughATemplateAndATranslationAndPlaysIn
   for (std::string line; std::getline(lines, line); ++count) EXPECT_EQ(line.substr(0, 3), "EN ") << line;
   EXPECT_GT(count, 5);
 
-  // The copy plays the original's run: the same scenes and variables.
+  // The translated copy plays the French piece's run: the same scenes and variables.
   const auto play = [&](const std::string& file) {
     const Outcome run =
         testing::RunProgram(testing::BuiltProgram("selvarune-run"),
@@ -86,9 +86,9 @@ TEST_F(TranslateTest, TheDemoRoundTripsThroughATemplateAndATranslationAndPlaysIn
       told += line + "\n";
     return told;
   };
-  const std::string original = play(arbo), english = play(In("demo/demo-en.arb"));
-  EXPECT_NE(original.find("SCENE: MENU"), std::string::npos);
-  EXPECT_EQ(english, original);
+  const std::string french = play(arbo), english = play(In("demo/demo-en.arb"));
+  EXPECT_NE(french.find("SCENE: MENU"), std::string::npos);
+  EXPECT_EQ(english, french);
 }
 
 TEST_F(TranslateTest, ATranslationThatWindows1252CannotHoldIsNamedAndNothingIsWritten) {

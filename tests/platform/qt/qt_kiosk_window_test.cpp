@@ -24,6 +24,7 @@
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_windows1252.h"
+#include "support/qt_after_activation.h"
 #include "support/qt_modal_answers.h"
 
 namespace selvarune {
@@ -67,14 +68,7 @@ class KioskEvents : public RunEvents {
 class QtKioskWindowTest : public ::testing::Test {
  protected:
   void AfterActivation(std::function<void()> work) {
-    auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, &window, [this, poll, work] {
-      if (events.log.empty()) return;
-      poll->stop();
-      poll->deleteLater();
-      work();
-    });
-    poll->start(10);
+    testing::AfterActivation(window, [this] { return !events.log.empty(); }, std::move(work));
   }
   bool applicationReady = (TestApplication(), true);
   UnavailableMediaDevices media;

@@ -23,6 +23,7 @@
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_text_painter.h"
+#include "support/qt_after_activation.h"
 #include "support/qt_modal_answers.h"
 
 namespace selvarune {
@@ -80,17 +81,8 @@ class QtRunWindowTest : public ::testing::Test {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(&window, &press);
   }
-  // Runs `work` once the run has been activated: input sent while the window
-  // is still being put on the screen would come before the run begins.
   void AfterActivation(std::function<void()> work) {
-    auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, &window, [this, poll, work] {
-      if (events.log.empty()) return;
-      poll->stop();
-      poll->deleteLater();
-      work();
-    });
-    poll->start(10);
+    testing::AfterActivation(window, [this] { return !events.log.empty(); }, std::move(work));
   }
   bool applicationReady = (TestApplication(), true);
   UnavailableMediaDevices media;
