@@ -30,6 +30,7 @@
 #include "platform/qt/qt_cursors.h"
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_image_files.h"
+#include "platform/qt/qt_input_feed.h"
 #include "platform/qt/qt_kiosk_guard.h"
 #include "platform/qt/qt_kiosk_prompts.h"
 #include "platform/qt/qt_message_boxes.h"
@@ -141,6 +142,7 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
     return kCannotPlay;
   }
   QtRunWindow window(media);
+  const std::unique_ptr<QtInputFeed> feed = QtInputFeed::FromEnvironment(window);
   TimerWatchingWindow watchedWindow(window);
   watchedWindow.onStart = [&recorder](int interval) { recorder.TimerStarted(interval); };
   watchedWindow.onStop = [&recorder] { recorder.TimerStopped(); };
