@@ -14,6 +14,7 @@
 #include "dialogs/condition_dialog.h"
 #include "dialogs/qt_font_chooser.h"
 #include "dialogs/zone_picker.h"
+#include "app/window_platform/window_platform.h"
 #include "editor/about_box.h"
 #include "editor/analysis_window.h"
 #include "editor/cd_preparation_dialog.h"
@@ -26,29 +27,16 @@
 #include "editor/window_look.h"
 #include "model/arbo.h"
 #include "model/cursor_table.h"
-#include "platform/desktop/desktop_paths.h"
-#include "platform/desktop/desktop_shell.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/desktop/large_stack.h"
 #include "platform/desktop/steady_clock.h"
 #include "platform/errors.h"
 #include "platform/graphviz/gvc_graph_renderer.h"
-#include "platform/headless/known_font_catalog.h"
 #include "platform/media/media_capabilities.h"
-#include "platform/media/media_device_set.h"
-#include "platform/platform.h"
-#include "platform/qt/qt_application.h"
-#include "platform/qt/qt_cursors.h"
-#include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_french_texts.h"
-#include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_input_query.h"
-#include "platform/qt/qt_message_boxes.h"
-#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_run_window.h"
-#include "platform/qt/qt_text_painter.h"
-#include "platform/qt/qt_ui_queue.h"
 #include "player/player.h"
 
 #ifndef SELVARUNE_VERSION
@@ -85,31 +73,25 @@ int RunEditor(int& argc, char** argv) {
   if (french != nullptr) QApplication::installTranslator(french.get());
   // The descriptions of file types in the file dialogs come in the program's language.
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-  QtApplication application;
+  SteadyClock clock;
+  WindowPlatform desktop(clock);
+  QtApplication& application = desktop.application;
   application.SetTitle("Selvarune");
   QGuiApplication::setDesktopFileName(QStringLiteral("selvarune"));
   QApplication::setWindowIcon(EditorIcon());
 
-  QtMessageBoxes messageBoxes(application);
-  QtDisplayFacts display;
+  QtMessageBoxes& messageBoxes = desktop.messageBoxes;
+  QtDisplayFacts& display = desktop.display;
   // The one catalogue of the editor, the analysis, rewrite and the player.
-  KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
+  KnownFontCatalog& fonts = desktop.fonts;
   QtInputQuery inputQuery(messageBoxes);
   QtFileDialogs fileDialogs(messageBoxes);
   DesktopSystemFacts system(argc, argv, ProbeMediaCapabilities());
-  QtImageFiles images;
-  DesktopPaths paths;
-  QtCursors cursors;
+  QtImageFiles& images = desktop.images;
+  DesktopPaths& paths = desktop.paths;
   // The action dialog's cursor preview; the player keeps a table of its own.
   CursorTable cursorTable;
-  SteadyClock clock;
-  QtTextPainter painter;
-  // The devices live as long as the editor: every run (F9) plays on them.
-  const auto mediaDevices = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
-  MediaDevices& media = *mediaDevices;
   Arbo arbo;
-  DesktopShell shell(paths);
-  QtPrinter printer;
   // In the user's configuration folder (~/.config/Selvarune/editor.ini).
   const std::string settingsFile =
       QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Selvarune"), QStringLiteral("editor"))
@@ -123,15 +105,14 @@ int RunEditor(int& argc, char** argv) {
   // Items that AutoInstall makes from a run in the editor start the arbo's file
   // (the window's, as the file system names it) with the player beside the editor.
   const std::unique_ptr<ProgramManager> programManager = EditorProgramManager(system.ProgramPath(), main_window, paths);
-  const Platform platform{application, messageBoxes, clock,   display, system, fonts,           painter,
-                          images,      paths,        cursors, media,   shell,  *programManager, printer};
+  const Platform platform = desktop.For(messageBoxes, system, *programManager);
   QtFontChooser fontChooser(display.PixelsPerInch(), &main_window);
   ActionDialog action_dialog(
-      ActionDialogServices{messageBoxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors}, &main_window);
+      ActionDialogServices{messageBoxes, fileDialogs, images, paths, fontChooser, cursorTable, desktop.cursors}, &main_window);
   windows.action_dialog = &action_dialog;
   ConditionDialog condition_dialog(messageBoxes, &main_window);
   windows.condition_dialog = &condition_dialog;
-  QtRunWindow runWindow(media);
+  QtRunWindow runWindow(*desktop.media);
   Player player(arbo, platform, runWindow);
   windows.runArbo = [&] { runWindow.RunModal(player); };
   ZonePicker zone_picker(PickerServices{images, fileDialogs, messageBoxes, paths}, &main_window);

@@ -11,35 +11,23 @@
 #include "app/run/run_recorder.h"
 #include "app/run/sessions.h"
 #include "app/run/supervised_process.h"
+#include "app/window_platform/window_platform.h"
 #include "kiosk/kiosk_journal.h"
 #include "kiosk/kiosk_run.h"
 #include "kiosk/reporting_message_boxes.h"
 #include "model/arbo_file.h"
-#include "platform/desktop/desktop_paths.h"
-#include "platform/desktop/desktop_shell.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/desktop/pin_hash.h"
 #include "platform/desktop/steady_clock.h"
 #include "platform/errors.h"
-#include "platform/headless/known_font_catalog.h"
 #include "platform/headless/printing_message_boxes.h"
 #include "platform/media/media_capabilities.h"
-#include "platform/media/media_device_set.h"
-#include "platform/platform.h"
-#include "platform/qt/qt_application.h"
-#include "platform/qt/qt_cursors.h"
-#include "platform/qt/qt_display_facts.h"
-#include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_input_feed.h"
 #include "platform/qt/qt_kiosk_guard.h"
 #include "platform/qt/qt_kiosk_prompts.h"
-#include "platform/qt/qt_message_boxes.h"
-#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_program_manager.h"
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_speech.h"
-#include "platform/qt/qt_text_painter.h"
-#include "platform/qt/qt_ui_queue.h"
 #include "platform/speaking_message_boxes.h"
 #include "platform/windows1252.h"
 #include "player/keyboard_access.h"
@@ -87,25 +75,16 @@ int RunKioskModal(QtRunWindow& window, Player& player, RunEvents& inner, Arbo& a
 }  // namespace
 
 int RunInWindow(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err) {
-  QtApplication application;
-  QtMessageBoxes boxes(application);
   SteadyClock steadyClock;
   // Counts the run's sleeps for the recorder; otherwise the steady clock itself.
   SleepCountingClock clock(steadyClock);
-  QtDisplayFacts display;
+  WindowPlatform desktop(clock);
+  QtMessageBoxes& boxes = desktop.messageBoxes;
+  MediaDevices& media = *desktop.media;
   DesktopSystemFacts system(options.parameters, ProbeMediaCapabilities(),
                             CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")), programPath);
-  KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
-  QtTextPainter painter;
-  QtImageFiles images;
-  DesktopPaths paths;
-  QtCursors cursors;
-  const auto mediaDevices = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
-  MediaDevices& media = *mediaDevices;
-  DesktopShell shell(paths);
   const std::unique_ptr<ProgramManager> programManager = ArboProgramManager(
-      programPath, programPath, [arbo = options.arbo] { return arbo; }, paths);
-  QtPrinter printer;
+      programPath, programPath, [arbo = options.arbo] { return arbo; }, desktop.paths);
   std::optional<KioskSettings> kiosk;
   KioskChannel channel;
   if (options.kiosk) {
@@ -134,11 +113,11 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   MessageBoxes& runBoxes = recording ? static_cast<MessageBoxes&>(recorder)
                            : kiosk   ? static_cast<MessageBoxes&>(reportingBoxes)
                                      : shownBoxes;
-  Platform platform{application, runBoxes, clock,   display, system, fonts,           painter,
-                    images,      paths,    cursors, media,   shell,  *programManager, printer};
+  const Platform platform = desktop.For(runBoxes, system, *programManager);
   Arbo arbo;
-  if (!LoadPlayableArbo(arbo, options.arbo, ModelServices{boxes, application, fonts, display.PixelsPerInch()}, paths,
-                        err)) {
+  if (!LoadPlayableArbo(arbo, options.arbo,
+                        ModelServices{boxes, desktop.application, desktop.fonts, desktop.display.PixelsPerInch()},
+                        desktop.paths, err)) {
     return kCannotPlay;
   }
   QtRunWindow window(media);
@@ -157,7 +136,7 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   if (kiosk) {
     if (!AttractSceneExists(*kiosk, arbo, options, err)) return kCannotPlay;
     arbo.flags |= kFullScreenFlag;  // whatever the arbo asks
-    return RunKioskModal(window, player, run, arbo, *kiosk, clock, runBoxes, cursors, channel, err);
+    return RunKioskModal(window, player, run, arbo, *kiosk, clock, runBoxes, desktop.cursors, channel, err);
   }
   if (!recording) {
     window.RunModal(run);
