@@ -71,7 +71,8 @@ class KioskEvents : public RunEvents {
 class QtKioskWindowTest : public ::testing::Test {
  protected:
   void AfterActivation(std::function<void()> work) {
-    testing::AfterActivation(window, [this] { return !events.log.empty(); }, std::move(work));
+    testing::AfterActivation(
+        window, [this] { return !events.log.empty(); }, std::move(work));
   }
   bool applicationReady = (TestApplication(), true);
   UnavailableMediaDevices media;
@@ -169,6 +170,25 @@ TEST_F(QtKioskWindowTest, ThePinBoxShowsDotsAndGivesWhatWasTyped) {
   EXPECT_EQ(prompts.AskPin(), std::nullopt);
 }
 
+TEST_F(QtKioskWindowTest, ABoxLeftOpenClosesAsItsCloseButtonWouldAndInputInItIsTheVisitors) {
+  QtApplication application;
+  QtMessageBoxes boxes(application);
+  QtCursors cursors;
+  int moves = 0;
+  QtKioskGuard guard(
+      window, cursors, 0, [&] { ++moves; }, [](int, int) {});
+  QtKioskPrompts prompts(window, boxes, [] {});
+  prompts.CloseFrontBox();  // none open: nothing happens
+  QTimer::singleShot(0, [&] {
+    QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_A);
+    prompts.CloseFrontBox();
+  });
+  EXPECT_EQ(boxes.Show("Le son manque", "", BoxButtons::Ok, BoxIcon::Warning), BoxAnswer::Ok);
+  EXPECT_GE(moves, 1);
+  QTimer::singleShot(0, [&] { prompts.CloseFrontBox(); });
+  EXPECT_EQ(prompts.AskPin(), std::nullopt);
+}
+
 TEST_F(QtKioskWindowTest, TheInputFeedGivesItsLinesAsTheWindowSystemWould) {
   window.SetKioskMode(true);
   int ends[2];
@@ -185,8 +205,7 @@ TEST_F(QtKioskWindowTest, TheInputFeedGivesItsLinesAsTheWindowSystemWould) {
   });
   EXPECT_EQ(window.RunModal(events), kModalOk);
   close(ends[1]);
-  EXPECT_EQ(events.log,
-            (std::vector<std::string>{"activate", "down 0", "click", "up 0", "key 98", "key 27", "close"}));
+  EXPECT_EQ(events.log, (std::vector<std::string>{"activate", "down 0", "click", "up 0", "key 98", "key 27", "close"}));
 }
 
 TEST_F(QtKioskWindowTest, TheInputFeedTypesIntoTheBoxInFront) {
