@@ -175,6 +175,15 @@ TEST_F(KioskRunTest, BadSettingsStopBeforeTheRunWithTheKeyNamed) {
   EXPECT_EQ(outcome.code, 2);
   EXPECT_NE(outcome.err.find("\xC2\xAB NULLEPART \xC2\xBB de \xC2\xAB attract \xC2\xBB"), std::string::npos)
       << outcome.err;
+  // The same under the supervisor: its first player refuses, it stops (no restart after restart).
+  outcome =
+      testing::RunProgram(testing::BuiltProgram("selvarune-run"),
+                          {"--kiosk", "--arbo", (folder / "piece.arb").string()}, {"QT_QPA_PLATFORM=offscreen"}, 60);
+  EXPECT_EQ(outcome.code, 2);
+  EXPECT_NE(outcome.err.find("\xC2\xAB NULLEPART \xC2\xBB de \xC2\xAB attract \xC2\xBB"), std::string::npos)
+      << outcome.err;
+  EXPECT_NE(outcome.err.find("player refused to start, exit code 2: supervisor stop"), std::string::npos)
+      << outcome.err;
   outcome = Play("", {"--settings", (folder / "absent.ini").string()});
   EXPECT_EQ(outcome.code, 2);
   EXPECT_NE(outcome.err.find("absent.ini"), std::string::npos) << outcome.err;

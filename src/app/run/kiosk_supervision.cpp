@@ -45,6 +45,7 @@ int RunKioskSupervisor(const RunOptions& options, const std::vector<std::string>
   RotatingLog log(settings->log, settings->logMaxBytes);
   SupervisorSettings watch;
   watch.watchdogMs = static_cast<std::uint64_t>(settings->watchdogSeconds) * 1000;
+  watch.cannotPlayCode = kCannotPlay;
   if (settings->restartAt) watch.restartAtSeconds = settings->restartAt->SecondsSinceMidnight();
   Supervisor supervisor(
       watch, starter, clock,
