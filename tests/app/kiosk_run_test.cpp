@@ -201,7 +201,8 @@ TEST_F(KioskRunTest, InstallWritesAValidServiceAndAutostartEntryAndUninstallRemo
       service.find("ExecStart=\"" + program.string() + "\" --kiosk --arbo \"" + (folder / "piece.arb").string() + "\""),
       std::string::npos)
       << service;
-  EXPECT_NE(service.find("Restart=always"), std::string::npos);
+  // A dead supervisor comes back; the operator's exit (code 0) stays an exit.
+  EXPECT_NE(service.find("Restart=on-failure"), std::string::npos);
   EXPECT_NE(service.find("After=graphical-session.target"), std::string::npos);
   const fs::path autostart = config / "autostart/selvarune-kiosk.desktop";
   EXPECT_NE(testing::FileBytes(autostart).find("systemctl --user start selvarune-kiosk.service"), std::string::npos);
