@@ -117,28 +117,30 @@ Supervisor::Outcome Supervisor::Watch(SupervisedChild& child, bool first) {
         heard = true;
         Handle(line, exitCode, lastBeat);
         break;
-      case ChildWait::Ended: {
-        auto end = child.EndWithin(settings_.endGraceMs);
-        if (!end) {  // its channel closed but it runs on: it cannot be watched any more
-          child.Kill();
-          end = child.EndWithin(settings_.endGraceMs);
-        }
-        const std::string how = end ? DescribeEnd(*end) : "no end seen";
-        if (exitCode && end && !end->bySignal) {
-          log_(KioskSeverity::Info, "player end, " + how);
-          return {exitCode, {}, false};
-        }
-        // The first player refused the arbo or the settings before its run
-        // began (it said why on standard error): starting it again would only
-        // say it again.
-        if (first && !heard && end && !end->bySignal && end->number == settings_.cannotPlayCode) {
-          log_(KioskSeverity::Error, "player refused to start, " + how + ": supervisor stop");
-          return {end->number, {}, false};
-        }
-        return {std::nullopt, "player died, " + how, false};
-      }
+      case ChildWait::Ended: return Ended(child, exitCode, first && !heard);
     }
   }
+}
+
+Supervisor::Outcome Supervisor::Ended(SupervisedChild& child, std::optional<int> exitCode, bool firstUnheard) {
+  auto end = child.EndWithin(settings_.endGraceMs);
+  if (!end) {  // its channel closed but it runs on: it cannot be watched any more
+    child.Kill();
+    end = child.EndWithin(settings_.endGraceMs);
+  }
+  const std::string how = end ? DescribeEnd(*end) : "no end seen";
+  const bool exited = end && !end->bySignal;
+  if (exitCode && exited) {
+    log_(KioskSeverity::Info, "player end, " + how);
+    return {exitCode, {}, false};
+  }
+  // The first player refused the arbo or the settings before its run began
+  // (it said why on standard error): starting it again would only say it again.
+  if (firstUnheard && exited && end->number == settings_.cannotPlayCode) {
+    log_(KioskSeverity::Error, "player refused to start, " + how + ": supervisor stop");
+    return {end->number, {}, false};
+  }
+  return {std::nullopt, "player died, " + how, false};
 }
 
 void Supervisor::Handle(const std::string& line, std::optional<int>& exitCode, std::uint64_t& lastBeat) {

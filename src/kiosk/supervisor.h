@@ -87,6 +87,8 @@ class Supervisor {
     bool daily = false;
   };
   Outcome Watch(SupervisedChild& child, bool first);
+  // What to do once the child's channel closed; `firstUnheard`: the first child, which said nothing.
+  Outcome Ended(SupervisedChild& child, std::optional<int> exitCode, bool firstUnheard);
   void Handle(const std::string& line, std::optional<int>& exitCode, std::uint64_t& lastBeat);
   void Stop(SupervisedChild& child);
   void WriteStatus();
