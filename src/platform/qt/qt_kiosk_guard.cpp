@@ -45,11 +45,13 @@ bool QtKioskGuard::eventFilter(QObject* watched, QEvent* event) {
     // Input in a box over the run (the PIN box, a box of the piece) is the
     // visitor's too; the run window's own children pass it on to the window.
     const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (widget == nullptr || widget->window() == &window_) return QObject::eventFilter(watched, event);
     const QEvent::Type type = event->type();
-    if (widget != nullptr && widget->window() != &window_ &&
-        (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
-         type == QEvent::TouchBegin))
+    if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::TouchBegin) {
+      PointerMoved(true);  // the pointer shows over the box too
+    } else if (type == QEvent::KeyPress) {
       onMove_();
+    }
     return QObject::eventFilter(watched, event);
   }
   switch (event->type()) {

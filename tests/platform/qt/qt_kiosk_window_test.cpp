@@ -176,15 +176,24 @@ TEST_F(QtKioskWindowTest, ABoxLeftOpenClosesAsItsCloseButtonWouldAndInputInItIsT
   QtCursors cursors;
   int moves = 0;
   QtKioskGuard guard(
-      window, cursors, 0, [&] { ++moves; }, [](int, int) {});
+      window, cursors, 3, [&] { ++moves; }, [](int, int) {});
   QtKioskPrompts prompts(window, boxes, [] {});
   prompts.CloseFrontBox();  // none open: nothing happens
+  bool shownOverTheBox = false;
+  int movesByTheKey = 0;
   QTimer::singleShot(0, [&] {
-    QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_A);
+    QWidget* box = QApplication::activeModalWidget();
+    QTest::keyClick(box, Qt::Key_A);
+    movesByTheKey = moves;
+    guard.PointerResting();
+    QTest::mouseMove(box, QPoint(5, 5));
+    shownOverTheBox = QGuiApplication::overrideCursor() == nullptr;
     prompts.CloseFrontBox();
   });
   EXPECT_EQ(boxes.Show("Le son manque", "", BoxButtons::Ok, BoxIcon::Warning), BoxAnswer::Ok);
-  EXPECT_GE(moves, 1);
+  EXPECT_GE(movesByTheKey, 1);
+  EXPECT_GT(moves, movesByTheKey);  // and by the pointer's move
+  EXPECT_TRUE(shownOverTheBox);
   QTimer::singleShot(0, [&] { prompts.CloseFrontBox(); });
   EXPECT_EQ(prompts.AskPin(), std::nullopt);
 }
