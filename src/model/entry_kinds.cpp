@@ -85,18 +85,33 @@ const ConditionLayout* LayoutOf(ConditionKind kind) noexcept {
   return code < kConditions.size() ? &kConditions[code] : nullptr;
 }
 
-std::optional<ActionKind> ActionKindNamed(std::string_view word) noexcept {
-  for (const ActionLayout& layout : kActions) {
-    if (EqualsIgnoringAsciiCase(layout.keyword, word)) return layout.kind;
+namespace {
+
+// The layout whose keyword is the word in any letter case: the length and the
+// first letter rule most keywords out before any text is compared.
+template <typename Layout, std::size_t N>
+const Layout* LayoutNamed(const std::array<Layout, N>& layouts, std::string_view word) noexcept {
+  if (word.empty()) return nullptr;
+  const char first = UpperAscii(word.front());
+  for (const Layout& layout : layouts) {
+    if (layout.keyword.size() == word.size() && UpperAscii(layout.keyword.front()) == first &&
+        EqualsIgnoringAsciiCase(layout.keyword, word)) {
+      return &layout;
+    }
   }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<ActionKind> ActionKindNamed(std::string_view word) noexcept {
+  if (const ActionLayout* layout = LayoutNamed(kActions, word)) return layout->kind;
   return std::nullopt;
 }
 
 std::optional<ConditionKind> ConditionKindNamed(std::string_view word) noexcept {
   if (word.empty()) return ConditionKind::Always;
-  for (const ConditionLayout& layout : kConditions) {
-    if (EqualsIgnoringAsciiCase(layout.keyword, word)) return layout.kind;
-  }
+  if (const ConditionLayout* layout = LayoutNamed(kConditions, word)) return layout->kind;
   return std::nullopt;
 }
 

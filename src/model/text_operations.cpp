@@ -4,13 +4,6 @@
 
 namespace selvarune {
 
-std::string_view TrimSpacesView(std::string_view text) noexcept {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 ShortString TrimSpaces(std::string_view text) { return ShortString(TrimSpacesView(text)); }
 
 ShortString RemoveSpaces(std::string_view text) {
@@ -23,16 +16,6 @@ ShortString RemoveSpaces(std::string_view text) {
 }
 
 ShortString UpperCaseAscii(std::string_view text) { return ShortString(UpperAscii(text)); }
-
-bool IsWordCharacter(char c) noexcept {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-std::string_view LeadingWordView(std::string_view text) noexcept {
-  std::size_t n = 0;
-  while (n < text.size() && IsWordCharacter(text[n])) ++n;
-  return text.substr(0, n);
-}
 
 ShortString LeadingWord(std::string_view text) { return UpperCaseAscii(LeadingWordView(text)); }
 
@@ -169,6 +152,30 @@ std::string_view AfterArgumentList(std::string_view text) noexcept {
     if (scan.ClosedList()) return scan.Rest();
   }
   return {};
+}
+
+std::string_view ArgumentViewsAndRest(std::string_view text, std::span<std::string_view> arguments) noexcept {
+  if (arguments.empty()) return AfterArgumentList(text);
+  // The same readings as ArgumentViews and AfterArgumentList, which both go
+  // through the same arguments from the first "(": one pass serves both.
+  ArgumentScan scan(text);
+  std::size_t index = 0;
+  std::string_view last;
+  std::string_view rest;
+  bool restKnown = text.find('(') == std::string_view::npos;
+  while (index < arguments.size() || !restKnown) {
+    const std::string_view argument = scan.Next();
+    if (!restKnown && (scan.ClosedList() || scan.Empty())) {
+      rest = scan.Rest();
+      restKnown = true;
+    }
+    if (index < arguments.size()) {
+      arguments[index++] = last = argument;
+      if (scan.Empty()) break;
+    }
+  }
+  for (; index < arguments.size(); ++index) arguments[index] = last;
+  return rest;
 }
 
 bool ReadsBackAsArgument(std::string_view text) noexcept {
