@@ -87,17 +87,40 @@ const ConditionLayout* LayoutOf(ConditionKind kind) noexcept {
 
 namespace {
 
-// The layout whose keyword is the word in any letter case: the length and the
-// first letter rule most keywords out before any text is compared.
+// Keywords are found through a small open-addressing table hashed on the
+// length and the first and last letters, in any case: a lookup compares one
+// keyword, rarely two, instead of going through the list.
+constexpr std::size_t kKeywordSlots = 64;
+
+constexpr std::size_t KeywordSlot(std::string_view word) noexcept {
+  const auto letter = [](char c) { return static_cast<std::size_t>(static_cast<unsigned char>(UpperAscii(c))); };
+  return (word.size() * 7 + letter(word.front()) * 3 + letter(word.back())) % kKeywordSlots;
+}
+
+using KeywordTable = std::array<std::int8_t, kKeywordSlots>;  // layout index per slot, -1 for none
+
 template <typename Layout, std::size_t N>
-const Layout* LayoutNamed(const std::array<Layout, N>& layouts, std::string_view word) noexcept {
+constexpr KeywordTable MakeKeywordTable(const std::array<Layout, N>& layouts) {
+  KeywordTable table{};
+  table.fill(-1);
+  for (std::size_t i = 0; i < N; ++i) {
+    std::size_t slot = KeywordSlot(layouts[i].keyword);
+    while (table[slot] >= 0) slot = (slot + 1) % kKeywordSlots;
+    table[slot] = static_cast<std::int8_t>(i);
+  }
+  return table;
+}
+
+constexpr KeywordTable kActionKeywords = MakeKeywordTable(kActions);
+constexpr KeywordTable kConditionKeywords = MakeKeywordTable(kConditions);
+
+template <typename Layout, std::size_t N>
+const Layout* LayoutNamed(const std::array<Layout, N>& layouts, const KeywordTable& table,
+                          std::string_view word) noexcept {
   if (word.empty()) return nullptr;
-  const char first = UpperAscii(word.front());
-  for (const Layout& layout : layouts) {
-    if (layout.keyword.size() == word.size() && UpperAscii(layout.keyword.front()) == first &&
-        EqualsIgnoringAsciiCase(layout.keyword, word)) {
-      return &layout;
-    }
+  for (std::size_t slot = KeywordSlot(word); table[slot] >= 0; slot = (slot + 1) % kKeywordSlots) {
+    const Layout& layout = layouts[static_cast<std::size_t>(table[slot])];
+    if (EqualsIgnoringAsciiCase(layout.keyword, word)) return &layout;
   }
   return nullptr;
 }
@@ -105,13 +128,13 @@ const Layout* LayoutNamed(const std::array<Layout, N>& layouts, std::string_view
 }  // namespace
 
 std::optional<ActionKind> ActionKindNamed(std::string_view word) noexcept {
-  if (const ActionLayout* layout = LayoutNamed(kActions, word)) return layout->kind;
+  if (const ActionLayout* layout = LayoutNamed(kActions, kActionKeywords, word)) return layout->kind;
   return std::nullopt;
 }
 
 std::optional<ConditionKind> ConditionKindNamed(std::string_view word) noexcept {
   if (word.empty()) return ConditionKind::Always;
-  if (const ConditionLayout* layout = LayoutNamed(kConditions, word)) return layout->kind;
+  if (const ConditionLayout* layout = LayoutNamed(kConditions, kConditionKeywords, word)) return layout->kind;
   return std::nullopt;
 }
 

@@ -33,7 +33,7 @@ class Cursor {
   }
   // After an opening parenthesis: collects up to the parenthesis that closes
   // it, nesting counted, and drops both; none when the line ends first.
-  std::optional<std::string> TakeUntilClosing() {
+  std::optional<std::string_view> TakeUntilClosing() {
     int depth = 0;
     for (std::size_t i = 0; i < rest_.size(); ++i) {
       const char c = rest_[i];
@@ -41,7 +41,7 @@ class Cursor {
         ++depth;
       } else if (c == ')') {
         if (depth == 0) {
-          std::string inside(rest_.substr(0, i));
+          const std::string_view inside = rest_.substr(0, i);
           rest_.remove_prefix(i + 1);
           return inside;
         }
@@ -106,7 +106,7 @@ ConditionResult ReadCondition(Cursor& s, std::vector<ReaderReport>& reports) {
     s.Drop(1);
     auto test = s.TakeUntilClosing();
     if (!test) return failed();
-    condition->variableCondition = TrimSpaces(*test);
+    condition->variableCondition = TrimSpacesView(*test);
   }
   result.condition = std::move(condition);
   return result;

@@ -36,8 +36,9 @@ namespace {
 // the text that follows.
 class ArgumentScan {
  public:
-  explicit ArgumentScan(std::string_view text) noexcept : text_(text) {
-    const auto open = text_.find('(');
+  explicit ArgumentScan(std::string_view text) noexcept : ArgumentScan(text, text.find('(')) {}
+  // `open`: where the first "(" of the text is, npos for none.
+  ArgumentScan(std::string_view text, std::size_t open) noexcept : text_(text) {
     if (open != std::string_view::npos) text_.remove_prefix(open + 1);
   }
 
@@ -158,11 +159,13 @@ std::string_view ArgumentViewsAndRest(std::string_view text, std::span<std::stri
   if (arguments.empty()) return AfterArgumentList(text);
   // The same readings as ArgumentViews and AfterArgumentList, which both go
   // through the same arguments from the first "(": one pass serves both.
-  ArgumentScan scan(text);
+  // An action's list mostly opens right after its keyword.
+  const std::size_t open = !text.empty() && text.front() == '(' ? 0 : text.find('(');
+  ArgumentScan scan(text, open);
   std::size_t index = 0;
   std::string_view last;
   std::string_view rest;
-  bool restKnown = text.find('(') == std::string_view::npos;
+  bool restKnown = open == std::string_view::npos;
   while (index < arguments.size() || !restKnown) {
     const std::string_view argument = scan.Next();
     if (!restKnown && (scan.ClosedList() || scan.Empty())) {
@@ -254,10 +257,6 @@ std::optional<std::int32_t> ReadInteger(std::string_view text) noexcept {
   if (i >= text.size()) return std::nullopt;
   if (text[i] == '$') return ReadHexadecimal(text.substr(i + 1), negative);
   return ReadDecimal(text.substr(i), negative);
-}
-
-std::int32_t IntegerOr(std::string_view text, std::int32_t fallback) noexcept {
-  return ReadInteger(text).value_or(fallback);
 }
 
 }  // namespace selvarune

@@ -76,7 +76,21 @@ std::string WrittenArgument(std::string_view text);
 // optional sign, then decimal digits or "$" and hexadecimal digits (at most 32
 // significant bits, two's complement), nothing after them; none otherwise.
 std::optional<std::int32_t> ReadInteger(std::string_view text) noexcept;
-std::int32_t IntegerOr(std::string_view text, std::int32_t fallback) noexcept;
+// Inline for the plain decimals of up to nine digits most numbers are; the
+// rest goes to ReadInteger.
+inline std::int32_t IntegerOr(std::string_view text, std::int32_t fallback) noexcept {
+  const bool negative = !text.empty() && text.front() == '-';
+  const std::string_view digits = text.substr(negative ? 1 : 0);
+  if (!digits.empty() && digits.size() <= 9) {
+    std::int32_t value = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9') return ReadInteger(text).value_or(fallback);
+      value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+  }
+  return ReadInteger(text).value_or(fallback);
+}
 
 // The low 16 bits as a signed number: how a number lands in a 16-bit field.
 constexpr std::int16_t Low16(std::int32_t value) noexcept {

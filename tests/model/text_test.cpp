@@ -141,8 +141,17 @@ TEST(TextOperations, IntegerReading) {
       {"12a", std::nullopt},
       {"1.5", std::nullopt},
       {"1 ", std::nullopt},
+      {"-0", 0},
+      {"999999999", 999999999},
+      {"-999999999", -999999999},
+      {"1000000000", 1000000000},
+      {"--5", std::nullopt},
+      {"-+5", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadInteger(c.text), c.value) << c.text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadInteger(c.text), c.value) << c.text;
+    EXPECT_EQ(IntegerOr(c.text, 12), c.value.value_or(12)) << c.text;
+  }
   EXPECT_EQ(IntegerOr("x", 12), 12);
 }
 
