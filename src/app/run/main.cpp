@@ -95,9 +95,9 @@ int main(int argc, char** argv) {
   return RunOnLargeStack([&] {
     if (options.headless) {
       QGuiApplication application(argc, argv);
-      return RunHeadless(options, programPath, std::cout, std::cerr);
+      return RunHeadless(options, programPath, std::cout, std::cerr, ModuleRunMedia);
     }
     QApplication application(argc, argv);
-    return RunInWindow(options, programPath, std::cout, std::cerr);
+    return RunInWindow(options, programPath, std::cout, std::cerr, ModuleRunMedia);
   });
 }
