@@ -121,8 +121,7 @@ class HeadlessRun::State {
     for (; next < lines.size() && lines[next].verb == EventVerb::Answer; ++next) boxes_.QueueAnswer(lines[next].answer);
     media_->SetEndReport(
         [this](MediaDeviceId device, MediaOutcome outcome) { Events().MediaReported(device, outcome); });
-    for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
-      media_->Device(id).SetRunWindow(&window_);
+    media_->SetRunWindow(&window_);
     Events().Activated();
     DeliverDue();
     if (Ended()) Finish();
