@@ -97,16 +97,17 @@ constexpr std::size_t KeywordSlot(std::string_view word) noexcept {
   return (word.size() * 7 + letter(word.front()) * 3 + letter(word.back())) % kKeywordSlots;
 }
 
-using KeywordTable = std::array<std::int8_t, kKeywordSlots>;  // layout index per slot, -1 for none
+using KeywordTable = std::array<std::uint8_t, kKeywordSlots>;  // layout index per slot
+constexpr std::uint8_t kNoKeyword = 0xFF;
 
 template <typename Layout, std::size_t N>
 constexpr KeywordTable MakeKeywordTable(const std::array<Layout, N>& layouts) {
   KeywordTable table{};
-  table.fill(-1);
+  table.fill(kNoKeyword);
   for (std::size_t i = 0; i < N; ++i) {
     std::size_t slot = KeywordSlot(layouts[i].keyword);
-    while (table[slot] >= 0) slot = (slot + 1) % kKeywordSlots;
-    table[slot] = static_cast<std::int8_t>(i);
+    while (table[slot] != kNoKeyword) slot = (slot + 1) % kKeywordSlots;
+    table[slot] = static_cast<std::uint8_t>(i);
   }
   return table;
 }
@@ -118,8 +119,8 @@ template <typename Layout, std::size_t N>
 const Layout* LayoutNamed(const std::array<Layout, N>& layouts, const KeywordTable& table,
                           std::string_view word) noexcept {
   if (word.empty()) return nullptr;
-  for (std::size_t slot = KeywordSlot(word); table[slot] >= 0; slot = (slot + 1) % kKeywordSlots) {
-    const Layout& layout = layouts[static_cast<std::size_t>(table[slot])];
+  for (std::size_t slot = KeywordSlot(word); table[slot] != kNoKeyword; slot = (slot + 1) % kKeywordSlots) {
+    const Layout& layout = layouts[table[slot]];
     if (EqualsIgnoringAsciiCase(layout.keyword, word)) return &layout;
   }
   return nullptr;
