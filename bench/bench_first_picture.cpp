@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,20 +77,6 @@ void WriteBmp(const fs::path& file) {
                                               static_cast<std::streamsize>(bytes.size()));
 }
 
-pid_t Spawn(const std::vector<std::string>& arguments, char** environment) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environment);
-  posix_spawn_file_actions_destroy(&actions);
-  return spawned == 0 ? child : -1;
-}
-
 void End(pid_t child) {
   if (child <= 0) return;
   ::kill(child, SIGTERM);
@@ -107,8 +92,8 @@ struct Screen {
   Screen() {
     int pipe[2];
     if (::pipe(pipe) != 0) return;
-    server = Spawn({"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                   environ);
+    server =
+        StartQuietly({"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     ::close(pipe[1]);
     char number[32] = {};
     const ssize_t got = ::read(pipe[0], number, sizeof number - 1);
@@ -135,7 +120,7 @@ struct Screen {
   // never came within 10 s.
   double FirstPicture(const std::vector<std::string>& arguments, char** environment) const {
     const Wall::time_point start = Wall::now();
-    const pid_t child = Spawn(arguments, environment);
+    const pid_t child = StartQuietly(arguments, {}, environment);
     double shown = -1;
     while (child > 0 && Wall::now() - start < std::chrono::seconds(10)) {
       if (ShowsThePicture()) {
