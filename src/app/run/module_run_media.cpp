@@ -1,10 +1,12 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "app/run/run_media.h"
 #include "platform/errors.h"
+#include "platform/windows1252.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {
@@ -33,7 +35,7 @@ const RunMedia& ModuleRunMedia() {
     // Loaded once for the process: the handle is never closed.
     void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
-      failure = ::dlerror();
+      failure = Utf8ToWindows1252(::dlerror());
       continue;
     }
     using Entry = const RunMedia* (*)();
