@@ -73,8 +73,8 @@ void WriteBmp(const fs::path& file) {
   put(28, 24, 2);
   put(34, pixels, 4);
   for (std::uint32_t i = 0; i < pixels; i += 3) put(54 + i, kColour, 3);  // blue, green, red
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void End(pid_t child) {
@@ -92,8 +92,8 @@ struct Screen {
   Screen() {
     int pipe[2];
     if (::pipe(pipe) != 0) return;
-    server =
-        StartQuietly({"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    server = StartQuietly(
+        {"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     ::close(pipe[1]);
     char number[32] = {};
     const ssize_t got = ::read(pipe[0], number, sizeof number - 1);
@@ -140,7 +140,8 @@ struct Screen {
 void BM_FirstPictureAgainstDisplay(benchmark::State& state) {
   for (const char* program : {"Xvfb", "display"}) {
     if (!OnPath(program)) {
-      state.SkipWithError((std::string(program) + " is not installed (packages xvfb, imagemagick): no reference").c_str());
+      state.SkipWithError(
+          (std::string(program) + " is not installed (packages xvfb, imagemagick): no reference").c_str());
       return;
     }
   }
@@ -170,8 +171,8 @@ void BM_FirstPictureAgainstDisplay(benchmark::State& state) {
   for (auto _ : state) {
     for (int launch = 0; launch < 5; ++launch) {
       // Centred on the screen, as the player's window is.
-      const double shown = screen.FirstPicture(
-          {"display", "-geometry", "+192+144", (folder / "PICTURE.BMP").string()}, environment.data());
+      const double shown = screen.FirstPicture({"display", "-geometry", "+192+144", (folder / "PICTURE.BMP").string()},
+                                               environment.data());
       const double played =
           screen.FirstPicture({SELVARUNE_RUN_PROGRAM, "--arbo", (folder / "first.arb").string()}, environment.data());
       if (shown < 0 || played < 0) {

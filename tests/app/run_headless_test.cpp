@@ -229,7 +229,8 @@ TEST_F(RunHeadlessTest, APlayerCopiedWithoutItsMediaModulePlaysOnAndSaysWhy) {
   if (outcome.out.find("error=301") != std::string::npos) GTEST_SKIP() << "an installed media module was found";
   EXPECT_EQ(outcome.code, 5) << outcome.err;
   EXPECT_EQ(outcome.out,
-            "SCENE: A\nMESSAGE: Code erreur: 275\\r\\nP\xC3\xA9riph\xC3\xA9rique multim\xC3\xA9" "dia indisponible\n"
+            "SCENE: A\nMESSAGE: Code erreur: 275\\r\\nP\xC3\xA9riph\xC3\xA9rique multim\xC3\xA9"
+            "dia indisponible\n"
             "CURSOR: 0\nEND: 5\n");
   EXPECT_NE(outcome.err.find("selvarune-run-media.so"), std::string::npos) << outcome.err;
 }
