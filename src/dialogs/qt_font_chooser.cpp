@@ -59,37 +59,38 @@ void ShowStylesInFrench(QFontDialog& fonts) {
 }  // namespace
 
 QString FrenchStyleName(const QString& style) {
-  static const QHash<QString, QString> words = {
-      {QStringLiteral("Regular"), QStringLiteral("Normal")},
-      {QStringLiteral("Normal"), QStringLiteral("Normal")},
-      {QStringLiteral("Book"), QStringLiteral("Normal")},
-      {QStringLiteral("Roman"), QStringLiteral("Romain")},
-      {QStringLiteral("Bold"), QStringLiteral("Gras")},
-      {QStringLiteral("Italic"), QStringLiteral("Italique")},
-      {QStringLiteral("Oblique"), QStringLiteral("Oblique")},
-      {QStringLiteral("Light"), QStringLiteral("Maigre")},
-      {QStringLiteral("ExtraLight"), QString::fromUtf8("Extra-maigre")},
-      {QStringLiteral("Thin"), QStringLiteral("Fin")},
-      {QStringLiteral("Medium"), QStringLiteral("Moyen")},
-      {QStringLiteral("SemiBold"), QStringLiteral("Demi-gras")},
-      {QStringLiteral("Semibold"), QStringLiteral("Demi-gras")},
-      {QStringLiteral("DemiBold"), QStringLiteral("Demi-gras")},
-      {QStringLiteral("ExtraBold"), QStringLiteral("Extra-gras")},
-      {QStringLiteral("Black"), QStringLiteral("Noir")},
-      {QStringLiteral("Condensed"), QString::fromUtf8("Condensé")},
+  static const QHash<QString, const char*> words = {
+      {QStringLiteral("Regular"), QT_TRANSLATE_NOOP("QtFontChooser", "Normal")},
+      {QStringLiteral("Normal"), QT_TRANSLATE_NOOP("QtFontChooser", "Normal")},
+      {QStringLiteral("Book"), QT_TRANSLATE_NOOP("QtFontChooser", "Normal")},
+      {QStringLiteral("Roman"), QT_TRANSLATE_NOOP("QtFontChooser", "Romain")},
+      {QStringLiteral("Bold"), QT_TRANSLATE_NOOP("QtFontChooser", "Gras")},
+      {QStringLiteral("Italic"), QT_TRANSLATE_NOOP("QtFontChooser", "Italique")},
+      {QStringLiteral("Oblique"), QT_TRANSLATE_NOOP("QtFontChooser", "Oblique")},
+      {QStringLiteral("Light"), QT_TRANSLATE_NOOP("QtFontChooser", "Maigre")},
+      {QStringLiteral("ExtraLight"), QT_TRANSLATE_NOOP("QtFontChooser", "Extra-maigre")},
+      {QStringLiteral("Thin"), QT_TRANSLATE_NOOP("QtFontChooser", "Fin")},
+      {QStringLiteral("Medium"), QT_TRANSLATE_NOOP("QtFontChooser", "Moyen")},
+      {QStringLiteral("SemiBold"), QT_TRANSLATE_NOOP("QtFontChooser", "Demi-gras")},
+      {QStringLiteral("Semibold"), QT_TRANSLATE_NOOP("QtFontChooser", "Demi-gras")},
+      {QStringLiteral("DemiBold"), QT_TRANSLATE_NOOP("QtFontChooser", "Demi-gras")},
+      {QStringLiteral("ExtraBold"), QT_TRANSLATE_NOOP("QtFontChooser", "Extra-gras")},
+      {QStringLiteral("Black"), QT_TRANSLATE_NOOP("QtFontChooser", "Noir")},
+      {QStringLiteral("Condensed"), QT_TRANSLATE_NOOP("QtFontChooser", "Condensé")},
   };
   QStringList parts = style.split(QChar(u' '), Qt::SkipEmptyParts);
   for (qsizetype i = 0; i < parts.size(); ++i) {
-    QString french = words.value(parts[i], parts[i]);
-    if (i > 0) french = french.toLower();
-    parts[i] = french;
+    const char* word = words.value(parts[i], nullptr);
+    QString shown = word == nullptr ? parts[i] : QtFontChooser::tr(word);
+    if (i > 0) shown = shown.toLower();
+    parts[i] = shown;
   }
   return parts.join(QChar(u' '));
 }
 
 std::optional<Font> QtFontChooser::Choose(const Font& current) {
   QDialog dialog(parent_);
-  dialog.setWindowTitle(QStringLiteral("Police"));
+  dialog.setWindowTitle(tr("Police"));
   auto* layout = new QVBoxLayout(&dialog);
   // The font dialog embedded as a widget: its face, style, size and effects.
   auto* fonts = new QFontDialog(&dialog);
@@ -105,14 +106,14 @@ std::optional<Font> QtFontChooser::Choose(const Font& current) {
 
   QColor colour = ToQColor(current.colour);
   auto* colourRow = new QHBoxLayout;
-  colourRow->addWidget(new QLabel(QStringLiteral("Couleur :"), &dialog));
+  colourRow->addWidget(new QLabel(tr("Couleur :"), &dialog));
   auto* colourButton = new QPushButton(&dialog);
   ShowColour(*colourButton, colour);
   colourRow->addWidget(colourButton);
   colourRow->addStretch();
   layout->addLayout(colourRow);
   QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
-    const QColor chosen = QColorDialog::getColor(colour, &dialog, QStringLiteral("Couleur"));
+    const QColor chosen = QColorDialog::getColor(colour, &dialog, tr("Couleur"));
     if (chosen.isValid()) {
       colour = chosen;
       ShowColour(*colourButton, colour);

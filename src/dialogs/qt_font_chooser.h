@@ -4,6 +4,7 @@
 
 #include "dialogs/font_chooser.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -14,6 +15,8 @@ namespace selvarune {
 QString FrenchStyleName(const QString& style);
 
 class QtFontChooser : public FontChooser {
+  Q_DECLARE_TR_FUNCTIONS(QtFontChooser)
+
  public:
   explicit QtFontChooser(int pixelsPerInch, QWidget* parent = nullptr)
       : pixelsPerInch_(pixelsPerInch), parent_(parent) {}

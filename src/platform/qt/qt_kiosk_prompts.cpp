@@ -57,7 +57,7 @@ std::optional<std::string> QtKioskPrompts::AskPin() {
   dialog.setTextEchoMode(QLineEdit::Password);
   dialog.setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
   dialog.setOkButtonText(QStringLiteral("OK"));
-  dialog.setCancelButtonText(QStringLiteral("Annuler"));
+  dialog.setCancelButtonText(QtKioskPrompts::tr("Annuler"));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QByteArray typed = dialog.textValue().toUtf8();
   dialog.setTextValue(QString());
