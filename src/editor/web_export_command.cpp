@@ -20,8 +20,8 @@
 namespace selvarune {
 namespace {
 
-// UTF-8, as the report's lines are.
-std::string Summary(const std::filesystem::path& folder, const WebExportReport& report) {
+// From UTF-8, as the report's lines are.
+QString Summary(const std::filesystem::path& folder, const WebExportReport& report) {
   const auto utf8 = [](const std::string& text) { return QString::fromStdString(text); };
   QString text = MainWindow::tr("Exporté dans %1").arg(utf8(folder.string())) + "\n";
   for (const std::string& line : report.converted) text += MainWindow::tr("Converti : %1").arg(utf8(line)) + "\n";
@@ -30,7 +30,7 @@ std::string Summary(const std::filesystem::path& folder, const WebExportReport& 
   }
   for (const std::string& line : report.warnings) text += utf8(line) + "\n";
   text += MainWindow::tr("Taille totale : %1").arg(utf8(MegabytesText(report.totalBytes)));
-  return text.toStdString();
+  return text;
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ void MainWindow::ExportWeb() {
     const WebExportReport report = ExportForWeb(WebExportRequest{arbo, folder, *player, false}, services_.messageBoxes,
                                                 services_.application, progress);
     if (box != nullptr) box->hide();
-    services_.messageBoxes.Show(Utf8ToWindows1252(Summary(folder, report)), "", BoxButtons::Ok,
+    services_.messageBoxes.Show(ToWindows1252(Summary(folder, report)), "", BoxButtons::Ok,
                                 report.notConverted.empty() ? BoxIcon::Information : BoxIcon::Warning);
   } catch (const ArboError& failure) {
     if (box != nullptr) box->hide();
