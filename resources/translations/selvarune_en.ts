@@ -754,6 +754,40 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Fichier trop volumineux : %1 (plus de %2)</source>
+        <translation>File too large: %1 (more than %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Kiosk</name>
+    <message>
+        <source>Êtes-vous encore là ?</source>
+        <translation>Are you still there?</translation>
+    </message>
+    <message>
+        <source>Continuer</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Code opérateur :</source>
+        <translation>Operator PIN:</translation>
+    </message>
+    <message>
+        <source>Mode kiosque</source>
+        <translation>Kiosk mode</translation>
+    </message>
+    <message>
+        <source>Trop de codes faux : réessayez dans %1 s</source>
+        <translation>Too many wrong PINs: try again in %1 s</translation>
+    </message>
+    <message>
+        <source>La pièce recommence dans %1 s</source>
+        <translation>The piece starts again in %1 s</translation>
+    </message>
+</context>
+<context>
     <name>KioskSettingsDialog</name>
     <message>
         <source>Mode kiosque</source>
@@ -1548,6 +1582,146 @@ A state saved automatically on %2 can be recovered.</translation>
     </message>
 </context>
 <context>
+    <name>Media</name>
+    <message>
+        <source>Fichier introuvable : %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Format de fichier illisible ou non pris en charge : %1</source>
+        <translation>Unreadable or unsupported file format: %1</translation>
+    </message>
+    <message>
+        <source>Le fichier ne contient rien qui puisse être joué : %1</source>
+        <translation>The file holds nothing that can be played: %1</translation>
+    </message>
+    <message>
+        <source>Aucune sortie audio n&apos;a pu être ouverte</source>
+        <translation>No audio output could be opened</translation>
+    </message>
+    <message>
+        <source>Aucune banque de sons General MIDI (SoundFont) n&apos;est installée : la musique MIDI ne peut pas être jouée</source>
+        <translation>No General MIDI sound bank (SoundFont) is installed: MIDI music cannot be played</translation>
+    </message>
+    <message>
+        <source>Aucun lecteur de CD n&apos;a été trouvé</source>
+        <translation>No CD drive was found</translation>
+    </message>
+    <message>
+        <source>Aucun disque audio n&apos;est prêt</source>
+        <translation>No audio disc is ready</translation>
+    </message>
+    <message>
+        <source>Piste %1 hors limites : le disque a %2 pistes</source>
+        <translation>Track %1 out of range: the disc has %2 tracks</translation>
+    </message>
+    <message>
+        <source>Piste %1 hors limites : le disque a %2 piste</source>
+        <translation>Track %1 out of range: the disc has %2 track</translation>
+    </message>
+    <message>
+        <source>Piste %1 hors limites : elle commence après la fin de %2</source>
+        <translation>Track %1 out of range: it starts after the end of %2</translation>
+    </message>
+    <message>
+        <source>Deux fichiers pour la piste %1 : %2 et %3</source>
+        <translation>Two files for track %1: %2 and %3</translation>
+    </message>
+    <message>
+        <source>Périphérique multimédia occupé</source>
+        <translation>Multimedia device busy</translation>
+    </message>
+    <message>
+        <source>Aucun média n&apos;est ouvert sur ce périphérique</source>
+        <translation>No medium is open on this device</translation>
+    </message>
+</context>
+<context>
+    <name>Model</name>
+    <message>
+        <source>fichier ou dossier introuvable</source>
+        <translation>file or folder not found</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n&apos;est pas un dossier</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>disque plein</source>
+        <translation>disk full</translation>
+    </message>
+    <message>
+        <source>nom trop long</source>
+        <translation>name too long</translation>
+    </message>
+    <message>
+        <source>erreur système %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier %1 (%2)</source>
+        <translation>Cannot read the file %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1 (%2)</source>
+        <translation>Cannot write the file %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Scène de départ pointe sur inexistante</source>
+        <translation>The start scene names a scene that does not exist</translation>
+    </message>
+    <message>
+        <source>%1
+Scène isolée (jamais solicitée)</source>
+        <translation>%1
+Isolated scene (never called)</translation>
+    </message>
+    <message>
+        <source>Scène %1 solicitée mais inexistante</source>
+        <translation>Scene %1 called but missing</translation>
+    </message>
+    <message>
+        <source>%1 trop long : la ligne du script qui le porte dépasserait 255 caractères et serait coupée.</source>
+        <translation>%1 too long: the script line that holds it would pass 255 characters and be cut.</translation>
+    </message>
+    <message>
+        <source>%1 impossible à enregistrer : %2
+Il contient &apos; et &quot; avec une virgule, une parenthèse ou un espace au bord ; retirez l&apos;un des deux guillemets.</source>
+        <translation>%1 cannot be saved: %2
+It holds both &apos; and &quot; with a comma, a parenthesis or a space at its edge; remove one of the two quotes.</translation>
+    </message>
+    <message>
+        <source>Test impossible à enregistrer : %1
+Ses parenthèses ne vont pas par paires.</source>
+        <translation>Test cannot be saved: %1
+Its parentheses do not go in pairs.</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Scène de départ</source>
+        <translation>Start scene</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+</context>
+<context>
     <name>PageFilePrinter</name>
     <message>
         <source>Impossible d&apos;écrire le fichier %1</source>
@@ -1556,6 +1730,183 @@ A state saved automatically on %2 can be recovered.</translation>
     <message>
         <source>SELVARUNE_PRINT_TO doit nommer un fichier .pdf ou .png : %1</source>
         <translation>SELVARUNE_PRINT_TO must name a .pdf or .png file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>Division par zéro</source>
+        <translation>Division by zero</translation>
+    </message>
+    <message>
+        <source>Pas assez de mémoire
+ou executable corrompu
+ou relocation invalide</source>
+        <translation>Not enough memory
+or damaged program
+or invalid relocation</translation>
+    </message>
+    <message>
+        <source>Fichier non trouvé</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Chemin non trouvé</source>
+        <translation>Path not found</translation>
+    </message>
+    <message>
+        <source>Essai de lien dynamic à une tâche
+ou erreur de partage ou de protection réseau</source>
+        <translation>Attempt to link dynamically to a task
+or sharing or network protection error</translation>
+    </message>
+    <message>
+        <source>La librairie requiert des segments de données séparés pour chaque tâche</source>
+        <translation>The library needs separate data segments for each task</translation>
+    </message>
+    <message>
+        <source>Mémoire insuffisante pour lancer l&apos;application</source>
+        <translation>Not enough memory to start the application</translation>
+    </message>
+    <message>
+        <source>Mauvaise version de Windows</source>
+        <translation>Wrong Windows version</translation>
+    </message>
+    <message>
+        <source>Fichier executable invalide
+Soit ce n&apos;était pas une application windows
+ou erreur dans l&apos;image .EXE</source>
+        <translation>Invalid program file
+Either it was not a Windows application
+or the .EXE image has an error</translation>
+    </message>
+    <message>
+        <source>Application conçue pour un autre système d&apos;exploitation</source>
+        <translation>Application made for another operating system</translation>
+    </message>
+    <message>
+        <source>Application conçue pour MS-DOS 4.0</source>
+        <translation>Application made for MS-DOS 4.0</translation>
+    </message>
+    <message>
+        <source>Type d&apos;executable inconnu</source>
+        <translation>Unknown program type</translation>
+    </message>
+    <message>
+        <source>Essai de chargement d&apos;1 appli mode réel
+developpée pour une version antécédente de Windows)</source>
+        <translation>Attempt to load a real-mode application
+made for an earlier version of Windows)</translation>
+    </message>
+    <message>
+        <source>Essai de chargement d&apos;une seconde instance d&apos;un executable
+containant des segments de données multiples
+qui ne sont pas en lecture seule</source>
+        <translation>Attempt to load a second instance of a program
+holding several data segments
+that are not read-only</translation>
+    </message>
+    <message>
+        <source>Essai de chargement d&apos;un fichier compressé.
+Le décompresser avant de le charger.</source>
+        <translation>Attempt to load a compressed file.
+Uncompress it before loading it.</translation>
+    </message>
+    <message>
+        <source>Fichier .DLL invalide. Une des DLLs requises est corrompue</source>
+        <translation>Invalid .DLL file. One of the DLLs needed is damaged</translation>
+    </message>
+    <message>
+        <source>L&apos;application requiert les extensions Windows 32-bit</source>
+        <translation>The application needs the Windows 32-bit extensions</translation>
+    </message>
+    <message>
+        <source>Pas d&apos;association pour ce fichier</source>
+        <translation>No application is associated with this file</translation>
+    </message>
+    <message>
+        <source>Erreur inconnue :%1</source>
+        <translation>Unknown error: %1</translation>
+    </message>
+    <message>
+        <source>Numéro de mode d&apos;exécution non géré</source>
+        <translation>Unsupported window mode number</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier %1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Création de groupe impossible</source>
+        <translation>The group cannot be made</translation>
+    </message>
+    <message>
+        <source>Création d&apos;icône impossible</source>
+        <translation>The icon cannot be made</translation>
+    </message>
+    <message>
+        <source>Débordement de pile : Goto, Call ou Return sans fin dans les listes Init ou Term</source>
+        <translation>Stack overflow: endless Goto, Call or Return in the Init or Term lists</translation>
+    </message>
+    <message>
+        <source>Mémoire insuffisante pendant %1</source>
+        <translation>Not enough memory during %1</translation>
+    </message>
+    <message>
+        <source>Action non gérée</source>
+        <translation>Unsupported action</translation>
+    </message>
+    <message>
+        <source>Scène inexistante:%1</source>
+        <translation>No such scene: %1</translation>
+    </message>
+    <message>
+        <source>Call(%1) impossible : les zones sauvegardées par les Call sans Return dépasseraient %2 Mo</source>
+        <translation>Call(%1) impossible: the areas saved by the Calls without Return would pass %2 MB</translation>
+    </message>
+    <message>
+        <source>Mémoire insuffisante pendant le traitement de l&apos;événement</source>
+        <translation>Not enough memory while handling the event</translation>
+    </message>
+    <message>
+        <source>Il est conseillé de pouvoir afficher %1 couleurs à l&apos;écran.
+Si vous ne changez pas de résolution,
+vous risquez de ne pas tirer entièrement parti
+de la beauté de cette application.
+Pour y remédier, changez les paramètres d&apos;installation de windows.</source>
+        <translation>Showing %1 colours on the screen is advised.
+If you do not change the resolution,
+you may not enjoy
+the full beauty of this application.
+To mend it, change the display settings of Windows.</translation>
+    </message>
+    <message>
+        <source>Zone d&apos;affichage vide (largeur %1, hauteur %2) : l&apos;arbo ne peut pas être lancée. Largeur et hauteur doivent valoir au moins 1.</source>
+        <translation>Empty display area (width %1, height %2): the arbo cannot be run. Width and height must be at least 1.</translation>
+    </message>
+    <message>
+        <source>Fichier introuvable : %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>N° d&apos;effet de disparition non valide</source>
+        <translation>Invalid disappearing effect number</translation>
+    </message>
+    <message>
+        <source>ATTENTION !</source>
+        <translation>CAUTION!</translation>
+    </message>
+    <message>
+        <source>N° d&apos;effet d&apos;apparition non valide</source>
+        <translation>Invalid appearing effect number</translation>
+    </message>
+    <message>
+        <source>Mémoire insuffisante pour l&apos;image de l&apos;arbo (%1 × %2 pixels, %3 Mo ; au plus %4 Mo) : l&apos;arbo ne peut pas être lancé</source>
+        <translation>Not enough memory for the arbo&apos;s picture (%1 × %2 pixels, %3 MB; at most %4 MB): the arbo cannot be run</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,25 @@ TEST_F(EnglishEditorTest, QtsOwnBoxesAndTheInputQueryHaveEnglishButtons) {
   ExpectNoFrench(french);
 }
 
+// The English screenshot of the README, under build/<preset>/screenshots/.
+TEST_F(EnglishEditorTest, Screenshot) {
+  ASSERT_TRUE(texts->Found());
+  const QString folder = qEnvironmentVariable("SELVARUNE_BINARY_DIR", QStringLiteral(".")) + "/screenshots";
+  QDir().mkpath(folder);
+  AddScene("MENU");
+  AddScene("GAME");
+  form->firstSurfaceButton_->click();
+  AddJump(arbo.scenes[0]->init, ActionKind::Goto, "GAME");
+  AddJump(arbo.scenes[1]->init, ActionKind::Goto, "MENU");
+  queries.answers.push_back("SCORE=0");
+  form->AddVariable();
+  form->RefreshEditor();
+  form->show();
+  form->ShowHint(HintRouter::LongPart(HintRouter::HintOf(form->initList_)));
+  form->grab().save(folder + "/main_window_english.png");
+  SUCCEED();
+}
+
 TEST(InterfaceLanguageTest, TheOverrideThenTheFirstFrenchOrEnglishLanguageChoose) {
   struct Case {
     const char* override;
