@@ -761,6 +761,177 @@
     </message>
 </context>
 <context>
+    <name>Gather</name>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1 (c&apos;est un répertoire)</source>
+        <translation>Cannot write the file %1 (it is a folder)</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1</source>
+        <translation>Cannot write the file %1</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier %1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>Préparation pour CD</source>
+        <translation>CD preparation</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Dont ces fichiers de vos propres répertoires :</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Among them these files of your own folders:</translation>
+    </message>
+    <message>
+        <source>Effacer %1 fichiers (médias et fichiers générés) de ces répertoires ?</source>
+        <translation>Delete %1 files (media and generated files) from these folders?</translation>
+    </message>
+    <message>
+        <source>Déplacer les données : 1 fichier quittera vos répertoires (effacés après leur copie).<byte value="xd"/>
+Continuer ?</source>
+        <translation>Move the data: 1 file will leave your folders (deleted once copied).<byte value="xd"/>
+Go on?</translation>
+    </message>
+    <message>
+        <source>Déplacer les données : %1 fichiers quitteront vos répertoires (effacés après leur copie).<byte value="xd"/>
+Continuer ?</source>
+        <translation>Move the data: %1 files will leave your folders (deleted once copied).<byte value="xd"/>
+Go on?</translation>
+    </message>
+    <message>
+        <source>La génération est impossible :<byte value="xd"/>
+</source>
+        <translation>The generation cannot be made:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Problèmes avant la génération :<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Continuer quand même ?</source>
+        <translation>Problems before the generation:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Go on all the same?</translation>
+    </message>
+    <message>
+        <source>Remplacer ces fichiers de vos propres répertoires ?</source>
+        <translation>Replace these files of your own folders?</translation>
+    </message>
+    <message>
+        <source>Génération terminée : %1 fichiers copiés, exécutable %2</source>
+        <translation>Generation done: %1 files copied, program %2</translation>
+    </message>
+    <message>
+        <source>L&apos;arbo n&apos;a pas de scène de départ : la copie ne pourrait pas être jouée</source>
+        <translation>The arbo has no start scene: the copy could not be played</translation>
+    </message>
+    <message>
+        <source>images</source>
+        <translation>pictures</translation>
+    </message>
+    <message>
+        <source>vidéos</source>
+        <translation>videos</translation>
+    </message>
+    <message>
+        <source>sons</source>
+        <translation>sounds</translation>
+    </message>
+    <message>
+        <source>musiques</source>
+        <translation>music</translation>
+    </message>
+    <message>
+        <source>exécutable</source>
+        <translation>program</translation>
+    </message>
+    <message>
+        <source>Aucun répertoire choisi pour : %1</source>
+        <translation>No folder chosen for: %1</translation>
+    </message>
+    <message>
+        <source>Le répertoire destination n&apos;en est pas un : %1</source>
+        <translation>The target folder is not a folder: %1</translation>
+    </message>
+    <message>
+        <source>Le lecteur selvarune-run est introuvable : %1</source>
+        <translation>The selvarune-run player cannot be found: %1</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;exécutable inutilisable : %1</source>
+        <translation>Unusable program name: %1</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;exécutable hors norme (8 caractères maxi suivis de .EXE) : %1</source>
+        <translation>Nonstandard program name (at most 8 characters followed by .EXE): %1</translation>
+    </message>
+    <message>
+        <source>Deux fichiers différents auraient le même nom %1 : %2 et %3</source>
+        <translation>Two different files would have the same name %1: %2 and %3</translation>
+    </message>
+    <message>
+        <source>Noms qui ne diffèrent que par la casse dans %1 : %2 et %3</source>
+        <translation>Names that differ only in letter case in %1: %2 and %3</translation>
+    </message>
+    <message>
+        <source>Nom de répertoire impossible à écrire dans le script : %1</source>
+        <translation>A folder name the script cannot hold: %1</translation>
+    </message>
+    <message>
+        <source>Nom impossible sur un CD ISO 9660 (8.3 caractères A-Z 0-9 _) : %1</source>
+        <translation>A name an ISO 9660 CD cannot hold (8.3 characters A-Z 0-9 _): %1</translation>
+    </message>
+    <message>
+        <source>Fichier introuvable : %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Nom de fichier impossible à écrire dans le script : %1</source>
+        <translation>A file name the script cannot hold: %1</translation>
+    </message>
+    <message>
+        <source>Nom trop long pour le script : %1</source>
+        <translation>Name too long for the script: %1</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être écrit : c&apos;est le nom d&apos;un répertoire</source>
+        <translation>The file %1 cannot be written: it is the name of a folder</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 serait écrasé alors qu&apos;il est une source de la génération</source>
+        <translation>The file %1 would be overwritten while it is a source of the generation</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;effacer le fichier %1</source>
+        <translation>Cannot delete the file %1</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le répertoire %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire dans le répertoire %1</source>
+        <translation>Cannot write in the folder %1</translation>
+    </message>
+    <message>
+        <source>Copie non conforme, le fichier source est gardé : %1</source>
+        <translation>The copy differs, the source file is kept: %1</translation>
+    </message>
+    <message>
+        <source>Mémoire insuffisante</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Mémoire insuffisante pour le fichier %1</source>
+        <translation>Not enough memory for the file %1</translation>
+    </message>
+</context>
+<context>
     <name>Kiosk</name>
     <message>
         <source>Êtes-vous encore là ?</source>
@@ -1720,6 +1891,22 @@ Its parentheses do not go in pairs.</translation>
         <source>Variable</source>
         <translation>Variable</translation>
     </message>
+    <message>
+        <source>Actions globales à l&apos;arbo</source>
+        <translation>Actions global to the arbo</translation>
+    </message>
+    <message>
+        <source>, entrée %1</source>
+        <translation>, entry %1</translation>
+    </message>
+    <message>
+        <source>Condition inconnue:%1</source>
+        <translation>Unknown condition: %1</translation>
+    </message>
+    <message>
+        <source>Erreur scene de départ:Aucune ou mauvais nom</source>
+        <translation>Start scene error: none or wrong name</translation>
+    </message>
 </context>
 <context>
     <name>PageFilePrinter</name>
@@ -1907,6 +2094,12 @@ To mend it, change the display settings of Windows.</translation>
     <message>
         <source>Mémoire insuffisante pour l&apos;image de l&apos;arbo (%1 × %2 pixels, %3 Mo ; au plus %4 Mo) : l&apos;arbo ne peut pas être lancé</source>
         <translation>Not enough memory for the arbo&apos;s picture (%1 × %2 pixels, %3 MB; at most %4 MB): the arbo cannot be run</translation>
+    </message>
+    <message>
+        <source>Erreur sur variable
+<byte value="xd"/>%1</source>
+        <translation>Variable error
+<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
