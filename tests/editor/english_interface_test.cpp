@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <set>
 
@@ -34,6 +35,7 @@
 #include "platform/qt/qt_input_query.h"
 #include "platform/qt/qt_interface_language.h"
 #include "platform/qt/qt_message_boxes.h"
+#include "support/test_folder.h"
 
 namespace selvarune::testing {
 namespace {
@@ -199,15 +201,23 @@ TEST_F(EnglishEditorTest, TheMainWindowItsMenusAndEveryDialogPageSpeakEnglish) {
 
 TEST_F(EnglishEditorTest, TheBoxesOfTheEditorsCommandsSpeakEnglish) {
   ASSERT_TRUE(texts->Found());
-  // A scene whose name is taken, a variable without assignment, a failed search,
-  // a tip, and what the check finds in an empty arbo.
-  queries.answers = {"MENU", "MENU"};
-  form->AddScene();
+  // A variable without assignment, a tip, the check of an empty arbo, then of
+  // one whose scene goes to a missing one and is never reached, and a file
+  // that is no arbo.
   queries.answers = {"SCORE"};
   form->AddVariable();
   form->tipsItem_->trigger();
   form->verifyItem_->trigger();
-  ASSERT_GE(boxes.shown.size(), 3U);
+  AddScene("MENU");
+  AddScene("LOST");
+  AddJump(arbo.scenes[0]->init, ActionKind::Goto, "NOWHERE");
+  form->verifyItem_->trigger();
+  const ScratchFile picture("english_boxes_picture.arb");
+  { std::ofstream(picture.Path(), std::ios::binary) << "BM not an arbo"; }
+  files.answers = {picture.Path()};
+  form->openItem_->trigger();
+  ASSERT_GE(boxes.shown.size(), 6U);
+  EXPECT_EQ(boxes.shown[3].text, "MENU - Init\nScene NOWHERE called but missing");
   FrenchTexts french;
   for (const ShownBox& box : boxes.shown) {
     french.Check(QStringFrom1252(box.text), QStringLiteral("box"));
