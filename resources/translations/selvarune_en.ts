@@ -1078,6 +1078,177 @@ Go on all the same?</translation>
     </message>
 </context>
 <context>
+    <name>Lint</name>
+    <message>
+        <source>Zone plus petite que 24 × 24 pixels : difficile à atteindre</source>
+        <translation>Zone smaller than 24 × 24 pixels: hard to reach</translation>
+    </message>
+    <message>
+        <source>Zone sans nom pour les lecteurs d&apos;écran : ni nom dans le fichier .access.ini, ni texte ni image dessus</source>
+        <translation>Zone without a name for screen readers: no name in the .access.ini file, no text or picture on it</translation>
+    </message>
+    <message>
+        <source>La scène passe à la suite toute seule en moins de 20 secondes : un visiteur n&apos;a pas le temps de la lire</source>
+        <translation>The scene moves on by itself in less than 20 seconds: a visitor has no time to read it</translation>
+    </message>
+    <message>
+        <source>Pas de sous-titres pour ce média : aucun fichier %1</source>
+        <translation>No captions for this medium: no file %1</translation>
+    </message>
+    <message>
+        <source>Touche prise par la navigation au clavier (Tab, Entrée, Espace, Echap) quand une zone a le focus</source>
+        <translation>Key taken by keyboard navigation (Tab, Enter, Space, Escape) when a zone has the focus</translation>
+    </message>
+    <message>
+        <source>Fichier introuvable : %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Fichier %1 trouvé par sa lettre de lecteur %2 : sur une autre machine il manquera</source>
+        <translation>File %1 found through its drive letter %2: on another machine it will be missing</translation>
+    </message>
+    <message>
+        <source>Fichier %1 trouvé seulement en ignorant la casse (%2 sur le disque) : là où la casse compte, il manquera</source>
+        <translation>File %1 found only by ignoring letter case (%2 on the disk): where case matters, it will be missing</translation>
+    </message>
+    <message>
+        <source>Police %1 absente ici : le texte s&apos;affichera dans la police par défaut</source>
+        <translation>Font %1 missing here: the text will show in the default font</translation>
+    </message>
+    <message>
+        <source>Une liste de surface</source>
+        <translation>A surface list</translation>
+    </message>
+    <message>
+        <source>La liste Glob</source>
+        <translation>The Glob list</translation>
+    </message>
+    <message>
+        <source>La liste globale</source>
+        <translation>The global list</translation>
+    </message>
+    <message>
+        <source>La liste %1</source>
+        <translation>The %1 list</translation>
+    </message>
+    <message>
+        <source>Toujours</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>Condition %1 ignorée : la liste %2 s&apos;exécute en entier, cette entrée aussi</source>
+        <translation>Condition %1 ignored: the %2 list runs whole, this entry too</translation>
+    </message>
+    <message>
+        <source>Entrée sans condition dans une liste d&apos;événements : elle ne s&apos;exécute jamais</source>
+        <translation>Entry without a condition in an event list: it never runs</translation>
+    </message>
+    <message>
+        <source>%1 ne reçoit jamais %2 : cette entrée ne s&apos;exécute jamais</source>
+        <translation>%1 never receives %2: this entry never runs</translation>
+    </message>
+    <message>
+        <source>Every(0) ne s&apos;exécute jamais</source>
+        <translation>Every(0) never runs</translation>
+    </message>
+    <message>
+        <source>S&apos;exécute après le %1 sans test de l&apos;entrée %2 : la fin n&apos;a lieu qu&apos;une fois l&apos;événement traité</source>
+        <translation>Runs after the %1 of entry %2, which has no test: the end comes only once the event is handled</translation>
+    </message>
+    <message>
+        <source>S&apos;exécute après le %1 sans test de l&apos;entrée %2 : la scène a déjà changé</source>
+        <translation>Runs after the %1 of entry %2, which has no test: the scene has already changed</translation>
+    </message>
+    <message>
+        <source>Aucune scène de départ : l&apos;arbo ne peut pas être lancé</source>
+        <translation>No start scene: the arbo cannot be run</translation>
+    </message>
+    <message>
+        <source>Scène %1 inexistante : le %2 ne fait rien</source>
+        <translation>Scene %1 does not exist: the %2 does nothing</translation>
+    </message>
+    <message>
+        <source>Scène jamais atteinte depuis la scène de départ (par Goto, Call ou Return)</source>
+        <translation>Scene never reached from the start scene (by Goto, Call or Return)</translation>
+    </message>
+    <message>
+        <source>Return dans une scène qu&apos;aucun Call n&apos;atteint : il ne ramène nulle part</source>
+        <translation>Return in a scene no Call reaches: it leads back nowhere</translation>
+    </message>
+    <message>
+        <source> et </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>N°%1</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source>Zone vide ou inversée %1 : elle ne reçoit aucun événement de souris</source>
+        <translation>Empty or inverted zone %1: it receives no mouse event</translation>
+    </message>
+    <message>
+        <source>Zone %1 en dehors de l&apos;aire de l&apos;arbo (%2 x %3)</source>
+        <translation>Zone %1 outside the arbo&apos;s area (%2 x %3)</translation>
+    </message>
+    <message>
+        <source>Zone %1 dépassant de l&apos;aire de l&apos;arbo (%2 x %3)</source>
+        <translation>Zone %1 past the edge of the arbo&apos;s area (%2 x %3)</translation>
+    </message>
+    <message>
+        <source>surfaces %1</source>
+        <translation>surfaces %1</translation>
+    </message>
+    <message>
+        <source>surface %1</source>
+        <translation>surface %1</translation>
+    </message>
+    <message>
+        <source>Surface entièrement couverte par des surfaces placées avant (%1) qui prennent %2 : elle ne le reçoit jamais</source>
+        <translation>Surface wholly covered by surfaces placed before it (%1) that take %2: it never receives it</translation>
+    </message>
+    <message>
+        <source>Une partie de la surface est couverte par des surfaces placées avant (%1) qui prennent %2 : elle ne le reçoit pas là</source>
+        <translation>Part of the surface is covered by surfaces placed before it (%1) that take %2: it does not receive it there</translation>
+    </message>
+    <message>
+        <source>Variable %1 définie mais jamais lue</source>
+        <translation>Variable %1 defined but never read</translation>
+    </message>
+    <message>
+        <source>Test %1 sans comparaison (&lt;, =, &gt;) : il n&apos;est jamais vrai</source>
+        <translation>Test %1 without comparison (&lt;, =, &gt;): it is never true</translation>
+    </message>
+    <message>
+        <source>ReDefVar sans &quot;=&quot; : l&apos;exécution montrera &quot;Erreur sur variable&quot;</source>
+        <translation>ReDefVar without &quot;=&quot;: the run will show &quot;Variable error&quot;</translation>
+    </message>
+    <message>
+        <source>ReDefVar de %1, que nul DefVar ne définit%2 : l&apos;exécution montrera &quot;Erreur sur variable&quot;</source>
+        <translation>ReDefVar of %1, which no DefVar defines%2: the run will show &quot;Variable error&quot;</translation>
+    </message>
+    <message>
+        <source>Crochet &quot;]&quot; sans &quot;[&quot; : les formules qui le suivent ne sont pas calculées</source>
+        <translation>Bracket &quot;]&quot; without &quot;[&quot;: the formulas after it are not computed</translation>
+    </message>
+    <message>
+        <source>Crochet &quot;[&quot; jamais fermé : le texte le montre tel quel</source>
+        <translation>Bracket &quot;[&quot; never closed: the text shows it as it is</translation>
+    </message>
+    <message>
+        <source>Division par zéro dans %1 : la formule ne peut pas être calculée</source>
+        <translation>Division by zero in %1: the formula cannot be computed</translation>
+    </message>
+    <message>
+        <source>Nom %1 inconnu : ni DefVar ni variable intégrée, il est lu comme un texte%2</source>
+        <translation>Unknown name %1: neither DefVar nor built-in variable, it is read as a text%2</translation>
+    </message>
+    <message>
+        <source> (voulu %1 ?)</source>
+        <translation> (meant %1?)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Texte de l&apos;action</source>

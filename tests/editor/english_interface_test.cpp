@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QXmlStreamReader>
 #include <cstdlib>
 #include <fstream>
@@ -129,6 +130,9 @@ class FrenchTexts {
     }
     if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
       for (int i = 0; i < tree->columnCount(); ++i) Check(tree->headerItem()->text(i), where + " column");
+      for (QTreeWidgetItemIterator item(tree); *item != nullptr; ++item) {
+        for (int i = 0; i < tree->columnCount(); ++i) Check((*item)->text(i), where + " row");
+      }
     }
     if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
       for (QAction* action : bar->actions()) CheckAction(action, where);
@@ -183,8 +187,16 @@ TEST_F(EnglishEditorTest, TheMainWindowItsMenusAndEveryDialogPageSpeakEnglish) {
   french.CheckWindow(progress);
   CdPreparationDialog cd;
   french.CheckWindow(cd);
+  // Findings of every kind the arbo gives: a jump to nowhere, a scene never
+  // reached, a variable never read, a zone outside the area.
+  AddScene("LOST");
+  AddJump(arbo.scenes[0]->init, ActionKind::Goto, "NOWHERE");
+  arbo.AddVariable("SCORE", "0");
+  arbo.scenes[0]->surfaces[0]->x1 = 700;
+  arbo.scenes[0]->surfaces[0]->x2 = 800;
   AnalysisWindow analysis(paths, fonts);
   analysis.Analyse(arbo);
+  EXPECT_GE(analysis.findingList_->topLevelItemCount(), 4);
   french.CheckWindow(analysis);
   // The kiosk settings of a file not written yet: their defaults, nothing saved on Cancel.
   ModalAnswers answers;
