@@ -957,6 +957,50 @@ Go on all the same?</translation>
         <source>La pièce recommence dans %1 s</source>
         <translation>The piece starts again in %1 s</translation>
     </message>
+    <message>
+        <source>un nombre entier de secondes, de %1 à %2</source>
+        <translation>a whole number of seconds, from %1 to %2</translation>
+    </message>
+    <message>
+        <source>un nom de fichier</source>
+        <translation>a file name</translation>
+    </message>
+    <message>
+        <source>le nom d&apos;une scène de l&apos;arbo</source>
+        <translation>the name of one of the arbo&apos;s scenes</translation>
+    </message>
+    <message>
+        <source>restart ou quit</source>
+        <translation>restart or quit</translation>
+    </message>
+    <message>
+        <source>une combinaison comme Ctrl+Alt+Shift+F12</source>
+        <translation>a combination such as Ctrl+Alt+Shift+F12</translation>
+    </message>
+    <message>
+        <source>l&apos;empreinte écrite par selvarune-run --set-kiosk-pin</source>
+        <translation>the hash written by selvarune-run --set-kiosk-pin</translation>
+    </message>
+    <message>
+        <source>une heure HH:MM, de 00:00 à 23:59</source>
+        <translation>a time HH:MM, from 00:00 to 23:59</translation>
+    </message>
+    <message>
+        <source>un nombre entier de kilo-octets, de 16 à 1048576</source>
+        <translation>a whole number of kilobytes, from 16 to 1048576</translation>
+    </message>
+    <message>
+        <source>%1, ligne %2 : ligne illisible (« clé = valeur » attendu)</source>
+        <translation>%1, line %2: unreadable line (&quot;key = value&quot; expected)</translation>
+    </message>
+    <message>
+        <source>%1, ligne %2 : clé inconnue « %3 » dans [kiosk]</source>
+        <translation>%1, line %2: unknown key &quot;%3&quot; in [kiosk]</translation>
+    </message>
+    <message>
+        <source>%1, ligne %2 : la valeur « %3 » de « %4 » n&apos;est pas valable (attendu : %5)</source>
+        <translation>%1, line %2: the value &quot;%3&quot; of &quot;%4&quot; is not valid (expected: %5)</translation>
+    </message>
 </context>
 <context>
     <name>KioskSettingsDialog</name>
