@@ -29,28 +29,28 @@ void ShowColour(QPushButton& button, const QColor& colour) {
   button.setIconSize(swatch.size());
 }
 
-// The style list shows its names in French; the dialog still looks the fonts
-// up by their own names, which the list keeps.
-class FrenchStyles : public QStyledItemDelegate {
+// The style list shows its names in the interface's language; the dialog
+// still looks the fonts up by their own names, which the list keeps.
+class ShownStyles : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QString displayText(const QVariant& value, const QLocale& locale) const override {
-    return FrenchStyleName(QStyledItemDelegate::displayText(value, locale));
+    return StyleNameShown(QStyledItemDelegate::displayText(value, locale));
   }
 };
 
-void ShowStylesInFrench(QFontDialog& fonts) {
+void ShowStylesInTheInterfaceLanguage(QFontDialog& fonts) {
   // The dialog's lists and fields come family, style, size.
   const QList<QListView*> lists = fonts.findChildren<QListView*>();
   const QList<QLineEdit*> fields = fonts.findChildren<QLineEdit*>();
   if (lists.size() < 2 || fields.size() < 2) return;
-  lists[1]->setItemDelegate(new FrenchStyles(lists[1]));
+  lists[1]->setItemDelegate(new ShownStyles(lists[1]));
   QLineEdit* style = fields[1];
   const auto translate = [style] {
-    const QString french = FrenchStyleName(style->text());
-    if (french == style->text()) return;
+    const QString shown = StyleNameShown(style->text());
+    if (shown == style->text()) return;
     const QSignalBlocker blocker(style);
-    style->setText(french);
+    style->setText(shown);
   };
   QObject::connect(style, &QLineEdit::textChanged, style, translate);
   translate();
@@ -58,7 +58,7 @@ void ShowStylesInFrench(QFontDialog& fonts) {
 
 }  // namespace
 
-QString FrenchStyleName(const QString& style) {
+QString StyleNameShown(const QString& style) {
   static const QHash<QString, const char*> words = {
       {QStringLiteral("Regular"), QT_TRANSLATE_NOOP("QtFontChooser", "Normal")},
       {QStringLiteral("Normal"), QT_TRANSLATE_NOOP("QtFontChooser", "Normal")},
@@ -82,7 +82,8 @@ QString FrenchStyleName(const QString& style) {
   for (qsizetype i = 0; i < parts.size(); ++i) {
     const char* word = words.value(parts[i], nullptr);
     QString shown = word == nullptr ? parts[i] : QtFontChooser::tr(word);
-    if (i > 0) shown = shown.toLower();
+    // French writes "Gras italique"; English keeps fontconfig's "Bold Italic".
+    if (i > 0 && shown != parts[i]) shown = shown.toLower();
     parts[i] = shown;
   }
   return parts.join(QChar(u' '));
@@ -99,7 +100,7 @@ std::optional<Font> QtFontChooser::Choose(const Font& current) {
   QFont initial = ToQFont(current);
   if (current.size > 0) initial.setPointSize(current.size);
   fonts->setCurrentFont(initial);
-  ShowStylesInFrench(*fonts);
+  ShowStylesInTheInterfaceLanguage(*fonts);
   // A face this system lacks ("System") shows as the one it is drawn with.
   const QString shownFamily = FamilyWithoutFoundry(fonts->currentFont().family());
   layout->addWidget(fonts);

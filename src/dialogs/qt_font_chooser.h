@@ -11,8 +11,9 @@ class QWidget;
 
 namespace selvarune {
 
-// A style as fontconfig names it ("Bold Italic"), in French ("Gras italique").
-QString FrenchStyleName(const QString& style);
+// A style as fontconfig names it ("Bold Italic"), in the interface's language
+// ("Gras italique" in French).
+QString StyleNameShown(const QString& style);
 
 class QtFontChooser : public FontChooser {
   Q_DECLARE_TR_FUNCTIONS(QtFontChooser)

@@ -238,6 +238,13 @@ TEST_F(EnglishEditorTest, TheBoxesOfTheEditorsCommandsSpeakEnglish) {
   ExpectNoFrench(french);
 }
 
+TEST_F(EnglishEditorTest, FontStylesKeepTheirEnglishNames) {
+  ASSERT_TRUE(texts->Found());
+  EXPECT_EQ(StyleNameShown(QStringLiteral("Bold Italic")), QStringLiteral("Bold Italic"));
+  EXPECT_EQ(StyleNameShown(QStringLiteral("Book")), QStringLiteral("Regular"));
+  EXPECT_EQ(StyleNameShown(QStringLiteral("SemiBold Condensed")), QStringLiteral("Semibold Condensed"));
+}
+
 TEST_F(EnglishEditorTest, QtsOwnBoxesAndTheInputQueryHaveEnglishButtons) {
   ASSERT_TRUE(texts->Found());
   QtMessageBoxes qtBoxes(application);
