@@ -2021,6 +2021,82 @@ A state saved automatically on %2 can be recovered.</translation>
         <source>Aucun média n&apos;est ouvert sur ce périphérique</source>
         <translation>No medium is open on this device</translation>
     </message>
+    <message>
+        <source>aucune image</source>
+        <translation>no picture</translation>
+    </message>
+    <message>
+        <source>aucune image utilisable (%1)</source>
+        <translation>no usable picture (%1)</translation>
+    </message>
+    <message>
+        <source>codec %1 non pris en charge</source>
+        <translation>unsupported codec %1</translation>
+    </message>
+    <message>
+        <source>données invalides</source>
+        <translation>invalid data</translation>
+    </message>
+    <message>
+        <source>paramètre invalide</source>
+        <translation>invalid parameter</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>erreur de lecture</source>
+        <translation>read error</translation>
+    </message>
+    <message>
+        <source>fichier introuvable</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>fin de fichier prématurée</source>
+        <translation>early end of file</translation>
+    </message>
+    <message>
+        <source>décodeur introuvable</source>
+        <translation>decoder not found</translation>
+    </message>
+    <message>
+        <source>format inconnu</source>
+        <translation>unknown format</translation>
+    </message>
+    <message>
+        <source>piste introuvable</source>
+        <translation>track not found</translation>
+    </message>
+    <message>
+        <source>fonction non prise en charge</source>
+        <translation>unsupported function</translation>
+    </message>
+    <message>
+        <source>erreur de décodage %1</source>
+        <translation>decoding error %1</translation>
+    </message>
+    <message>
+        <source>aucune piste sonore</source>
+        <translation>no sound track</translation>
+    </message>
+    <message>
+        <source>mémoire</source>
+        <translation>memory</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier MIDI</source>
+        <translation>not a MIDI file</translation>
+    </message>
+    <message>
+        <source>toutes les voix de la sortie audio sont prises</source>
+        <translation>every voice of the audio output is taken</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
