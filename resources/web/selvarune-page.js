@@ -1,5 +1,6 @@
 // The page side of the web player: files into the module, the canvas, input,
-// dialogs, media elements, and the test hook (?events=FILE&report=URL).
+// dialogs, media elements, and the test hook (?events=FILE&report=URL, with
+// &paced=1 the run also shown as it goes, its boxes and waits real).
 (function () {
   "use strict";
   const config = window.SELVARUNE;
@@ -92,11 +93,12 @@
     },
     setTitle(title) { document.title = title; },
     setCursor(css) { canvas.style.cursor = css; },
-    showBox(text, caption, buttons, icon) {
+    showBox(text, caption, buttons, icon, expected) {
       return new Promise((resolve) => {
         boxOpen = true;
         const box = document.createElement("dialog");
         box.className = "selvarune-box " + icon;
+        if (expected >= 0) box.dataset.expected = String(expected);
         const heading = document.createElement("h1");
         heading.textContent = caption;
         const body = document.createElement("p");
@@ -246,11 +248,12 @@
     return btoa(text);
   }
 
-  async function runTest(events, report) {
+  async function runTest(events, paced, report) {
     module.FS.writeFile("/events.txt", await (await fetch(events)).text());
     module.FS.chdir("/");
-    const code = module.ccall("selvarune_web_test", "number", ["string", "string", "string"],
-                              ["/" + config.arbo, "/events.txt", "/transcript.txt"]);
+    const code = await module.ccall("selvarune_web_test", "number", ["string", "string", "string", "number"],
+                                    ["/" + config.arbo, "/events.txt", "/transcript.txt", paced ? 1 : 0],
+                                    { async: paced });
     const files = {};
     for (const name of module.FS.readdir("/")) {
       if (name.endsWith(".png")) files[name] = toBase64(module.FS.readFile("/" + name));
@@ -312,7 +315,7 @@
     }
     const query = new URLSearchParams(location.search);
     if (query.get("events")) {
-      await runTest(query.get("events"), query.get("report") || "/report");
+      await runTest(query.get("events"), query.get("paced") === "1", query.get("report") || "/report");
       return;
     }
     listen();

@@ -31,6 +31,10 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
+// How the page plays the lines: from the export's folder, from its single file,
+// or paced (shown as it goes, its boxes clicked in the page, its waits real).
+enum class PageMode { Folder, SingleFile, Paced };
+
 class WebPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override { folder = testing::FreshTestFolder("web_player"); }
@@ -41,7 +45,7 @@ class WebPlayerTest : public ::testing::Test {
     if (!fs::exists("/usr/bin/node")) GTEST_SKIP() << "node is not installed: no browser can be driven";
   }
 
-  testing::ProgramOutcome Export(const fs::path& arbo, const fs::path& out, bool singleFile = false) {
+  testing::ProgramOutcome Export(const fs::path& arbo, const fs::path& out, bool singleFile) {
     std::vector<std::string> arguments{"export-web", arbo.string(), out.string()};
     if (singleFile) arguments.push_back("--single-file");
     return testing::RunProgram(testing::BuiltProgram("selvarune-arb"), arguments, environment);
@@ -61,25 +65,25 @@ class WebPlayerTest : public ::testing::Test {
 
   // The page's transcript; its screenshots land in `shots`.
   std::string BrowserRun(const fs::path& browser, const fs::path& exported, const std::string& events,
-                         const fs::path& shots) {
+                         const fs::path& shots, PageMode mode) {
     std::ofstream(folder / "page-events.txt") << events;
-    const auto outcome = testing::RunProgram("/usr/bin/node",
-                                             {(SourceDir() / "tests/web/run_in_browser.mjs").string(), browser.string(),
-                                              exported.string(), (folder / "page-events.txt").string(), shots.string()},
-                                             {}, 180);
+    std::vector<std::string> arguments{(SourceDir() / "tests/web/run_in_browser.mjs").string(), browser.string(),
+                                       exported.string(), (folder / "page-events.txt").string(), shots.string()};
+    if (mode == PageMode::Paced) arguments.emplace_back("--paced");
+    const auto outcome = testing::RunProgram("/usr/bin/node", arguments, {}, 180);
     EXPECT_EQ(outcome.code, 0) << outcome.err;
     return testing::FileBytes(shots / "transcript.txt");
   }
 
   // Exports, plays on the desktop and in the browser, and compares; returns the page's transcript.
   std::string PlayBoth(const fs::path& browser, const fs::path& arbo, const std::string& events,
-                       const std::vector<std::string>& screenshots = {}, bool singleFile = false) {
+                       const std::vector<std::string>& screenshots = {}, PageMode mode = PageMode::Folder) {
     const fs::path exported = folder / "export";
-    const auto exportOutcome = Export(arbo, exported, singleFile);
+    const auto exportOutcome = Export(arbo, exported, mode == PageMode::SingleFile);
     EXPECT_EQ(exportOutcome.code, 0) << exportOutcome.out << exportOutcome.err;
     const fs::path desktopShots = folder / "desktop";
     const std::string desktop = DesktopRun(arbo, Replaced(events, "SHOTS/", desktopShots.string() + "/"), desktopShots);
-    const std::string page = BrowserRun(browser, exported, Replaced(events, "SHOTS/", ""), folder / "page");
+    const std::string page = BrowserRun(browser, exported, Replaced(events, "SHOTS/", ""), folder / "page", mode);
     EXPECT_EQ(page, desktop);
     EXPECT_NE(page.find("END: "), std::string::npos);
     for (const std::string& shot : screenshots) {
@@ -179,9 +183,50 @@ TEST_F(WebPlayerTest, SoundsAndCdTracksEndWhenTheyEndOnTheDesktop) {
     EXPECT_NE(page.find(told), std::string::npos) << told << " in\n" << page;
 }
 
+// Where the desktop blocks, the page waits for real and the run goes on as on
+// the desktop: an effect shows each of its rows as a step of its own, a
+// blocking play holds the run until its end, a box waits for the click the
+// test's hand gives in the page.
+TEST_F(WebPlayerTest, WhatBlocksOnTheDesktopWaitsInThePage) {
+  fs::create_directories(folder / "arbo" / "sons");
+  ASSERT_TRUE(testing::EncodeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=0.4"},
+                                        folder / "arbo" / "sons" / "bip.wav"));
+  const fs::path arbo = PicturesArbo().parent_path() / "attentes.arb";
+  WriteArboFile(arbo, {
+                          "DefArbo(200,120,A,Attentes,0)",
+                          "DefVar(E=0)",
+                          "DefVar(S=0)",
+                          "DefVar(B=0)",
+                          "[A]",
+                          "Init:",
+                          "BMP(10,5,IMAGES\\DAMIER.BMP,1)",
+                          "ReDefVar(E=1)",
+                          "WAV(SONS\\BIP.WAV,1)",
+                          "ReDefVar(S=1)",
+                          "BMP(100,40,IMAGES\\DAMIER.BMP,99)",
+                          "ReDefVar(B=1)",
+                      });
+  for (const char* browser : {"/usr/bin/chromium", "/usr/bin/firefox-esr"}) {
+    SCOPED_TRACE(browser);
+    if (!fs::exists(browser) || !fs::exists("/usr/bin/node")) continue;
+    fs::remove_all(folder / "page");
+    const std::string page = PlayBoth(browser, arbo, "vars\nwait 100\nvars\n", {}, PageMode::Paced);
+    EXPECT_NE(page.find("MEDIA: WAV end completed at="), std::string::npos) << page;
+    EXPECT_NE(page.find("MESSAGE: "), std::string::npos) << page;
+    EXPECT_NE(page.find("VAR: B=1\n"), std::string::npos) << page;
+    const std::string figures = testing::FileBytes(folder / "page" / "driver.json");
+    EXPECT_NE(figures.find("\"boxes\":1"), std::string::npos) << figures;
+    // The picture is 30 rows high: 30 steps, each shown before the next.
+    const auto steps = figures.find("\"steps\":");
+    ASSERT_NE(steps, std::string::npos) << figures;
+    EXPECT_GE(std::stoi(figures.substr(steps + 8)), 30) << figures;
+  }
+  if (!fs::exists("/usr/bin/chromium")) GTEST_SKIP() << "no browser is installed: the paced page is not tried";
+}
+
 TEST_F(WebPlayerTest, SingleFilePlaysAsTheFolderDoes) {
   RequireBrowser("/usr/bin/chromium");
-  PlayBoth("/usr/bin/chromium", PicturesArbo(), kPictureEvents, {"after.png"}, true);
+  PlayBoth("/usr/bin/chromium", PicturesArbo(), kPictureEvents, {"after.png"}, PageMode::SingleFile);
   std::vector<std::string> written;
   for (const auto& entry : fs::directory_iterator(folder / "export")) written.push_back(entry.path().filename());
   EXPECT_EQ(written, std::vector<std::string>{"index.html"});
@@ -192,7 +237,7 @@ TEST_F(WebPlayerTest, SingleFilePlaysAsTheFolderDoes) {
 TEST_F(WebPlayerTest, TheDemoStartsOnTheCanvasAndTakesClicks) {
   RequireBrowser("/usr/bin/chromium");
   const fs::path exported = folder / "export";
-  ASSERT_EQ(Export(SourceDir() / "examples/demo/demo.arb", exported).code, 0);
+  ASSERT_EQ(Export(SourceDir() / "examples/demo/demo.arb", exported, false).code, 0);
   const auto outcome = testing::RunProgram(
       "/usr/bin/node", {(SourceDir() / "tests/web/run_in_browser.mjs").string(), "/usr/bin/chromium", exported.string(),
                         "--bench", (folder / "out").string()});

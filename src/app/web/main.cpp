@@ -9,12 +9,16 @@
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "app/run/event_lines.h"
 #include "app/run/headless_run.h"
 #include "app/run/sessions.h"
 #include "app/web/web_session.h"
+#include "platform/headless/static_application.h"
 #include "platform/headless/unavailable_services.h"
+#include "platform/web/web_message_boxes.h"
+#include "platform/web/web_page.h"
 
 namespace {
 
@@ -43,7 +47,10 @@ EMSCRIPTEN_KEEPALIVE int selvarune_web_event(int kind, int a, int b, int c) {
 
 // Plays `events` (the headless lines) on `arbo` in virtual time; the transcript
 // goes to `transcript`. Returns the exit code the desktop's headless run gives.
-EMSCRIPTEN_KEEPALIVE int selvarune_web_test(const char* arbo, const char* events, const char* transcript) {
+// `paced`: the run is also shown on the canvas as it goes, its boxes as the
+// page's dialogs (the scripted answer marked for the test's hand) and its
+// waits taking their time, so that what blocks on the desktop blocks here.
+EMSCRIPTEN_KEEPALIVE int selvarune_web_test(const char* arbo, const char* events, const char* transcript, int paced) {
   using namespace selvarune;
   std::ofstream out(transcript, std::ios::binary);
   const ParsedEventLines parsed = ParseEventLines(ReadFile(events));
@@ -65,6 +72,21 @@ EMSCRIPTEN_KEEPALIVE int selvarune_web_test(const char* arbo, const char* events
                   HeadlessServices{system, fonts, painter, images, paths, shell, programManager, printer,
                                    &MakeVirtualWebMediaDevices},
                   out);
+  StaticApplication application;
+  WebMessageBoxes boxes(application);
+  if (paced != 0) {
+    run.ShowOn(RunStage{
+        [&boxes](std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon,
+                 BoxAnswer expected) { return boxes.Ask(text, caption, buttons, icon, expected); },
+        [shown = std::pair{0, 0}](const Bitmap& surface, const Rect& area) mutable {
+          if (shown != std::pair{surface.Width(), surface.Height()}) {
+            shown = {surface.Width(), surface.Height()};
+            page::SetCanvasSize(shown.first, shown.second);
+          }
+          page::Draw(surface, area);
+        },
+        [](std::uint64_t milliseconds) { page::SleepMilliseconds(static_cast<int>(milliseconds)); }});
+  }
   return run.Run(arbo, parsed.lines, std::cerr);
 }
 

@@ -4,6 +4,7 @@
 // driver of the run looks at.
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -27,7 +28,11 @@ class HeadlessRunWindow : public RunWindow {
     outer_ = outer;
   }
   Bitmap& Surface() override { return surface_; }
-  void Present(const Rect& area) override { (void)area; }
+  void Present(const Rect& area) override {
+    if (presented_) presented_(surface_, area);
+  }
+  // Where each present is also shown (the web page's paced test mode).
+  void SetPresented(std::function<void(const Bitmap&, const Rect&)> presented) { presented_ = std::move(presented); }
   void StartTimer(int intervalMilliseconds) override {
     timerInterval_ = intervalMilliseconds;
     timerStartedAt_ = clock_ != nullptr ? clock_->Milliseconds() : 0;
@@ -67,6 +72,7 @@ class HeadlessRunWindow : public RunWindow {
   Rect memoBounds_;
   std::vector<std::string> memoLines_;
   VideoOverlay* overlay_ = nullptr;
+  std::function<void(const Bitmap&, const Rect&)> presented_;
 };
 
 }  // namespace selvarune

@@ -13,9 +13,9 @@ EM_JS(void, js_draw, (const void* pixels, int stride, int x, int y, int width, i
 });
 EM_JS(void, js_set_title, (const char* title), { Module.page.setTitle(UTF8ToString(title)); });
 EM_JS(void, js_set_cursor, (const char* css), { Module.page.setCursor(UTF8ToString(css)); });
-EM_ASYNC_JS(int, js_show_box, (const char* text, const char* caption, const char* buttons, const char* icon), {
+EM_ASYNC_JS(int, js_show_box, (const char* text, const char* caption, const char* buttons, const char* icon, int expected), {
   return await Module.page.showBox(UTF8ToString(text), UTF8ToString(caption), UTF8ToString(buttons).split("\n"),
-                                   UTF8ToString(icon));
+                                   UTF8ToString(icon), expected);
 });
 EM_JS(int, js_text_size, (const char* text, const char* font, int* size), {
   const box = Module.page.textBox(UTF8ToString(text), UTF8ToString(font));
@@ -56,10 +56,10 @@ void SetTitle(const std::string& title) { js_set_title(title.c_str()); }
 void SetCursor(const std::string& css) { js_set_cursor(css.c_str()); }
 
 int ShowBox(const std::string& text, const std::string& caption, const std::vector<std::string>& buttons,
-            const std::string& icon) {
+            const std::string& icon, int expected) {
   std::string labels;
   for (const std::string& label : buttons) labels += (labels.empty() ? "" : "\n") + label;
-  return js_show_box(text.c_str(), caption.c_str(), labels.c_str(), icon.c_str());
+  return js_show_box(text.c_str(), caption.c_str(), labels.c_str(), icon.c_str(), expected);
 }
 
 std::vector<std::uint8_t> TextCoverage(const std::string& text, const std::string& font, bool underline, bool strikeOut,

@@ -20,9 +20,10 @@ void SetTitle(const std::string& title);
 void SetCursor(const std::string& css);
 
 // Shows the page's box with `buttons` (their labels), waits for a click, and
-// returns the index clicked, or -1 when the box was closed.
+// returns the index clicked, or -1 when the box was closed. `expected` (a
+// test's answer, -1 for none) is marked on the box for the test's hand.
 int ShowBox(const std::string& text, const std::string& caption, const std::vector<std::string>& buttons,
-            const std::string& icon);
+            const std::string& icon, int expected = -1);
 
 // Draws `text` with the CSS `font` on the page's scratch canvas and returns
 // its coverage, one byte per pixel, `width` x `height` (the text's box).
