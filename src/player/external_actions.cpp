@@ -57,7 +57,7 @@ std::string ShellFailureText(int result) {
     case 19: return "Essai de chargement d'un fichier compressé.\nLe décompresser avant de le charger."_cp1252;
     case 20: return "Fichier .DLL invalide. Une des DLLs requises est corrompue";
     case 21: return "L'application requiert les extensions Windows 32-bit";
-    case 31: return "Pas d'association pour ce fichier";
+    case kShellNoProgram: return "Pas d'association pour ce fichier";
     default: return "Erreur inconnue :" + std::to_string(result);
   }
 }
@@ -102,7 +102,11 @@ void Player::ExecCommand(std::string_view command, int mode) {
   const ShowMode show = known.value_or(ShowMode::Normal);
   const int result = platform_.shell.Execute(file, parameters, directory, show);
   if (result <= 32) {
-    ShowInformation(file + ":\n" + ShellFailureText(result));
+    // A browser opens the documents it shows; nothing else can be started there.
+    const bool refusedByBrowser = result == kShellNoProgram && platform_.system.InBrowser();
+    ShowInformation(file + ":\n" +
+                    (refusedByBrowser ? "Impossible dans un navigateur : un programme ne peut pas y être lancé"_cp1252
+                                      : ShellFailureText(result)));
   } else if (show == ShowMode::InactiveBehind) {
     window_.BringToTop();
   }
@@ -158,12 +162,13 @@ void Player::AutoInstall(std::string_view group, std::string_view commandLine, s
   const auto fail = [this](std::string_view text) {
     platform_.messageBoxes.Show(text, "Erreur", BoxButtons::Ok, BoxIcon::None);
   };
+  const bool inBrowser = platform_.system.InBrowser();
   if (!connected || !manager.Execute("[CreateGroup(\"" + std::string(group) + "\")]\r\n"))
-    fail("Création de groupe impossible"_cp1252);
+    fail(inBrowser ? "Impossible dans un navigateur : création de groupe"_cp1252 : "Création de groupe impossible"_cp1252);
   platform_.application.ProcessPendingEvents();
   if (!connected || !manager.Execute("[AddItem(\"" + DoubledQuotes(commandLine) + "\",\"" + DoubledQuotes(name) +
                                      "\"," + icon + ")]\r\n"))
-    fail("Création d'icône impossible"_cp1252);
+    fail(inBrowser ? "Impossible dans un navigateur : création d'icône"_cp1252 : "Création d'icône impossible"_cp1252);
   if (connected) manager.Disconnect();
 }
 

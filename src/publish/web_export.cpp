@@ -61,7 +61,7 @@ std::vector<Reference> ReferencesOf(const Arbo& arbo, std::set<std::string>& fac
       case ActionKind::ANIM: kind = Carried::Video; break;
       case ActionKind::Exec:
         kind = Carried::Document;
-        written = LeadingWord(entry.text).Str();
+        written = written.substr(0, written.find(' '));  // the program or document, as the run splits it
         break;
       case ActionKind::CD: usesCd = true; break;
       case ActionKind::Text: faces.insert(entry.font != nullptr ? entry.font->faceName.Str() : "System"); break;
@@ -175,7 +175,11 @@ class Exporter {
     if (!name) return NotCarried(reference, "nom hors du dossier de l'arbo");
     const std::string shown = Windows1252ToUtf8(reference.written);
     switch (reference.kind) {
-      case Carried::Document: Put(*name, ReadWhole(*found), false); return;
+      case Carried::Document:
+        // Beside the page for its tab; the run only needs to find its name.
+        Put(*name, ReadWhole(*found), false);
+        documents_.push_back(name->generic_string());
+        return;
       case Carried::Picture: {
         const std::string bytes = ReadWhole(*found);
         if (LooksLikeBmp(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) {
@@ -268,6 +272,8 @@ class Exporter {
     std::string config = "{\"arbo\":" + JsonString(arboName.generic_string()) +
                          ",\"sound\":" + (sound_ ? "true" : "false") + ",\"files\":[";
     for (std::size_t i = 0; i < pageFiles_.size(); ++i) config += (i ? "," : "") + JsonString(pageFiles_[i]);
+    config += "],\"documents\":[";
+    for (std::size_t i = 0; i < documents_.size(); ++i) config += (i ? "," : "") + JsonString(documents_[i]);
     config += "],\"fonts\":[";
     for (std::size_t i = 0; i < fonts_.size(); ++i) config += (i ? "," : "") + fonts_[i];
     config += "]";
@@ -319,6 +325,7 @@ class Exporter {
   const ExportProgress& progress_;
   fs::path arboFolder_;
   std::vector<std::string> pageFiles_;
+  std::vector<std::string> documents_;
   std::vector<std::pair<std::string, std::string>> embedded_;
   std::vector<std::string> fonts_;
   std::set<std::string> fontFiles_;

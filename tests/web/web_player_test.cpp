@@ -224,6 +224,30 @@ TEST_F(WebPlayerTest, WhatBlocksOnTheDesktopWaitsInThePage) {
   if (!fs::exists("/usr/bin/chromium")) GTEST_SKIP() << "no browser is installed: the paced page is not tried";
 }
 
+// A program cannot be started in a browser and there is no Program Manager:
+// the desktop's boxes for a missing service, their texts saying why. A
+// document the arbo carries opens (in a tab of its own) without a word.
+TEST_F(WebPlayerTest, ProgramsAndTheProgramManagerAreRefusedAsImpossibleInABrowser) {
+  RequireBrowser("/usr/bin/chromium");
+  fs::create_directories(folder / "arbo");
+  std::ofstream(folder / "arbo" / "jeu.exe") << "MZ";
+  std::ofstream(folder / "arbo" / "notes.txt") << "Bonjour";
+  const fs::path arbo = folder / "arbo" / "outils.arb";
+  WriteArboFile(arbo, {"DefArbo(100,100,A,Outils,0)", "[A]", "Init:", "Exec(NOTES.TXT,0)", "Exec(JEU.EXE,0)",
+                       "Routine(AutoInstall(Jeux))"});
+  const fs::path exported = folder / "export";
+  const auto exportOutcome = Export(arbo, exported, false);
+  ASSERT_EQ(exportOutcome.code, 0) << exportOutcome.out << exportOutcome.err;
+  const std::string page = BrowserRun("/usr/bin/chromium", exported, "vars\n", folder / "page", PageMode::Folder);
+  EXPECT_NE(page.find("SCENE: A\nMESSAGE: JEU.EXE:\\nImpossible dans un navigateur : un programme ne peut pas y \xC3\xAAtre lanc\xC3\xA9\n"
+                      "MESSAGE: Impossible dans un navigateur : cr\xC3\xA9"
+                      "ation de groupe\n"
+                      "MESSAGE: Impossible dans un navigateur : cr\xC3\xA9"
+                      "ation d'ic\xC3\xB4ne\n"),
+            std::string::npos)
+      << page;
+}
+
 TEST_F(WebPlayerTest, SingleFilePlaysAsTheFolderDoes) {
   RequireBrowser("/usr/bin/chromium");
   PlayBoth("/usr/bin/chromium", PicturesArbo(), kPictureEvents, {"after.png"}, PageMode::SingleFile);
