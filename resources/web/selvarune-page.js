@@ -9,7 +9,7 @@
   const context = canvas.getContext("2d");
   const scratch = document.createElement("canvas").getContext("2d", { willReadFrequently: true });
   const Event = { Move: 0, Down: 1, Up: 2, Click: 3, DoubleClick: 4, Character: 5, Key: 6, Tick: 7,
-                  MediaEnded: 8, PostedWork: 9, Close: 10 };
+                  MediaEnded: 8, PostedWork: 9, Close: 10, Bar: 11 };
   let module = null;
   let boxOpen = false;
   let ended = false;
@@ -66,6 +66,21 @@
     return media[device];
   }
   let timer = null;
+
+  // Over the canvas at the run's coordinates (the stage scales them with it).
+  function place(shown, x, y, width, height) {
+    shown.style.left = x + "px";
+    shown.style.top = y + "px";
+    shown.style.width = width + "px";
+    shown.style.height = height + "px";
+  }
+  let memo = null;
+  const bars = [];
+  // The desktop bar's buttons, left to right: their symbols and names.
+  const barButtons = [["\u25B6", "Lecture"], ["\u275A\u275A", "Pause"], ["\u25A0", "Arr\u00EAt"],
+                      ["\u23EE", "Pr\u00E9c\u00E9dent"], ["\u23ED", "Suivant"], ["\u23E9", "Image suivante"],
+                      ["\u23EA", "Image pr\u00E9c\u00E9dente"], ["\u25CF", "Enregistrement"],
+                      ["\u23CF", "\u00C9jecter"]];
 
   const page = {
     setCanvasSize(width, height) {
@@ -174,6 +189,43 @@
     mediaWaitEnded(device) {
       const played = element(device, device === 2);
       return new Promise((resolve) => played.waiting.push(resolve));
+    },
+    showMemo(x, y, width, height, text) {
+      if (memo === null) {
+        memo = document.createElement("textarea");
+        memo.className = "selvarune-memo";
+        memo.readOnly = true;
+        memo.tabIndex = -1;
+        stage.appendChild(memo);
+      }
+      place(memo, x, y, width, height);
+      memo.value = text;
+      memo.scrollTop = 0;
+      memo.style.display = "block";
+    },
+    hideMemo() { if (memo !== null) memo.style.display = "none"; },
+    showBar(number, x, y, width, height, visible) {
+      if (!bars[number]) {
+        const bar = document.createElement("div");
+        bar.className = "selvarune-bar";
+        barButtons.forEach(([symbol, name], button) => {
+          const pressed = document.createElement("button");
+          pressed.textContent = symbol;
+          pressed.title = name;
+          pressed.setAttribute("aria-label", name);
+          pressed.tabIndex = -1;
+          pressed.addEventListener("mousedown", (e) => e.preventDefault());  // the focus stays on the canvas
+          pressed.addEventListener("click", () => { if (!boxOpen) enqueue(Event.Bar, number, button); });
+          bar.appendChild(pressed);
+        });
+        stage.appendChild(bar);
+        bars[number] = bar;
+      }
+      place(bars[number], x, y, width, height);
+      bars[number].style.display = visible ? "flex" : "none";
+    },
+    enableBarButtons(number, enabled) {
+      Array.from(bars[number].children).forEach((b, i) => { b.disabled = (enabled & (1 << i)) === 0; });
     },
     startTimer(interval) {
       page.stopTimer();

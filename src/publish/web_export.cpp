@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kPlayerFiles[] = {"selvarune-web.js", "selvarune-web.wasm", "selvarune-page.js"};
 
-enum class Carried { Picture, Sound, Music, Video, Document };
+// Read: a file the run reads as it is (a memo box's text).
+enum class Carried { Picture, Sound, Music, Video, Document, Read };
 
 struct Reference {
   Carried kind;
@@ -63,6 +64,14 @@ std::vector<Reference> ReferencesOf(const Arbo& arbo, std::set<std::string>& fac
         kind = Carried::Document;
         written = written.substr(0, written.find(' '));  // the program or document, as the run splits it
         break;
+      case ActionKind::Routine: {
+        const ShortString routine = UpperCaseAscii(entry.text);
+        if (LeadingWord(routine) == "SHOWMEMO") {
+          kind = Carried::Read;
+          written = ArgumentAt(entry.text, 5).Str();
+        }
+        break;
+      }
       case ActionKind::CD: usesCd = true; break;
       case ActionKind::Text: faces.insert(entry.font != nullptr ? entry.font->faceName.Str() : "System"); break;
       default: break;
@@ -180,6 +189,7 @@ class Exporter {
         Put(*name, ReadWhole(*found), false);
         documents_.push_back(name->generic_string());
         return;
+      case Carried::Read: Put(*name, ReadWhole(*found), true); return;
       case Carried::Picture: {
         const std::string bytes = ReadWhole(*found);
         if (LooksLikeBmp(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) {

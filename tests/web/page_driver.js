@@ -1,7 +1,8 @@
 // The test's hand in a paced page: clicks the button each box marks as the
 // script's answer, once the box is shown, and counts the canvas's draws, and
 // among them the steps: draws that came after the browser had its turn (what a
-// visitor sees one after the other). The figures join the page's report.
+// visitor sees one after the other). The figures join the page's report, with
+// the memo box and the control bars as the page showed them last.
 (function () {
   "use strict";
   const figures = { draws: 0, steps: 0, boxes: 0 };
@@ -16,13 +17,22 @@
     }
     return put.apply(this, parts);
   };
+  const at = (shown) => ({ left: shown.style.left, top: shown.style.top, width: shown.style.width,
+                           height: shown.style.height, display: shown.style.display });
+  figures.bars = [];
   new MutationObserver(() => {
+    const memo = document.querySelector("textarea.selvarune-memo");
+    if (memo && memo.style.display !== "none") figures.memo = { ...at(memo), text: memo.value };
+    document.querySelectorAll("div.selvarune-bar").forEach((bar, number) => {
+      if (bar.style.display === "none") return;
+      figures.bars[number] = { ...at(bar), disabled: Array.from(bar.children, (button) => button.disabled) };
+    });
     for (const box of document.querySelectorAll("dialog.selvarune-box[open]:not([data-clicked])")) {
       box.dataset.clicked = "1";
       figures.boxes++;
       setTimeout(() => box.querySelectorAll("button")[Number(box.dataset.expected || 0)].click(), 0);
     }
-  }).observe(document.body, { childList: true, subtree: true, attributes: true });
+  }).observe(document.body, { childList: true, subtree: true, attributes: true, attributeFilter: ["style", "disabled", "open"] });
   const send = window.fetch;
   window.fetch = (url, init) => {
     if (url === "/report" && init && init.method === "POST") {

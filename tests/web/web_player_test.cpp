@@ -224,6 +224,28 @@ TEST_F(WebPlayerTest, WhatBlocksOnTheDesktopWaitsInThePage) {
   if (!fs::exists("/usr/bin/chromium")) GTEST_SKIP() << "no browser is installed: the paced page is not tried";
 }
 
+// The memo box and a control bar are the page's, over the canvas at the
+// places the run gives, the bar's buttons enabled as the device allows.
+TEST_F(WebPlayerTest, TheMemoBoxAndTheControlBarStandOverTheCanvas) {
+  RequireBrowser("/usr/bin/chromium");
+  fs::create_directories(folder / "arbo" / "sons");
+  ASSERT_TRUE(testing::EncodeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=0.4"},
+                                        folder / "arbo" / "sons" / "bip.wav"));
+  std::ofstream(folder / "arbo" / "note.txt", std::ios::binary) << "Premi\xE8re ligne\r\nSeconde ligne\r\n";
+  const fs::path arbo = folder / "arbo" / "memo.arb";
+  WriteArboFile(arbo, {"DefArbo(200,120,A,Memo,0)", "[A]", "Init:", "Routine(ShowMemo(10,60,120,40,NOTE.TXT))",
+                       "WAV(SONS\\BIP.WAV,0)", "Routine(ShowMediaBar(WAV,20,20,180,24))"});
+  PlayBoth("/usr/bin/chromium", arbo, "wait 100\nvars\n", {}, PageMode::Paced);
+  const std::string figures = testing::FileBytes(folder / "page" / "driver.json");
+  for (const char* shown :
+       {R"("memo":{"left":"10px","top":"60px","width":"120px","height":"40px","display":"block",)"
+        "\"text\":\"Premi\xC3\xA8re ligne\\nSeconde ligne\"}",
+        // Playing: play cannot be pressed, stop can, recording never.
+        R"("bars":[{"left":"20px","top":"20px","width":"180px","height":"24px","display":"flex",)"
+        R"("disabled":[true,false,false,)"})
+    EXPECT_NE(figures.find(shown), std::string::npos) << shown << " in\n" << figures;
+}
+
 // A program cannot be started in a browser and there is no Program Manager:
 // the desktop's boxes for a missing service, their texts saying why. A
 // document the arbo carries opens (in a tab of its own) without a word.

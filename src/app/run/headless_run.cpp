@@ -93,7 +93,7 @@ class HeadlessRun::State {
 
   void ShowOn(RunStage stage) {
     boxes_.SetAsker(std::move(stage.ask));
-    window_.SetPresented(std::move(stage.present));
+    window_.ShowAlsoOn(std::move(stage.present), stage.window);
     clock_.SetPacing(std::move(stage.wait));
   }
 

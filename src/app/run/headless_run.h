@@ -24,6 +24,7 @@ class ImageFiles;
 class MediaDevices;
 class Paths;
 class Printer;
+class RunWindow;
 class ProgramManager;
 class Shell;
 class SystemFacts;
@@ -45,11 +46,13 @@ struct HeadlessServices {
 };
 
 // Where a run is also shown as it goes (the web page's paced test mode): each
-// box asked there (told the scripted answer), each present drawn there, each
-// wait of the virtual clock waited there for its length.
+// box asked there (told the scripted answer), each present drawn there, the
+// memo box and control bars shown by `window`, each wait of the virtual clock
+// waited there for its length.
 struct RunStage {
   ScriptedMessageBoxes::Asker ask;
   std::function<void(const Bitmap& surface, const Rect& area)> present;
+  RunWindow* window;
   std::function<void(std::uint64_t milliseconds)> wait;
 };
 

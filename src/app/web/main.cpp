@@ -19,6 +19,7 @@
 #include "platform/headless/unavailable_services.h"
 #include "platform/web/web_message_boxes.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_run_window.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ EMSCRIPTEN_KEEPALIVE int selvarune_web_test(const char* arbo, const char* events
                   out);
   StaticApplication application;
   WebMessageBoxes boxes(application);
+  WebRunWindow shown;
   if (paced != 0) {
     run.ShowOn(RunStage{
         [&boxes](std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon,
@@ -85,6 +87,7 @@ EMSCRIPTEN_KEEPALIVE int selvarune_web_test(const char* arbo, const char* events
           }
           page::Draw(surface, area);
         },
+        &shown,
         [](std::uint64_t milliseconds) { page::SleepMilliseconds(static_cast<int>(milliseconds)); }});
   }
   return run.Run(arbo, parsed.lines, std::cerr);

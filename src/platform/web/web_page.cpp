@@ -33,6 +33,14 @@ EM_JS(void, js_media_play, (int device, double milliseconds, double length), {
 EM_JS(double, js_media_halt, (int device), { return Module.page.mediaHalt(device); });
 EM_JS(void, js_media_show, (int device, int x, int y, int visible), { Module.page.mediaShow(device, x, y, visible); });
 EM_ASYNC_JS(int, js_media_wait_ended, (int device), { return await Module.page.mediaWaitEnded(device); });
+EM_JS(void, js_show_memo, (int x, int y, int width, int height, const char* text), {
+  Module.page.showMemo(x, y, width, height, UTF8ToString(text));
+});
+EM_JS(void, js_hide_memo, (), { Module.page.hideMemo(); });
+EM_JS(void, js_show_bar, (int number, int x, int y, int width, int height, int visible), {
+  Module.page.showBar(number, x, y, width, height, visible);
+});
+EM_JS(void, js_enable_bar_buttons, (int number, int enabled), { Module.page.enableBarButtons(number, enabled); });
 EM_JS(void, js_start_timer, (int interval), { Module.page.startTimer(interval); });
 EM_JS(void, js_stop_timer, (), { Module.page.stopTimer(); });
 EM_JS(void, js_open_in_new_tab, (const char* url), { window.open(UTF8ToString(url), "_blank"); });
@@ -79,6 +87,14 @@ void MediaPlay(int device, double milliseconds, double length) { js_media_play(d
 double MediaHalt(int device) { return js_media_halt(device); }
 void MediaShow(int device, int x, int y, bool visible) { js_media_show(device, x, y, visible); }
 bool MediaWaitEnded(int device) { return js_media_wait_ended(device) != 0; }
+void ShowMemo(const Rect& bounds, const std::string& text) {
+  js_show_memo(bounds.left, bounds.top, bounds.Width(), bounds.Height(), text.c_str());
+}
+void HideMemo() { js_hide_memo(); }
+void ShowBar(int number, const Rect& bounds, bool visible) {
+  js_show_bar(number, bounds.left, bounds.top, bounds.Width(), bounds.Height(), visible);
+}
+void EnableBarButtons(int number, int enabled) { js_enable_bar_buttons(number, enabled); }
 void StartTimer(int intervalMilliseconds) { js_start_timer(intervalMilliseconds); }
 void StopTimer() { js_stop_timer(); }
 void OpenInNewTab(const std::string& url) { js_open_in_new_tab(url.c_str()); }

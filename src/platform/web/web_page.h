@@ -40,6 +40,14 @@ void MediaShow(int device, int x, int y, bool visible);
 // Waits until the play started last has ended (true when it failed).
 bool MediaWaitEnded(int device);
 
+// The memo box: read-only text with a vertical scroll bar over the canvas.
+void ShowMemo(const Rect& bounds, const std::string& text);
+void HideMemo();
+// Control bar `number` at `bounds` over the canvas; its clicks come back as
+// Bar events (the number and the button). `enabled`: one bit per button.
+void ShowBar(int number, const Rect& bounds, bool visible);
+void EnableBarButtons(int number, int enabled);
+
 void StartTimer(int intervalMilliseconds);
 void StopTimer();
 void OpenInNewTab(const std::string& url);
