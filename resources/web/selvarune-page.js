@@ -351,7 +351,7 @@
   async function start() {
     for (const font of config.fonts || []) {
       try {
-        const face = new FontFace(font.family, await bytesOf(font.file), { weight: font.weight });
+        const face = new FontFace(font.family, await bytesOf(font.file), { weight: font.weight, style: font.style });
         document.fonts.add(await face.load());
       } catch (error) {
         console.warn("selvarune: " + font.file + ": " + error);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -244,6 +246,60 @@ TEST_F(WebPlayerTest, TheMemoBoxAndTheControlBarStandOverTheCanvas) {
         R"("bars":[{"left":"20px","top":"20px","width":"180px","height":"24px","display":"flex",)"
         R"("disabled":[true,false,false,)"})
     EXPECT_NE(figures.find(shown), std::string::npos) << shown << " in\n" << figures;
+}
+
+// Text in the desktop's faces and sizes, unsmoothed as there. Two rasterisers
+// (the desktop's and the browser's) place the glyphs' edges a little
+// differently, so the comparison allows for that and for nothing else: each
+// text's ink (its non-black pixels) lies within 2 pixels of the desktop's box,
+// counts as many pixels within a tenth, mostly falls on the desktop's own
+// pixels, and has the desktop's colour wherever both have ink.
+TEST_F(WebPlayerTest, TextIsDrawnWithTheDesktopsFacesAndSizes) {
+  RequireBrowser("/usr/bin/chromium");
+  fs::create_directories(folder / "arbo");
+  const fs::path arbo = folder / "arbo" / "textes.arb";
+  // One text to a band of 40 rows: plain, bold, italic, underlined, bold italic.
+  WriteArboFile(arbo, {"DefArbo(320,200,A,Textes,0)", "[A]", "Init:",
+                       "Text(4,4,Bonjour \xE0 tous,Arial,-16,12,255,0)",
+                       "Text(4,40,Les mots du jour,Times New Roman,24,18,65280,1)",
+                       "Text(4,80,Courrier 1996,Courier New,-15,11,16711680,2)",
+                       "Text(4,120,Soulign\xE9,MS Sans Serif,-13,10,16777215,4)",
+                       "Text(4,160,Pench\xE9 gras,Arial,20,15,8421504,3)"});
+  PlayBoth("/usr/bin/chromium", arbo, "screenshot SHOTS/textes.png\n");
+  const QImage desktop(QString::fromStdString((folder / "desktop" / "textes.png").string()));
+  const QImage page(QString::fromStdString((folder / "page" / "textes.png").string()));
+  ASSERT_FALSE(desktop.isNull());
+  ASSERT_EQ(page.size(), desktop.size());
+  for (int band = 0; band < 5; ++band) {
+    SCOPED_TRACE(band);
+    int desktopInk = 0;
+    int pageInk = 0;
+    int bothInk = 0;
+    QRect desktopBox;
+    QRect pageBox;
+    for (int y = 40 * band; y < 40 * band + 40; ++y) {
+      for (int x = 0; x < desktop.width(); ++x) {
+        const QRgb desktopPixel = desktop.pixel(x, y);
+        const QRgb pagePixel = page.pixel(x, y);
+        const bool onDesktop = desktopPixel != 0xFF000000u;
+        const bool onPage = pagePixel != 0xFF000000u;
+        desktopInk += onDesktop;
+        pageInk += onPage;
+        if (onDesktop) desktopBox |= QRect(x, y, 1, 1);
+        if (onPage) pageBox |= QRect(x, y, 1, 1);
+        if (onDesktop && onPage) {
+          ++bothInk;
+          EXPECT_EQ(pagePixel, desktopPixel) << x << "," << y;
+        }
+      }
+    }
+    ASSERT_GT(desktopInk, 100);
+    EXPECT_TRUE(desktopBox.adjusted(-2, -2, 2, 2).contains(pageBox)) << pageBox.x() << "," << pageBox.y() << " "
+                                                                     << pageBox.width() << "x" << pageBox.height();
+    EXPECT_TRUE(pageBox.adjusted(-2, -2, 2, 2).contains(desktopBox));
+    EXPECT_LE(std::abs(pageInk - desktopInk) * 10, desktopInk) << pageInk << " against " << desktopInk;
+    EXPECT_GE(bothInk * 2, desktopInk) << bothInk << " of " << desktopInk;
+  }
 }
 
 // A program cannot be started in a browser and there is no Program Manager:
