@@ -311,7 +311,12 @@
       if (name.endsWith(".png")) files[name] = toBase64(module.FS.readFile("/" + name));
     }
     const transcript = module.FS.readFile("/transcript.txt", { encoding: "utf8" });
-    await fetch(report, { method: "POST", body: JSON.stringify({ code, transcript, files }) });
+    await fetch(report, { method: "POST", body: JSON.stringify({ code, transcript, files, stack: stackUse() }) });
+  }
+
+  // The deepest the run's C stack and its Asyncify saves have gone, in bytes.
+  function stackUse() {
+    return { stack: module.ccall("selvarune_web_stack_depth", "number", [], []), asyncify: module.asyncifyPeak || 0 };
   }
 
   function soundAllowed() {
@@ -344,7 +349,8 @@
       }
       const click = (performance.now() - before) / clicks;
       const memory = module.HEAPU8.length + (performance.memory ? performance.memory.usedJSHeapSize : 0);
-      await fetch(report, { method: "POST", body: JSON.stringify({ bench: { firstPicture: Number(started()), click, memory } }) });
+      await fetch(report, { method: "POST",
+                            body: JSON.stringify({ bench: { firstPicture: Number(started()), click, memory, ...stackUse() } }) });
     })();
   }
 

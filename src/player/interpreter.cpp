@@ -15,6 +15,7 @@
 #include "platform/fonts.h"
 #include "platform/message_boxes.h"
 #include "platform/run_window.h"
+#include "platform/system_facts.h"
 #include "platform/windows1252_literal.h"
 #include "player/player.h"
 #include "player/show_picture.h"
@@ -30,7 +31,8 @@ constexpr const char* kEndlessNestingText =
 }  // namespace
 
 void Player::RunList(const ActionList& list) {
-  if (listDepth_ >= kMaxListNesting) throw ArboError(kEndlessNestingText);
+  if (listDepth_ >= (platform_.system.InBrowser() ? kMaxListNestingInBrowser : kMaxListNesting))
+    throw ArboError(kEndlessNestingText);
   // A list begun again inside itself in the state it began in does the same
   // again forever: what runs depends only on the scene, the variables
   // (formulas read nothing else that changes) and, through Return, the call

@@ -2,7 +2,7 @@
 // page reports: node run_in_browser.mjs BROWSER EXPORT_FOLDER EVENTS_FILE OUT_FOLDER [--paced]
 // BROWSER is a chromium or firefox program. The page is served from 127.0.0.1 on
 // a port the system picks; OUT_FOLDER gets transcript.txt, code.txt and the
-// screenshots. --paced: the run is shown as it goes, with its boxes and waits
+// screenshots, and stack.json (the deepest stack use). --paced: the run is shown as it goes, with its boxes and waits
 // real; page_driver.js clicks the boxes and its figures go to driver.json.
 // No package beyond Node's own.
 import { spawn } from "node:child_process";
@@ -93,6 +93,7 @@ server.listen(0, "127.0.0.1", () => {
       writeFileSync(join(out, "transcript.txt"), report.transcript);
       writeFileSync(join(out, "code.txt"), String(report.code));
       if (report.driver) writeFileSync(join(out, "driver.json"), JSON.stringify(report.driver));
+      if (report.stack) writeFileSync(join(out, "stack.json"), JSON.stringify(report.stack));
       for (const [name, data] of Object.entries(report.files)) writeFileSync(join(out, name), Buffer.from(data, "base64"));
       process.exit(0);
     };

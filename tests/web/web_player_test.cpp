@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/arbo_file.h"
+#include "player/player.h"
 #include "publish/web_export.h"
 #include "support/bmp_writer.h"
 #include "support/program_run.h"
@@ -299,6 +300,33 @@ TEST_F(WebPlayerTest, TextIsDrawnWithTheDesktopsFacesAndSizes) {
     EXPECT_TRUE(pageBox.adjusted(-2, -2, 2, 2).contains(desktopBox));
     EXPECT_LE(std::abs(pageInk - desktopInk) * 10, desktopInk) << pageInk << " against " << desktopInk;
     EXPECT_GE(bothInk * 2, desktopInk) << bothInk << " of " << desktopInk;
+  }
+}
+
+// Init lists that lead to each other for ever give the desktop's box at the
+// browser's nesting limit, the page still alive; a wait at the deepest list
+// (an effect) is saved and resumed.
+TEST_F(WebPlayerTest, EndlessNestingEndsInTheDesktopsBoxNotInADeadPage) {
+  RequireBrowser("/usr/bin/chromium");
+  fs::create_directories(folder / "arbo" / "Images");
+  testing::BmpLayout layout;
+  layout.width = 4;
+  layout.height = 2;
+  std::ofstream(folder / "arbo" / "Images" / "p.bmp", std::ios::binary)
+      << testing::WriteBmp(layout, [](int, int) { return 0u; });
+  const fs::path arbo = folder / "arbo" / "boucle.arb";
+  WriteArboFile(arbo, {"DefArbo(100,100,A,Boucle,0)", "DefVar(N=0)", "[A]", "Init:", "ReDefVar(N=N+1)",
+                       "si (N=128) BMP(0,0,IMAGES\\P.BMP,1)", "Goto(B,)", "[B]", "Init:", "Goto(A,)"});
+  const fs::path exported = folder / "export";
+  ASSERT_EQ(Export(arbo, exported, false).code, 0);
+  for (const PageMode mode : {PageMode::Folder, PageMode::Paced}) {
+    const std::string page = BrowserRun("/usr/bin/chromium", exported, "vars\n", folder / "page", mode);
+    EXPECT_NE(page.find("MESSAGE: D\xC3\xA9"
+                        "bordement de pile : Goto, Call ou Return sans fin dans les listes Init ou Term\n"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("VAR: N=" + std::to_string(Player::kMaxListNestingInBrowser / 2) + "\n"), std::string::npos)
+        << page;
   }
 }
 

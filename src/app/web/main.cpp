@@ -3,7 +3,9 @@
 // canvas (selvarune_web_start) or, for tests, plays the headless event lines
 // and writes the headless transcript (selvarune_web_test).
 #include <emscripten.h>
+#include <emscripten/stack.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -22,6 +24,8 @@
 #include "platform/web/web_run_window.h"
 
 namespace {
+
+constexpr std::uint32_t kStackPaint = 0x5E1A5E1Au;
 
 // The page's one run: its events arrive through the exported functions.
 std::unique_ptr<selvarune::WebSession> session;
@@ -93,6 +97,21 @@ EMSCRIPTEN_KEEPALIVE int selvarune_web_test(const char* arbo, const char* events
   return run.Run(arbo, parsed.lines, std::cerr);
 }
 
+// The deepest the C stack has gone since the start, in bytes (bench/web_budgets):
+// main paints the free stack, and the deepest word no longer painted tells.
+EMSCRIPTEN_KEEPALIVE int selvarune_web_stack_depth() {
+  std::uintptr_t lowest = emscripten_stack_get_end();
+  while (lowest < emscripten_stack_get_base() && *reinterpret_cast<const std::uint32_t*>(lowest) == kStackPaint)
+    lowest += sizeof(std::uint32_t);
+  return static_cast<int>(emscripten_stack_get_base() - lowest);
+}
+
 }  // extern "C"
 
-int main() { return 0; }
+int main() {
+  // Below the current frame, with room for the calls still to come from here.
+  const std::uintptr_t below = emscripten_stack_get_current() - 1024;
+  for (std::uintptr_t at = emscripten_stack_get_end(); at < below; at += sizeof(std::uint32_t))
+    *reinterpret_cast<std::uint32_t*>(at) = kStackPaint;
+  return 0;
+}

@@ -6,7 +6,13 @@
 // Each call hands over to the page's script (selvarune-page.js), which owns the
 // canvas, the dialogs and the media elements.
 
+// Each wait notes how much of the Asyncify stack its suspension took
+// (Module.asyncifyPeak, for bench/web_budgets): the saved frames lie between
+// the data's 12-byte header and its current position.
 // clang-format off
+EM_JS(void, js_note_suspension, (), {
+  if (Asyncify.currData) Module.asyncifyPeak = Math.max(Module.asyncifyPeak || 0, HEAP32[Asyncify.currData >> 2] - Asyncify.currData - 12);
+});
 EM_JS(void, js_set_canvas_size, (int width, int height), { Module.page.setCanvasSize(width, height); });
 EM_JS(void, js_draw, (const void* pixels, int stride, int x, int y, int width, int height), {
   Module.page.draw(HEAPU8, pixels, stride, x, y, width, height);
@@ -14,8 +20,10 @@ EM_JS(void, js_draw, (const void* pixels, int stride, int x, int y, int width, i
 EM_JS(void, js_set_title, (const char* title), { Module.page.setTitle(UTF8ToString(title)); });
 EM_JS(void, js_set_cursor, (const char* css), { Module.page.setCursor(UTF8ToString(css)); });
 EM_ASYNC_JS(int, js_show_box, (const char* text, const char* caption, const char* buttons, const char* icon, int expected), {
-  return await Module.page.showBox(UTF8ToString(text), UTF8ToString(caption), UTF8ToString(buttons).split("\n"),
-                                   UTF8ToString(icon), expected);
+  const chosen = await Module.page.showBox(UTF8ToString(text), UTF8ToString(caption),
+                                          UTF8ToString(buttons).split("\n"), UTF8ToString(icon), expected);
+  js_note_suspension();
+  return chosen;
 });
 EM_JS(int, js_text_size, (const char* text, const char* font, int* size), {
   const box = Module.page.textBox(UTF8ToString(text), UTF8ToString(font));
@@ -32,7 +40,15 @@ EM_JS(void, js_media_play, (int device, double milliseconds, double length), {
 });
 EM_JS(double, js_media_halt, (int device), { return Module.page.mediaHalt(device); });
 EM_JS(void, js_media_show, (int device, int x, int y, int visible), { Module.page.mediaShow(device, x, y, visible); });
-EM_ASYNC_JS(int, js_media_wait_ended, (int device), { return await Module.page.mediaWaitEnded(device); });
+EM_ASYNC_JS(int, js_media_wait_ended, (int device), {
+  const failed = await Module.page.mediaWaitEnded(device);
+  js_note_suspension();
+  return failed;
+});
+EM_ASYNC_JS(void, js_sleep, (int milliseconds), {
+  await new Promise((resolve) => setTimeout(resolve, milliseconds));
+  js_note_suspension();
+});
 EM_JS(void, js_show_memo, (int x, int y, int width, int height, const char* text), {
   Module.page.showMemo(x, y, width, height, UTF8ToString(text));
 });
@@ -103,7 +119,7 @@ double Now() { return js_now(); }
 void PostWork() { js_post_work(); }
 void Finished(int code) { js_finished(code); }
 void SleepMilliseconds(int milliseconds) {
-  emscripten_sleep(static_cast<unsigned>(milliseconds > 0 ? milliseconds : 0));
+  js_sleep(milliseconds > 0 ? milliseconds : 0);
 }
 
 }  // namespace selvarune::page
