@@ -3,6 +3,8 @@
 // among them the steps: draws that came after the browser had its turn (what a
 // visitor sees one after the other). The figures join the page's report, with
 // the memo box and the control bars as the page showed them last.
+// In a visitor's page (no event lines), the hand presses the first bar's stop
+// button once it can be pressed, and reports once the bar has changed.
 (function () {
   "use strict";
   const figures = { draws: 0, steps: 0, boxes: 0 };
@@ -20,6 +22,9 @@
   const at = (shown) => ({ left: shown.style.left, top: shown.style.top, width: shown.style.width,
                            height: shown.style.height, display: shown.style.display });
   figures.bars = [];
+  const visitor = !new URLSearchParams(location.search).has("events");
+  let pressed = false;
+  let reported = false;
   new MutationObserver(() => {
     const memo = document.querySelector("textarea.selvarune-memo");
     if (memo && memo.style.display !== "none") figures.memo = { ...at(memo), text: memo.value };
@@ -27,6 +32,16 @@
       if (bar.style.display === "none") return;
       figures.bars[number] = { ...at(bar), disabled: Array.from(bar.children, (button) => button.disabled) };
     });
+    const stop = document.querySelectorAll("div.selvarune-bar button")[2];
+    if (visitor && stop && !pressed && !stop.disabled) {
+      pressed = true;
+      figures.before = figures.bars[0];
+      setTimeout(() => stop.click(), 0);
+    } else if (visitor && pressed && !reported && stop.disabled) {
+      reported = true;
+      figures.after = figures.bars[0];
+      send("/report", { method: "POST", body: JSON.stringify({ code: 0, transcript: "", files: {}, driver: figures }) });
+    }
     for (const box of document.querySelectorAll("dialog.selvarune-box[open]:not([data-clicked])")) {
       box.dataset.clicked = "1";
       figures.boxes++;

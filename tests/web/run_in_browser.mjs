@@ -4,6 +4,8 @@
 // a port the system picks; OUT_FOLDER gets transcript.txt, code.txt and the
 // screenshots, and stack.json (the deepest stack use). --paced: the run is shown as it goes, with its boxes and waits
 // real; page_driver.js clicks the boxes and its figures go to driver.json.
+// With EVENTS_FILE "--visitor" the page plays as a visitor's, page_driver.js in
+// it pressing a control bar (driver.json).
 // No package beyond Node's own.
 import { spawn } from "node:child_process";
 import { createServer } from "node:http";
@@ -15,7 +17,8 @@ import { tmpdir } from "node:os";
 // With EVENTS_FILE "--bench" the page plays normally and reports its budgets' figures (bench.json).
 const [browser, folder, events, out, mode] = process.argv.slice(2);
 const bench = events === "--bench";
-const paced = mode === "--paced";
+const visitor = events === "--visitor";
+const paced = mode === "--paced" || visitor;
 const driver = join(dirname(fileURLToPath(import.meta.url)), "page_driver.js");
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".mp3": "audio/mpeg",
                 ".webm": "video/webm", ".ttf": "font/ttf" };
@@ -54,7 +57,8 @@ const server = createServer((request, response) => {
 });
 server.listen(0, "127.0.0.1", () => {
   const page = "http://127.0.0.1:" + server.address().port + "/index.html?" +
-               (bench ? "bench=1" : "events=/events.txt") + (paced ? "&paced=1" : "") + "&report=/report";
+               (bench ? "bench=1" : visitor ? "visitor=1" : "events=/events.txt") +
+               (paced && !visitor ? "&paced=1" : "") + "&report=/report";
   const profile = mkdtempSync(join(tmpdir(), "selvarune-"));
   const firefox = basename(browser).startsWith("firefox");
   const argv = firefox
@@ -88,6 +92,10 @@ server.listen(0, "127.0.0.1", () => {
       mkdirSync(out, { recursive: true });
       if (bench) {
         writeFileSync(join(out, "bench.json"), JSON.stringify(report.bench));
+        process.exit(0);
+      }
+      if (visitor) {
+        writeFileSync(join(out, "driver.json"), JSON.stringify(report.driver));
         process.exit(0);
       }
       writeFileSync(join(out, "transcript.txt"), report.transcript);

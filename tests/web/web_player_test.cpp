@@ -330,6 +330,35 @@ TEST_F(WebPlayerTest, EndlessNestingEndsInTheDesktopsBoxNotInADeadPage) {
   }
 }
 
+// In a visitor's page, a press on the control bar's stop button reaches the
+// run and its device: the sound stops, and the bar shows it.
+TEST_F(WebPlayerTest, TheControlBarStopsTheSoundInAVisitorsPage) {
+  RequireBrowser("/usr/bin/chromium");
+  fs::create_directories(folder / "arbo" / "sons");
+  ASSERT_TRUE(testing::EncodeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=30"},
+                                        folder / "arbo" / "sons" / "long.wav"));
+  const fs::path arbo = folder / "arbo" / "barre.arb";
+  WriteArboFile(arbo, {"DefArbo(200,120,A,Barre,0)", "[A]", "Init:", "WAV(SONS\\LONG.WAV,0)",
+                       "Routine(ShowMediaBar(WAV,20,20,180,24))"});
+  const fs::path exported = folder / "export";
+  ASSERT_EQ(Export(arbo, exported, false).code, 0);
+  const auto outcome = testing::RunProgram("/usr/bin/node",
+                                           {(SourceDir() / "tests/web/run_in_browser.mjs").string(), "/usr/bin/chromium",
+                                            exported.string(), "--visitor", (folder / "page").string()},
+                                           {}, 180);
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const std::string figures = testing::FileBytes(folder / "page" / "driver.json");
+  // Playing: play disabled, stop enabled; stopped: play enabled, stop disabled.
+  EXPECT_NE(figures.find(R"("before":{"left":"20px","top":"20px","width":"180px","height":"24px","display":"flex",)"
+                         R"("disabled":[true,false,false,)"),
+            std::string::npos)
+      << figures;
+  EXPECT_NE(figures.find(R"("after":{"left":"20px","top":"20px","width":"180px","height":"24px","display":"flex",)"
+                         R"("disabled":[false,true,true,)"),
+            std::string::npos)
+      << figures;
+}
+
 // A program cannot be started in a browser and there is no Program Manager:
 // the desktop's boxes for a missing service, their texts saying why. A
 // document the arbo carries opens (in a tab of its own) without a word.
