@@ -41,8 +41,9 @@ void MainWindow::ExportWeb() {
     return;
   }
   const std::filesystem::path arbo(filePath_);
-  const auto chosen = services_.fileDialogs.Folder(
-      FileDialogRequest{"Exporter pour le Web", "", (arbo.parent_path() / (arbo.stem().string() + "-web")).string(), "", false});
+  const std::filesystem::path proposed = arbo.parent_path() / (arbo.stem().string() + "-web");
+  const auto chosen =
+      services_.fileDialogs.Folder(FileDialogRequest{"Exporter pour le Web", "", proposed.string(), "", false});
   if (!chosen) return;
   const std::filesystem::path folder(*chosen);
   ProgressBox* box = windows_.progress_box;

@@ -164,7 +164,8 @@ void Player::AutoInstall(std::string_view group, std::string_view commandLine, s
   };
   const bool inBrowser = platform_.system.InBrowser();
   if (!connected || !manager.Execute("[CreateGroup(\"" + std::string(group) + "\")]\r\n"))
-    fail(inBrowser ? "Impossible dans un navigateur : création de groupe"_cp1252 : "Création de groupe impossible"_cp1252);
+    fail(inBrowser ? "Impossible dans un navigateur : création de groupe"_cp1252
+                   : "Création de groupe impossible"_cp1252);
   platform_.application.ProcessPendingEvents();
   if (!connected || !manager.Execute("[AddItem(\"" + DoubledQuotes(commandLine) + "\",\"" + DoubledQuotes(name) +
                                      "\"," + icon + ")]\r\n"))

@@ -126,7 +126,8 @@ std::optional<FaceFiles> FaceFilesOf(const std::string& face) {
   if (face == "Times New Roman")
     return FourStyles("Liberation Serif", folder + "liberation2/LiberationSerif", liberation);
   if (face == "Courier New") return FourStyles("Liberation Mono", folder + "liberation2/LiberationMono", liberation);
-  if (face == "MS Sans Serif" || face == "System") return FourStyles("DejaVu Sans", folder + "dejavu/DejaVuSans", dejavu);
+  if (face == "MS Sans Serif" || face == "System")
+    return FourStyles("DejaVu Sans", folder + "dejavu/DejaVuSans", dejavu);
   return std::nullopt;
 }
 

@@ -240,12 +240,11 @@ TEST_F(WebPlayerTest, TheMemoBoxAndTheControlBarStandOverTheCanvas) {
                        "WAV(SONS\\BIP.WAV,0)", "Routine(ShowMediaBar(WAV,20,20,180,24))"});
   PlayBoth("/usr/bin/chromium", arbo, "wait 100\nvars\n", {}, PageMode::Paced);
   const std::string figures = testing::FileBytes(folder / "page" / "driver.json");
-  for (const char* shown :
-       {R"("memo":{"left":"10px","top":"60px","width":"120px","height":"40px","display":"block",)"
-        "\"text\":\"Premi\xC3\xA8re ligne\\nSeconde ligne\"}",
-        // Playing: play cannot be pressed, stop can, recording never.
-        R"("bars":[{"left":"20px","top":"20px","width":"180px","height":"24px","display":"flex",)"
-        R"("disabled":[true,false,false,)"})
+  for (const char* shown : {R"("memo":{"left":"10px","top":"60px","width":"120px","height":"40px","display":"block",)"
+                            "\"text\":\"Premi\xC3\xA8re ligne\\nSeconde ligne\"}",
+                            // Playing: play cannot be pressed, stop can, recording never.
+                            R"("bars":[{"left":"20px","top":"20px","width":"180px","height":"24px","display":"flex",)"
+                            R"("disabled":[true,false,false,)"})
     EXPECT_NE(figures.find(shown), std::string::npos) << shown << " in\n" << figures;
 }
 
@@ -260,8 +259,7 @@ TEST_F(WebPlayerTest, TextIsDrawnWithTheDesktopsFacesAndSizes) {
   fs::create_directories(folder / "arbo");
   const fs::path arbo = folder / "arbo" / "textes.arb";
   // One text to a band of 40 rows: plain, bold, italic, underlined, bold italic.
-  WriteArboFile(arbo, {"DefArbo(320,200,A,Textes,0)", "[A]", "Init:",
-                       "Text(4,4,Bonjour \xE0 tous,Arial,-16,12,255,0)",
+  WriteArboFile(arbo, {"DefArbo(320,200,A,Textes,0)", "[A]", "Init:", "Text(4,4,Bonjour \xE0 tous,Arial,-16,12,255,0)",
                        "Text(4,40,Les mots du jour,Times New Roman,24,18,65280,1)",
                        "Text(4,80,Courrier 1996,Courier New,-15,11,16711680,2)",
                        "Text(4,120,Soulign\xE9,MS Sans Serif,-13,10,16777215,4)",
@@ -295,8 +293,8 @@ TEST_F(WebPlayerTest, TextIsDrawnWithTheDesktopsFacesAndSizes) {
       }
     }
     ASSERT_GT(desktopInk, 100);
-    EXPECT_TRUE(desktopBox.adjusted(-2, -2, 2, 2).contains(pageBox)) << pageBox.x() << "," << pageBox.y() << " "
-                                                                     << pageBox.width() << "x" << pageBox.height();
+    EXPECT_TRUE(desktopBox.adjusted(-2, -2, 2, 2).contains(pageBox))
+        << pageBox.x() << "," << pageBox.y() << " " << pageBox.width() << "x" << pageBox.height();
     EXPECT_TRUE(pageBox.adjusted(-2, -2, 2, 2).contains(desktopBox));
     EXPECT_LE(std::abs(pageInk - desktopInk) * 10, desktopInk) << pageInk << " against " << desktopInk;
     EXPECT_GE(bothInk * 2, desktopInk) << bothInk << " of " << desktopInk;
@@ -342,10 +340,11 @@ TEST_F(WebPlayerTest, TheControlBarStopsTheSoundInAVisitorsPage) {
                        "Routine(ShowMediaBar(WAV,20,20,180,24))"});
   const fs::path exported = folder / "export";
   ASSERT_EQ(Export(arbo, exported, false).code, 0);
-  const auto outcome = testing::RunProgram("/usr/bin/node",
-                                           {(SourceDir() / "tests/web/run_in_browser.mjs").string(), "/usr/bin/chromium",
-                                            exported.string(), "--visitor", (folder / "page").string()},
-                                           {}, 180);
+  const auto outcome =
+      testing::RunProgram("/usr/bin/node",
+                          {(SourceDir() / "tests/web/run_in_browser.mjs").string(), "/usr/bin/chromium",
+                           exported.string(), "--visitor", (folder / "page").string()},
+                          {}, 180);
   ASSERT_EQ(outcome.code, 0) << outcome.err;
   const std::string figures = testing::FileBytes(folder / "page" / "driver.json");
   // Playing: play disabled, stop enabled; stopped: play enabled, stop disabled.
@@ -374,7 +373,8 @@ TEST_F(WebPlayerTest, ProgramsAndTheProgramManagerAreRefusedAsImpossibleInABrows
   const auto exportOutcome = Export(arbo, exported, false);
   ASSERT_EQ(exportOutcome.code, 0) << exportOutcome.out << exportOutcome.err;
   const std::string page = BrowserRun("/usr/bin/chromium", exported, "vars\n", folder / "page", PageMode::Folder);
-  EXPECT_NE(page.find("SCENE: A\nMESSAGE: JEU.EXE:\\nImpossible dans un navigateur : un programme ne peut pas y \xC3\xAAtre lanc\xC3\xA9\n"
+  EXPECT_NE(page.find("SCENE: A\nMESSAGE: JEU.EXE:\\nImpossible dans un navigateur : un programme ne peut pas y "
+                      "\xC3\xAAtre lanc\xC3\xA9\n"
                       "MESSAGE: Impossible dans un navigateur : cr\xC3\xA9"
                       "ation de groupe\n"
                       "MESSAGE: Impossible dans un navigateur : cr\xC3\xA9"

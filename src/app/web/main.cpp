@@ -79,20 +79,19 @@ EMSCRIPTEN_KEEPALIVE int selvarune_web_test(const char* arbo, const char* events
                   out);
   StaticApplication application;
   WebMessageBoxes boxes(application);
-  WebRunWindow shown;
+  WebRunWindow pageElements;  // the memo box and the control bars
   if (paced != 0) {
-    run.ShowOn(RunStage{
-        [&boxes](std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon,
-                 BoxAnswer expected) { return boxes.Ask(text, caption, buttons, icon, expected); },
-        [shown = std::pair{0, 0}](const Bitmap& surface, const Rect& area) mutable {
-          if (shown != std::pair{surface.Width(), surface.Height()}) {
-            shown = {surface.Width(), surface.Height()};
-            page::SetCanvasSize(shown.first, shown.second);
-          }
-          page::Draw(surface, area);
-        },
-        &shown,
-        [](std::uint64_t milliseconds) { page::SleepMilliseconds(static_cast<int>(milliseconds)); }});
+    run.ShowOn(RunStage{[&boxes](std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon,
+                                 BoxAnswer expected) { return boxes.Ask(text, caption, buttons, icon, expected); },
+                        [canvas = std::pair{0, 0}](const Bitmap& surface, const Rect& area) mutable {
+                          if (canvas != std::pair{surface.Width(), surface.Height()}) {
+                            canvas = {surface.Width(), surface.Height()};
+                            page::SetCanvasSize(canvas.first, canvas.second);
+                          }
+                          page::Draw(surface, area);
+                        },
+                        &pageElements,
+                        [](std::uint64_t milliseconds) { page::SleepMilliseconds(static_cast<int>(milliseconds)); }});
   }
   return run.Run(arbo, parsed.lines, std::cerr);
 }

@@ -18,8 +18,8 @@ class ScriptedMessageBoxes : public MessageBoxes {
   void ShowError(std::string_view text) override;
   void QueueAnswer(BoxAnswer answer) { answers_.push_back(answer); }
   // Where each box is also asked, told the answer the script expects; its answer is taken.
-  using Asker =
-      std::function<BoxAnswer(std::string_view text, std::string_view caption, BoxButtons, BoxIcon, BoxAnswer expected)>;
+  using Asker = std::function<BoxAnswer(std::string_view text, std::string_view caption, BoxButtons, BoxIcon,
+                                        BoxAnswer expected)>;
   void SetAsker(Asker asker) { asker_ = std::move(asker); }
   static BoxAnswer DefaultAnswer(BoxButtons buttons) noexcept;
 

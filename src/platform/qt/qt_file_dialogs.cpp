@@ -97,8 +97,8 @@ std::optional<std::string> QtFileDialogs::Folder(const FileDialogRequest& reques
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setOption(QFileDialog::ShowDirsOnly, true);
   dialog.setFileMode(QFileDialog::Directory);
-  const QString proposed = request.systemPaths ? QString::fromStdString(request.initialPath)
-                                               : QStringFrom1252(request.initialPath);
+  const QString proposed =
+      request.systemPaths ? QString::fromStdString(request.initialPath) : QStringFrom1252(request.initialPath);
   // The dialog only takes folders that exist: the one proposed is made for it.
   QString made;
   if (!proposed.isEmpty() && !QFileInfo::exists(proposed) && QDir().mkpath(proposed))

@@ -7,7 +7,6 @@
 #include <iterator>
 
 #include "platform/clock.h"
-#include "platform/run_window.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_timeline.h"
 #include "platform/media/audio_device.h"
@@ -17,6 +16,7 @@
 #include "platform/media/play_engine.h"
 #include "platform/media/timeline_queue.h"
 #include "platform/media/ui_queue.h"
+#include "platform/run_window.h"
 #include "platform/web/web_page.h"
 
 namespace selvarune {

@@ -118,8 +118,6 @@ void PrintCanvas() { js_print_canvas(); }
 double Now() { return js_now(); }
 void PostWork() { js_post_work(); }
 void Finished(int code) { js_finished(code); }
-void SleepMilliseconds(int milliseconds) {
-  js_sleep(milliseconds > 0 ? milliseconds : 0);
-}
+void SleepMilliseconds(int milliseconds) { js_sleep(milliseconds > 0 ? milliseconds : 0); }
 
 }  // namespace selvarune::page

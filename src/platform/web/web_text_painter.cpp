@@ -51,9 +51,8 @@ Rect WebTextPainter::Draw(Bitmap& target, int x, int y, std::string_view text, c
   if (text.empty()) return {};
   int width = 0;
   int height = 0;
-  const std::vector<std::uint8_t> coverage =
-      page::TextCoverage(Windows1252ToUtf8(text), CssFont(font, EmPixels(font)), font.underline, font.strikeOut, width,
-                         height);
+  const std::vector<std::uint8_t> coverage = page::TextCoverage(Windows1252ToUtf8(text), CssFont(font, EmPixels(font)),
+                                                                font.underline, font.strikeOut, width, height);
   // A colour reference has red in its low byte.
   const auto reference = static_cast<std::uint32_t>(font.colour);
   const Pixel colour = kBlack | ((reference & 0xFF) << 16) | (reference & 0xFF00) | ((reference >> 16) & 0xFF);
