@@ -1,6 +1,7 @@
 // The page side of the web player: files into the module, the canvas, input,
 // dialogs, media elements, and the test hook (?events=FILE&report=URL, with
-// &paced=1 the run also shown as it goes, its boxes and waits real).
+// &paced=1 the run also shown as it goes, its boxes and waits real; &depth=BITS
+// the display's bits per pixel).
 (function () {
   "use strict";
   const config = window.SELVARUNE;
@@ -300,11 +301,11 @@
     return btoa(text);
   }
 
-  async function runTest(events, paced, report) {
+  async function runTest(events, paced, depth, report) {
     module.FS.writeFile("/events.txt", await (await fetch(events)).text());
     module.FS.chdir("/");
-    const code = await module.ccall("selvarune_web_test", "number", ["string", "string", "string", "number"],
-                                    ["/" + config.arbo, "/events.txt", "/transcript.txt", paced ? 1 : 0],
+    const code = await module.ccall("selvarune_web_test", "number", ["string", "string", "string", "number", "number"],
+                                    ["/" + config.arbo, "/events.txt", "/transcript.txt", paced ? 1 : 0, depth],
                                     { async: paced });
     const files = {};
     for (const name of module.FS.readdir("/")) {
@@ -376,7 +377,8 @@
     for (const name of config.documents || []) place(name, new Uint8Array(0));
     const query = new URLSearchParams(location.search);
     if (query.get("events")) {
-      await runTest(query.get("events"), query.get("paced") === "1", query.get("report") || "/report");
+      await runTest(query.get("events"), query.get("paced") === "1", Number(query.get("depth") || 0),
+                    query.get("report") || "/report");
       return;
     }
     listen();

@@ -1,5 +1,5 @@
 // Plays an exported arbo's test hook in a headless browser and writes what the
-// page reports: node run_in_browser.mjs BROWSER EXPORT_FOLDER EVENTS_FILE OUT_FOLDER [--paced]
+// page reports: node run_in_browser.mjs BROWSER EXPORT_FOLDER EVENTS_FILE OUT_FOLDER [--paced] [--depth=BITS]
 // BROWSER is a chromium or firefox program. The page is served from 127.0.0.1 on
 // a port the system picks; OUT_FOLDER gets transcript.txt, code.txt and the
 // screenshots, and stack.json (the deepest stack use). --paced: the run is shown as it goes, with its boxes and waits
@@ -15,10 +15,11 @@ import { fileURLToPath } from "node:url";
 import { tmpdir } from "node:os";
 
 // With EVENTS_FILE "--bench" the page plays normally and reports its budgets' figures (bench.json).
-const [browser, folder, events, out, mode] = process.argv.slice(2);
+const [browser, folder, events, out, ...modes] = process.argv.slice(2);
 const bench = events === "--bench";
 const visitor = events === "--visitor";
-const paced = mode === "--paced" || visitor;
+const paced = modes.includes("--paced") || visitor;
+const depth = (modes.find((m) => m.startsWith("--depth=")) || "").substring(8);
 const driver = join(dirname(fileURLToPath(import.meta.url)), "page_driver.js");
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".mp3": "audio/mpeg",
                 ".webm": "video/webm", ".ttf": "font/ttf" };
@@ -58,7 +59,7 @@ const server = createServer((request, response) => {
 server.listen(0, "127.0.0.1", () => {
   const page = "http://127.0.0.1:" + server.address().port + "/index.html?" +
                (bench ? "bench=1" : visitor ? "visitor=1" : "events=/events.txt") +
-               (paced && !visitor ? "&paced=1" : "") + "&report=/report";
+               (paced && !visitor ? "&paced=1" : "") + (depth ? "&depth=" + depth : "") + "&report=/report";
   const profile = mkdtempSync(join(tmpdir(), "selvarune-"));
   const firefox = basename(browser).startsWith("firefox");
   const argv = firefox

@@ -58,10 +58,10 @@ class WebPlayerTest : public ::testing::Test {
   std::string DesktopRun(const fs::path& arbo, const std::string& events, const fs::path& shots) {
     fs::create_directories(shots);
     std::ofstream(shots / "events.txt") << events;
-    const auto outcome = testing::RunProgram(
-        testing::BuiltProgram("selvarune-run"),
-        {"--headless", "--arbo", fs::absolute(arbo).string(), "--events", (shots / "events.txt").string()}, environment,
-        120);
+    const auto outcome = testing::RunProgram(testing::BuiltProgram("selvarune-run"),
+                                             {"--headless", "--arbo", fs::absolute(arbo).string(), "--events",
+                                              (shots / "events.txt").string(), "--depth", std::to_string(depth)},
+                                             environment, 120);
     // The page's files lie under /arbo/ where the desktop's lie in the arbo's folder.
     return Replaced(outcome.out, fs::weakly_canonical(fs::absolute(arbo).parent_path()).string() + "/", "/arbo/");
   }
@@ -73,6 +73,7 @@ class WebPlayerTest : public ::testing::Test {
     std::vector<std::string> arguments{(SourceDir() / "tests/web/run_in_browser.mjs").string(), browser.string(),
                                        exported.string(), (folder / "page-events.txt").string(), shots.string()};
     if (mode == PageMode::Paced) arguments.emplace_back("--paced");
+    arguments.push_back("--depth=" + std::to_string(depth));
     const auto outcome = testing::RunProgram("/usr/bin/node", arguments, {}, 180);
     EXPECT_EQ(outcome.code, 0) << outcome.err;
     return testing::FileBytes(shots / "transcript.txt");
@@ -131,6 +132,7 @@ class WebPlayerTest : public ::testing::Test {
 
   fs::path folder;
   std::vector<std::string> environment;  // for the export and the desktop's run
+  int depth = 24;                        // the display's bits per pixel, on both sides
 };
 
 const std::string kPictureEvents =
@@ -356,6 +358,29 @@ TEST_F(WebPlayerTest, TheControlBarStopsTheSoundInAVisitorsPage) {
                          R"("disabled":[false,true,true,)"),
             std::string::npos)
       << figures;
+}
+
+// A box with a choice, answered by a click in the page: the run takes the
+// page's answer, as the desktop's takes the scripted one.
+TEST_F(WebPlayerTest, TheColourWarningIsAnsweredInThePage) {
+  RequireBrowser("/usr/bin/chromium");
+  fs::create_directories(folder / "arbo");
+  const fs::path arbo = folder / "arbo" / "couleurs.arb";
+  WriteArboFile(arbo, {"DefArbo(100,100,A,Couleurs,3)", "DefVar(X=0)", "[A]", "Init:", "ReDefVar(X=1)"});
+  depth = 16;
+  struct Case {
+    const char* events;
+    const char* told;
+  } cases[] = {// Ignore: the run goes on; Abort: it ends once its start is done.
+               {"answer ignore\nvars\n", "SCENE: A\nVAR: X=1\nCURSOR: 0\nEND: 0\n"},
+               {"answer abort\nvars\n", "CURSOR: 0\nEND: 0\nVAR: X=1\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.events);
+    fs::remove_all(folder / "page");
+    const std::string page = PlayBoth("/usr/bin/chromium", arbo, c.events, {}, PageMode::Paced);
+    EXPECT_NE(page.find(c.told), std::string::npos) << page;
+    EXPECT_NE(testing::FileBytes(folder / "page" / "driver.json").find("\"boxes\":1"), std::string::npos);
+  }
 }
 
 // A program cannot be started in a browser and there is no Program Manager:

@@ -55,7 +55,9 @@ EMSCRIPTEN_KEEPALIVE int selvarune_web_event(int kind, int a, int b, int c) {
 // `paced`: the run is also shown on the canvas as it goes, its boxes as the
 // page's dialogs (the scripted answer marked for the test's hand) and its
 // waits taking their time, so that what blocks on the desktop blocks here.
-EMSCRIPTEN_KEEPALIVE int selvarune_web_test(const char* arbo, const char* events, const char* transcript, int paced) {
+// `depth`: the display's bits per pixel, as --depth gives the desktop's.
+EMSCRIPTEN_KEEPALIVE int selvarune_web_test(const char* arbo, const char* events, const char* transcript, int paced,
+                                            int depth) {
   using namespace selvarune;
   std::ofstream out(transcript, std::ios::binary);
   const ParsedEventLines parsed = ParseEventLines(ReadFile(events));
@@ -65,6 +67,7 @@ EMSCRIPTEN_KEEPALIVE int selvarune_web_test(const char* arbo, const char* events
   }
   RunOptions options;
   options.headless = true;
+  if (depth > 0) options.depth = depth;
   WebSystemFacts system({});
   WebFontCatalog fonts;
   WebTextPainter painter;
