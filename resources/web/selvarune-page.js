@@ -367,14 +367,14 @@
     const options = { page, print: (t) => console.log(t), printErr: (t) => console.warn(t) };
     if (config.embedded) options.wasmBinary = await bytesOf("selvarune-web.wasm");
     module = await SelvaruneWeb(options);
-    const place = (name, bytes) => {
+    const putFile = (name, bytes) => {
       const slash = name.lastIndexOf("/");
       if (slash > 0) module.FS.mkdirTree("/" + name.substring(0, slash));
       module.FS.writeFile("/" + name, bytes);
     };
-    for (const name of config.files) place(name, await bytesOf(name));
+    for (const name of config.files) putFile(name, await bytesOf(name));
     // A document opens in a tab of its own: the run only looks for its name.
-    for (const name of config.documents || []) place(name, new Uint8Array(0));
+    for (const name of config.documents || []) putFile(name, new Uint8Array(0));
     const query = new URLSearchParams(location.search);
     if (query.get("events")) {
       await runTest(query.get("events"), query.get("paced") === "1", Number(query.get("depth") || 0),

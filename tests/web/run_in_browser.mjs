@@ -1,12 +1,13 @@
 // Plays an exported arbo's test hook in a headless browser and writes what the
-// page reports: node run_in_browser.mjs BROWSER EXPORT_FOLDER EVENTS_FILE OUT_FOLDER [--paced] [--depth=BITS]
+// page reports:
+//   node run_in_browser.mjs BROWSER EXPORT_FOLDER EVENTS_FILE OUT_FOLDER [--paced] [--depth=BITS]
 // BROWSER is a chromium or firefox program. The page is served from 127.0.0.1 on
-// a port the system picks; OUT_FOLDER gets transcript.txt, code.txt and the
-// screenshots, and stack.json (the deepest stack use). --paced: the run is shown as it goes, with its boxes and waits
-// real; page_driver.js clicks the boxes and its figures go to driver.json.
-// With EVENTS_FILE "--visitor" the page plays as a visitor's, page_driver.js in
-// it pressing a control bar (driver.json).
-// No package beyond Node's own.
+// a port the system picks; OUT_FOLDER gets transcript.txt, code.txt, the
+// screenshots and stack.json (the deepest stack use). --paced: the run is shown
+// as it goes, its boxes and waits real; page_driver.js clicks the boxes and its
+// figures go to driver.json. --depth: the display's bits per pixel. With
+// EVENTS_FILE "--visitor" the page plays as a visitor's, page_driver.js in it
+// pressing a control bar (driver.json). No package beyond Node's own.
 import { spawn } from "node:child_process";
 import { createServer } from "node:http";
 import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync, existsSync, statSync } from "node:fs";
