@@ -1,7 +1,9 @@
 // The web player in real browsers: an arbo exported by selvarune-arb
 // export-web, played through the page's test hook with the headless event
 // lines, tells what the desktop's headless run tells, and its screenshots are
-// the desktop's pixel for pixel. Skipped where no browser is installed.
+// the desktop's pixel for pixel (Text within a small tolerance on its pixels);
+// paced, what blocks on the desktop waits in the page. Skipped where no
+// browser is installed.
 
 #include <gtest/gtest.h>
 
