@@ -6,8 +6,8 @@
 
 #include "app/run/run_media.h"
 #include "platform/errors.h"
+#include "platform/interface_texts.h"
 #include "platform/windows1252.h"
-#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 
@@ -44,8 +44,8 @@ const RunMedia& ModuleRunMedia() {
       return *media;
     }
   }
-  throw ArboError("Le module multimédia de selvarune-run (selvarune-run-media.so) ne se charge pas : "_cp1252 +
-                  failure);
+  throw ArboError(WithArguments(SELVARUNE_TEXT("Media", "Le module multimédia (%1) ne se charge pas : %2"),
+                                {"selvarune-run-media.so", failure}));
 }
 
 }  // namespace selvarune
