@@ -118,7 +118,7 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
 MainWindow::~MainWindow() {
   // The window's destruction takes the focus from a field, whose end of typing
   // would then record into a history already gone.
-  for (QLineEdit* field : {x1Field_, x2Field_, y1Field_, y2Field_}) field->disconnect(this);
+  for (QLineEdit* field : {x1Field_, x2Field_, y1Field_, y2Field_, accessibleNameField_}) field->disconnect(this);
 }
 
 void MainWindow::StartUp() {
@@ -192,6 +192,9 @@ void MainWindow::ConnectControls() {
   field(x2Field_, &MainWindow::SetX2);
   field(y1Field_, &MainWindow::SetY1);
   field(y2Field_, &MainWindow::SetY2);
+  connect(accessibleNameField_, &QLineEdit::textEdited, this, [this](const QString& name) { SetAccessibleName(name); });
+  connect(accessibleNameField_, &QLineEdit::editingFinished, this, [this] { AfterCommand(); });
+  accessibleNameField_->installEventFilter(this);
 
   connect(pageTabs_, &QTabBar::currentChanged, this, [this](int tab) { RunCommand([this, tab] { SwitchPage(tab); }); });
   on(newItem_, &QAction::triggered, &MainWindow::NewArbo);
@@ -214,6 +217,7 @@ void MainWindow::ConnectControls() {
   on(moveSceneUpItem_, &QAction::triggered, &MainWindow::MoveSceneUp);
   on(moveSceneDownItem_, &QAction::triggered, &MainWindow::MoveSceneDown);
   on(renameSceneItem_, &QAction::triggered, &MainWindow::RenameScene);
+  on(describeSceneItem_, &QAction::triggered, &MainWindow::DescribeScene);
 }
 
 void MainWindow::RunCommand(const std::function<void()>& work) {
@@ -244,7 +248,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == helpLine_ && event->type() == QEvent::MouseMove) {
     ShowMemoryFigures();
   } else if (event->type() == QEvent::ShortcutOverride &&
-             (watched == x1Field_ || watched == x2Field_ || watched == y1Field_ || watched == y2Field_)) {
+             (watched == x1Field_ || watched == x2Field_ || watched == y1Field_ || watched == y2Field_ ||
+              watched == accessibleNameField_)) {
     // Not taken by the field: the menu's undo and redo run.
     auto* press = static_cast<QKeyEvent*>(event);
     const QKeySequence keys(press->keyCombination());

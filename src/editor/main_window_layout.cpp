@@ -206,10 +206,16 @@ void MainWindow::BuildArboPage(QWidget* page) {
   pickZoneButton_->setAutoRaise(false);
   HintRouter::SetHint(pickZoneButton_,
                       QString::fromUtf8("Saisie manuelle des limites de la zone active, ou place un bouton"));
-  surfaceActionsHeader_ = MakeHeader(zone, 0, 64, 345, "  Actions sur conditions locales à la surface");
-  surfaceActionList_ = MakeList(zone, 2, 80, 341, 103, "Liste des actions déclenchées sur une action utilisateur");
-  addSurfaceActionButton_ = MakeButton(zone, 296, 64, "+", "Ajoute une action conditionnelle utilisateur");
-  removeSurfaceActionButton_ = MakeButton(zone, 320, 64, "-", "Retire une action effectuée sur un évènement souris");
+  accessibleNameLabel_ = MakeLabel(zone, 8, 66, "Nom accessible", 20);
+  accessibleNameField_ = new QLineEdit(zone);
+  accessibleNameField_->setGeometry(96, 66, 241, 20);
+  HintRouter::SetHint(accessibleNameField_,
+                      QString::fromUtf8("Nom de la zone dit aux visiteurs qui ne voient pas l'écran (lecteur d'écran, "
+                                        "voix)"));
+  surfaceActionsHeader_ = MakeHeader(zone, 0, 88, 345, "  Actions sur conditions locales à la surface");
+  surfaceActionList_ = MakeList(zone, 2, 104, 341, 79, "Liste des actions déclenchées sur une action utilisateur");
+  addSurfaceActionButton_ = MakeButton(zone, 296, 88, "+", "Ajoute une action conditionnelle utilisateur");
+  removeSurfaceActionButton_ = MakeButton(zone, 320, 88, "-", "Retire une action effectuée sur un évènement souris");
 
   // Headers lie under the buttons drawn on them.
   for (QPushButton* onHeader :

@@ -25,6 +25,7 @@ void MainWindow::NoteGrowingControls() {
   const std::pair<QWidget*, int> controls[] = {
       {pages_, kWider | kTaller},  {scriptMemo_, kWider | kTaller}, {pageTabs_, kWider | kDown},
       {helpLine_, kWider | kDown}, {sceneBox_, kWider | kTaller},   {surfaceBox_, kWider},
+      {accessibleNameField_, kWider},
   };
   for (const auto& [control, how] : controls) growing_.push_back({control, control->geometry(), how});
   for (const ActionListPanel& panel : actionLists_) {

@@ -1,0 +1,155 @@
+// The zones' accessible names and the scenes' descriptions: typed in the
+// editor, part of undo, kept through renames, the Script page and the
+// autosave, and saved in the file beside the arbo, never in the arbo.
+
+#include <QAction>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "editor_fixture.h"
+#include "model/access_names.h"
+#include "platform/windows1252_literal.h"
+
+namespace selvarune::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AccessibleNamesTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    services.settingsFile = In("editor.ini");
+    form = std::make_unique<MainWindow>(arbo, services, windows);
+  }
+  std::string In(const char* name) const { return (folder.path() + QChar(u'/') + QLatin1String(name)).toStdString(); }
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(fs::path(path), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  // A scene MENU (the start scene) with two surfaces.
+  void MakeMenu() {
+    AddScene("MENU");
+    form->startSceneSelector_->setCurrentIndex(0);
+    emit form->startSceneSelector_->activated(0);
+    form->AddSurface();
+    form->AddSurface();
+    form->AfterCommand();
+  }
+  // Puts the name into the field of the surface shown, then leaves the field.
+  void TypeName(int surface, const QString& name) {
+    form->surfaceScroller_->setValue(surface);
+    form->accessibleNameField_->setText(name);
+    emit form->accessibleNameField_->textEdited(name);  // as typed (QTest types ASCII only)
+    emit form->accessibleNameField_->editingFinished();
+  }
+  void Describe(const std::string& description) {
+    queries.answers.push_back(description);
+    form->describeSceneItem_->trigger();
+  }
+  std::string NameShown(int surface) {
+    form->surfaceScroller_->setValue(surface);
+    return Text(form->accessibleNameField_);
+  }
+  QTemporaryDir folder;
+};
+
+TEST_F(AccessibleNamesTest, NamesAreSavedBesideTheArboWhichStaysAsItWas) {
+  MakeMenu();
+  const std::string path = In("jeu.arb");
+  files.answers = {path};
+  form->saveItem_->trigger();
+  const std::string arboBytes = Bytes(path);
+  EXPECT_FALSE(fs::exists(In("jeu.access.ini")));  // nothing set: no file
+
+  TypeName(2, QString::fromUtf8("Quitter l'écran"));
+  Describe("Le menu principal"_cp1252);
+  EXPECT_TRUE(form->isWindowModified());
+  form->saveItem_->trigger();
+  EXPECT_TRUE(boxes.shown.empty()) << boxes.Texts()[0];
+  EXPECT_EQ(Bytes(path), arboBytes);
+  EXPECT_EQ(Bytes(In("jeu.access.ini")), "[MENU]\ndescription=Le menu principal\nzone2=Quitter l'écran\n");
+  EXPECT_FALSE(form->isWindowModified());
+
+  form->StartUp();
+  files.answers = {path};
+  form->openItem_->trigger();
+  EXPECT_EQ(NameShown(1), "");
+  EXPECT_EQ(NameShown(2), "Quitter l'écran"_cp1252);
+  queries.answers.push_back(std::nullopt);  // Cancel: the description stays
+  form->describeSceneItem_->trigger();
+  ASSERT_EQ(queries.asked.size(), 3u);
+  EXPECT_EQ(queries.asked.back().initial, "Le menu principal");
+  EXPECT_FALSE(form->isWindowModified());
+
+  // Every name taken away: the file goes, else the next opening would give them back.
+  TypeName(2, "");
+  Describe("");
+  form->saveItem_->trigger();
+  EXPECT_FALSE(fs::exists(In("jeu.access.ini")));
+}
+
+TEST_F(AccessibleNamesTest, NamesFollowUndoRenamesRemovalsAndTheScriptPage) {
+  MakeMenu();
+  TypeName(1, "Jouer");
+  TypeName(2, "Aide");
+  form->undoItem_->trigger();
+  EXPECT_EQ(NameShown(2), "");
+  form->redoItem_->trigger();
+  EXPECT_EQ(NameShown(2), "Aide");
+
+  queries.answers.push_back("ACCUEIL");
+  form->renameSceneItem_->trigger();
+  // Through the Script page and back, whose text does not hold them.
+  form->pageTabs_->setCurrentIndex(1);
+  form->pageTabs_->setCurrentIndex(0);
+  EXPECT_EQ(NameShown(1), "Jouer");
+  EXPECT_EQ(AccessNamesOf(arbo).Find("ACCUEIL")->zoneNames.size(), 2u);
+
+  // The first zone removed: the second is now zone 1, and keeps its name.
+  form->surfaceScroller_->setValue(1);
+  form->removeSurfaceButton_->click();
+  EXPECT_EQ(NameShown(1), "Aide");
+  EXPECT_EQ(AccessNamesOf(arbo).Find("ACCUEIL")->zoneNames, (std::map<int, std::string>{{1, "Aide"}}));
+}
+
+TEST_F(AccessibleNamesTest, TheAutosaveKeepsNamesAndTheRecoveryGivesThemBack) {
+  MakeMenu();
+  TypeName(1, "Jouer");
+  form->SaveRecoveryCopy();
+  ASSERT_TRUE(fs::exists(In("recovery.access.ini")));
+  MainWindow next(arbo, services, windows);
+  boxes.answers = {BoxAnswer::Recover};
+  ASSERT_TRUE(next.OfferRecovery());
+  EXPECT_EQ(AccessNamesOf(arbo).Find("MENU")->zoneNames.at(1), "Jouer");
+  boxes.answers = {BoxAnswer::No};  // closed without saving: the copy goes
+  next.close();
+  EXPECT_FALSE(fs::exists(In("recovery.access.ini")));
+}
+
+// A names file the editor cannot read is told of, and no save replaces it.
+TEST_F(AccessibleNamesTest, ANamesFileThatCannotBeReadIsLeftAlone) {
+  MakeMenu();
+  const std::string path = In("jeu.arb");
+  files.answers = {path};
+  form->saveItem_->trigger();
+  fs::create_directory(In("jeu.access.ini"));
+  form->StartUp();
+  files.answers = {path};
+  form->openItem_->trigger();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_NE(boxes.shown[0].text.find("ne peuvent être lus"_cp1252), std::string::npos) << boxes.shown[0].text;
+  TypeName(1, "Jouer");
+  form->saveItem_->trigger();
+  EXPECT_TRUE(fs::is_directory(In("jeu.access.ini")));
+  EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace selvarune::testing
