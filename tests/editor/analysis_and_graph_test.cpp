@@ -117,6 +117,20 @@ TEST_F(AnalysisAndGraphTest, ADoubleClickedFindingSelectsItsSceneSurfaceAndEntry
   EXPECT_EQ(form->SelectedScene, arbo.scenes[0].get());
 }
 
+// The accessibility findings come once the run settings ask for keyboard access or the voice.
+TEST_F(AnalysisAndGraphTest, AccessibilityFindingsFollowTheRunSettings) {
+  Read(kScript);
+  for (const std::uint16_t flags : {1, 1 | kAccessibleFlag, 1 | kSpeakFlag}) {
+    arbo.flags = flags;
+    form->analyseItem_->trigger();
+    const int small = RowOf(analysis.findingList_, "SL701");  // B's first zone, 10 x 10
+    ASSERT_EQ(small >= 0, flags != 1) << flags;
+    if (small < 0) continue;
+    DoubleClick(small);
+    EXPECT_EQ(form->SelectedSurface, arbo.scenes[1]->surfaces[0].get());
+  }
+}
+
 // Both windows follow the arbo's changes while they are shown.
 TEST_F(AnalysisAndGraphTest, BothWindowsFollowTheChangesOfTheArbo) {
   Read(kScript);

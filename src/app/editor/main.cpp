@@ -47,9 +47,12 @@
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_run_window.h"
+#include "platform/qt/qt_speech.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/qt/qt_ui_queue.h"
+#include "player/arbo_access.h"
 #include "player/player.h"
+#include "player/self_voicing.h"
 
 #ifndef SELVARUNE_VERSION
 #define SELVARUNE_VERSION "0.1"
@@ -133,7 +136,14 @@ int RunEditor(int& argc, char** argv) {
   windows.condition_dialog = &condition_dialog;
   QtRunWindow runWindow(media);
   Player player(arbo, platform, runWindow);
-  windows.runArbo = [&] { runWindow.RunModal(player); };
+  // As its run settings ask: keyboard access to the hot zones, the player's own voice.
+  windows.runArbo = [&] {
+    const std::unique_ptr<KeyboardAccess> access = AccessTheArboAsksFor(player, runWindow, arbo);
+    const std::unique_ptr<QtSpeech> speech =
+        access != nullptr && ArboAsksForVoice(arbo) ? std::make_unique<QtSpeech>() : nullptr;
+    if (speech != nullptr) SpeakThrough(*access, *speech);
+    runWindow.RunModal(access != nullptr ? static_cast<RunEvents&>(*access) : player);
+  };
   ZonePicker zone_picker(PickerServices{images, fileDialogs, messageBoxes, paths}, &main_window);
   windows.zone_picker = &zone_picker;
   action_dialog.SetPicker(zone_picker);
