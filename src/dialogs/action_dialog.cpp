@@ -243,7 +243,7 @@ void ActionDialog::BuildCurseurToBmp() {
   Explanation(bmp, "Chargement d'un fichier bitmap", 2);
   Text(bmp, "Fichier:", 4, 20, 44, 22);
   bmpFileField_ = Edit(bmp, "", 48, 20, 272);
-  browseBmpButton_ = Glyph(bmp, OpenGlyph(), nullptr, 322, 19);
+  browseBmpButton_ = Glyph(bmp, OpenGlyph(), "Choisit le fichier de l'image", 322, 19);
   connect(browseBmpButton_, &QToolButton::clicked, this,
           [this] { Guarded([this] { Browse("Image Windows|*.BMP", bmpFileField_); }); });
   bmpXField_ = NumberEdit(bmp, "X=", "0", 352, 20, 18, 46);
@@ -261,7 +261,7 @@ void ActionDialog::BuildCurseurToBmp() {
   refreshBox_->setChecked(true);
   ignorePaletteBox_ = Check(bmp, "Ignore palette", 370, 82);
   ignorePaletteBox_->setToolTip(QString::fromUtf8("Charge l'image sans sa palette"));
-  placePictureButton_ = Glyph(bmp, PlaceGlyph(), nullptr, 370, 110, 36);
+  placePictureButton_ = Glyph(bmp, PlaceGlyph(), "Place l'image sur le fond de la scène", 370, 110, 36);
   connect(placePictureButton_, &QToolButton::clicked, this, [this] { Guarded([this] { PlacePicture(); }); });
 }
 
@@ -293,7 +293,7 @@ void ActionDialog::BuildMediaPages() {
     Explanation(page, media.explanation);
     Text(page, media.fileLabel, 20, 32, 300, 16);
     *media.file = Edit(page, "", 20, 50, 400);
-    *media.browse = Glyph(page, OpenGlyph(), nullptr, 424, 49);
+    *media.browse = Glyph(page, OpenGlyph(), "Choisit le fichier", 424, 49);
     QLineEdit* target = *media.file;
     const std::string filter = Utf8ToWindows1252(media.filter);
     connect(*media.browse, &QToolButton::clicked, this,
@@ -316,7 +316,7 @@ void ActionDialog::BuildExecAndText() {
   Explanation(exec, "Pour une application Dos/Windows, rentrer l'accès au .EXE", 30, 14);
   Text(exec, "ligne de commande:", 8, 47, 120, 22);
   commandLineField_ = Edit(exec, "write.exe", 128, 47, 316);
-  browseProgramButton_ = Glyph(exec, OpenGlyph(), nullptr, 448, 46);
+  browseProgramButton_ = Glyph(exec, OpenGlyph(), "Choisit le programme", 448, 46);
   connect(browseProgramButton_, &QToolButton::clicked, this, [this] {
     Guarded([this] { Browse("Fichiers exécutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*"_cp1252, commandLineField_); });
   });
@@ -334,9 +334,9 @@ void ActionDialog::BuildExecAndText() {
   Explanation(text, "Placement d'un texte à l'écran");
   textXField_ = NumberEdit(text, "X=", "40", 20, 36);
   textYField_ = NumberEdit(text, "Y=", "50", 100, 36);
-  chooseFontButton_ = Glyph(text, FontGlyph(), nullptr, 190, 31, 32);
+  chooseFontButton_ = Glyph(text, FontGlyph(), "Choisit la police du texte", 190, 31, 32);
   connect(chooseFontButton_, &QToolButton::clicked, this, [this] { Guarded([this] { ChooseFont(); }); });
-  placeTextButton_ = Glyph(text, PlaceGlyph(), nullptr, 228, 31, 32);
+  placeTextButton_ = Glyph(text, PlaceGlyph(), "Place le texte sur le fond de la scène", 228, 31, 32);
   connect(placeTextButton_, &QToolButton::clicked, this, [this] { Guarded([this] { PlaceText(); }); });
   Text(text, "Contenu du message :", 20, 72, 200, 16);
   messageField_ = Edit(text, "Selvarune", 20, 90, 440);

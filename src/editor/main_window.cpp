@@ -177,7 +177,8 @@ void MainWindow::ConnectControls() {
     });
     panel.box->installEventFilter(this);  // Delete
   }
-  for (QWidget* watched : std::initializer_list<QWidget*>{variableList_, sceneList_, surfaceScroller_}) {
+  for (QWidget* watched :
+       std::initializer_list<QWidget*>{variableList_, sceneList_, surfaceScroller_, callerList_, calleeList_}) {
     watched->installEventFilter(this);
   }
 
@@ -265,6 +266,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       }
       if (void(MainWindow::*remove)() = RemoverOf(watched)) {
         RunCommand([this, remove] { (this->*remove)(); });
+        return true;
+      }
+    }
+    // Enter does what the mouse's double-click (or click) does: rewrite an entry, go to a scene.
+    if ((press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) && press->modifiers() == Qt::NoModifier) {
+      if (const ActionListPanel* panel = PanelOf(watched); panel != nullptr && panel->box->currentItem() != nullptr) {
+        RunCommand([this, panel] { RewriteAction(*panel); });
+        return true;
+      }
+      if (watched == callerList_ || watched == calleeList_) {
+        RunCommand([this, watched] { watched == callerList_ ? GoToCaller() : GoToCallee(); });
         return true;
       }
     }

@@ -208,7 +208,8 @@ void MainWindow::BuildArboPage(QWidget* page) {
                       QString::fromUtf8("Saisie manuelle des limites de la zone active, ou place un bouton"));
   accessibleNameLabel_ = MakeLabel(zone, 8, 66, "Nom accessible", 20);
   accessibleNameField_ = new QLineEdit(zone);
-  accessibleNameField_->setGeometry(96, 66, 241, 20);
+  const int nameLeft = accessibleNameLabel_->geometry().right() + 5;  // after the caption, whatever its font
+  accessibleNameField_->setGeometry(nameLeft, 66, 337 - nameLeft, 20);
   HintRouter::SetHint(accessibleNameField_,
                       QString::fromUtf8("Nom de la zone dit aux visiteurs qui ne voient pas l'écran (lecteur d'écran, "
                                         "voix)"));

@@ -1,0 +1,145 @@
+// The editor for authors who use a screen reader or the keyboard alone: every
+// control of the main window and of its dialogs has a name and a description
+// that assistive technologies read.
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QStackedWidget>
+#include <QLabel>
+#include <QTest>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "editor/about_box.h"
+#include "editor/analysis_window.h"
+#include "editor/cd_preparation_dialog.h"
+#include "editor/kiosk_settings_dialog.h"
+#include "editor/progress_box.h"
+#include "editor/scene_graph_window.h"
+#include "editor_dialogs_fixture.h"
+#include "platform/graphviz/gvc_graph_renderer.h"
+
+namespace selvarune::testing {
+namespace {
+
+QString Said(QWidget* control, QAccessible::Text what) {
+  QAccessibleInterface* told = QAccessible::queryAccessibleInterface(control);
+  return told != nullptr ? told->text(what) : QString();
+}
+
+// The focusable controls the window shows that a screen reader cannot name.
+std::string Unnamed(QWidget& window) {
+  QStringList unnamed;
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(&window)) continue;
+    if (Said(control, QAccessible::Name).trimmed().isEmpty())
+      unnamed << QString::fromLatin1(control->metaObject()->className()) + QStringLiteral(" ") +
+                     control->objectName() + QStringLiteral(" at ") +
+                     QString::number(control->mapTo(&window, QPoint()).x()) + QStringLiteral(",") +
+                     QString::number(control->mapTo(&window, QPoint()).y());
+  }
+  return unnamed.join(QChar(u'\n')).toStdString();
+}
+
+class AccessibilityTest : public EditorDialogsTest {};
+
+TEST_F(AccessibilityTest, EveryFocusableControlOfEveryWindowHasAName) {
+  AddScene("MENU");
+  form->AddSurface();
+  form->show();
+  EXPECT_EQ(Unnamed(*form), "");
+  // Named from the label beside or above, or from the hint (a "+" says nothing).
+  struct Case {
+    QWidget* control;
+    const char* name;
+    const char* description;
+  };
+  for (const Case& c : {Case{form->x1Field_, "X1", ""}, Case{form->y2Field_, "Y2", ""},
+                        Case{form->accessibleNameField_, "Nom accessible",
+                             "Nom de la zone dit aux visiteurs qui ne voient pas l'écran (lecteur d'écran, voix)"},
+                        Case{form->initList_, "Liste d'actions d'initialisation",
+                             "Actions exécutées dès le branchement sur cette scène"},
+                        Case{form->addSceneButton_, "Ajoute une scène à l'arborescence",
+                             "Ajoute une scène à l'arborescence"},
+                        Case{form->surfaceScroller_, "Choisit la surface à paramétrer",
+                             "Choisit la surface à paramétrer"}}) {
+    EXPECT_EQ(Said(c.control, QAccessible::Name), QString::fromUtf8(c.name));
+    EXPECT_EQ(Said(c.control, QAccessible::Description), QString::fromUtf8(c.description));
+  }
+  // Linux screen readers read a combo box's label through its buddy.
+  EXPECT_EQ(form->startSceneLabel_->buddy(), form->startSceneSelector_);
+  for (int page = 1; page <= 15; ++page) {
+    action_dialog.ShowPage(page);
+    action_dialog.show();
+    EXPECT_EQ(Unnamed(action_dialog), "") << "page " << page;
+  }
+  FakePaths graphPaths;
+  GvcGraphRenderer renderer;
+  AnalysisWindow analysis(graphPaths, fonts);
+  SceneGraphWindow graph(renderer, boxes);
+  AboutBox about;
+  ProgressBox progress;
+  CdPreparationDialog cd;
+  KioskSettingsDialog kiosk;
+  for (QWidget* window : std::initializer_list<QWidget*>{&condition_dialog, &zone_picker, &run_settings_dialog, &analysis,
+                                                         &graph, &about, &progress, &cd, &kiosk}) {
+    window->show();
+    EXPECT_EQ(Unnamed(*window), "") << window->metaObject()->className();
+    window->hide();
+  }
+}
+
+// Enter does what a double-click does on an action list, and what a click does on the jump lists.
+TEST_F(AccessibilityTest, EnterRewritesAnEntryAndFollowsAJump) {
+  AddScene("MENU");
+  AddScene("JEU");
+  SelectScene(0);
+  AddJump(arbo.scenes[0]->init, ActionKind::Goto, "JEU");
+  form->RefreshEditor();
+  form->initList_->setCurrentRow(0);
+  queries.answers.push_back(std::string("Goto(MENU,)"));  // an Init entry is rewritten as a line
+  QTest::keyClick(form->initList_, Qt::Key_Return);
+  EXPECT_EQ(arbo.scenes[0]->init[0]->sceneName, "MENU");
+  AddJump(arbo.scenes[0]->init, ActionKind::Goto, "JEU");
+  form->RefreshEditor();
+  form->calleeList_->setCurrentRow(0);  // sorted: JEU, MENU
+  QTest::keyClick(form->calleeList_, Qt::Key_Return);
+  EXPECT_EQ(form->SelectedScene, arbo.scenes[1].get());
+}
+
+// The keyboard reaches every command: each menu and each of its items has its
+// letter (Alt+letter, then the letter), and no two items of a menu share one.
+TEST_F(AccessibilityTest, EveryMenuCommandHasItsOwnLetter) {
+  const auto letterOf = [](const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+      if (text[i] != QChar(u'&')) continue;
+      if (text[i + 1] != QChar(u'&')) return text[i + 1].toLower();
+      ++i;
+    }
+    return QChar();
+  };
+  QSet<QChar> menuLetters;
+  for (QAction* menuItem : form->menuBar()->actions()) {
+    const QChar letter = letterOf(menuItem->text());
+    EXPECT_FALSE(letter.isNull()) << menuItem->text().toStdString();
+    EXPECT_FALSE(menuLetters.contains(letter)) << menuItem->text().toStdString();
+    menuLetters.insert(letter);
+    QSet<QChar> itemLetters;
+    for (QAction* item : menuItem->menu()->actions()) {
+      if (item->isSeparator()) continue;
+      const QChar own = letterOf(item->text());
+      EXPECT_FALSE(own.isNull()) << item->text().toStdString();
+      EXPECT_FALSE(itemLetters.contains(own)) << item->text().toStdString();
+      itemLetters.insert(own);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace selvarune::testing
