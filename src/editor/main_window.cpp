@@ -110,6 +110,7 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   StartUp();
   RefuseCharactersOutside1252In(*this, services_.messageBoxes);
   NoteGrowingControls();
+  NameControls();
   client->installEventFilter(this);
   // Opens at its own size; the author may enlarge it.
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

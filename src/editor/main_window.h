@@ -152,7 +152,13 @@ class MainWindow : public QMainWindow {
   Scene* SelectedScene = nullptr;
   Surface* SelectedSurface = nullptr;
 
-  // The controls, named for what they hold or do (public for the tests).
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The controls, named for what they hold or do; each carries its name without
+  // the underscore as its object name (NameControls), by which tests find it.
   QStackedWidget* pages_;
   QTabBar* pageTabs_;
   QLabel* helpLine_;
@@ -239,12 +245,9 @@ class MainWindow : public QMainWindow {
   QMenu* recentMenu_;
   QTimer* autosaveTimer_;
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
- private:
   void BuildArboPage(QWidget* page);
+  void NameControls();
   void BuildMenu();
   void BuildEditMenu();
   void RefillRecentMenu();

@@ -60,20 +60,20 @@ TEST_F(AccessibilityTest, EveryFocusableControlOfEveryWindowHasAName) {
     const char* name;
     const char* description;
   };
-  for (const Case& c : {Case{form->x1Field_, "X1", ""}, Case{form->y2Field_, "Y2", ""},
-                        Case{form->accessibleNameField_, "Nom accessible",
+  for (const Case& c : {Case{Find<QLineEdit>(*form, "x1Field"), "X1", ""}, Case{Find<QLineEdit>(*form, "y2Field"), "Y2", ""},
+                        Case{Find<QLineEdit>(*form, "accessibleNameField"), "Nom accessible",
                              "Nom de la zone dit aux visiteurs qui ne voient pas l'écran (lecteur d'écran, voix)"},
-                        Case{form->initList_, "Liste d'actions d'initialisation",
+                        Case{Find<QListWidget>(*form, "initList"), "Liste d'actions d'initialisation",
                              "Actions exécutées dès le branchement sur cette scène"},
-                        Case{form->addSceneButton_, "Ajoute une scène à l'arborescence",
+                        Case{Find<QPushButton>(*form, "addSceneButton"), "Ajoute une scène à l'arborescence",
                              "Ajoute une scène à l'arborescence"},
-                        Case{form->surfaceScroller_, "Choisit la surface à paramétrer",
+                        Case{Find<QScrollBar>(*form, "surfaceScroller"), "Choisit la surface à paramétrer",
                              "Choisit la surface à paramétrer"}}) {
     EXPECT_EQ(Said(c.control, QAccessible::Name), QString::fromUtf8(c.name));
     EXPECT_EQ(Said(c.control, QAccessible::Description), QString::fromUtf8(c.description));
   }
   // Linux screen readers read a combo box's label through its buddy.
-  EXPECT_EQ(form->startSceneLabel_->buddy(), form->startSceneSelector_);
+  EXPECT_EQ(Find<QLabel>(*form, "startSceneLabel")->buddy(), Find<QComboBox>(*form, "startSceneSelector"));
   for (int page = 1; page <= 15; ++page) {
     action_dialog.ShowPage(page);
     action_dialog.show();
@@ -102,14 +102,14 @@ TEST_F(AccessibilityTest, EnterRewritesAnEntryAndFollowsAJump) {
   SelectScene(0);
   AddJump(arbo.scenes[0]->init, ActionKind::Goto, "JEU");
   form->RefreshEditor();
-  form->initList_->setCurrentRow(0);
+  Find<QListWidget>(*form, "initList")->setCurrentRow(0);
   queries.answers.push_back(std::string("Goto(MENU,)"));  // an Init entry is rewritten as a line
-  QTest::keyClick(form->initList_, Qt::Key_Return);
+  QTest::keyClick(Find<QListWidget>(*form, "initList"), Qt::Key_Return);
   EXPECT_EQ(arbo.scenes[0]->init[0]->sceneName, "MENU");
   AddJump(arbo.scenes[0]->init, ActionKind::Goto, "JEU");
   form->RefreshEditor();
-  form->calleeList_->setCurrentRow(0);  // sorted: JEU, MENU
-  QTest::keyClick(form->calleeList_, Qt::Key_Return);
+  Find<QListWidget>(*form, "calleeList")->setCurrentRow(0);  // sorted: JEU, MENU
+  QTest::keyClick(Find<QListWidget>(*form, "calleeList"), Qt::Key_Return);
   EXPECT_EQ(form->SelectedScene, arbo.scenes[1].get());
 }
 

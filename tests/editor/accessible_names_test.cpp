@@ -36,26 +36,26 @@ class AccessibleNamesTest : public EditorTest {
   // A scene MENU (the start scene) with two surfaces.
   void MakeMenu() {
     AddScene("MENU");
-    form->startSceneSelector_->setCurrentIndex(0);
-    emit form->startSceneSelector_->activated(0);
+    Find<QComboBox>(*form, "startSceneSelector")->setCurrentIndex(0);
+    emit Find<QComboBox>(*form, "startSceneSelector")->activated(0);
     form->AddSurface();
     form->AddSurface();
     form->AfterCommand();
   }
   // Puts the name into the field of the surface shown, then leaves the field.
   void TypeName(int surface, const QString& name) {
-    form->surfaceScroller_->setValue(surface);
-    form->accessibleNameField_->setText(name);
-    emit form->accessibleNameField_->textEdited(name);  // as typed (QTest types ASCII only)
-    emit form->accessibleNameField_->editingFinished();
+    Find<QScrollBar>(*form, "surfaceScroller")->setValue(surface);
+    Find<QLineEdit>(*form, "accessibleNameField")->setText(name);
+    emit Find<QLineEdit>(*form, "accessibleNameField")->textEdited(name);  // as typed (QTest types ASCII only)
+    emit Find<QLineEdit>(*form, "accessibleNameField")->editingFinished();
   }
   void Describe(const std::string& description) {
     queries.answers.push_back(description);
-    form->describeSceneItem_->trigger();
+    Find<QAction>(*form, "describeSceneItem")->trigger();
   }
   std::string NameShown(int surface) {
-    form->surfaceScroller_->setValue(surface);
-    return Text(form->accessibleNameField_);
+    Find<QScrollBar>(*form, "surfaceScroller")->setValue(surface);
+    return Text(Find<QLineEdit>(*form, "accessibleNameField"));
   }
   QTemporaryDir folder;
 };
@@ -64,14 +64,14 @@ TEST_F(AccessibleNamesTest, NamesAreSavedBesideTheArboWhichStaysAsItWas) {
   MakeMenu();
   const std::string path = In("jeu.arb");
   files.answers = {path};
-  form->saveItem_->trigger();
+  Find<QAction>(*form, "saveItem")->trigger();
   const std::string arboBytes = Bytes(path);
   EXPECT_FALSE(fs::exists(In("jeu.access.ini")));  // nothing set: no file
 
   TypeName(2, QString::fromUtf8("Quitter l'écran"));
   Describe("Le menu principal"_cp1252);
   EXPECT_TRUE(form->isWindowModified());
-  form->saveItem_->trigger();
+  Find<QAction>(*form, "saveItem")->trigger();
   EXPECT_TRUE(boxes.shown.empty()) << boxes.Texts()[0];
   EXPECT_EQ(Bytes(path), arboBytes);
   EXPECT_EQ(Bytes(In("jeu.access.ini")), "[MENU]\ndescription=Le menu principal\nzone2=Quitter l'écran\n");
@@ -79,11 +79,11 @@ TEST_F(AccessibleNamesTest, NamesAreSavedBesideTheArboWhichStaysAsItWas) {
 
   form->StartUp();
   files.answers = {path};
-  form->openItem_->trigger();
+  Find<QAction>(*form, "openItem")->trigger();
   EXPECT_EQ(NameShown(1), "");
   EXPECT_EQ(NameShown(2), "Quitter l'écran"_cp1252);
   queries.answers.push_back(std::nullopt);  // Cancel: the description stays
-  form->describeSceneItem_->trigger();
+  Find<QAction>(*form, "describeSceneItem")->trigger();
   ASSERT_EQ(queries.asked.size(), 3u);
   EXPECT_EQ(queries.asked.back().initial, "Le menu principal");
   EXPECT_FALSE(form->isWindowModified());
@@ -91,7 +91,7 @@ TEST_F(AccessibleNamesTest, NamesAreSavedBesideTheArboWhichStaysAsItWas) {
   // Every name taken away: the file goes, else the next opening would give them back.
   TypeName(2, "");
   Describe("");
-  form->saveItem_->trigger();
+  Find<QAction>(*form, "saveItem")->trigger();
   EXPECT_FALSE(fs::exists(In("jeu.access.ini")));
 }
 
@@ -99,22 +99,22 @@ TEST_F(AccessibleNamesTest, NamesFollowUndoRenamesRemovalsAndTheScriptPage) {
   MakeMenu();
   TypeName(1, "Jouer");
   TypeName(2, "Aide");
-  form->undoItem_->trigger();
+  Find<QAction>(*form, "undoItem")->trigger();
   EXPECT_EQ(NameShown(2), "");
-  form->redoItem_->trigger();
+  Find<QAction>(*form, "redoItem")->trigger();
   EXPECT_EQ(NameShown(2), "Aide");
 
   queries.answers.push_back("ACCUEIL");
-  form->renameSceneItem_->trigger();
+  Find<QAction>(*form, "renameSceneItem")->trigger();
   // Through the Script page and back, whose text does not hold them.
-  form->pageTabs_->setCurrentIndex(1);
-  form->pageTabs_->setCurrentIndex(0);
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(1);
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
   EXPECT_EQ(NameShown(1), "Jouer");
   EXPECT_EQ(AccessNamesOf(arbo).Find("ACCUEIL")->zoneNames.size(), 2u);
 
   // The first zone removed: the second is now zone 1, and keeps its name.
-  form->surfaceScroller_->setValue(1);
-  form->removeSurfaceButton_->click();
+  Find<QScrollBar>(*form, "surfaceScroller")->setValue(1);
+  Find<QPushButton>(*form, "removeSurfaceButton")->click();
   EXPECT_EQ(NameShown(1), "Aide");
   EXPECT_EQ(AccessNamesOf(arbo).Find("ACCUEIL")->zoneNames, (std::map<int, std::string>{{1, "Aide"}}));
 }
@@ -138,15 +138,15 @@ TEST_F(AccessibleNamesTest, ANamesFileThatCannotBeReadIsLeftAlone) {
   MakeMenu();
   const std::string path = In("jeu.arb");
   files.answers = {path};
-  form->saveItem_->trigger();
+  Find<QAction>(*form, "saveItem")->trigger();
   fs::create_directory(In("jeu.access.ini"));
   form->StartUp();
   files.answers = {path};
-  form->openItem_->trigger();
+  Find<QAction>(*form, "openItem")->trigger();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_NE(boxes.shown[0].text.find("ne peuvent être lus"_cp1252), std::string::npos) << boxes.shown[0].text;
   TypeName(1, "Jouer");
-  form->saveItem_->trigger();
+  Find<QAction>(*form, "saveItem")->trigger();
   EXPECT_TRUE(fs::is_directory(In("jeu.access.ini")));
   EXPECT_EQ(boxes.shown.size(), 1u);
 }

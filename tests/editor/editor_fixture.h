@@ -24,6 +24,7 @@
 #include "support/fake_file_dialogs.h"
 #include "support/fake_input_query.h"
 #include "support/fake_platform.h"
+#include "support/qt_find.h"
 #include "support/qt_modal_answers.h"
 
 namespace selvarune::testing {
@@ -56,11 +57,11 @@ class EditorTest : public ::testing::Test {
   }
   // A double-click on the selected Init entry, run as the window runs it, once the click is over.
   void RewriteInitEntry() {
-    emit form->initList_->itemDoubleClicked(form->initList_->currentItem());
+    emit Find<QListWidget>(*form, "initList")->itemDoubleClicked(Find<QListWidget>(*form, "initList")->currentItem());
     QCoreApplication::processEvents();
   }
   void SelectScene(int row) {
-    form->sceneList_->setCurrentRow(row);  // runs SelectScene
+    Find<QListWidget>(*form, "sceneList")->setCurrentRow(row);  // runs SelectScene
   }
   ActionEntry& AddJump(ActionList& list, ActionKind kind, const char* target) {
     auto entry = std::make_unique<ActionEntry>();

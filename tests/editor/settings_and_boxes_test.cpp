@@ -203,9 +203,9 @@ TEST_F(EditorTest, Screenshots) {
   form->RefreshEditor();
   EXPECT_EQ(form->centralWidget()->size(), QSize(635, 403));
   form->grab().save(folder + "/main_window_arbo.png");
-  form->pageTabs_->setCurrentIndex(1);
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(1);
   form->grab().save(folder + "/main_window_script.png");
-  form->pageTabs_->setCurrentIndex(0);
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
   run_settings_dialog.Fill(arbo);
   run_settings_dialog.show();
   EXPECT_EQ(run_settings_dialog.size(), QSize(371, 106));

@@ -35,10 +35,10 @@ TEST_F(WebExportTest, TheSavedArboIsExportedBesideItsFileAndWhatIsMissingIsNamed
   WriteArboFile(base / "jeu.arb",
                 {"DefArbo(320,200,A,Jeu,0)", "[A]", "Init:", "WAV(BIP.WAV,1)", "BMP(0,0,ABSENT.BMP,0)"});
   files.answers = {(base / "jeu.arb").string()};
-  form->openItem_->trigger();
+  Find<QAction>(*form, "openItem")->trigger();
   boxes.shown.clear();
 
-  form->exportWebItem_->trigger();
+  Find<QAction>(*form, "exportWebItem")->trigger();
 
   const fs::path exported = base / "jeu-web";
   EXPECT_TRUE(fs::is_regular_file(exported / "index.html"));
