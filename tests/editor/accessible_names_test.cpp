@@ -19,14 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AccessibleNamesTest : public EditorTest {
+class AccessibleNamesTest : public EditorWithSettingsTest {
  protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    services.settingsFile = In("editor.ini");
-    form = std::make_unique<MainWindow>(arbo, services, windows);
-  }
-  std::string In(const char* name) const { return (folder.path() + QChar(u'/') + QLatin1String(name)).toStdString(); }
   static std::string Bytes(const std::string& path) {
     std::ifstream in(fs::path(path), std::ios::binary);
     std::ostringstream text;
@@ -57,7 +51,6 @@ class AccessibleNamesTest : public EditorTest {
     Find<QScrollBar>(*form, "surfaceScroller")->setValue(surface);
     return Text(Find<QLineEdit>(*form, "accessibleNameField"));
   }
-  QTemporaryDir folder;
 };
 
 TEST_F(AccessibleNamesTest, NamesAreSavedBesideTheArboWhichStaysAsItWas) {

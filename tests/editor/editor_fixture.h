@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,20 @@ class EditorTest : public ::testing::Test {
   int runs = 0;
   Arbo arbo;
   std::unique_ptr<MainWindow> form;
+};
+
+// The same with a settings file (recent files, the autosave's copy) in a
+// temporary folder of its own.
+class EditorWithSettingsTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    services.settingsFile = In("editor.ini");
+    form = std::make_unique<MainWindow>(arbo, services, windows);
+  }
+  // A file of that name in the folder (a path of the file system).
+  std::string In(const char* name) const { return (folder.path() + QChar(u'/') + QLatin1String(name)).toStdString(); }
+  QTemporaryDir folder;
 };
 
 }  // namespace selvarune::testing

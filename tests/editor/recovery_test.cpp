@@ -23,21 +23,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RecoveryTest : public EditorTest {
+class RecoveryTest : public EditorWithSettingsTest {
  protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    services.settingsFile = In("editor.ini");
-    form = std::make_unique<MainWindow>(arbo, services, windows);
-  }
-  std::string In(const char* name) const { return (folder.path() + QChar(u'/') + QLatin1String(name)).toStdString(); }
   bool FileHolds(const std::string& file, const char* line) const {
     for (const ShortString& written : ReadArboFile(fs::path(file))) {
       if (written == line) return true;
     }
     return false;
   }
-  QTemporaryDir folder;
 };
 
 // Starts the helper, waits for its "autosaved" line, then kills it with SIGKILL.
