@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "lint/lint.h"
-#include "model/access_names.h"
 #include "lint/scene_graph.h"
+#include "model/access_names.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
 

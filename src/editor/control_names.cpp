@@ -89,8 +89,9 @@ void NameForScreenReaders(QWidget& control, const QString& hint) {
   if (!control.accessibleName().isEmpty() || SaysItsOwnText(control)) return;
   // The field inside a spin box or a combo box stands for it, which its label names.
   QWidget* parent = control.parentWidget();
-  const bool inside = parent != nullptr && (parent->focusProxy() == &control || qobject_cast<QAbstractSpinBox*>(parent) ||
-                                            qobject_cast<QComboBox*>(parent));
+  const bool inside =
+      parent != nullptr &&
+      (parent->focusProxy() == &control || qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent));
   QWidget& placed = inside ? *parent : control;
   if (const QString caption = CaptionBeside(placed); !caption.isEmpty()) {
     control.setAccessibleName(caption);

@@ -245,7 +245,6 @@ class MainWindow : public QMainWindow {
   QMenu* recentMenu_;
   QTimer* autosaveTimer_;
 
-
   void BuildArboPage(QWidget* page);
   void NameControls();
   void BuildMenu();

@@ -72,9 +72,9 @@ RunSettingsDialog::RunSettingsDialog(QWidget* parent) : QDialog(parent) {
                       QString::fromUtf8("Au lancement, Tab, les flèches et Entrée atteignent les zones actives"));
   voiceBox_ = new QCheckBox(QString::fromUtf8("Voix"), this);
   voiceBox_->setGeometry(220, 64, 57, 17);
-  HintRouter::SetHint(voiceBox_, QString::fromUtf8(
-                                     "Au lancement, le lecteur dit la description des scènes, les textes et le nom "
-                                     "de la zone choisie"));
+  HintRouter::SetHint(voiceBox_,
+                      QString::fromUtf8("Au lancement, le lecteur dit la description des scènes, les textes et le nom "
+                                        "de la zone choisie"));
 
   titleLabel_ = new QLabel(QString::fromUtf8("Titre :"), this);
   titleLabel_->setGeometry(8, 80, 40, 24);

@@ -4,16 +4,16 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QStackedWidget>
+#include <QAction>
 #include <QLabel>
-#include <QTest>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSet>
-#include <QAction>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTest>
 #include <QWidget>
 
 #include "editor/about_box.h"
@@ -39,10 +39,9 @@ std::string Unnamed(QWidget& window) {
   for (QWidget* control : window.findChildren<QWidget*>()) {
     if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(&window)) continue;
     if (Said(control, QAccessible::Name).trimmed().isEmpty())
-      unnamed << QString::fromLatin1(control->metaObject()->className()) + QStringLiteral(" ") +
-                     control->objectName() + QStringLiteral(" at ") +
-                     QString::number(control->mapTo(&window, QPoint()).x()) + QStringLiteral(",") +
-                     QString::number(control->mapTo(&window, QPoint()).y());
+      unnamed << QString::fromLatin1(control->metaObject()->className()) + QStringLiteral(" ") + control->objectName() +
+                     QStringLiteral(" at ") + QString::number(control->mapTo(&window, QPoint()).x()) +
+                     QStringLiteral(",") + QString::number(control->mapTo(&window, QPoint()).y());
   }
   return unnamed.join(QChar(u'\n')).toStdString();
 }
@@ -60,15 +59,16 @@ TEST_F(AccessibilityTest, EveryFocusableControlOfEveryWindowHasAName) {
     const char* name;
     const char* description;
   };
-  for (const Case& c : {Case{Find<QLineEdit>(*form, "x1Field"), "X1", ""}, Case{Find<QLineEdit>(*form, "y2Field"), "Y2", ""},
-                        Case{Find<QLineEdit>(*form, "accessibleNameField"), "Nom accessible",
-                             "Nom de la zone dit aux visiteurs qui ne voient pas l'écran (lecteur d'écran, voix)"},
-                        Case{Find<QListWidget>(*form, "initList"), "Liste d'actions d'initialisation",
-                             "Actions exécutées dès le branchement sur cette scène"},
-                        Case{Find<QPushButton>(*form, "addSceneButton"), "Ajoute une scène à l'arborescence",
-                             "Ajoute une scène à l'arborescence"},
-                        Case{Find<QScrollBar>(*form, "surfaceScroller"), "Choisit la surface à paramétrer",
-                             "Choisit la surface à paramétrer"}}) {
+  for (const Case& c :
+       {Case{Find<QLineEdit>(*form, "x1Field"), "X1", ""}, Case{Find<QLineEdit>(*form, "y2Field"), "Y2", ""},
+        Case{Find<QLineEdit>(*form, "accessibleNameField"), "Nom accessible",
+             "Nom de la zone dit aux visiteurs qui ne voient pas l'écran (lecteur d'écran, voix)"},
+        Case{Find<QListWidget>(*form, "initList"), "Liste d'actions d'initialisation",
+             "Actions exécutées dès le branchement sur cette scène"},
+        Case{Find<QPushButton>(*form, "addSceneButton"), "Ajoute une scène à l'arborescence",
+             "Ajoute une scène à l'arborescence"},
+        Case{Find<QScrollBar>(*form, "surfaceScroller"), "Choisit la surface à paramétrer",
+             "Choisit la surface à paramétrer"}}) {
     EXPECT_EQ(Said(c.control, QAccessible::Name), QString::fromUtf8(c.name));
     EXPECT_EQ(Said(c.control, QAccessible::Description), QString::fromUtf8(c.description));
   }
@@ -87,8 +87,8 @@ TEST_F(AccessibilityTest, EveryFocusableControlOfEveryWindowHasAName) {
   ProgressBox progress;
   CdPreparationDialog cd;
   KioskSettingsDialog kiosk;
-  for (QWidget* window : std::initializer_list<QWidget*>{&condition_dialog, &zone_picker, &run_settings_dialog, &analysis,
-                                                         &graph, &about, &progress, &cd, &kiosk}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{&condition_dialog, &zone_picker, &run_settings_dialog,
+                                                         &analysis, &graph, &about, &progress, &cd, &kiosk}) {
     window->show();
     EXPECT_EQ(Unnamed(*window), "") << window->metaObject()->className();
     window->hide();

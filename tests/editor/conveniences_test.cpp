@@ -25,7 +25,8 @@ class ConvenienceTest : public EditorTest {
  protected:
   void ClickAddScene(const std::string& name) {
     queries.answers.push_back(name);
-    (arbo.scenes.empty() ? Find<QPushButton>(*form, "firstSceneButton") : Find<QPushButton>(*form, "addSceneButton"))->click();
+    (arbo.scenes.empty() ? Find<QPushButton>(*form, "firstSceneButton") : Find<QPushButton>(*form, "addSceneButton"))
+        ->click();
   }
   void ClickAddVariable(const std::string& assignment) {
     queries.answers.push_back(assignment);
@@ -225,7 +226,8 @@ TEST_F(ConvenienceTest, TheDeleteKeyActsOnTheControlThatHasTheFocus) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   Find<QListWidget>(*form, "sceneList")->setFocus();
-  QTest::mouseClick(Find<QScrollBar>(*form, "surfaceScroller"), Qt::LeftButton, Qt::NoModifier, Find<QScrollBar>(*form, "surfaceScroller")->rect().center());
+  QTest::mouseClick(Find<QScrollBar>(*form, "surfaceScroller"), Qt::LeftButton, Qt::NoModifier,
+                    Find<QScrollBar>(*form, "surfaceScroller")->rect().center());
   ASSERT_NE(QApplication::focusWidget(), nullptr);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
   EXPECT_EQ(arbo.scenes.size(), 1u);
@@ -244,7 +246,8 @@ TEST_F(ConvenienceTest, EveryListRewritesItsEntryByDoubleClick) {
   AddJump(scene.surfaces[0]->actions, ActionKind::Nop, "");
   form->RefreshEditor();
   for (QListWidget* list :
-       {Find<QListWidget>(*form, "arboActionList"), Find<QListWidget>(*form, "finalList"), Find<QListWidget>(*form, "sceneActionList"), Find<QListWidget>(*form, "surfaceActionList")}) {
+       {Find<QListWidget>(*form, "arboActionList"), Find<QListWidget>(*form, "finalList"),
+        Find<QListWidget>(*form, "sceneActionList"), Find<QListWidget>(*form, "surfaceActionList")}) {
     queries.answers = {"Goto(MENU,)"};
     DoubleClick(list, 0);
     EXPECT_EQ(Items(list), (Strings{"Goto(MENU,)"}));
@@ -302,7 +305,8 @@ TEST_F(ConvenienceTest, ACutEntryLineShowsWholeInItsTip) {
   (void)shortOne;
   form->RefreshEditor();
   EXPECT_TRUE(Find<QListWidget>(*form, "sceneActionList")->item(0)->toolTip().isEmpty());
-  EXPECT_EQ(Find<QListWidget>(*form, "sceneActionList")->item(1)->toolTip(), Find<QListWidget>(*form, "sceneActionList")->item(1)->text());
+  EXPECT_EQ(Find<QListWidget>(*form, "sceneActionList")->item(1)->toolTip(),
+            Find<QListWidget>(*form, "sceneActionList")->item(1)->text());
 }
 
 TEST_F(ConvenienceTest, TheTipsOfCutLinesFollowTheWindowsWidth) {

@@ -81,8 +81,7 @@ TEST_F(EditInPlaceTest, EachListOpensTheDialogsFilledWithTheEntryAndReplacesItIn
   ActionDialog& a = action_dialog;
   ConditionDialog& c = condition_dialog;
   const std::vector<Case> cases = {
-      {"BMP with effects, key and test", [&]() -> ActionList& { return arbo.globalActions; },
-       "arboActionList",
+      {"BMP with effects, key and test", [&]() -> ActionList& { return arbo.globalActions; }, "arboActionList",
        [] {
          // Appearance 5, disappearance 1, refreshed.
          auto e = Entry(ActionKind::BMP, "IMAGES\\FOND.BMP", {10, 20, 0x4105});
@@ -130,8 +129,7 @@ TEST_F(EditInPlaceTest, EachListOpensTheDialogsFilledWithTheEntryAndReplacesItIn
          a.messageField_->setText(QStringLiteral("Salut"));
        },
        "Text(40,50,Salut,Arial,-16,12,255,1)"},
-      {"Goto with its timer reset, every 5 ticks", [&]() -> ActionList& { return Menu().glob; },
-       "sceneActionList",
+      {"Goto with its timer reset, every 5 ticks", [&]() -> ActionList& { return Menu().glob; }, "sceneActionList",
        [] {
          auto e = Entry(ActionKind::Goto, "Reset");
          e->sceneName = "JEU";
@@ -184,8 +182,7 @@ TEST_F(EditInPlaceTest, EachListOpensTheDialogsFilledWithTheEntryAndReplacesItIn
          a.routineXField_->setText(QStringLiteral("15"));
        },
        "si ClicG Routine(ShowMediaBar(Midi,15,20,200,30))"},
-      {"a routine as written, AutoInstall", [&]() -> ActionList& { return arbo.globalActions; },
-       "arboActionList",
+      {"a routine as written, AutoInstall", [&]() -> ActionList& { return arbo.globalActions; }, "arboActionList",
        [] {
          auto e = Entry(ActionKind::Routine, "AutoInstall(Jeux)");
          e->condition = When(ConditionKind::MoveIn);
@@ -229,7 +226,8 @@ TEST_F(EditInPlaceTest, CancelledOrUnchangedTheEntryStaysAndATriggerNotOfferedSh
   Surround(Menu().surfaces[0]->actions, std::move(entry));
   const Strings before = Lines(Menu().surfaces[0]->actions);
   ASSERT_EQ(before[1], "si ClicDUp et (N<2) Call(JEU,,1,2,3,4)");
-  DoubleClick(Find<QListWidget>(*form, "surfaceActionList"), [&](QWidget*) { condition_dialog.cancelButton_->click(); });
+  DoubleClick(Find<QListWidget>(*form, "surfaceActionList"),
+              [&](QWidget*) { condition_dialog.cancelButton_->click(); });
   EXPECT_EQ(Lines(Menu().surfaces[0]->actions), before);
   DoubleClick(
       Find<QListWidget>(*form, "surfaceActionList"), [&](QWidget*) { condition_dialog.okButton_->click(); },

@@ -48,16 +48,14 @@ TEST_F(ActionListsTest, EachPlusButtonOffersItsTriggersAndAppendsItsLine) {
     const char* line;
   };
   const std::vector<Case> cases = {
-      {"addArboActionButton", [&]() -> ActionList& { return arbo.globalActions; },
-       "arboActionList", 7, ActionKind::End, "si ClicG End(0)"},
-      {"addInitButton", [&]() -> ActionList& { return Menu().init; }, "initList", 8,
-       ActionKind::Return, "Return()"},
-      {"addFinalButton", [&]() -> ActionList& { return Menu().term; }, "finalList", 8,
-       ActionKind::Nop, "Nop()"},
-      {"addSceneActionButton", [&]() -> ActionList& { return Menu().glob; }, "sceneActionList",
-       7, ActionKind::Goto, "si ClicG Goto(MENU,)"},
-      {"addSurfaceActionButton", [&]() -> ActionList& { return Menu().surfaces[0]->actions; },
-       "surfaceActionList", 4, ActionKind::Print, "si ClicG Print(0)"},
+      {"addArboActionButton", [&]() -> ActionList& { return arbo.globalActions; }, "arboActionList", 7, ActionKind::End,
+       "si ClicG End(0)"},
+      {"addInitButton", [&]() -> ActionList& { return Menu().init; }, "initList", 8, ActionKind::Return, "Return()"},
+      {"addFinalButton", [&]() -> ActionList& { return Menu().term; }, "finalList", 8, ActionKind::Nop, "Nop()"},
+      {"addSceneActionButton", [&]() -> ActionList& { return Menu().glob; }, "sceneActionList", 7, ActionKind::Goto,
+       "si ClicG Goto(MENU,)"},
+      {"addSurfaceActionButton", [&]() -> ActionList& { return Menu().surfaces[0]->actions; }, "surfaceActionList", 4,
+       ActionKind::Print, "si ClicG Print(0)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -148,7 +146,8 @@ TEST_F(ActionListsTest, ArrowKeysMoveInitEntriesWithTheMovedOneSelected) {
   EXPECT_EQ(Find<QListWidget>(*form, "initList")->currentRow(), 1);
   EXPECT_EQ(Items(Find<QListWidget>(*form, "initList")), (Strings{"Nop()", "Return()", "Print(0)"}));
   Find<QListWidget>(*form, "initList")->setCurrentRow(2);
-  QTest::keyClick(Find<QListWidget>(*form, "initList"), Qt::Key_Down, Qt::ControlModifier);  // the last one: ordinary handling
+  QTest::keyClick(Find<QListWidget>(*form, "initList"), Qt::Key_Down,
+                  Qt::ControlModifier);  // the last one: ordinary handling
   EXPECT_EQ(order(), (std::vector<const ActionEntry*>{a, b, c}));
   EXPECT_EQ(Find<QListWidget>(*form, "initList")->currentRow(), 2);
 }

@@ -195,7 +195,8 @@ TEST_F(EditorTest, HintsGoToTheHelpLineAndTheMemoryFiguresOnItsMouseMove) {
             "ches du clavier d\xE9placent 1 action;double clic pour modifier");
   EXPECT_TRUE(Find<QListWidget>(*form, "arboActionList")->toolTip().isEmpty());
   // A control without a hint of its own takes its enclosing control's.
-  EXPECT_EQ(HintRouter::HintOf(Find<QListWidget>(*form, "variableList")->viewport()), HintRouter::HintOf(Find<QListWidget>(*form, "variableList")));
+  EXPECT_EQ(HintRouter::HintOf(Find<QListWidget>(*form, "variableList")->viewport()),
+            HintRouter::HintOf(Find<QListWidget>(*form, "variableList")));
   EXPECT_EQ(ToWindows1252(HintRouter::HintOf(Find<QAction>(*form, "launchItem"))),
             "Ex\xE9"
             "cute l'arborescence");
@@ -242,9 +243,11 @@ TEST_F(EditorTest, TheControlUnderTheMouseAndTheHighlightedMenuItemFillTheHelpLi
 
 TEST_F(EditorTest, MenuHasItsCaptionsAndShortcuts) {
   const std::pair<QAction*, const char*> items[] = {
-      {Find<QAction>(*form, "newItem"), "Ctrl+N"},     {Find<QAction>(*form, "openItem"), "Ctrl+O"}, {Find<QAction>(*form, "saveItem"), "Ctrl+E"},
-      {Find<QAction>(*form, "verifyItem"), "Ctrl+F9"}, {Find<QAction>(*form, "launchItem"), "F9"},   {Find<QAction>(*form, "runSettingsItem"), "Ctrl+F2"},
-      {Find<QAction>(*form, "tipsItem"), "F1"},        {Find<QAction>(*form, "quitItem"), ""},       {Find<QAction>(*form, "prepareCdItem"), ""},
+      {Find<QAction>(*form, "newItem"), "Ctrl+N"},  {Find<QAction>(*form, "openItem"), "Ctrl+O"},
+      {Find<QAction>(*form, "saveItem"), "Ctrl+E"}, {Find<QAction>(*form, "verifyItem"), "Ctrl+F9"},
+      {Find<QAction>(*form, "launchItem"), "F9"},   {Find<QAction>(*form, "runSettingsItem"), "Ctrl+F2"},
+      {Find<QAction>(*form, "tipsItem"), "F1"},     {Find<QAction>(*form, "quitItem"), ""},
+      {Find<QAction>(*form, "prepareCdItem"), ""},
   };
   for (const auto& [item, shortcut] : items) {
     EXPECT_EQ(item->shortcut().toString().toStdString(), shortcut) << item->text().toStdString();

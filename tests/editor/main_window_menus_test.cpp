@@ -59,8 +59,9 @@ TEST_F(MenuTest, ThePageRoundTripWritesAndReadsTheScript) {
   for (const ShortString& line : WriteScript(arbo)) written << QStringFrom1252(line);
   EXPECT_EQ(Find<ScriptEditor>(*form, "scriptMemo")->toPlainText(), written.join(QChar(u'\n')));
   // A hand edit is read back when the page is left.
-  Find<ScriptEditor>(*form, "scriptMemo")->setPlainText(
-      Find<ScriptEditor>(*form, "scriptMemo")->toPlainText().replace(QStringLiteral("JEU"), QStringLiteral("FIN")));
+  Find<ScriptEditor>(*form, "scriptMemo")
+      ->setPlainText(
+          Find<ScriptEditor>(*form, "scriptMemo")->toPlainText().replace(QStringLiteral("JEU"), QStringLiteral("FIN")));
   Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
   EXPECT_EQ(Find<QStackedWidget>(*form, "pages")->currentIndex(), 0);
   EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"MENU", "FIN"}));
@@ -100,8 +101,9 @@ TEST_F(MenuTest, AnUnknownConditionInTheScriptIsReportedAndItsLineDropped) {
   EXPECT_EQ(Find<QStackedWidget>(*form, "pages")->currentIndex(), 1);
   EXPECT_EQ(Find<QTabBar>(*form, "pageTabs")->currentIndex(), 1);
   // The line added last.
-  EXPECT_EQ(Find<ScriptEditor>(*form, "scriptMemo")->MarkedLines(),
-            (std::vector<std::size_t>{static_cast<std::size_t>(Find<ScriptEditor>(*form, "scriptMemo")->blockCount())}));
+  EXPECT_EQ(
+      Find<ScriptEditor>(*form, "scriptMemo")->MarkedLines(),
+      (std::vector<std::size_t>{static_cast<std::size_t>(Find<ScriptEditor>(*form, "scriptMemo")->blockCount())}));
   boxes.shown.clear();
   boxes.answers = {BoxAnswer::No};
   Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
@@ -428,7 +430,8 @@ TEST_F(MenuTest, RandomArbosComeBackEqualThroughTheScriptPage) {
 TEST_F(MenuTest, TheScriptPageRefusesATextNoSaveCanCarry) {
   AddScene("MENU");
   ShowScriptPage();
-  const QString typed = Find<ScriptEditor>(*form, "scriptMemo")->toPlainText() + QStringLiteral("\nInit:\nWAV(son'\"(1.wav");
+  const QString typed =
+      Find<ScriptEditor>(*form, "scriptMemo")->toPlainText() + QStringLiteral("\nInit:\nWAV(son'\"(1.wav");
   Find<ScriptEditor>(*form, "scriptMemo")->setPlainText(typed);
   Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
   ASSERT_EQ(boxes.shown.size(), 1u);
