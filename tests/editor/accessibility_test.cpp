@@ -95,6 +95,25 @@ TEST_F(AccessibilityTest, EveryFocusableControlOfEveryWindowHasAName) {
   }
 }
 
+// Tab follows the zone's box as it reads: the zone chosen, its corners, the
+// picker, its name, then its list and the list's buttons.
+TEST_F(AccessibilityTest, TabFollowsTheLayoutOfTheZoneBox) {
+  AddScene("MENU");
+  form->AddSurface();
+  form->show();
+  std::vector<std::string> order;
+  QWidget* control = Find<QWidget>(*form, "surfaceScroller");
+  for (int step = 0; step < 10; ++step) {
+    order.push_back(control->objectName().toStdString());
+    do {
+      control = control->nextInFocusChain();
+    } while (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisible() || !control->isEnabled());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"surfaceScroller", "x1Field", "x2Field", "y1Field", "y2Field",
+                                             "pickZoneButton", "accessibleNameField", "surfaceActionList",
+                                             "addSurfaceActionButton", "removeSurfaceActionButton"}));
+}
+
 // Enter does what a double-click does on an action list, and what a click does on the jump lists.
 TEST_F(AccessibilityTest, EnterRewritesAnEntryAndFollowsAJump) {
   AddScene("MENU");
