@@ -188,6 +188,7 @@ class ActionDialog : public QDialog {
     QCheckBox** looping;
   };
   void BuildMediaControls(QWidget* page, const MediaControls& media);
+  ActionPage BuildSoundPage(QWidget* page, const MediaControls& media);
   void FillJump(QListWidget* scenes, QCheckBox* reset, const ActionEntry& entry);
   void ReadJump(QListWidget* scenes, QCheckBox* reset, ActionEntry& entry);
 

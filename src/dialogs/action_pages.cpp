@@ -311,32 +311,32 @@ void ActionDialog::BuildMediaControls(QWidget* page, const MediaControls& media)
   if (!video) Explanation(page, media.note, 138);
 }
 
-ActionPage ActionDialog::BuildWavPage(QWidget* page) {
-  BuildMediaControls(page, {"Lecture d'un échantillon sonore", "Fichier (rien pour stopper):",
-                            "N.B: bloquant et bouclant ne bloque que sur le premier passage", "Echantillon|*.WAV",
-                            &wavFileField_, &browseWavButton_, &wavBlockingBox_, &wavLoopingBox_});
-  return {[this](const ActionEntry& e) {
-            SetText(wavFileField_, e.text);
-            ShowPlayFlags(wavBlockingBox_, wavLoopingBox_, e.number1);
+// WAV and MID: the file and how it plays.
+ActionPage ActionDialog::BuildSoundPage(QWidget* page, const MediaControls& media) {
+  BuildMediaControls(page, media);
+  QLineEdit* file = *media.file;
+  QCheckBox* blocking = *media.blocking;
+  QCheckBox* looping = *media.looping;
+  return {[file, blocking, looping](const ActionEntry& e) {
+            SetText(file, e.text);
+            ShowPlayFlags(blocking, looping, e.number1);
           },
-          [this](ActionEntry& e) {
-            e.text = Bytes(wavFileField_);
-            e.number1 = PlayFlagsOf(wavBlockingBox_, wavLoopingBox_);
+          [file, blocking, looping](ActionEntry& e) {
+            e.text = Bytes(file);
+            e.number1 = PlayFlagsOf(blocking, looping);
           }};
 }
 
+ActionPage ActionDialog::BuildWavPage(QWidget* page) {
+  return BuildSoundPage(page, {"Lecture d'un échantillon sonore", "Fichier (rien pour stopper):",
+                               "N.B: bloquant et bouclant ne bloque que sur le premier passage", "Echantillon|*.WAV",
+                               &wavFileField_, &browseWavButton_, &wavBlockingBox_, &wavLoopingBox_});
+}
+
 ActionPage ActionDialog::BuildMidPage(QWidget* page) {
-  BuildMediaControls(page, {"Lecture d'une musique MIDI", "Fichier : (rien pour stopper)",
-                            "N.B: Bloquant et bouclant ne bloque que sur le premier passage", "Séquence MIDI|*.MID",
-                            &midFileField_, &browseMidButton_, &midBlockingBox_, &midLoopingBox_});
-  return {[this](const ActionEntry& e) {
-            SetText(midFileField_, e.text);
-            ShowPlayFlags(midBlockingBox_, midLoopingBox_, e.number1);
-          },
-          [this](ActionEntry& e) {
-            e.text = Bytes(midFileField_);
-            e.number1 = PlayFlagsOf(midBlockingBox_, midLoopingBox_);
-          }};
+  return BuildSoundPage(page, {"Lecture d'une musique MIDI", "Fichier : (rien pour stopper)",
+                               "N.B: Bloquant et bouclant ne bloque que sur le premier passage", "Séquence MIDI|*.MID",
+                               &midFileField_, &browseMidButton_, &midBlockingBox_, &midLoopingBox_});
 }
 
 ActionPage ActionDialog::BuildAnimPage(QWidget* page) {
