@@ -17,7 +17,7 @@ using page_controls::kActionPageHeight;
 
 ActionDialog::ActionDialog(ActionDialogServices services, QWidget* parent)
     : QDialog(parent, FixedDialogFlags()), services_(services) {
-  setWindowTitle(QStringLiteral("Choix d'une action"));
+  setWindowTitle(tr("Choix d'une action"));
   setFixedSize(kActionDialogWidth, 224);
   ApplyDialogLook(*this);
 
@@ -39,7 +39,7 @@ ActionDialog::ActionDialog(ActionDialogServices services, QWidget* parent)
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Raised);
   panel->setGeometry(0, 184, kActionDialogWidth, 40);
-  promptLabel_ = page_controls::Text(panel, "Sélectionez un onglet d'action.", 8, 4, 250, 32);
+  promptLabel_ = page_controls::Text(panel, tr("Sélectionez un onglet d'action."), 8, 4, 250, 32);
   okButton_ = MakeOkButton(panel);
   okButton_->setGeometry(296, 4, 88, 32);
   cancelButton_ = MakeCancelButton(panel);

@@ -10,16 +10,16 @@
 
 namespace selvarune::page_controls {
 
-QLabel* Text(QWidget* parent, const char* utf8, int left, int top, int width, int height, Qt::Alignment alignment) {
-  auto* label = new QLabel(QString::fromUtf8(utf8), parent);
+QLabel* Text(QWidget* parent, const QString& text, int left, int top, int width, int height, Qt::Alignment alignment) {
+  auto* label = new QLabel(text, parent);
   label->setGeometry(left, top, width, height);
   label->setAlignment(alignment);
   label->setWordWrap(height > 18);
   return label;
 }
 
-QLabel* Explanation(QWidget* page, const char* utf8, int top, int height) {
-  return Text(page, utf8, 0, top, kActionDialogWidth, height, Qt::AlignHCenter | Qt::AlignVCenter);
+QLabel* Explanation(QWidget* page, const QString& text, int top, int height) {
+  return Text(page, text, 0, top, kActionDialogWidth, height, Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 QLineEdit* Edit(QWidget* parent, const char* initial, int left, int top, int width) {
@@ -28,7 +28,7 @@ QLineEdit* Edit(QWidget* parent, const char* initial, int left, int top, int wid
   return edit;
 }
 
-QLineEdit* NumberEdit(QWidget* parent, const char* label, const char* initial, int left, int top, int labelWidth,
+QLineEdit* NumberEdit(QWidget* parent, const QString& label, const char* initial, int left, int top, int labelWidth,
                       int width) {
   Text(parent, label, left, top, labelWidth, 22);
   auto* edit = Edit(parent, initial, left + labelWidth, top, width);
@@ -36,18 +36,18 @@ QLineEdit* NumberEdit(QWidget* parent, const char* label, const char* initial, i
   return edit;
 }
 
-QCheckBox* Check(QWidget* parent, const char* caption, int left, int top, int width) {
-  auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
+QCheckBox* Check(QWidget* parent, const QString& caption, int left, int top, int width) {
+  auto* box = new QCheckBox(caption, parent);
   box->setGeometry(left, top, width, 20);
   return box;
 }
 
-QToolButton* Glyph(QWidget* parent, const QIcon& glyph, const char* hint, int left, int top, int size) {
+QToolButton* Glyph(QWidget* parent, const QIcon& glyph, const QString& hint, int left, int top, int size) {
   auto* button = new QToolButton(parent);
   button->setIcon(glyph);
   button->setIconSize(QSize(16, 16));
   button->setGeometry(left, top, size, size);
-  if (hint != nullptr) button->setToolTip(QString::fromUtf8(hint));
+  if (!hint.isEmpty()) button->setToolTip(hint);
   return button;
 }
 

@@ -23,6 +23,7 @@
 #include "dialogs/tab_row.h"
 #include "model/cursor_table.h"
 #include "model/entry_kinds.h"
+#include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
@@ -34,39 +35,39 @@ namespace {
 using namespace page_controls;
 
 constexpr const char* kAppearanceEffects[] = {
-    "Brut,rapide",
-    "De haut en bas, lent, synchro",
-    "non attribué",
-    "non attribué",
-    "Vient de droite dans cadre",
-    "Vient de gauche dans cadre",
-    "Vient de haut dans cadre",
-    "Vient de bas dans cadre",
-    "Scroll de droite ds cadre",
-    "Scroll de gauche ds cadre",
-    "Scroll de haut ds cadre",
-    "Scroll de bas ds cadre",
-    "Scroll de extérieur droit",
-    "Scroll de extérieur gauche",
-    "Scroll de extérieur haut",
-    "Scroll de extérieur bas",
+    QT_TRANSLATE_NOOP("ActionDialog", "Brut,rapide"),
+    QT_TRANSLATE_NOOP("ActionDialog", "De haut en bas, lent, synchro"),
+    QT_TRANSLATE_NOOP("ActionDialog", "non attribué"),
+    QT_TRANSLATE_NOOP("ActionDialog", "non attribué"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Vient de droite dans cadre"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Vient de gauche dans cadre"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Vient de haut dans cadre"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Vient de bas dans cadre"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Scroll de droite ds cadre"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Scroll de gauche ds cadre"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Scroll de haut ds cadre"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Scroll de bas ds cadre"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Scroll de extérieur droit"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Scroll de extérieur gauche"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Scroll de extérieur haut"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Scroll de extérieur bas"),
 };
 
 constexpr const char* kDisappearanceEffects[] = {
-    "Aucun",
-    "Carre noir, brut",
-    "Filtre grille matrice",
-    "De haut en bas, lent",
-    "Rect rétréci synchro",
-    "Volet vénitien synchro",
-    "Ombre de Gauche et D",
-    "Ombre de Haut et bas",
-    "Grille-blocs de G et D",
-    "Grille blocs de B et H",
-    "Pousse depuis droite",
-    "Pousse depuis gauche",
-    "Pousse depuis Haut",
-    "Pousse depuis bas",
+    QT_TRANSLATE_NOOP("ActionDialog", "Aucun"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Carre noir, brut"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Filtre grille matrice"),
+    QT_TRANSLATE_NOOP("ActionDialog", "De haut en bas, lent"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Rect rétréci synchro"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Volet vénitien synchro"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Ombre de Gauche et D"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Ombre de Haut et bas"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Grille-blocs de G et D"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Grille blocs de B et H"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Pousse depuis droite"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Pousse depuis gauche"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Pousse depuis Haut"),
+    QT_TRANSLATE_NOOP("ActionDialog", "Pousse depuis bas"),
 };
 
 std::int16_t Number(const QLineEdit* edit) { return NumberOf(edit); }
@@ -101,8 +102,16 @@ bool SelectText(QListWidget* list, const QString& text) {
 }  // namespace
 
 void ActionDialog::BuildPages() {
-  static constexpr const char* kCaptions[] = {"Nop", "End", "Goto", "Call", "Return", "Curseur", "Variable", "BMP",
-                                              "WAV", "MID", "ANIM", "Exec", "Text",   "Routine", "CD",       "Print"};
+  static constexpr const char* kCaptions[] = {
+      QT_TRANSLATE_NOOP("ActionDialog", "Nop"),      QT_TRANSLATE_NOOP("ActionDialog", "End"),
+      QT_TRANSLATE_NOOP("ActionDialog", "Goto"),     QT_TRANSLATE_NOOP("ActionDialog", "Call"),
+      QT_TRANSLATE_NOOP("ActionDialog", "Return"),   QT_TRANSLATE_NOOP("ActionDialog", "Curseur"),
+      QT_TRANSLATE_NOOP("ActionDialog", "Variable"), QT_TRANSLATE_NOOP("ActionDialog", "BMP"),
+      QT_TRANSLATE_NOOP("ActionDialog", "WAV"),      QT_TRANSLATE_NOOP("ActionDialog", "MID"),
+      QT_TRANSLATE_NOOP("ActionDialog", "ANIM"),     QT_TRANSLATE_NOOP("ActionDialog", "Exec"),
+      QT_TRANSLATE_NOOP("ActionDialog", "Text"),     QT_TRANSLATE_NOOP("ActionDialog", "Routine"),
+      QT_TRANSLATE_NOOP("ActionDialog", "CD"),       QT_TRANSLATE_NOOP("ActionDialog", "Print"),
+  };
   // In notebook order: the page index is the ActionKind code.
   using Builder = ActionPage (ActionDialog::*)(QWidget*);
   static constexpr Builder kBuilders[] = {
@@ -121,18 +130,18 @@ void ActionDialog::BuildPages() {
 QWidget* ActionDialog::NewPage(const char* caption) {
   auto* page = new QWidget(pages_);
   pages_->addWidget(page);
-  pageTabs_->addTab(QString::fromUtf8(caption));
+  pageTabs_->addTab(tr(caption));
   return page;
 }
 
 ActionPage ActionDialog::BuildNopPage(QWidget* page) {
-  Explanation(page, "Ne fait aucune action. Intéressant si présent dans un random", 60);
+  Explanation(page, tr("Ne fait aucune action. Intéressant si présent dans un random"), 60);
   return {};
 }
 
 ActionPage ActionDialog::BuildEndPage(QWidget* page) {
-  Explanation(page, "Choisir cette action permet de mettre fin à l'exécution de l'application.");
-  exitCodeField_ = NumberEdit(page, "Code de retour :", "0", 150, 60, 100, 60);
+  Explanation(page, tr("Choisir cette action permet de mettre fin à l'exécution de l'application."));
+  exitCodeField_ = NumberEdit(page, tr("Code de retour :"), "0", 150, 60, 100, 60);
   return {[this](const ActionEntry& e) { SetNumber(exitCodeField_, e.number1); },
           [this](ActionEntry& e) { e.number1 = Number(exitCodeField_); }};
 }
@@ -153,7 +162,8 @@ void ActionDialog::ReadJump(QListWidget* scenes, QCheckBox* reset, ActionEntry& 
     return;
   }
   if (!chosen) {
-    services_.messageBoxes.Show("Aucune scène à brancher"_cp1252, "Information", BoxButtons::Ok, BoxIcon::Information);
+    services_.messageBoxes.Show(SELVARUNE_TEXT("ActionDialog", "Aucune scène à brancher"), "Information",
+                                BoxButtons::Ok, BoxIcon::Information);
     e.kind = ActionKind::Nop;
     return;
   }
@@ -161,27 +171,27 @@ void ActionDialog::ReadJump(QListWidget* scenes, QCheckBox* reset, ActionEntry& 
 }
 
 ActionPage ActionDialog::BuildGotoPage(QWidget* page) {
-  Explanation(page, "Cette action permet d'enchaîner sur une nouvelle scène.");
-  Text(page, "Sélection de la scène enchaînée:", 20, 26, 220, 16);
+  Explanation(page, tr("Cette action permet d'enchaîner sur une nouvelle scène."));
+  Text(page, tr("Sélection de la scène enchaînée:"), 20, 26, 220, 16);
   gotoSceneList_ = List(page, 20, 44, 200, 112);
-  gotoResetTimerBox_ = Check(page, "Reset Timer", 250, 60);
+  gotoResetTimerBox_ = Check(page, tr("Reset Timer"), 250, 60);
   return {[this](const ActionEntry& e) { FillJump(gotoSceneList_, gotoResetTimerBox_, e); },
           [this](ActionEntry& e) { ReadJump(gotoSceneList_, gotoResetTimerBox_, e); }};
 }
 
 ActionPage ActionDialog::BuildCallPage(QWidget* page) {
-  Explanation(page,
-              "Cette action enchaîne sur une nouvelle scène en mémorisant la scène d'appel. Utilisable avec Return.", 2,
-              30);
-  Text(page, "Sélection de la scène enchaînée:", 8, 34, 220, 16);
+  Explanation(
+      page, tr("Cette action enchaîne sur une nouvelle scène en mémorisant la scène d'appel. Utilisable avec Return."),
+      2, 30);
+  Text(page, tr("Sélection de la scène enchaînée:"), 8, 34, 220, 16);
   callSceneList_ = List(page, 8, 52, 180, 104);
-  callResetTimerBox_ = Check(page, "Reset Timer", 200, 52);
-  Text(page, "Sauvegarde du fond :", 200, 78, 160, 16);
+  callResetTimerBox_ = Check(page, tr("Reset Timer"), 200, 52);
+  Text(page, tr("Sauvegarde du fond :"), 200, 78, 160, 16);
   callX1Field_ = NumberEdit(page, "X1=", "0", 200, 96, 24);
   callY1Field_ = NumberEdit(page, "Y1=", "0", 280, 96, 24);
   callX2Field_ = NumberEdit(page, "X2=", "0", 200, 124, 24);
   callY2Field_ = NumberEdit(page, "Y2=", "0", 280, 124, 24);
-  pickBackgroundButton_ = Glyph(page, ZoneGlyph(), "Cliquez ici pour définir les dimensions du fond", 370, 104, 36);
+  pickBackgroundButton_ = Glyph(page, ZoneGlyph(), tr("Cliquez ici pour définir les dimensions du fond"), 370, 104, 36);
   connect(pickBackgroundButton_, &QToolButton::clicked, this,
           [this] { Guarded([this] { PickArea(callX1Field_, callY1Field_, callX2Field_, callY2Field_, false); }); });
   return {[this](const ActionEntry& e) {
@@ -201,14 +211,14 @@ ActionPage ActionDialog::BuildCallPage(QWidget* page) {
 }
 
 ActionPage ActionDialog::BuildReturnPage(QWidget* page) {
-  Explanation(page, "Dépile la scène qui a fait appel au dernier Call. Restaure également le fond", 60);
+  Explanation(page, tr("Dépile la scène qui a fait appel au dernier Call. Restaure également le fond"), 60);
   return {};
 }
 
 ActionPage ActionDialog::BuildCursorPage(QWidget* page) {
   cursorPage_ = page;
-  Explanation(page, "Modifie l'allure du curseur souris.");
-  Text(page, "Sélection du curseur:", 20, 26, 200, 16);
+  Explanation(page, tr("Modifie l'allure du curseur souris."));
+  Text(page, tr("Sélection du curseur:"), 20, 26, 200, 16);
   cursorList_ = List(page, 20, 44, 200, 112);
   // Sorted as the author reads them: letter case and accents aside, "_Standard" first.
   QStringList names;
@@ -239,37 +249,38 @@ ActionPage ActionDialog::BuildCursorPage(QWidget* page) {
 }
 
 ActionPage ActionDialog::BuildVariablePage(QWidget* page) {
-  Explanation(page, "Assignation d'une nouvelle valeur à une variable");
-  Text(page, "Entrez la commande :", 20, 44, 200, 16);
+  Explanation(page, tr("Assignation d'une nouvelle valeur à une variable"));
+  Text(page, tr("Entrez la commande :"), 20, 44, 200, 16);
   assignmentField_ = Edit(page, "", 20, 62, 440);
-  Text(page, "Ex: x=3 ou  toto$=bonjour ou k=x*y+16/2-3", 20, 92, 440, 16);
+  Text(page, tr("Ex: x=3 ou  toto$=bonjour ou k=x*y+16/2-3"), 20, 92, 440, 16);
   return {[this](const ActionEntry& e) { SetText(assignmentField_, e.text); },
           [this](ActionEntry& e) { e.text = Bytes(assignmentField_); }};
 }
 
 ActionPage ActionDialog::BuildBmpPage(QWidget* page) {
-  Explanation(page, "Chargement d'un fichier bitmap", 2);
-  Text(page, "Fichier:", 4, 20, 44, 22);
+  Explanation(page, tr("Chargement d'un fichier bitmap"), 2);
+  Text(page, tr("Fichier:"), 4, 20, 44, 22);
   bmpFileField_ = Edit(page, "", 48, 20, 272);
-  browseBmpButton_ = Glyph(page, OpenGlyph(), "Choisit le fichier de l'image", 322, 19);
-  connect(browseBmpButton_, &QToolButton::clicked, this,
-          [this] { Guarded([this] { Browse("Image Windows|*.BMP", bmpFileField_); }); });
+  browseBmpButton_ = Glyph(page, OpenGlyph(), tr("Choisit le fichier de l'image"), 322, 19);
+  connect(browseBmpButton_, &QToolButton::clicked, this, [this] {
+    Guarded([this] { Browse(SELVARUNE_TEXT("ActionDialog", "Image Windows|*.BMP"), bmpFileField_); });
+  });
   bmpXField_ = NumberEdit(page, "X=", "0", 352, 20, 18, 46);
   bmpYField_ = NumberEdit(page, "Y=", "0", 418, 20, 18, 46);
-  Text(page, "Effet d'apparition", 4, 44, 190, 16);
+  Text(page, tr("Effet d'apparition"), 4, 44, 190, 16);
   appearanceList_ = List(page, 4, 60, 190, 98);
-  for (const char* name : kAppearanceEffects) appearanceList_->addItem(QString::fromUtf8(name));
+  for (const char* name : kAppearanceEffects) appearanceList_->addItem(tr(name));
   appearanceList_->setCurrentRow(0);
-  Text(page, "Effet de disparition", 200, 44, 160, 16);
+  Text(page, tr("Effet de disparition"), 200, 44, 160, 16);
   disappearanceList_ = List(page, 200, 60, 160, 98);
-  for (const char* name : kDisappearanceEffects) disappearanceList_->addItem(QString::fromUtf8(name));
+  for (const char* name : kDisappearanceEffects) disappearanceList_->addItem(tr(name));
   disappearanceList_->setCurrentRow(0);
-  refreshBox_ = Check(page, "Rafraîchir", 370, 60);
-  refreshBox_->setToolTip(QString::fromUtf8("Affiche l'image avant de rendre la main"));
+  refreshBox_ = Check(page, tr("Rafraîchir"), 370, 60);
+  refreshBox_->setToolTip(tr("Affiche l'image avant de rendre la main"));
   refreshBox_->setChecked(true);
-  ignorePaletteBox_ = Check(page, "Ignore palette", 370, 82);
-  ignorePaletteBox_->setToolTip(QString::fromUtf8("Charge l'image sans sa palette"));
-  placePictureButton_ = Glyph(page, PlaceGlyph(), "Place l'image sur le fond de la scène", 370, 110, 36);
+  ignorePaletteBox_ = Check(page, tr("Ignore palette"), 370, 82);
+  ignorePaletteBox_->setToolTip(tr("Charge l'image sans sa palette"));
+  placePictureButton_ = Glyph(page, PlaceGlyph(), tr("Place l'image sur le fond de la scène"), 370, 110, 36);
   connect(placePictureButton_, &QToolButton::clicked, this, [this] { Guarded([this] { PlacePicture(); }); });
   return {[this](const ActionEntry& e) {
             SetText(bmpFileField_, e.text);
@@ -293,22 +304,22 @@ ActionPage ActionDialog::BuildBmpPage(QWidget* page) {
 
 // WAV, MID and ANIM: the file, a browse button, blocking and looping (and, for a video, its place).
 void ActionDialog::BuildMediaControls(QWidget* page, const MediaControls& media) {
-  Explanation(page, media.explanation);
-  Text(page, media.fileLabel, 20, 32, 300, 16);
+  Explanation(page, tr(media.explanation));
+  Text(page, tr(media.fileLabel), 20, 32, 300, 16);
   *media.file = Edit(page, "", 20, 50, 400);
-  *media.browse = Glyph(page, OpenGlyph(), "Choisit le fichier", 424, 49);
+  *media.browse = Glyph(page, OpenGlyph(), tr("Choisit le fichier"), 424, 49);
   QLineEdit* target = *media.file;
-  const std::string filter = Utf8ToWindows1252(media.filter);
+  const std::string filter = ToWindows1252(tr(media.filter));
   connect(*media.browse, &QToolButton::clicked, this,
-          [this, target, filter] { Guarded([this, target, filter] { Browse(filter.c_str(), target); }); });
+          [this, target, filter] { Guarded([this, target, filter] { Browse(filter, target); }); });
   const bool video = media.note == nullptr;
   if (video) {
     animXField_ = NumberEdit(page, "X=", "0", 20, 84);
     animYField_ = NumberEdit(page, "Y=", "0", 100, 84);
   }
-  *media.blocking = Check(page, "Bloquant", video ? 200 : 20, 84);
-  *media.looping = Check(page, "Bouclant", video ? 310 : 130, 84);
-  if (!video) Explanation(page, media.note, 138);
+  *media.blocking = Check(page, tr("Bloquant"), video ? 200 : 20, 84);
+  *media.looping = Check(page, tr("Bouclant"), video ? 310 : 130, 84);
+  if (!video) Explanation(page, tr(media.note), 138);
 }
 
 // WAV and MID: the file and how it plays.
@@ -328,21 +339,29 @@ ActionPage ActionDialog::BuildSoundPage(QWidget* page, const MediaControls& medi
 }
 
 ActionPage ActionDialog::BuildWavPage(QWidget* page) {
-  return BuildSoundPage(page, {"Lecture d'un échantillon sonore", "Fichier (rien pour stopper):",
-                               "N.B: bloquant et bouclant ne bloque que sur le premier passage", "Echantillon|*.WAV",
-                               &wavFileField_, &browseWavButton_, &wavBlockingBox_, &wavLoopingBox_});
+  return BuildSoundPage(
+      page, {QT_TRANSLATE_NOOP("ActionDialog", "Lecture d'un échantillon sonore"),
+             QT_TRANSLATE_NOOP("ActionDialog", "Fichier (rien pour stopper):"),
+             QT_TRANSLATE_NOOP("ActionDialog", "N.B: bloquant et bouclant ne bloque que sur le premier passage"),
+             QT_TRANSLATE_NOOP("ActionDialog", "Echantillon|*.WAV"), &wavFileField_, &browseWavButton_,
+             &wavBlockingBox_, &wavLoopingBox_});
 }
 
 ActionPage ActionDialog::BuildMidPage(QWidget* page) {
-  return BuildSoundPage(page, {"Lecture d'une musique MIDI", "Fichier : (rien pour stopper)",
-                               "N.B: Bloquant et bouclant ne bloque que sur le premier passage", "Séquence MIDI|*.MID",
-                               &midFileField_, &browseMidButton_, &midBlockingBox_, &midLoopingBox_});
+  return BuildSoundPage(
+      page, {QT_TRANSLATE_NOOP("ActionDialog", "Lecture d'une musique MIDI"),
+             QT_TRANSLATE_NOOP("ActionDialog", "Fichier : (rien pour stopper)"),
+             QT_TRANSLATE_NOOP("ActionDialog", "N.B: Bloquant et bouclant ne bloque que sur le premier passage"),
+             QT_TRANSLATE_NOOP("ActionDialog", "Séquence MIDI|*.MID"), &midFileField_, &browseMidButton_,
+             &midBlockingBox_, &midLoopingBox_});
 }
 
 ActionPage ActionDialog::BuildAnimPage(QWidget* page) {
-  BuildMediaControls(page, {"Chargement d'un fichier avi", "Fichier (rien pour stopper):", nullptr,
-                            "Toutes Video|*.AVI;*.MOV|Video for Windows|*.AVI|QuickTime|*.MOV", &animFileField_,
-                            &browseAnimButton_, &animBlockingBox_, &animLoopingBox_});
+  BuildMediaControls(
+      page, {QT_TRANSLATE_NOOP("ActionDialog", "Chargement d'un fichier avi"),
+             QT_TRANSLATE_NOOP("ActionDialog", "Fichier (rien pour stopper):"), nullptr,
+             QT_TRANSLATE_NOOP("ActionDialog", "Toutes Video|*.AVI;*.MOV|Video for Windows|*.AVI|QuickTime|*.MOV"),
+             &animFileField_, &browseAnimButton_, &animBlockingBox_, &animLoopingBox_});
   return {[this](const ActionEntry& e) {
             SetText(animFileField_, e.text);
             SetNumber(animXField_, e.number2);
@@ -358,23 +377,25 @@ ActionPage ActionDialog::BuildAnimPage(QWidget* page) {
 }
 
 ActionPage ActionDialog::BuildExecPage(QWidget* page) {
-  Explanation(page, "Exécution d'une commande (programme) externe Dos ou Windows.", 2, 14);
-  Explanation(page, "Pour une session DOS, taper juste COMMAND", 16, 14);
-  Explanation(page, "Pour une application Dos/Windows, rentrer l'accès au .EXE", 30, 14);
-  Text(page, "ligne de commande:", 8, 47, 120, 22);
+  Explanation(page, tr("Exécution d'une commande (programme) externe Dos ou Windows."), 2, 14);
+  Explanation(page, tr("Pour une session DOS, taper juste COMMAND"), 16, 14);
+  Explanation(page, tr("Pour une application Dos/Windows, rentrer l'accès au .EXE"), 30, 14);
+  Text(page, tr("ligne de commande:"), 8, 47, 120, 22);
   commandLineField_ = Edit(page, "write.exe", 128, 47, 316);
-  browseProgramButton_ = Glyph(page, OpenGlyph(), "Choisit le programme", 448, 46);
+  browseProgramButton_ = Glyph(page, OpenGlyph(), tr("Choisit le programme"), 448, 46);
   connect(browseProgramButton_, &QToolButton::clicked, this, [this] {
-    Guarded([this] { Browse("Fichiers exécutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*"_cp1252, commandLineField_); });
+    Guarded([this] {
+      Browse(SELVARUNE_TEXT("ActionDialog", "Fichiers exécutables|*.EXE;*.COM;*.BAT|Tout fichier|*.*"),
+             commandLineField_);
+    });
   });
-  showModeGroup_ =
-      new RadioGroup(QString::fromUtf8("Mode d'affichage"),
-                     {QString::fromUtf8("Normal"), QString::fromUtf8("Minimisé"), QString::fromUtf8("Maximisé"),
-                      QString::fromUtf8("Inactif devant"), QString::fromUtf8("Inactif arrière")},
-                     3, page);
+  showModeGroup_ = new RadioGroup(
+      tr("Mode d'affichage"),
+      {tr("Normal"), tr("Minimisé"), tr("Maximisé"), tr("Inactif devant"), tr("Inactif arrière")}, 3, page);
   showModeGroup_->setGeometry(8, 72, 467, 56);
   showModeGroup_->SetItemIndex(0);
-  Explanation(page, "Attention ! Pour une utilisation sur CD, pensez à recopier l'exécutable dans un chemin identique",
+  Explanation(page,
+              tr("Attention ! Pour une utilisation sur CD, pensez à recopier l'exécutable dans un chemin identique"),
               130, 30);
   return {[this](const ActionEntry& e) {
             SetText(commandLineField_, e.text);
@@ -387,14 +408,14 @@ ActionPage ActionDialog::BuildExecPage(QWidget* page) {
 }
 
 ActionPage ActionDialog::BuildTextPage(QWidget* page) {
-  Explanation(page, "Placement d'un texte à l'écran");
+  Explanation(page, tr("Placement d'un texte à l'écran"));
   textXField_ = NumberEdit(page, "X=", "40", 20, 36);
   textYField_ = NumberEdit(page, "Y=", "50", 100, 36);
-  chooseFontButton_ = Glyph(page, FontGlyph(), "Choisit la police du texte", 190, 31, 32);
+  chooseFontButton_ = Glyph(page, FontGlyph(), tr("Choisit la police du texte"), 190, 31, 32);
   connect(chooseFontButton_, &QToolButton::clicked, this, [this] { Guarded([this] { ChooseFont(); }); });
-  placeTextButton_ = Glyph(page, PlaceGlyph(), "Place le texte sur le fond de la scène", 228, 31, 32);
+  placeTextButton_ = Glyph(page, PlaceGlyph(), tr("Place le texte sur le fond de la scène"), 228, 31, 32);
   connect(placeTextButton_, &QToolButton::clicked, this, [this] { Guarded([this] { PlaceText(); }); });
-  Text(page, "Contenu du message :", 20, 72, 200, 16);
+  Text(page, tr("Contenu du message :"), 20, 72, 200, 16);
   messageField_ = Edit(page, "Selvarune", 20, 90, 440);
   return {[this](const ActionEntry& e) {
             SetNumber(textXField_, e.number1);
@@ -411,34 +432,31 @@ ActionPage ActionDialog::BuildTextPage(QWidget* page) {
 }
 
 ActionPage ActionDialog::BuildRoutinePage(QWidget* page) {
-  Explanation(page, "Exécution d'une routine interne.", 2);
-  Text(page, "Commande:", 4, 20, 68, 22)->setWordWrap(false);  // one word: wrapped, it was cut
+  Explanation(page, tr("Exécution d'une routine interne."), 2);
+  Text(page, tr("Commande:"), 4, 20, 68, 22)->setWordWrap(false);  // one word: wrapped, it was cut
   routineCommandField_ = Edit(page, "Flush", 72, 20, 248);
   routineGroup_ =
-      new RadioGroup(QString::fromUtf8("Choix de la routine"),
-                     {QString::fromUtf8("Rafraîchir l'écran"), QString::fromUtf8("Afficher barre multimédia"),
-                      QString::fromUtf8("Cacher Barre multimédia"), QString::fromUtf8("Afficher texte fenêtré"),
-                      QString::fromUtf8("Cacher texte fenêtré"), QString::fromUtf8("AutoInstall")},
+      new RadioGroup(tr("Choix de la routine"),
+                     {tr("Rafraîchir l'écran"), tr("Afficher barre multimédia"), tr("Cacher Barre multimédia"),
+                      tr("Afficher texte fenêtré"), tr("Cacher texte fenêtré"), tr("AutoInstall")},
                      1, page);
   routineGroup_->setGeometry(4, 44, 184, 114);  // up to the next group: its captions whole
   routineGroup_->SetItemIndex(0);
-  mediaTypeGroup_ = new RadioGroup(QString::fromUtf8("Type"),
-                                   {QString::fromUtf8("Sons Wav"), QString::fromUtf8("Zik Midi"),
-                                    QString::fromUtf8("Animation"), QString::fromUtf8("CD Audio")},
-                                   1, page);
+  mediaTypeGroup_ =
+      new RadioGroup(tr("Type"), {tr("Sons Wav"), tr("Zik Midi"), tr("Animation"), tr("CD Audio")}, 1, page);
   mediaTypeGroup_->setGeometry(190, 44, 130, 90);
   mediaTypeGroup_->SetItemIndex(0);
-  coordinatesBox_ = new QGroupBox(QString::fromUtf8("Coordonnées"), page);
+  coordinatesBox_ = new QGroupBox(tr("Coordonnées"), page);
   coordinatesBox_->setGeometry(326, 16, 152, 118);
   routineXField_ = NumberEdit(coordinatesBox_, "X=", "0", 6, 18, 20, 44);
   routineYField_ = NumberEdit(coordinatesBox_, "Y=", "0", 78, 18, 20, 44);
-  routineWidthField_ = NumberEdit(coordinatesBox_, "L=", "250", 6, 46, 20, 44);
-  routineHeightField_ = NumberEdit(coordinatesBox_, "H=", "30", 78, 46, 20, 44);
-  pickCoordinatesButton_ = Glyph(coordinatesBox_, ZoneGlyph(), "Saisie interactive des coordonnées", 58, 76, 34);
-  memoFileButton_ = new QPushButton(QString::fromUtf8("Nom de fichier"), page);
+  routineWidthField_ = NumberEdit(coordinatesBox_, tr("L="), "250", 6, 46, 20, 44);
+  routineHeightField_ = NumberEdit(coordinatesBox_, tr("H="), "30", 78, 46, 20, 44);
+  pickCoordinatesButton_ = Glyph(coordinatesBox_, ZoneGlyph(), tr("Saisie interactive des coordonnées"), 58, 76, 34);
+  memoFileButton_ = new QPushButton(tr("Nom de fichier"), page);
   memoFileButton_->setGeometry(190, 44, 130, 26);
-  memoFileLabel_ = Text(page, "c:\\config.sys", 190, 74, 134, 16);
-  groupNameLabel_ = Text(page, "Nom du groupe :", 190, 44, 130, 16);
+  memoFileLabel_ = Text(page, tr("c:\\config.sys"), 190, 74, 134, 16);
+  groupNameLabel_ = Text(page, tr("Nom du groupe :"), 190, 44, 130, 16);
   groupNameField_ = Edit(page, "Selvarune", 190, 62, 130);
   for (QWidget* control : std::initializer_list<QWidget*>{mediaTypeGroup_, coordinatesBox_, memoFileButton_,
                                                           memoFileLabel_, groupNameLabel_, groupNameField_}) {
@@ -463,9 +481,9 @@ ActionPage ActionDialog::BuildRoutinePage(QWidget* page) {
 }
 
 ActionPage ActionDialog::BuildCdPage(QWidget* page) {
-  Explanation(page, "Joue une piste CD-Audio");
-  trackField_ = NumberEdit(page, "N° de la piste (0 pour arrêter) :", "1", 100, 56, 180, 50);
-  cdLoopingBox_ = Check(page, "Bouclant", 100, 90);
+  Explanation(page, tr("Joue une piste CD-Audio"));
+  trackField_ = NumberEdit(page, tr("N° de la piste (0 pour arrêter) :"), "1", 100, 56, 180, 50);
+  cdLoopingBox_ = Check(page, tr("Bouclant"), 100, 90);
   return {[this](const ActionEntry& e) {
             SetNumber(trackField_, e.number1);
             cdLoopingBox_->setChecked(CdFlags::Of(e.number2).looping);
@@ -477,13 +495,13 @@ ActionPage ActionDialog::BuildCdPage(QWidget* page) {
 }
 
 ActionPage ActionDialog::BuildPrintPage(QWidget* page) {
-  Explanation(page, "Imprime la page graphique actuelle");
-  portraitButton_ = new QRadioButton(QString::fromUtf8("Portrait"), page);
+  Explanation(page, tr("Imprime la page graphique actuelle"));
+  portraitButton_ = new QRadioButton(tr("Portrait"), page);
   portraitButton_->setGeometry(100, 50, 110, 20);
   portraitButton_->setChecked(true);
-  landscapeButton_ = new QRadioButton(QString::fromUtf8("Paysage"), page);
+  landscapeButton_ = new QRadioButton(tr("Paysage"), page);
   landscapeButton_->setGeometry(100, 74, 110, 20);
-  fullPageBox_ = Check(page, "Pleine Page", 250, 62);
+  fullPageBox_ = Check(page, tr("Pleine Page"), 250, 62);
   return {[this](const ActionEntry& e) {
             const PrintFlags flags = PrintFlags::Of(e.number1);
             (flags.landscape ? landscapeButton_ : portraitButton_)->setChecked(true);

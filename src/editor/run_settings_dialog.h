@@ -3,6 +3,7 @@
 // requires, full screen or not, the title shown while it runs, and, for the
 // editor's runs, keyboard access to the hot zones and the player's own voice.
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QCheckBox;
@@ -17,6 +18,8 @@ class Arbo;
 class MessageBoxes;
 
 class RunSettingsDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(RunSettingsDialog)
+
  public:
   explicit RunSettingsDialog(QWidget* parent = nullptr);
 

@@ -24,9 +24,6 @@ namespace selvarune {
 
 class RunWindow;
 
-// The start of the error text when memory runs out ("Mémoire insuffisante").
-inline constexpr const char* kOutOfMemoryText = "Mémoire insuffisante"_cp1252;
-
 // The memory of a picture of that size, 32 bits a pixel.
 constexpr std::size_t PixelBytes(std::int64_t width, std::int64_t height) noexcept {
   return width <= 0 || height <= 0 ? 0 : static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;

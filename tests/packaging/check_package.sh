@@ -16,6 +16,8 @@ for page in selvarune selvarune-run selvarune-arb; do
   test -f "$root/usr/share/man/man1/$page.1.gz"
   test -f "$root/usr/share/bash-completion/completions/$page"
 done
+# The English texts of the windows, where the programs look beside themselves.
+test -f "$root/usr/share/selvarune/translations/selvarune_en.qm"
 "$root/usr/bin/selvarune-arb" --version
 "$root/usr/bin/selvarune-run" --version
 "$root/usr/bin/selvarune" --version

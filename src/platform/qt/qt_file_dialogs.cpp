@@ -1,4 +1,5 @@
 #include "platform/qt/qt_file_dialogs.h"
+#include "platform/interface_texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +25,7 @@ namespace {
 class FileTypes : public QFileIconProvider {
  public:
   QString type(const QFileInfo& info) const override {
-    if (info.isDir()) return QStringLiteral("Dossier");
+    if (info.isDir()) return QtFileDialogs::tr("Dossier");
     return QFileIconProvider::type(info);
   }
 };
@@ -95,8 +96,8 @@ std::optional<std::string> QtFileDialogs::Run(const FileDialogRequest& request, 
   const std::string path = ToWindows1252(chosen);
   if (QStringFrom1252(path) != chosen) {
     // A name the arbo's code page cannot hold would name another file.
-    boxes_.ShowError("Nom de fichier impossible \xE0 utiliser : " + ToWindows1252Showing(chosen) + "\n" +
-                     RefusalOfCharactersOutside1252(chosen));
+    boxes_.ShowError(WithArguments(SELVARUNE_TEXT("QtFileDialogs", "Nom de fichier impossible à utiliser : %1\n%2"),
+                                   {ToWindows1252Showing(chosen), RefusalOfCharactersOutside1252(chosen)}));
     return std::nullopt;
   }
   return path;

@@ -4,6 +4,7 @@
 // save dialog adds the default extension to a name without one and asks before
 // overwriting; the open dialog accepts only existing files.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,8 @@ namespace selvarune {
 class MessageBoxes;
 
 class QtFileDialogs : public FileDialogs {
+  Q_DECLARE_TR_FUNCTIONS(QtFileDialogs)
+
  public:
   explicit QtFileDialogs(MessageBoxes& boxes) : boxes_(boxes) {}
   std::optional<std::string> Open(const FileDialogRequest& request) override;
