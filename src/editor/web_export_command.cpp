@@ -1,6 +1,6 @@
-// Fichier -> "Exporter pour le Web…": the arbo as saved, exported beside its
-// file into NAME-web/, the progress box showing each file, then what was
-// converted, what could not be, and the total size.
+// Fichier -> "Exporter pour le Web…": the arbo as saved, exported into the
+// folder chosen (NAME-web/ beside its file proposed), the progress box showing
+// each file, then what was converted, what could not be, and the total size.
 #include <QCoreApplication>
 #include <QLabel>
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "editor/progress_box.h"
 #include "editor/window_look.h"
 #include "platform/errors.h"
+#include "platform/file_dialogs.h"
 #include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
@@ -46,7 +47,11 @@ void MainWindow::ExportWeb() {
     return;
   }
   const std::filesystem::path arbo(filePath_);
-  const std::filesystem::path folder = arbo.parent_path() / (arbo.stem().string() + "-web");
+  const std::filesystem::path proposed = arbo.parent_path() / (arbo.stem().string() + "-web");
+  const auto chosen =
+      services_.fileDialogs.Folder(FileDialogRequest{"Exporter pour le Web", "", proposed.string(), "", false});
+  if (!chosen) return;
+  const std::filesystem::path folder(*chosen);
   ProgressBox* box = windows_.progress_box;
   const auto progress = [box](int done, int total, const std::string& what) {
     if (box == nullptr) return;

@@ -67,7 +67,7 @@ std::string ShellFailureText(int result) {
                             "Essai de chargement d'un fichier compressé.\nLe décompresser avant de le charger.");
     case 20: return SELVARUNE_TEXT("Player", "Fichier .DLL invalide. Une des DLLs requises est corrompue");
     case 21: return SELVARUNE_TEXT("Player", "L'application requiert les extensions Windows 32-bit");
-    case 31: return SELVARUNE_TEXT("Player", "Pas d'association pour ce fichier");
+    case kShellNoProgram: return SELVARUNE_TEXT("Player", "Pas d'association pour ce fichier");
     default: return WithArguments(SELVARUNE_TEXT("Player", "Erreur inconnue :%1"), {std::to_string(result)});
   }
 }
@@ -112,7 +112,11 @@ void Player::ExecCommand(std::string_view command, int mode) {
   const ShowMode show = known.value_or(ShowMode::Normal);
   const int result = platform_.shell.Execute(file, parameters, directory, show);
   if (result <= 32) {
-    ShowInformation(file + ":\n" + ShellFailureText(result));
+    // A browser opens the documents it shows; nothing else can be started there.
+    const bool refusedByBrowser = result == kShellNoProgram && platform_.system.InBrowser();
+    ShowInformation(file + ":\n" +
+                    (refusedByBrowser ? "Impossible dans un navigateur : un programme ne peut pas y être lancé"_cp1252
+                                      : ShellFailureText(result)));
   } else if (show == ShowMode::InactiveBehind) {
     window_.BringToTop();
   }
@@ -169,12 +173,15 @@ void Player::AutoInstall(std::string_view group, std::string_view commandLine, s
   const auto fail = [this](std::string_view text) {
     platform_.messageBoxes.Show(text, SELVARUNE_TEXT("Player", "Erreur"), BoxButtons::Ok, BoxIcon::None);
   };
+  const bool inBrowser = platform_.system.InBrowser();
   if (!connected || !manager.Execute("[CreateGroup(\"" + std::string(group) + "\")]\r\n"))
-    fail(SELVARUNE_TEXT("Player", "Création de groupe impossible"));
+    fail(inBrowser ? "Impossible dans un navigateur : création de groupe"_cp1252
+                   : SELVARUNE_TEXT("Player", "Création de groupe impossible"));
   platform_.application.ProcessPendingEvents();
   if (!connected || !manager.Execute("[AddItem(\"" + DoubledQuotes(commandLine) + "\",\"" + DoubledQuotes(name) +
                                      "\"," + icon + ")]\r\n"))
-    fail(SELVARUNE_TEXT("Player", "Création d'icône impossible"));
+    fail(inBrowser ? "Impossible dans un navigateur : création d'icône"_cp1252
+                   : SELVARUNE_TEXT("Player", "Création d'icône impossible"));
   if (connected) manager.Disconnect();
 }
 

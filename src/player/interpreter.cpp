@@ -16,6 +16,7 @@
 #include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/run_window.h"
+#include "platform/system_facts.h"
 #include "platform/windows1252_literal.h"
 #include "player/player.h"
 #include "player/show_picture.h"
@@ -32,7 +33,8 @@ std::string EndlessNestingText() {
 }  // namespace
 
 void Player::RunList(const ActionList& list) {
-  if (listDepth_ >= kMaxListNesting) throw ArboError(EndlessNestingText());
+  if (listDepth_ >= (platform_.system.InBrowser() ? kMaxListNestingInBrowser : kMaxListNesting))
+    throw ArboError(EndlessNestingText());
   // A list begun again inside itself in the state it began in does the same
   // again forever: what runs depends only on the scene, the variables
   // (formulas read nothing else that changes) and, through Return, the call

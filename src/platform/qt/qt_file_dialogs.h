@@ -2,7 +2,8 @@
 // Open and save dialogs as QFileDialog (Qt's own widgets, the same on every
 // desktop, so that tests can drive them). Filters match in any letter case; the
 // save dialog adds the default extension to a name without one and asks before
-// overwriting; the open dialog accepts only existing files.
+// overwriting; the open dialog accepts only existing files; the folder dialog
+// opens on the folder proposed.
 
 #include <QCoreApplication>
 #include <QString>
@@ -21,9 +22,11 @@ class QtFileDialogs : public FileDialogs {
   explicit QtFileDialogs(MessageBoxes& boxes) : boxes_(boxes) {}
   std::optional<std::string> Open(const FileDialogRequest& request) override;
   std::optional<std::string> Save(const FileDialogRequest& request) override;
+  std::optional<std::string> Folder(const FileDialogRequest& request) override;
 
  private:
   std::optional<std::string> Run(const FileDialogRequest& request, bool save);
+  std::optional<std::string> Chosen(const FileDialogRequest& request, const QString& chosen);
   MessageBoxes& boxes_;
 };
 
