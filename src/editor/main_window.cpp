@@ -56,7 +56,7 @@ void AtEventBoundary(MessageBoxes& boxes, Work work) {
 MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windows)
     : arbo_(arbo), services_(services), windows_(windows), history_(std::make_unique<UndoHistory>()) {
   setObjectName(QStringLiteral("MainWindow"));
-  setWindowTitle(QString::fromUtf8("Générateur d'arbo multimédia."));
+  setWindowTitle(tr("Générateur d'arbo multimédia."));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   ApplyEditorLook(*this);
@@ -84,7 +84,7 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   pageTabs_->setShape(QTabBar::RoundedSouth);
   pageTabs_->setGeometry(0, 367, 635, 19);
   pageTabs_->setDrawBase(false);
-  HintRouter::SetHint(pageTabs_, QString::fromUtf8("Choisit entre construction évènementielle ou par script"));
+  HintRouter::SetHint(pageTabs_, tr("Choisit entre construction évènementielle ou par script"));
 
   helpLine_ = new QLabel(client);
   helpLine_->setGeometry(0, 386, 635, 17);
@@ -110,6 +110,7 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   StartUp();
   RefuseCharactersOutside1252In(*this, services_.messageBoxes);
   NoteGrowingControls();
+  NameControls();
   client->installEventFilter(this);
   // Opens at its own size; the author may enlarge it.
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -118,15 +119,15 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
 MainWindow::~MainWindow() {
   // The window's destruction takes the focus from a field, whose end of typing
   // would then record into a history already gone.
-  for (QLineEdit* field : {x1Field_, x2Field_, y1Field_, y2Field_}) field->disconnect(this);
+  for (QLineEdit* field : {x1Field_, x2Field_, y1Field_, y2Field_, accessibleNameField_}) field->disconnect(this);
 }
 
 void MainWindow::StartUp() {
   {
     const QSignalBlocker blocker(pageTabs_);
     while (pageTabs_->count() > 0) pageTabs_->removeTab(0);
-    pageTabs_->addTab(QString::fromUtf8("Arbo"));
-    pageTabs_->addTab(QString::fromUtf8("Script"));
+    pageTabs_->addTab(tr("Arbo"));
+    pageTabs_->addTab(tr("Script"));
     pageTabs_->setCurrentIndex(0);
   }
   pages_->setCurrentIndex(0);
@@ -134,7 +135,7 @@ void MainWindow::StartUp() {
   filePath_ = "Untitled.Arb";
   fileKnown_ = false;
   RefreshEditor();
-  helpLine_->setText(QString::fromUtf8("Aide en ligne"));
+  helpLine_->setText(tr("Aide en ligne"));
   history_->Restart(arbo_);
   NoteSaved();
   ShowFileState();
@@ -177,7 +178,8 @@ void MainWindow::ConnectControls() {
     });
     panel.box->installEventFilter(this);  // Delete
   }
-  for (QWidget* watched : std::initializer_list<QWidget*>{variableList_, sceneList_, surfaceScroller_}) {
+  for (QWidget* watched :
+       std::initializer_list<QWidget*>{variableList_, sceneList_, surfaceScroller_, callerList_, calleeList_}) {
     watched->installEventFilter(this);
   }
 
@@ -192,6 +194,9 @@ void MainWindow::ConnectControls() {
   field(x2Field_, &MainWindow::SetX2);
   field(y1Field_, &MainWindow::SetY1);
   field(y2Field_, &MainWindow::SetY2);
+  connect(accessibleNameField_, &QLineEdit::textEdited, this, [this](const QString& name) { SetAccessibleName(name); });
+  connect(accessibleNameField_, &QLineEdit::editingFinished, this, [this] { AfterCommand(); });
+  accessibleNameField_->installEventFilter(this);
 
   connect(pageTabs_, &QTabBar::currentChanged, this, [this](int tab) { RunCommand([this, tab] { SwitchPage(tab); }); });
   on(newItem_, &QAction::triggered, &MainWindow::NewArbo);
@@ -214,6 +219,7 @@ void MainWindow::ConnectControls() {
   on(moveSceneUpItem_, &QAction::triggered, &MainWindow::MoveSceneUp);
   on(moveSceneDownItem_, &QAction::triggered, &MainWindow::MoveSceneDown);
   on(renameSceneItem_, &QAction::triggered, &MainWindow::RenameScene);
+  on(describeSceneItem_, &QAction::triggered, &MainWindow::DescribeScene);
 }
 
 void MainWindow::RunCommand(const std::function<void()>& work) {
@@ -244,7 +250,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == helpLine_ && event->type() == QEvent::MouseMove) {
     ShowMemoryFigures();
   } else if (event->type() == QEvent::ShortcutOverride &&
-             (watched == x1Field_ || watched == x2Field_ || watched == y1Field_ || watched == y2Field_)) {
+             (watched == x1Field_ || watched == x2Field_ || watched == y1Field_ || watched == y2Field_ ||
+              watched == accessibleNameField_)) {
     // Not taken by the field: the menu's undo and redo run.
     auto* press = static_cast<QKeyEvent*>(event);
     const QKeySequence keys(press->keyCombination());
@@ -260,6 +267,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       }
       if (void(MainWindow::*remove)() = RemoverOf(watched)) {
         RunCommand([this, remove] { (this->*remove)(); });
+        return true;
+      }
+    }
+    // Enter does what the mouse's double-click (or click) does: rewrite an entry, go to a scene.
+    if ((press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) && press->modifiers() == Qt::NoModifier) {
+      if (const ActionListPanel* panel = PanelOf(watched); panel != nullptr && panel->box->currentItem() != nullptr) {
+        RunCommand([this, panel] { RewriteAction(*panel); });
+        return true;
+      }
+      if (watched == callerList_ || watched == calleeList_) {
+        RunCommand([this, watched] { watched == callerList_ ? GoToCaller() : GoToCallee(); });
         return true;
       }
     }

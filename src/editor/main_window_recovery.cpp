@@ -11,9 +11,11 @@
 
 #include "editor/main_window.h"
 #include "editor/undo_history.h"
+#include "model/access_names.h"
 #include "model/arbo_file.h"
 #include "model/script_writer.h"
 #include "platform/errors.h"
+#include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
@@ -52,6 +54,7 @@ void MainWindow::SaveRecoveryCopy() {
   }
   try {
     WriteArboFile(std::filesystem::path(file), ScriptPageShown() ? ScriptLines() : WriteScript(arbo_));
+    WriteAccessNamesBeside(file, ScriptPageShown() ? scriptPageNames_ : AccessNamesOf(arbo_));
   } catch (const ArboError&) {
     // A copy that cannot be written leaves the author's work as it is; the
     // next change tries again.
@@ -64,13 +67,13 @@ void MainWindow::DropRecoveryCopy() {
   if (file.empty()) return;
   std::error_code ignored;
   std::filesystem::remove(std::filesystem::path(file), ignored);
+  WriteAccessNamesBeside(file, {});
 }
 
 bool MainWindow::OfferRecovery() {
   const std::string file = RecoveryFile();
   if (file.empty() || !std::filesystem::is_regular_file(std::filesystem::path(file))) return false;
-  const QString when =
-      QFileInfo(QString::fromStdString(file)).lastModified().toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm:ss"));
+  const QString when = QFileInfo(QString::fromStdString(file)).lastModified().toString(tr("dd/MM/yyyy 'à' HH:mm:ss"));
   QString authorsFile;
   {
     const QSettings settings(QString::fromStdString(services_.settingsFile), QSettings::IniFormat);
@@ -78,8 +81,10 @@ bool MainWindow::OfferRecovery() {
   }
   const QString name = authorsFile.isEmpty() ? QStringLiteral("Untitled.Arb") : QFileInfo(authorsFile).fileName();
   const BoxAnswer answer = services_.messageBoxes.Show(
-      "Selvarune s'est arrêté sans enregistrer l'arbo "_cp1252 + ToWindows1252(name) +
-          ".\nUn état sauvé automatiquement le "_cp1252 + ToWindows1252(when) + " peut être récupéré."_cp1252,
+      WithArguments(SELVARUNE_TEXT("MainWindow",
+                                   "Selvarune s'est arrêté sans enregistrer l'arbo %1.\n"
+                                   "Un état sauvé automatiquement le %2 peut être récupéré."),
+                    {ToWindows1252(name), ToWindows1252(when)}),
       "", BoxButtons::RecoverIgnore, BoxIcon::Question);
   if (answer != BoxAnswer::Recover) {
     DropRecoveryCopy();
@@ -88,6 +93,8 @@ bool MainWindow::OfferRecovery() {
   const std::vector<ShortString> lines = ReadArboFile(std::filesystem::path(file));
   if (!authorsFile.isEmpty()) NoteArboFile(authorsFile.toStdString());
   ReadLinesIntoArbo(lines, true);
+  std::string problem;  // a copy that cannot be read gives the scenes no names
+  GiveAccessNames(arbo_, ReadAccessNamesBeside(file, problem));
   RefreshEditor();
   history_->Restart(arbo_);
   // Copied only while unsaved: it is unsaved again, and stays until saved.

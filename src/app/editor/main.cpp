@@ -3,18 +3,16 @@
 // runs the message loop until the editor closes.
 
 #include <QApplication>
-#include <QLocale>
 #include <QSettings>
-#include <QTranslator>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "app/window_platform/window_platform.h"
 #include "dialogs/action_dialog.h"
 #include "dialogs/condition_dialog.h"
 #include "dialogs/qt_font_chooser.h"
 #include "dialogs/zone_picker.h"
-#include "app/window_platform/window_platform.h"
 #include "editor/about_box.h"
 #include "editor/analysis_window.h"
 #include "editor/cd_preparation_dialog.h"
@@ -33,11 +31,18 @@
 #include "platform/errors.h"
 #include "platform/graphviz/gvc_graph_renderer.h"
 #include "platform/media/media_capabilities.h"
+#include "platform/media/media_device_set.h"
 #include "platform/qt/qt_file_dialogs.h"
-#include "platform/qt/qt_french_texts.h"
 #include "platform/qt/qt_input_query.h"
+#include "platform/qt/qt_interface_language.h"
 #include "platform/qt/qt_run_window.h"
+#include "platform/qt/qt_speech.h"
+#include "platform/qt/qt_ui_queue.h"
+#include "platform/speaking_message_boxes.h"
+#include "platform/switched_speech.h"
+#include "player/arbo_access.h"
 #include "player/player.h"
+#include "player/self_voicing.h"
 
 #ifndef SELVARUNE_VERSION
 #define SELVARUNE_VERSION "0.1"
@@ -69,10 +74,8 @@ bool AnsweredAtOnce(int argc, char** argv) {
 int RunEditor(int& argc, char** argv) {
   using namespace selvarune;
   QApplication qtApplication(argc, argv);
-  const std::unique_ptr<QTranslator> french = FrenchQtTexts();
-  if (french != nullptr) QApplication::installTranslator(french.get());
-  // The descriptions of file types in the file dialogs come in the program's language.
-  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  const InterfaceTexts texts(ChosenInterfaceLanguage());
+  if (!texts.Found()) std::cerr << kNoEnglishTexts;
   SteadyClock clock;
   WindowPlatform desktop(clock);
   QtApplication& application = desktop.application;
@@ -91,6 +94,9 @@ int RunEditor(int& argc, char** argv) {
   DesktopPaths& paths = desktop.paths;
   // The action dialog's cursor preview; the player keeps a table of its own.
   CursorTable cursorTable;
+  // The devices live as long as the editor: every run (F9) plays on them.
+  const auto mediaDevices = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
+  MediaDevices& media = *mediaDevices;
   Arbo arbo;
   // In the user's configuration folder (~/.config/Selvarune/editor.ini).
   const std::string settingsFile =
@@ -105,16 +111,31 @@ int RunEditor(int& argc, char** argv) {
   // Items that AutoInstall makes from a run in the editor start the arbo's file
   // (the window's, as the file system names it) with the player beside the editor.
   const std::unique_ptr<ProgramManager> programManager = EditorProgramManager(system.ProgramPath(), main_window, paths);
-  const Platform platform = desktop.For(messageBoxes, system, *programManager);
+  // The player's boxes say their texts while a run has the voice ("Voix").
+  SwitchedSpeech runVoice;
+  SpeakingMessageBoxes runBoxes(messageBoxes, runVoice);
+  const Platform platform = desktop.For(runBoxes, system, media, *programManager);
   QtFontChooser fontChooser(display.PixelsPerInch(), &main_window);
   ActionDialog action_dialog(
-      ActionDialogServices{messageBoxes, fileDialogs, images, paths, fontChooser, cursorTable, desktop.cursors}, &main_window);
+      ActionDialogServices{messageBoxes, fileDialogs, images, paths, fontChooser, cursorTable, desktop.cursors},
+      &main_window);
   windows.action_dialog = &action_dialog;
   ConditionDialog condition_dialog(messageBoxes, &main_window);
   windows.condition_dialog = &condition_dialog;
-  QtRunWindow runWindow(*desktop.media);
+  QtRunWindow runWindow(media);
   Player player(arbo, platform, runWindow);
-  windows.runArbo = [&] { runWindow.RunModal(player); };
+  // As its run settings ask: keyboard access to the hot zones, the player's own voice.
+  windows.runArbo = [&] {
+    const std::unique_ptr<KeyboardAccess> access = AccessTheArboAsksFor(player, runWindow, arbo);
+    const std::unique_ptr<QtSpeech> speech =
+        access != nullptr && ArboAsksForVoice(arbo) ? std::make_unique<QtSpeech>() : nullptr;
+    if (speech != nullptr) SpeakThrough(*access, *speech);
+    runVoice.SetVoice(speech.get());
+    // The voice goes with the run, however it ends.
+    const std::unique_ptr<SwitchedSpeech, void (*)(SwitchedSpeech*)> silence(
+        &runVoice, [](SwitchedSpeech* voice) { voice->SetVoice(nullptr); });
+    runWindow.RunModal(access != nullptr ? static_cast<RunEvents&>(*access) : player);
+  };
   ZonePicker zone_picker(PickerServices{images, fileDialogs, messageBoxes, paths}, &main_window);
   windows.zone_picker = &zone_picker;
   action_dialog.SetPicker(zone_picker);

@@ -91,6 +91,12 @@ class HeadlessRun::State {
     kioskLoaded_ = std::move(loaded);
   }
 
+  void ShowOn(RunStage stage) {
+    boxes_.SetAsker(std::move(stage.ask));
+    window_.ShowAlsoOn(std::move(stage.present), stage.window);
+    clock_.SetPacing(std::move(stage.wait));
+  }
+
   // Whether the arbo could be loaded and its run started.
   bool Played() const noexcept { return played_; }
 
@@ -121,8 +127,7 @@ class HeadlessRun::State {
     for (; next < lines.size() && lines[next].verb == EventVerb::Answer; ++next) boxes_.QueueAnswer(lines[next].answer);
     media_->SetEndReport(
         [this](MediaDeviceId device, MediaOutcome outcome) { Events().MediaReported(device, outcome); });
-    for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
-      media_->Device(id).SetRunWindow(&window_);
+    media_->SetRunWindow(&window_);
     Events().Activated();
     DeliverDue();
     if (Ended()) Finish();
@@ -386,6 +391,8 @@ void HeadlessRun::OfferKiosk(const KioskSettings& settings,
                              std::function<bool(const Arbo&)> loaded) {
   state_->OfferKiosk(settings, std::move(pinMatches), std::move(loaded));
 }
+
+void HeadlessRun::ShowOn(RunStage stage) { state_->ShowOn(std::move(stage)); }
 
 bool HeadlessRun::Played() const noexcept { return state_->Played(); }
 

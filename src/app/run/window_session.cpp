@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/run/kiosk_setup.h"
+#include "app/run/lazy_media_devices.h"
 #include "app/run/playable_arbo.h"
 #include "app/run/recording_window.h"
 #include "app/run/run_recorder.h"
@@ -21,13 +22,13 @@
 #include "platform/desktop/steady_clock.h"
 #include "platform/errors.h"
 #include "platform/headless/printing_message_boxes.h"
-#include "platform/media/media_capabilities.h"
 #include "platform/qt/qt_input_feed.h"
 #include "platform/qt/qt_kiosk_guard.h"
 #include "platform/qt/qt_kiosk_prompts.h"
 #include "platform/qt/qt_program_manager.h"
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_speech.h"
+#include "platform/qt/qt_ui_queue.h"
 #include "platform/speaking_message_boxes.h"
 #include "platform/windows1252.h"
 #include "player/keyboard_access.h"
@@ -74,15 +75,18 @@ int RunKioskModal(QtRunWindow& window, Player& player, RunEvents& inner, Arbo& a
 
 }  // namespace
 
-int RunInWindow(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err) {
+int RunInWindow(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err,
+                const RunMediaSource& mediaLayer) {
   SteadyClock steadyClock;
   // Counts the run's sleeps for the recorder; otherwise the steady clock itself.
   SleepCountingClock clock(steadyClock);
   WindowPlatform desktop(clock);
   QtMessageBoxes& boxes = desktop.messageBoxes;
-  MediaDevices& media = *desktop.media;
-  DesktopSystemFacts system(options.parameters, ProbeMediaCapabilities(),
-                            CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")), programPath);
+  DesktopSystemFacts system(options.parameters, {}, CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
+                            programPath);
+  system.ProbePlayableLater([&mediaLayer] { return PlayableThrough(mediaLayer); });
+  LazyMediaDevices media([&mediaLayer, &clock] { return mediaLayer().window(std::make_unique<QtUiQueue>(), clock); },
+                         err);
   const std::unique_ptr<ProgramManager> programManager = ArboProgramManager(
       programPath, programPath, [arbo = options.arbo] { return arbo; }, desktop.paths);
   std::optional<KioskSettings> kiosk;
@@ -113,7 +117,7 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   MessageBoxes& runBoxes = recording ? static_cast<MessageBoxes&>(recorder)
                            : kiosk   ? static_cast<MessageBoxes&>(reportingBoxes)
                                      : shownBoxes;
-  const Platform platform = desktop.For(runBoxes, system, *programManager);
+  const Platform platform = desktop.For(runBoxes, system, media, *programManager);
   Arbo arbo;
   if (!LoadPlayableArbo(arbo, options.arbo,
                         ModelServices{boxes, desktop.application, desktop.fonts, desktop.display.PixelsPerInch()},

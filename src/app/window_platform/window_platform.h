@@ -1,17 +1,14 @@
 #pragma once
 // The platform services that both programs with windows, the editor and the
 // run window, build the same way: Qt's application, boxes, display, painter,
-// pictures and cursors, the desktop's paths, shell and printer, the fonts and
-// the media devices. Each program adds what it builds its own way (its system
-// facts, its program manager, the boxes a run shows) when it asks for the
+// pictures and cursors, the desktop's paths, shell and printer, the fonts.
+// Each program adds what it builds its own way (its system facts, its media
+// devices, its program manager, the boxes a run shows) when it asks for the
 // player's Platform.
-
-#include <memory>
 
 #include "platform/desktop/desktop_paths.h"
 #include "platform/desktop/desktop_shell.h"
 #include "platform/headless/known_font_catalog.h"
-#include "platform/media.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_cursors.h"
@@ -25,12 +22,15 @@ namespace selvarune {
 
 class WindowPlatform {
  public:
-  // `clock` (which must outlive this) keeps the media devices' time and the player's.
-  explicit WindowPlatform(Clock& clock);
+  // `clock` (which must outlive this) keeps the player's time.
+  explicit WindowPlatform(Clock& programClock) : clock(programClock) {}
   WindowPlatform(const WindowPlatform&) = delete;
   WindowPlatform& operator=(const WindowPlatform&) = delete;
 
-  Platform For(MessageBoxes& boxes, SystemFacts& system, ProgramManager& programManager);
+  Platform For(MessageBoxes& boxes, SystemFacts& system, MediaDevices& media, ProgramManager& programManager) {
+    return Platform{application, boxes, clock,   display, system, fonts,          painter,
+                    images,      paths, cursors, media,   shell,  programManager, printer};
+  }
 
   QtApplication application;
   QtMessageBoxes messageBoxes{application};
@@ -43,8 +43,6 @@ class WindowPlatform {
   QtCursors cursors;
   DesktopShell shell{paths};
   QtPrinter printer;
-  // They live as long as the program: every run plays on them.
-  const std::unique_ptr<MediaDevices> media;
 };
 
 }  // namespace selvarune
