@@ -7,6 +7,7 @@
 
 #include "lint/lint.h"
 #include "model/access_names.h"
+#include "model/captions_file.h"
 #include "platform/paths.h"
 #include "platform/windows1252_literal.h"
 
@@ -20,15 +21,6 @@ bool MovesOn(ActionKind kind) { return kind == ActionKind::Goto || kind == Actio
 
 bool NamesMediaToHear(ActionKind kind) {
   return kind == ActionKind::WAV || kind == ActionKind::MID || kind == ActionKind::ANIM;
-}
-
-// NAME.vtt for NAME.WAV, in the same folder.
-std::string CaptionsName(const std::string& file) {
-  const std::size_t slash = file.find_last_of("\\/:");
-  const std::size_t dot = file.rfind('.');
-  const std::string stem =
-      dot != std::string::npos && (slash == std::string::npos || dot > slash) ? file.substr(0, dot) : file;
-  return stem + ".vtt";
 }
 
 // Whether a Text or a picture of the scene is placed inside the zone.
@@ -85,10 +77,10 @@ void CheckEntry(const Arbo& arbo, const Paths& paths, const ActionEntry& entry, 
                                     "La scène passe à la suite toute seule en moins de 20 secondes : "
                                     "un visiteur n'a pas le temps de la lire"_cp1252));
   if (NamesMediaToHear(entry.kind) && paths.Resolve(entry.text.View()) &&
-      !paths.Resolve(CaptionsName(entry.text.Str())))
+      !paths.Resolve(CaptionsNameFor(entry.text.View())))
     findings.push_back(
         EntryFinding("SL704", place, entry,
-                     "Pas de sous-titres pour ce média : aucun fichier "_cp1252 + CaptionsName(entry.text.Str())));
+                     "Pas de sous-titres pour ce média : aucun fichier "_cp1252 + CaptionsNameFor(entry.text.View())));
   if (condition != nullptr && KeyTakenByNavigation(arbo, *condition, place))
     findings.push_back(EntryFinding("SL706", place, entry,
                                     "Touche prise par la navigation au clavier (Tab, Entrée, Espace, "

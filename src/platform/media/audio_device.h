@@ -35,6 +35,7 @@ class AudioDevice : public MediaDevice {
   void NextTrack() override;
   void SkipToTrack(int track) override;
   MediaMode Mode() const override;
+  std::optional<PlayPlace> Place() const override;
   void ShowVideo(int x, int y) override;
   std::uint32_t ErrorNumber() const override;
   std::string ErrorText() const override;

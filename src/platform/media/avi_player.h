@@ -45,6 +45,7 @@ class AviPlayer : public MediaDevice, private VideoOverlay {
   void NextTrack() override;
   void SkipToTrack(int track) override { sound_.SkipToTrack(track); }
   MediaMode Mode() const override;
+  std::optional<PlayPlace> Place() const override { return sound_.Place(); }
   void ShowVideo(int x, int y) override;
   std::uint32_t ErrorNumber() const override;
   std::string ErrorText() const override;
