@@ -1,6 +1,7 @@
 // The normal mode: the run in a Qt window, with sound and everything real;
 // in kiosk mode, the supervised player.
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <ostream>
@@ -41,6 +42,7 @@
 #include "platform/qt/qt_ui_queue.h"
 #include "platform/speaking_message_boxes.h"
 #include "platform/windows1252.h"
+#include "player/captioned_media.h"
 #include "player/keyboard_access.h"
 #include "player/player.h"
 #include "player/self_voicing.h"
@@ -100,7 +102,18 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   DesktopPaths paths;
   QtCursors cursors;
   const auto mediaDevices = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
-  MediaDevices& media = *mediaDevices;
+  // The captions look at the plays' places again when a cue is due, and at
+  // least five times a second: the control bar's buttons reach the devices directly.
+  const std::unique_ptr<CaptionedMedia> captioned =
+      options.captions ? std::make_unique<CaptionedMedia>(
+                             *mediaDevices, paths,
+                             [](std::uint64_t delay, std::function<void()> work) {
+                               QTimer::singleShot(static_cast<int>(std::min<std::uint64_t>(delay, 200)),
+                                                  std::move(work));
+                             },
+                             [&err](const std::string& problem) { err << "selvarune-run: " << problem << '\n'; })
+                       : nullptr;
+  MediaDevices& media = captioned != nullptr ? static_cast<MediaDevices&>(*captioned) : *mediaDevices;
   DesktopShell shell(paths);
   const std::unique_ptr<ProgramManager> programManager = ArboProgramManager(
       programPath, programPath, [arbo = options.arbo] { return arbo; }, paths);
@@ -141,6 +154,7 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
     return kCannotPlay;
   }
   QtRunWindow window(media);
+  if (captioned != nullptr) captioned->ShowOn(&window);
   TimerWatchingWindow watchedWindow(window);
   watchedWindow.onStart = [&recorder](int interval) { recorder.TimerStarted(interval); };
   watchedWindow.onStop = [&recorder] { recorder.TimerStopped(); };

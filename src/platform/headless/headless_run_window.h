@@ -1,6 +1,7 @@
 #pragma once
 // A run window in memory: its surface is what it "shows"; caption changes are
-// told as "CAPTION: " lines; the timer and a close request are flags that the
+// told as "CAPTION: " lines (the title bar's), captions over the picture as
+// "CAPTIONS: " lines; the timer and a close request are flags that the
 // driver of the run looks at.
 
 #include <cstdint>
@@ -37,6 +38,8 @@ class HeadlessRunWindow : public RunWindow {
   void RequestClose() override { closeRequested_ = true; }
   void ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) override;
   void HideMemo() override { memoVisible_ = false; }
+  // "CAPTIONS: at=MS LINE\nLINE", or "CAPTIONS: at=MS" once they clear.
+  void ShowCaptions(const std::vector<std::string>& lines) override;
   void SetVideoOverlay(VideoOverlay* overlay) override { overlay_ = overlay; }
 
   bool TimerRunning() const noexcept { return timerInterval_ > 0; }

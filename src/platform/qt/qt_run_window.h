@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRegion>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -53,6 +54,8 @@ class QtRunWindow : public QWidget, public RunWindow {
   QtMediaBar* ControlBar(const MediaDevice& device) const;
   void BringToTop() override;
   void ShowFocusRing(const Rect& ring) override;
+  void ShowCaptions(const std::vector<std::string>& lines) override;
+  const QStringList& Captions() const noexcept { return captions_; }
   // Kiosk mode: the window stays above the others where the window manager
   // allows, and the window system's close command (Alt+F4, the close button)
   // does nothing.
@@ -91,6 +94,7 @@ class QtRunWindow : public QWidget, public RunWindow {
   std::unique_ptr<QtSceneAccessibility> accessibility_;
   RunEvents* events_ = nullptr;
   QRect focusRing_;  // client coordinates; empty: none
+  QStringList captions_;  // shown over the bottom; empty: none
   Bitmap surface_;
   QTimer timer_;
   QEventLoop* loop_ = nullptr;
