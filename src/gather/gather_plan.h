@@ -39,7 +39,7 @@ struct GatherProblem {
 };
 
 struct GatherPlan {
-  std::vector<PlannedCopy> copies;  // one per source file and kind, in the arbo's order
+  std::vector<PlannedCopy> copies;       // one per source file and kind, in the arbo's order
   std::vector<PlannedSidecar> sidecars;  // copied, never moved: they are the author's work
   // The name the gathered script uses for a name as the arbo writes it, by kind.
   std::map<std::pair<MediaKind, std::string>, std::string> scriptNames;

@@ -1,6 +1,6 @@
 // What keeps a visitor who cannot use a mouse, see or hear the screen out of
 // a piece: zones too small to hit, scenes that move on before one can read
-// them, sounds without captions, zones without a name, and the scene's own
+// them, pictures that flash, sounds without captions, zones without a name, and the scene's own
 // keys taken by the keyboard's navigation.
 #include <algorithm>
 #include <string>
@@ -94,6 +94,7 @@ void LintAccess(const Arbo& arbo, const AccessNames& access, const Paths& paths,
   CheckZones(arbo, access, findings);
   ForEachEntry(arbo,
                [&](const ActionEntry& entry, const Place& place) { CheckEntry(arbo, paths, entry, place, findings); });
+  LintFlashing(arbo, paths, findings);
   std::stable_sort(findings.begin(), findings.end(),
                    [](const Finding& a, const Finding& b) { return a.code < b.code; });
   for (Finding& finding : findings) all.push_back(std::move(finding));

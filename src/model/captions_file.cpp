@@ -175,10 +175,10 @@ std::optional<std::uint32_t> Reference(std::string_view name) {
   if (digits.empty() || digits.size() > 6) return std::nullopt;
   std::uint32_t code = 0;
   for (const char c : digits) {
-    const int digit = c >= '0' && c <= '9'               ? c - '0'
-                      : hex && c >= 'a' && c <= 'f'      ? c - 'a' + 10
-                      : hex && c >= 'A' && c <= 'F'      ? c - 'A' + 10
-                                                         : -1;
+    const int digit = c >= '0' && c <= '9'          ? c - '0'
+                      : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                    : -1;
     if (digit < 0) return std::nullopt;
     code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
   }

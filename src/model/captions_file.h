@@ -13,8 +13,8 @@
 namespace selvarune {
 
 struct CaptionCue {
-  std::uint64_t start = 0;  // milliseconds from the medium's (or track's) start
-  std::uint64_t end = 0;    // after start
+  std::uint64_t start = 0;         // milliseconds from the medium's (or track's) start
+  std::uint64_t end = 0;           // after start
   std::vector<std::string> lines;  // UTF-8, tags taken out
 };
 

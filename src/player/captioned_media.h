@@ -57,7 +57,7 @@ class CaptionedMedia : public MediaDevices {
   std::function<void(const std::string&)> problem_;
   RunWindow* window_ = nullptr;
   std::array<std::unique_ptr<Captioned>, 4> wrapped_;
-  std::array<std::optional<Captions>, 3> opened_;  // those of the medium open on WAV, MID, ANIM
+  std::array<std::optional<Captions>, 3> opened_;    // those of the medium open on WAV, MID, ANIM
   std::map<int, std::optional<Captions>> cdTracks_;  // read at the track's first play
   std::vector<std::string> shown_;
   std::uint64_t look_ = 0;  // the latest look asked for: earlier ones do nothing

@@ -88,9 +88,8 @@ TEST_F(CaptionsRunTest, CuesShowAtTheirTimesAndClearAtTheEnd) {
 
 TEST_F(CaptionsRunTest, AStopOrAGotoThatStopsTheSoundClearsThem) {
   // A play started again starts its captions again; a Goto to a scene that stops the sound clears them.
-  const Outcome run =
-      Play({"si ClicG WAV(son.wav,0)", "si Clavier(83) WAV()", "si Clavier(71) Goto(SILENCE)"},
-           "click\nwait 700\nkey 83\nwait 1000\nclick\nwait 600\nkey 71\nwait 3000\n");
+  const Outcome run = Play({"si ClicG WAV(son.wav,0)", "si Clavier(83) WAV()", "si Clavier(71) Goto(SILENCE)"},
+                           "click\nwait 700\nkey 83\nwait 1000\nclick\nwait 600\nkey 71\nwait 3000\n");
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(Told(run),
             "SCENE: INTRO\n"

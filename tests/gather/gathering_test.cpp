@@ -100,7 +100,6 @@ TEST_F(GatherTest, AccessibleNamesAndCaptionsTravelWithTheArboAndItsMedia) {
   EXPECT_EQ(FilesIn(out / "IMAGES"), std::vector<std::string>{"fond.bmp"});
   EXPECT_FALSE(fs::exists(out / "CD04.vtt"));
   EXPECT_TRUE(fs::exists(arboFolder / "demo.access.ini"));  // copied, the author's own kept
-
 }
 
 TEST_F(GatherTest, TheGatheredArboFindsEveryFileAfterTheOriginalsAreGone) {

@@ -42,7 +42,8 @@ TEST(CaptionsReader, ReadsGoodOddAndMalformedFiles) {
        "00:00.000 --> 00:01.000\nvu\n",
        "0-1000 vu\nskipped=0"},
       {"tags out, references read",
-       "WEBVTT\n\n00:00.000 --> 00:01.000\n<v Marie><i>Où</i> &amp; <c.jaune>quand</c> &lt;3 &#233;&#xE9;<00:00.500>!\n",
+       "WEBVTT\n\n00:00.000 --> 00:01.000\n<v Marie><i>Où</i> &amp; <c.jaune>quand</c> &lt;3 "
+       "&#233;&#xE9;<00:00.500>!\n",
        "0-1000 Où & quand <3 éé!\nskipped=0"},
       {"malformed cues skipped, the rest kept",
        "WEBVTT\n\n00:00.000 -> 00:01.000\nflèche\n\n1:00.000 --> 1:01.000\nminutes\n\n00:61.000 --> 00:62.000\n"
@@ -53,18 +54,20 @@ TEST(CaptionsReader, ReadsGoodOddAndMalformedFiles) {
        "00:00:05,000 --> 00:00:06,000\nsecond\n\n00:00:01,000 --> 00:00:02,000\npremier\n",
        "1000-2000 premier\n5000-6000 second\nskipped=0"},
       {"a timing line without a blank line before it starts a cue",
-       "WEBVTT\n\n00:00.000 --> 00:01.000\nun\n00:01.000 --> 00:02.000\ndeux\n", "0-1000 un\n1000-2000 deux\nskipped=0"},
+       "WEBVTT\n\n00:00.000 --> 00:01.000\nun\n00:01.000 --> 00:02.000\ndeux\n",
+       "0-1000 un\n1000-2000 deux\nskipped=0"},
       {"a cue without text shows nothing", "WEBVTT\n\n00:00.000 --> 00:01.000\n<i></i>\n", "skipped=0"},
       {"bad UTF-8 and NUL shown as replacement", std::string("WEBVTT\n\n00:00.000 --> 00:01.000\na\xFF") + '\0' + "b\n",
-       "0-1000 a\xEF\xBF\xBD\xEF\xBF\xBD" "b\nskipped=0"},
+       "0-1000 a\xEF\xBF\xBD\xEF\xBF\xBD"
+       "b\nskipped=0"},
       {"empty", "", "skipped=0"},
   };
   for (const ReaderCase& c : cases) EXPECT_EQ(Described(ReadCaptions(c.text)), c.cues) << c.what;
 }
 
 TEST(CaptionsReader, TellsWhatShowsAndWhenItChanges) {
-  const Captions captions =
-      ReadCaptions("WEBVTT\n\n00:01.000 --> 00:03.000\nA\n\n00:02.000 --> 00:04.000\nB\n\n00:06.000 --> 00:07.000\nC\n");
+  const Captions captions = ReadCaptions(
+      "WEBVTT\n\n00:01.000 --> 00:03.000\nA\n\n00:02.000 --> 00:04.000\nB\n\n00:06.000 --> 00:07.000\nC\n");
   const std::pair<std::uint64_t, std::vector<std::string>> shown[] = {
       {0, {}}, {1000, {"A"}}, {2500, {"A", "B"}}, {3000, {"B"}}, {4000, {}}, {6999, {"C"}}, {7000, {}}};
   for (const auto& [time, lines] : shown) EXPECT_EQ(CaptionLinesAt(captions, time), lines) << time;

@@ -50,15 +50,14 @@ class HeadlessRun::State {
         cursors_(out),
         timeline_(clock_),
         media_(services_.media(timeline_, clock_, out)),
-        captioned_(options.captions ? std::make_unique<CaptionedMedia>(
-                                          *media_, services_.paths,
-                                          [this](std::uint64_t delay, std::function<void()> work) {
-                                            timeline_.At(clock_.Milliseconds() + delay, std::move(work));
-                                          },
-                                          [](const std::string& problem) {
-                                            std::cerr << "selvarune-run: " << problem << '\n';
-                                          })
-                                    : nullptr),
+        captioned_(options.captions
+                       ? std::make_unique<CaptionedMedia>(
+                             *media_, services_.paths,
+                             [this](std::uint64_t delay, std::function<void()> work) {
+                               timeline_.At(clock_.Milliseconds() + delay, std::move(work));
+                             },
+                             [](const std::string& problem) { std::cerr << "selvarune-run: " << problem << '\n'; })
+                       : nullptr),
         window_(out, &services_.painter, &clock_),
         platform_{application_,
                   options.speak ? static_cast<MessageBoxes&>(speakingBoxes_) : boxes_,

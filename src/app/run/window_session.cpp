@@ -105,14 +105,14 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   // The captions look at the plays' places again when a cue is due, and at
   // least five times a second: the control bar's buttons reach the devices directly.
   const std::unique_ptr<CaptionedMedia> captioned =
-      options.captions ? std::make_unique<CaptionedMedia>(
-                             *mediaDevices, paths,
-                             [](std::uint64_t delay, std::function<void()> work) {
-                               QTimer::singleShot(static_cast<int>(std::min<std::uint64_t>(delay, 200)),
-                                                  std::move(work));
-                             },
-                             [&err](const std::string& problem) { err << "selvarune-run: " << problem << '\n'; })
-                       : nullptr;
+      options.captions
+          ? std::make_unique<CaptionedMedia>(
+                *mediaDevices, paths,
+                [](std::uint64_t delay, std::function<void()> work) {
+                  QTimer::singleShot(static_cast<int>(std::min<std::uint64_t>(delay, 200)), std::move(work));
+                },
+                [&err](const std::string& problem) { err << "selvarune-run: " << problem << '\n'; })
+          : nullptr;
   MediaDevices& media = captioned != nullptr ? static_cast<MediaDevices&>(*captioned) : *mediaDevices;
   DesktopShell shell(paths);
   const std::unique_ptr<ProgramManager> programManager = ArboProgramManager(

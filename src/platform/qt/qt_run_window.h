@@ -93,7 +93,7 @@ class QtRunWindow : public QWidget, public RunWindow {
   MediaDevices& media_;
   std::unique_ptr<QtSceneAccessibility> accessibility_;
   RunEvents* events_ = nullptr;
-  QRect focusRing_;  // client coordinates; empty: none
+  QRect focusRing_;       // client coordinates; empty: none
   QStringList captions_;  // shown over the bottom; empty: none
   Bitmap surface_;
   QTimer timer_;

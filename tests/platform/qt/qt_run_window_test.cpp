@@ -83,7 +83,8 @@ class QtRunWindowTest : public ::testing::Test {
     QCoreApplication::sendEvent(&window, &press);
   }
   void AfterActivation(std::function<void()> work) {
-    testing::AfterActivation(window, [this] { return !events.log.empty(); }, std::move(work));
+    testing::AfterActivation(
+        window, [this] { return !events.log.empty(); }, std::move(work));
   }
   bool applicationReady = (TestApplication(), true);
   UnavailableMediaDevices media;
@@ -191,8 +192,8 @@ TEST_F(QtRunWindowTest, CaptionsShowOnABandOverTheBottomAndLeaveThePictureAlone)
     window.Surface().Fill({0, 0, 320, 240}, kBlue);
     window.PresentNow({0, 0, 320, 240});
     // Three lines and a long one: the band keeps two.
-    window.ShowCaptions({"Bonjour à tous", "une deuxième ligne bien plus longue que la fenêtre n'est large, coupée",
-                         "troisième"});
+    window.ShowCaptions(
+        {"Bonjour à tous", "une deuxième ligne bien plus longue que la fenêtre n'est large, coupée", "troisième"});
     withCaptions = window.grab().toImage();
     window.ShowCaptions({});
     afterwards = window.grab().toImage();
