@@ -1,5 +1,6 @@
 #include "model/access_names.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "model/text_operations.h"
@@ -73,7 +74,9 @@ AccessNames ReadAccessNames(std::string_view utf8) {
 std::string WriteAccessNames(const AccessNames& names) {
   std::string text;
   for (const auto& [scene, access] : names.scenes) {
-    if (access.description.empty() && access.zoneNames.empty()) continue;
+    const bool named = std::any_of(access.zoneNames.begin(), access.zoneNames.end(),
+                                   [](const auto& zone) { return !zone.second.empty(); });
+    if (access.description.empty() && !named) continue;
     text += (text.empty() ? "[" : "\n[") + OneLine(scene) + "]\n";
     if (!access.description.empty()) text += "description=" + OneLine(access.description) + "\n";
     for (const auto& [number, name] : access.zoneNames)
