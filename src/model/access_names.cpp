@@ -1,6 +1,5 @@
 #include "model/access_names.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include "model/text_operations.h"
@@ -23,7 +22,8 @@ std::string OneLine(std::string_view windows1252) {
   std::string line = Windows1252ToUtf8(windows1252);
   for (char& c : line)
     if (c == '\n' || c == '\r') c = ' ';
-  return line;
+  // As the reader trims: what is written reads back the same.
+  return std::string(Trimmed(line));
 }
 
 }  // namespace
@@ -74,13 +74,13 @@ AccessNames ReadAccessNames(std::string_view utf8) {
 std::string WriteAccessNames(const AccessNames& names) {
   std::string text;
   for (const auto& [scene, access] : names.scenes) {
-    const bool named = std::any_of(access.zoneNames.begin(), access.zoneNames.end(),
-                                   [](const auto& zone) { return !zone.second.empty(); });
-    if (access.description.empty() && !named) continue;
-    text += (text.empty() ? "[" : "\n[") + OneLine(scene) + "]\n";
-    if (!access.description.empty()) text += "description=" + OneLine(access.description) + "\n";
+    std::string keys;
+    if (const std::string description = OneLine(access.description); !description.empty())
+      keys += "description=" + description + "\n";
     for (const auto& [number, name] : access.zoneNames)
-      if (!name.empty()) text += "zone" + std::to_string(number) + "=" + OneLine(name) + "\n";
+      if (const std::string line = OneLine(name); !line.empty())
+        keys += "zone" + std::to_string(number) + "=" + line + "\n";
+    if (!keys.empty()) text += (text.empty() ? "[" : "\n[") + OneLine(scene) + "]\n" + keys;
   }
   return text;
 }
