@@ -183,6 +183,8 @@ std::optional<std::uint32_t> Reference(std::string_view name) {
     code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
   }
   if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0xFFFD;
+  // A cue's line stays one line.
+  if (code < 0x20 || code == 0x7F) return ' ';
   return code;
 }
 

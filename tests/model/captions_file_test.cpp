@@ -43,8 +43,8 @@ TEST(CaptionsReader, ReadsGoodOddAndMalformedFiles) {
        "0-1000 vu\nskipped=0"},
       {"tags out, references read",
        "WEBVTT\n\n00:00.000 --> 00:01.000\n<v Marie><i>Où</i> &amp; <c.jaune>quand</c> &lt;3 "
-       "&#233;&#xE9;<00:00.500>!\n",
-       "0-1000 Où & quand <3 éé!\nskipped=0"},
+       "&#233;&#xE9;<00:00.500>!&#10;&unknown;\n",
+       "0-1000 Où & quand <3 éé! &unknown;\nskipped=0"},
       {"malformed cues skipped, the rest kept",
        "WEBVTT\n\n00:00.000 -> 00:01.000\nflèche\n\n1:00.000 --> 1:01.000\nminutes\n\n00:61.000 --> 00:62.000\n"
        "secondes\n\n00:05.000 --> 00:04.000\nà l'envers\n\n00:01.00 --> 00:02.000\nmillièmes\n\n"
