@@ -208,6 +208,25 @@ TEST_F(WebPlayerTest, TheDemoStartsOnTheCanvasAndTakesClicks) {
 }
 
 // The player a page loads: under 1.5 MB as served, under 500 KB gzip-compressed.
+// In the page itself the captions show over the canvas while the sound plays.
+TEST_F(WebPlayerTest, ThePageShowsCaptionsOverTheCanvas) {
+  RequireBrowser("/usr/bin/chromium");
+  fs::create_directories(folder / "arbo");
+  ASSERT_TRUE(
+      testing::EncodeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=60"}, folder / "arbo" / "long.wav"));
+  std::ofstream(folder / "arbo" / "long.vtt") << "WEBVTT\n\n00:00.000 --> 01:00.000\nBonjour à <b>tous</b>\n";
+  const fs::path arbo = folder / "arbo" / "long.arb";
+  WriteArboFile(arbo, {"DefArbo(200,120,A,Long,0)", "[A]", "Init:", "WAV(LONG.WAV,0)"});
+  const fs::path exported = folder / "export";
+  ASSERT_EQ(Export(arbo, exported).code, 0);
+  const auto outcome = testing::RunProgram(
+      "/usr/bin/node", {(SourceDir() / "tests/web/run_in_browser.mjs").string(), "/usr/bin/chromium", exported.string(),
+                        "--bench", (folder / "out").string()});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const std::string figures = testing::FileBytes(folder / "out" / "bench.json");
+  EXPECT_NE(figures.find("\"captions\":\"Bonjour à tous\""), std::string::npos) << figures;
+}
+
 TEST(WebPlayerSize, ThePlayerFilesStayWithinTheirBudget) {
   const auto player = FindWebPlayerFolder({});
   ASSERT_TRUE(player) << "the web player was not built";

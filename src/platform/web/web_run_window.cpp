@@ -24,6 +24,12 @@ void WebRunWindow::Present(const Rect& area) {
   page::Draw(surface_, area);
 }
 
+void WebRunWindow::ShowCaptions(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  page::ShowCaptions(text);
+}
+
 void WebRunWindow::StartTimer(int intervalMilliseconds) { page::StartTimer(intervalMilliseconds); }
 void WebRunWindow::StopTimer() { page::StopTimer(); }
 

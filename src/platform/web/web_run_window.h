@@ -4,6 +4,7 @@
 // and a close request is handled once the event's work is done.
 
 #include <string>
+#include <vector>
 
 #include "platform/run_window.h"
 
@@ -18,6 +19,8 @@ class WebRunWindow : public RunWindow {
   void StartTimer(int intervalMilliseconds) override;
   void StopTimer() override;
   void RequestClose() override { closeRequested_ = true; }
+  // Over the canvas, in the page (never in the picture).
+  void ShowCaptions(const std::vector<std::string>& lines) override;
 
   bool CloseRequested() const noexcept { return closeRequested_; }
 
