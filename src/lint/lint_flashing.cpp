@@ -96,7 +96,7 @@ class EventWork {
     if (d == 3 || d == 5) {
       seconds_ += size->height / kClockSteps;
     } else if (d == 4) {
-      seconds_ += std::min(size->width, size->height) / 2 / kClockSteps;
+      seconds_ += std::min(size->width, size->height) / (2 * kClockSteps);
     } else if (d >= 1 && d < kDisappearanceEffectCount) {
       Show(std::string());  // black at once
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <system_error>
+#include <utility>
 
 #include "platform/ascii_case.h"
 #include "platform/regular_file.h"
@@ -159,26 +160,21 @@ bool ReadTiming(std::string_view line, CaptionCue& cue) {
   return true;
 }
 
-// &amp; &#233; &#xE9; and the few names cues use.
-std::optional<std::uint32_t> Reference(std::string_view name) {
-  if (name == "amp") return '&';
-  if (name == "lt") return '<';
-  if (name == "gt") return '>';
-  if (name == "quot") return '"';
-  if (name == "apos") return '\'';
-  if (name == "nbsp") return 0xA0;
-  if (name == "lrm") return 0x200E;
-  if (name == "rlm") return 0x200F;
-  if (name.size() < 2 || name[0] != '#') return std::nullopt;
+int DigitValue(char c, bool hex) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (hex && c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (hex && c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// &#233; &#xE9;: the character, none when the digits are not a number.
+std::optional<std::uint32_t> NumericReference(std::string_view name) {
   const bool hex = name[1] == 'x' || name[1] == 'X';
   const std::string_view digits = name.substr(hex ? 2 : 1);
   if (digits.empty() || digits.size() > 6) return std::nullopt;
   std::uint32_t code = 0;
   for (const char c : digits) {
-    const int digit = c >= '0' && c <= '9'          ? c - '0'
-                      : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
-                      : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                    : -1;
+    const int digit = DigitValue(c, hex);
     if (digit < 0) return std::nullopt;
     code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
   }
@@ -186,6 +182,17 @@ std::optional<std::uint32_t> Reference(std::string_view name) {
   // A cue's line stays one line.
   if (code < 0x20 || code == 0x7F) return ' ';
   return code;
+}
+
+// &amp; and the few names cues use, and the numeric references.
+std::optional<std::uint32_t> Reference(std::string_view name) {
+  static constexpr std::pair<std::string_view, std::uint32_t> kNamed[] = {
+      {"amp", '&'},   {"lt", '<'},    {"gt", '>'},     {"quot", '"'},
+      {"apos", '\''}, {"nbsp", 0xA0}, {"lrm", 0x200E}, {"rlm", 0x200F}};
+  for (const auto& [known, code] : kNamed)
+    if (name == known) return code;
+  if (name.size() < 2 || name[0] != '#') return std::nullopt;
+  return NumericReference(name);
 }
 
 // The line as shown: tags out, references read.
