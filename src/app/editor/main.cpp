@@ -38,6 +38,7 @@
 #include "platform/media/media_device_set.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_application.h"
+#include "platform/qt/qt_caption_band.h"
 #include "platform/qt/qt_cursors.h"
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_file_dialogs.h"
@@ -49,6 +50,7 @@
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/qt/qt_ui_queue.h"
+#include "player/captioned_media.h"
 #include "player/player.h"
 
 #ifndef SELVARUNE_VERSION
@@ -106,7 +108,9 @@ int RunEditor(int& argc, char** argv) {
   QtTextPainter painter;
   // The devices live as long as the editor: every run (F9) plays on them.
   const auto mediaDevices = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
-  MediaDevices& media = *mediaDevices;
+  // The runs show the captions beside their media, as the player does.
+  CaptionedMedia media(*mediaDevices, paths, QtCaptionScheduler(),
+                       [](const std::string& problem) { std::cerr << "selvarune: " << problem << '\n'; });
   Arbo arbo;
   DesktopShell shell(paths);
   QtPrinter printer;
@@ -132,6 +136,7 @@ int RunEditor(int& argc, char** argv) {
   ConditionDialog condition_dialog(messageBoxes, &main_window);
   windows.condition_dialog = &condition_dialog;
   QtRunWindow runWindow(media);
+  media.ShowOn(&runWindow);
   Player player(arbo, platform, runWindow);
   windows.runArbo = [&] { runWindow.RunModal(player); };
   ZonePicker zone_picker(PickerServices{images, fileDialogs, messageBoxes, paths}, &main_window);

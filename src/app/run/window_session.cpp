@@ -1,7 +1,6 @@
 // The normal mode: the run in a Qt window, with sound and everything real;
 // in kiosk mode, the supervised player.
 #include <QTimer>
-#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <ostream>
@@ -28,6 +27,7 @@
 #include "platform/media/media_device_set.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_application.h"
+#include "platform/qt/qt_caption_band.h"
 #include "platform/qt/qt_cursors.h"
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_image_files.h"
@@ -102,17 +102,11 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   DesktopPaths paths;
   QtCursors cursors;
   const auto mediaDevices = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
-  // The captions look at the plays' places again when a cue is due, and at
-  // least five times a second: the control bar's buttons reach the devices directly.
   const std::unique_ptr<CaptionedMedia> captioned =
-      options.captions
-          ? std::make_unique<CaptionedMedia>(
-                *mediaDevices, paths,
-                [](std::uint64_t delay, std::function<void()> work) {
-                  QTimer::singleShot(static_cast<int>(std::min<std::uint64_t>(delay, 200)), std::move(work));
-                },
-                [&err](const std::string& problem) { err << "selvarune-run: " << problem << '\n'; })
-          : nullptr;
+      options.captions ? std::make_unique<CaptionedMedia>(
+                             *mediaDevices, paths, QtCaptionScheduler(),
+                             [&err](const std::string& problem) { err << "selvarune-run: " << problem << '\n'; })
+                       : nullptr;
   MediaDevices& media = captioned != nullptr ? static_cast<MediaDevices&>(*captioned) : *mediaDevices;
   DesktopShell shell(paths);
   const std::unique_ptr<ProgramManager> programManager = ArboProgramManager(

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -65,6 +66,12 @@ void PaintCaptionBand(QPainter& painter, const QRect& client, const QStringList&
     y += metrics.lineSpacing();
   }
   painter.restore();
+}
+
+std::function<void(std::uint64_t, std::function<void()>)> QtCaptionScheduler() {
+  return [](std::uint64_t delay, std::function<void()> work) {
+    QTimer::singleShot(static_cast<int>(std::min<std::uint64_t>(delay, 200)), std::move(work));
+  };
 }
 
 }  // namespace selvarune

@@ -5,6 +5,8 @@
 
 #include <QRect>
 #include <QStringList>
+#include <cstdint>
+#include <functional>
 
 class QPainter;
 
@@ -13,5 +15,10 @@ namespace selvarune {
 // The band's height at most, for a window of that size.
 int CaptionBandMostHeight(const QSize& client);
 void PaintCaptionBand(QPainter& painter, const QRect& client, const QStringList& lines);
+
+// When the captions look at the plays again, on the event loop: at the next
+// cue's time, and at least five times a second, since the control bar's
+// buttons reach the devices directly.
+std::function<void(std::uint64_t delay, std::function<void()> work)> QtCaptionScheduler();
 
 }  // namespace selvarune
