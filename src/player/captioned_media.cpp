@@ -43,8 +43,14 @@ class CaptionedMedia::Captioned : public MediaDevice {
   void ShowVideo(int x, int y) override { device_.ShowVideo(x, y); }
   std::uint32_t ErrorNumber() const override { return device_.ErrorNumber(); }
   std::string ErrorText() const override { return device_.ErrorText(); }
-  void SetControlBar(const Rect& bounds, bool visible) override { device_.SetControlBar(bounds, visible); }
-  void SetRunWindow(RunWindow* window) override { device_.SetRunWindow(window); }
+  // The bar's buttons operate this device, so that the captions follow them too.
+  void SetControlBar(const Rect& bounds, bool visible) override {
+    if (window_ != nullptr) window_->ShowControlBar(*this, bounds, visible);
+  }
+  void SetRunWindow(RunWindow* window) override {
+    window_ = window;
+    device_.SetRunWindow(window);
+  }
   bool CanDo(MediaButton button) const override { return device_.CanDo(button); }
   void Do(MediaButton button) override {
     After([&] { device_.Do(button); });
@@ -66,6 +72,7 @@ class CaptionedMedia::Captioned : public MediaDevice {
   CaptionedMedia& owner_;
   MediaDeviceId id_;
   MediaDevice& device_;
+  RunWindow* window_ = nullptr;
 };
 
 CaptionedMedia::CaptionedMedia(MediaDevices& devices, const Paths& paths, Scheduler schedule,
@@ -106,7 +113,10 @@ std::optional<Captions> CaptionedMedia::Read(const std::optional<std::filesystem
 }
 
 void CaptionedMedia::Opened(MediaDeviceId id, const std::string& file) {
-  if (id == MediaDeviceId::Cd) return;  // the disc's tracks have theirs in the arbo's folder
+  if (id == MediaDeviceId::Cd) {
+    cdTracks_.clear();  // read again from the arbo's folder as the tracks play
+    return;
+  }
   std::optional<Captions>& captions = opened_[static_cast<std::size_t>(id)];
   captions.reset();
   if (!file.empty()) captions = Read(CaptionsFileBeside(file));

@@ -58,7 +58,7 @@ class CaptionedMedia : public MediaDevices {
   RunWindow* window_ = nullptr;
   std::array<std::unique_ptr<Captioned>, 4> wrapped_;
   std::array<std::optional<Captions>, 3> opened_;    // those of the medium open on WAV, MID, ANIM
-  std::map<int, std::optional<Captions>> cdTracks_;  // read at the track's first play
+  std::map<int, std::optional<Captions>> cdTracks_;  // read at the track's first play since the disc opened
   std::vector<std::string> shown_;
   std::uint64_t look_ = 0;  // the latest look asked for: earlier ones do nothing
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -101,6 +101,21 @@ TEST_F(CaptionsRunTest, AStopOrAGotoThatStopsTheSoundClearsThem) {
             "CAPTIONS: at=2300\n");
 }
 
+TEST_F(CaptionsRunTest, TheControlBarsButtonsMoveThemToo) {
+  // Paused at 700 ms, played on from there at 1700: the first cue's rest, then the second.
+  const Outcome run =
+      Play({"si ClicG WAV(son.wav,0)"}, "click\nwait 700\nbar wav pause\nwait 1000\nbar wav play\nwait 1500\n");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(Told(run),
+            "SCENE: INTRO\n"
+            "CAPTIONS: at=500 Bonjour à tous\n"
+            "CAPTIONS: at=700\n"
+            "MEDIA: WAV end aborted at=700\n"
+            "CAPTIONS: at=1700 Bonjour à tous\n"
+            "CAPTIONS: at=2500 Deux\\nlignes\n"
+            "CAPTIONS: at=3000\n");
+}
+
 TEST_F(CaptionsRunTest, ACdTrackHasItsOwnCaptionsTimedFromItsStart) {
   const Outcome run = Play({"si ClicG CD(2,0)"}, "click\nwait 2000\n");
   EXPECT_EQ(run.code, 0) << run.err;

@@ -17,8 +17,8 @@ int CaptionBandMostHeight(const QSize& client);
 void PaintCaptionBand(QPainter& painter, const QRect& client, const QStringList& lines);
 
 // When the captions look at the plays again, on the event loop: at the next
-// cue's time, and at least five times a second, since the control bar's
-// buttons reach the devices directly.
+// cue's time, and at least five times a second, whatever moves the plays
+// behind their back.
 std::function<void(std::uint64_t delay, std::function<void()> work)> QtCaptionScheduler();
 
 }  // namespace selvarune
