@@ -47,12 +47,13 @@ class CaptionsRunTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { fs::remove_all(Folder()); }
 
+  // `name` names the run's files (default: the test's).
   Outcome Play(const std::vector<std::string>& entries, const std::string& events,
-               const std::vector<std::string>& options = {}) {
+               const std::vector<std::string>& options = {}, std::string name = "") {
     std::vector<ShortString> script = {"DefArbo(640,480,INTRO,Essai,0)", "[INTRO]", "Glob:"};
     for (const auto& entry : entries) script.emplace_back(entry);
     for (const char* line : {"[SILENCE]", "Init:", "WAV()"}) script.emplace_back(line);
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    if (name.empty()) name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const fs::path arbo = Folder() / (name + ".arb");
     WriteArboFile(arbo, script);
     const fs::path eventsFile = Folder() / (name + ".txt");
@@ -86,40 +87,45 @@ TEST_F(CaptionsRunTest, CuesShowAtTheirTimesAndClearAtTheEnd) {
   EXPECT_NE(run.err.find("1 repère mal formé laissé de côté dans"), std::string::npos) << run.err;
 }
 
-TEST_F(CaptionsRunTest, AStopOrAGotoThatStopsTheSoundClearsThem) {
-  // A play started again starts its captions again; a Goto to a scene that stops the sound clears them.
-  const Outcome run = Play({"si ClicG WAV(son.wav,0)", "si Clavier(83) WAV()", "si Clavier(71) Goto(SILENCE)"},
-                           "click\nwait 700\nkey 83\nwait 1000\nclick\nwait 600\nkey 71\nwait 3000\n");
-  EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(Told(run),
-            "SCENE: INTRO\n"
-            "CAPTIONS: at=500 Bonjour à tous\n"
-            "CAPTIONS: at=700\n"
-            "MEDIA: WAV end aborted at=700\n"
-            "CAPTIONS: at=2200 Bonjour à tous\n"
-            "SCENE: SILENCE\n"
-            "CAPTIONS: at=2300\n");
-}
-
-TEST_F(CaptionsRunTest, TheControlBarsButtonsMoveThemToo) {
-  // Paused at 700 ms, played on from there at 1700: the first cue's rest, then the second.
-  const Outcome run =
-      Play({"si ClicG WAV(son.wav,0)"}, "click\nwait 700\nbar wav pause\nwait 1000\nbar wav play\nwait 1500\n");
-  EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(Told(run),
-            "SCENE: INTRO\n"
-            "CAPTIONS: at=500 Bonjour à tous\n"
-            "CAPTIONS: at=700\n"
-            "MEDIA: WAV end aborted at=700\n"
-            "CAPTIONS: at=1700 Bonjour à tous\n"
-            "CAPTIONS: at=2500 Deux\\nlignes\n"
-            "CAPTIONS: at=3000\n");
-}
-
-TEST_F(CaptionsRunTest, ACdTrackHasItsOwnCaptionsTimedFromItsStart) {
-  const Outcome run = Play({"si ClicG CD(2,0)"}, "click\nwait 2000\n");
-  EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(Told(run), "SCENE: INTRO\nCAPTIONS: at=200 piste deux\nCAPTIONS: at=400\n");
+TEST_F(CaptionsRunTest, WhatStopsOrMovesThePlayMovesTheCaptions) {
+  const struct {
+    const char* what;
+    std::vector<std::string> entries;
+    std::string events;
+    std::string told;
+  } cases[] = {
+      {"a stop clears them, a play started again starts them again; a Goto to a scene that stops the sound clears "
+       "them",
+       {"si ClicG WAV(son.wav,0)", "si Clavier(83) WAV()", "si Clavier(71) Goto(SILENCE)"},
+       "click\nwait 700\nkey 83\nwait 1000\nclick\nwait 600\nkey 71\nwait 3000\n",
+       "SCENE: INTRO\n"
+       "CAPTIONS: at=500 Bonjour à tous\n"
+       "CAPTIONS: at=700\n"
+       "MEDIA: WAV end aborted at=700\n"
+       "CAPTIONS: at=2200 Bonjour à tous\n"
+       "SCENE: SILENCE\n"
+       "CAPTIONS: at=2300\n"},
+      {"the control bar pauses at 700 ms and plays on from there at 1700",
+       {"si ClicG WAV(son.wav,0)"},
+       "click\nwait 700\nbar wav pause\nwait 1000\nbar wav play\nwait 1500\n",
+       "SCENE: INTRO\n"
+       "CAPTIONS: at=500 Bonjour à tous\n"
+       "CAPTIONS: at=700\n"
+       "MEDIA: WAV end aborted at=700\n"
+       "CAPTIONS: at=1700 Bonjour à tous\n"
+       "CAPTIONS: at=2500 Deux\\nlignes\n"
+       "CAPTIONS: at=3000\n"},
+      {"a CD track has its own, timed from the track's start",
+       {"si ClicG CD(2,0)"},
+       "click\nwait 2000\n",
+       "SCENE: INTRO\nCAPTIONS: at=200 piste deux\nCAPTIONS: at=400\n"},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    const Outcome run = Play(c.entries, c.events, {}, "moves" + std::to_string(++number));
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(Told(run), c.told) << c.what;
+  }
 }
 
 TEST_F(CaptionsRunTest, CaptionsOffShowsNone) {
