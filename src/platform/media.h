@@ -64,6 +64,10 @@ class MediaDevice {
   // Where the medium's play is, or would go on from; none without a medium
   // (and for devices that cannot tell).
   virtual std::optional<PlayPlace> Place() const { return std::nullopt; }
+  // What a blocking play does while it holds the run, where the device can:
+  // `watch` is called as the wait begins and answers the milliseconds until it
+  // wants to be called again, none for never. Null: nothing.
+  virtual void SetBlockingWatch(std::function<std::optional<std::uint64_t>()> watch) { (void)watch; }
   virtual void ShowVideo(int x, int y) = 0;  // top-left corner in the run window
   virtual std::uint32_t ErrorNumber() const = 0;
   virtual std::string ErrorText() const = 0;

@@ -78,11 +78,17 @@ class CaptionedMedia::Captioned : public MediaDevice {
 CaptionedMedia::CaptionedMedia(MediaDevices& devices, const Paths& paths, Scheduler schedule,
                                std::function<void(const std::string&)> problem)
     : devices_(devices), paths_(paths), schedule_(std::move(schedule)), problem_(std::move(problem)) {
-  for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
+  for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd}) {
     wrapped_[static_cast<std::size_t>(id)] = std::make_unique<Captioned>(*this, id, devices_.Device(id));
+    // A blocking play holds the run, not the captions.
+    devices_.Device(id).SetBlockingWatch([this] { return Look(); });
+  }
 }
 
-CaptionedMedia::~CaptionedMedia() = default;
+CaptionedMedia::~CaptionedMedia() {
+  for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
+    devices_.Device(id).SetBlockingWatch(nullptr);
+}
 
 void CaptionedMedia::ShowOn(RunWindow* window) {
   if (window_ != nullptr && !shown_.empty()) window_->ShowCaptions({});
@@ -136,6 +142,16 @@ const Captions* CaptionedMedia::CaptionsOf(MediaDeviceId id, int track) {
 }
 
 void CaptionedMedia::Refresh() {
+  const std::optional<std::uint64_t> delay = Look();
+  const std::uint64_t look = ++look_;
+  if (delay && schedule_) {
+    schedule_(*delay, [this, alive = std::weak_ptr<bool>(alive_), look] {
+      if (!alive.expired() && look == look_) Refresh();
+    });
+  }
+}
+
+std::optional<std::uint64_t> CaptionedMedia::Look() {
   std::vector<std::string> lines;
   std::optional<std::uint64_t> delay;
   for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd}) {
@@ -158,12 +174,7 @@ void CaptionedMedia::Refresh() {
     shown_ = lines;
     if (window_ != nullptr) window_->ShowCaptions(shown_);
   }
-  const std::uint64_t look = ++look_;
-  if (delay && schedule_) {
-    schedule_(*delay, [this, alive = std::weak_ptr<bool>(alive_), look] {
-      if (!alive.expired() && look == look_) Refresh();
-    });
-  }
+  return delay;
 }
 
 }  // namespace selvarune

@@ -50,6 +50,8 @@ class CaptionedMedia : public MediaDevices {
   // The captions of the medium open on a device, or of the CD track playing; null for none.
   const Captions* CaptionsOf(MediaDeviceId id, int track);
   std::optional<Captions> Read(const std::optional<std::filesystem::path>& file);
+  // Shows what is due now; the milliseconds until the next change, none when nothing plays with captions.
+  std::optional<std::uint64_t> Look();
 
   MediaDevices& devices_;
   const Paths& paths_;

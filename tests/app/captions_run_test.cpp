@@ -115,6 +115,16 @@ TEST_F(CaptionsRunTest, WhatStopsOrMovesThePlayMovesTheCaptions) {
        "CAPTIONS: at=1700 Bonjour à tous\n"
        "CAPTIONS: at=2500 Deux\\nlignes\n"
        "CAPTIONS: at=3000\n"},
+      {"a blocking play holds the run, and its captions show all the same",
+       {"si ClicG WAV(son.wav,1)"},
+       "click\nwait 1000\n",
+       "SCENE: INTRO\n"
+       "CAPTIONS: at=500 Bonjour à tous\n"
+       "CAPTIONS: at=1500 Deux\\nlignes\n"
+       "CAPTIONS: at=2000\n"
+       "CAPTIONS: at=2500 fin\n"
+       "CAPTIONS: at=3000\n"
+       "MEDIA: WAV end completed at=3000\n"},
       {"a CD track has its own, timed from the track's start",
        {"si ClicG CD(2,0)"},
        "click\nwait 2000\n",

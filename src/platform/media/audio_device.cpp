@@ -101,7 +101,7 @@ void AudioDevice::Play(bool wait, bool report) {
   StartPlay(report);
   if (wait) {
     const std::uint64_t play = play_;
-    const bool failed = engine_->WaitUntilEnded();
+    const bool failed = watch_ ? engine_->WaitWatching(watch_) : engine_->WaitUntilEnded();
     Finished(play, failed, false);
   }
 }

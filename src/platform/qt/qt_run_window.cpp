@@ -309,7 +309,8 @@ void QtRunWindow::ShowCaptions(const std::vector<std::string>& lines) {
   if (shown == captions_) return;
   captions_ = shown;
   const int most = CaptionBandMostHeight(size());
-  update(QRect(0, height() - most, width(), most));
+  // At once: a blocking play holds the event loop while its captions change.
+  repaint(QRect(0, height() - most, width(), most));
 }
 
 void QtRunWindow::ShowFocusRing(const Rect& ring) {

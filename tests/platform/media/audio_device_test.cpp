@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -91,6 +93,29 @@ TEST_F(AudioDeviceTest, PauseHoldsThePlaceAndPlayGoesOnFromThere) {
 }
 
 // A medium that cannot be read past its first second.
+// A blocking play holds the run; what it lets happen meanwhile (the captions)
+// is called at the times it asks for, on the play's own clock.
+TEST_F(AudioDeviceTest, ABlockingPlayCallsItsWatchWhenAskedUntilItEnds) {
+  std::vector<std::uint64_t> called;
+  std::vector<std::uint64_t> places;
+  device_->SetBlockingWatch([&]() -> std::optional<std::uint64_t> {
+    called.push_back(clock_.Milliseconds());
+    places.push_back(device_->Place()->milliseconds);
+    return 300;
+  });
+  device_->Open(Sound().string());
+  device_->Play(true, true);
+  EXPECT_EQ(called, (std::vector<std::uint64_t>{0, 300, 600, 900}));
+  EXPECT_EQ(places, called);
+  EXPECT_EQ(clock_.Milliseconds(), 1000u);
+  EXPECT_EQ(device_->Mode(), MediaMode::Stopped);
+  // Without a watch, the wait is as it always was.
+  device_->SetBlockingWatch(nullptr);
+  device_->Play(true, false);
+  EXPECT_EQ(called.size(), 4u);
+  EXPECT_EQ(clock_.Milliseconds(), 2000u);
+}
+
 class BreakingSource : public AudioSource {
  public:
   std::uint64_t Length() const override { return 10 * 44100; }
@@ -152,6 +177,49 @@ TEST(StreamingAudioDeviceTest, AMediumThatBreaksMidwayEndsItsPlayFailed) {
   ASSERT_TRUE(queue.RunOne());  // the engine tells the device, whose report reaches the run in that event
   EXPECT_EQ(ends, std::vector<MediaOutcome>{MediaOutcome::Failed});
   EXPECT_EQ(device.Mode(), MediaMode::Stopped);
+}
+
+TEST(StreamingAudioDeviceTest, ABlockingPlayLeavesItsThreadToTheWatch) {
+  SteadyClock clock;
+  const auto output = MakeSilentAudioOutput(clock);
+  const auto voice = output->MakeVoice();
+  WaitingQueue queue;
+  const MediaTranscript transcript;
+  EndReports reports(queue, transcript);
+  // A third of a second of silence, played as the real clock runs.
+  class Silence : public AudioSource {
+   public:
+    std::uint64_t Length() const override { return 44100 / 3; }
+    void Seek(std::uint64_t frame) override { at_ = frame; }
+    std::size_t Read(float* out, std::size_t frames) override {
+      const std::size_t n = std::min<std::uint64_t>(frames, Length() - at_);
+      std::fill(out, out + n * 2, 0.0f);
+      at_ += n;
+      return n;
+    }
+
+   private:
+    std::uint64_t at_ = 0;
+  };
+  AudioDevice device(
+      MediaDeviceId::Wav, [](const std::string&, std::string&) { return std::make_unique<Silence>(); },
+      MakeStreamingEngine([&voice]() -> AudioVoice& { return *voice; }, queue), reports, transcript,
+      [] { return 44100; });
+  const std::thread::id caller = std::this_thread::get_id();
+  int calls = 0;
+  bool onTheCaller = true;
+  device.SetBlockingWatch([&]() -> std::optional<std::uint64_t> {
+    ++calls;
+    onTheCaller = onTheCaller && std::this_thread::get_id() == caller;
+    return 20;
+  });
+  device.Open("silence.wav");
+  device.Play(true, false);
+  // Called as the wait began and again while the third of a second played.
+  EXPECT_GE(calls, 2);
+  EXPECT_TRUE(onTheCaller);
+  EXPECT_EQ(device.Mode(), MediaMode::Stopped);
+  EXPECT_EQ(device.Position(), 44100u / 3);
 }
 
 }  // namespace
