@@ -159,8 +159,8 @@ TEST_F(WebPlayerTest, SoundsAndCdTracksEndWhenTheyEndOnTheDesktop) {
                                         folder / "pistes" / "Track01.wav"));
   ASSERT_TRUE(testing::EncodeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=400:duration=2"},
                                         folder / "pistes" / "track02.flac"));
-  // Captions for the sound and the CD's second track, carried by the export and shown as on the desktop
-  // (not during the blocking play, which holds the run).
+  // Captions for the sound and the CD's second track, carried by the export and shown as on the desktop,
+  // during the blocking play too.
   std::ofstream(folder / "arbo" / "sons" / "BIP.vtt") << "WEBVTT\n\n00:00.100 --> 00:00.300\nbip\n";
   std::ofstream(folder / "arbo" / "cd02.vtt") << "WEBVTT\n\n00:01.000 --> 00:01.500\npiste deux\n";
   const fs::path arbo = folder / "arbo" / "sons.arb";
@@ -178,9 +178,10 @@ TEST_F(WebPlayerTest, SoundsAndCdTracksEndWhenTheyEndOnTheDesktop) {
   environment = {"SELVARUNE_CD=" + (folder / "pistes").string()};
   const std::string page =
       PlayBoth("/usr/bin/chromium", arbo, "wait 1000\nvars\nkey 49\nvars\nkey 50\nwait 3000\nvars\n");
-  for (const char* told : {"MEDIA: WAV end completed at=700\n", "VAR: F=1\n", "MEDIA: CD next\n",
-                           "MEDIA: CD end completed at=", "CAPTIONS: at=1800 bip\nCAPTIONS: at=2000\n",
-                           "CAPTIONS: at=2700 piste deux\nCAPTIONS: at=3200\n"})
+  for (const char* told :
+       {"MEDIA: WAV end completed at=700\n", "VAR: F=1\n", "MEDIA: CD next\n",
+        "MEDIA: CD end completed at=", "CAPTIONS: at=100 bip\nCAPTIONS: at=300\n",
+        "CAPTIONS: at=1800 bip\nCAPTIONS: at=2000\n", "CAPTIONS: at=2700 piste deux\nCAPTIONS: at=3200\n"})
     EXPECT_NE(page.find(told), std::string::npos) << told << " in\n" << page;
 }
 
