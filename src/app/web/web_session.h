@@ -33,6 +33,8 @@
 namespace selvarune {
 
 // The kinds of event the page hands over (selvarune_web_event).
+// Bar: a control bar's button (the bar's number and the button's); DelayedWork:
+// work posted for later (its number).
 enum class PageEvent {
   Move,
   Down,
@@ -45,6 +47,7 @@ enum class PageEvent {
   MediaEnded,
   PostedWork,
   Close,
+  Bar,
   DelayedWork
 };
 
@@ -75,6 +78,7 @@ class WebSession {
 
   bool Ended() const { return finished_ || player_.ModalResult() != kModalNone || window_.CloseRequested(); }
   void Finish();
+  void PressBar(int number, int button);
 
   StaticApplication application_;
   WebMessageBoxes boxes_{application_};
