@@ -15,9 +15,9 @@
 
 #include "lint/lint.h"
 #include "model/entry_kinds.h"
+#include "platform/interface_texts.h"
 #include "platform/paths.h"
 #include "platform/regular_file.h"
-#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -160,8 +160,9 @@ void LintFlashing(const Arbo& arbo, const Paths& paths, std::vector<Finding>& fi
       Place at = place;
       at.entry = static_cast<int>(i) + 1;
       findings.push_back(EntryFinding("SL703", at, first,
-                                      "Images qui clignotent plus de trois fois par seconde : un danger pour "
-                                      "les visiteurs épileptiques photosensibles"_cp1252));
+                                      SELVARUNE_TEXT("Lint",
+                                                     "Images qui clignotent plus de trois fois par seconde : un "
+                                                     "danger pour les visiteurs épileptiques photosensibles")));
     }
   });
 }

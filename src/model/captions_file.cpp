@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/ascii_case.h"
+#include "platform/interface_texts.h"
 #include "platform/regular_file.h"
 #include "platform/windows1252.h"
 
@@ -309,17 +310,23 @@ std::optional<std::filesystem::path> CaptionsFileBeside(const std::filesystem::p
 
 CaptionsRead ReadCaptionsFile(const std::filesystem::path& file) {
   const std::string shown = file.string();
+  // The texts are the interface's (windows-1252), the name the file system's (UTF-8).
+  const auto told = [&shown](const std::string& pattern, std::string_view count = {}) {
+    return WithArguments(Windows1252ToUtf8(pattern), {shown, count});
+  };
   const FileBytes read = ReadRegularFile(file, kMaxCaptionsBytes);
   if (read.refusal == FileRefusal::kTooLarge)
     return {{}, Windows1252ToUtf8(TooLargeText(Utf8ToWindows1252(shown), kMaxCaptionsBytes))};
-  if (read.refusal != FileRefusal::kNone) return {{}, "Sous-titres illisibles : " + shown};
+  if (read.refusal != FileRefusal::kNone) return {{}, told(SELVARUNE_TEXT("Model", "Sous-titres illisibles : %1"))};
   CaptionsRead result{ReadCaptions(read.bytes), {}};
+  const int skipped = result.captions.skipped;
   if (result.captions.cues.empty()) {
-    result.problem = "Sous-titres sans aucun repère lisible : " + shown;
-  } else if (result.captions.skipped > 0) {
-    result.problem = "Sous-titres : " + std::to_string(result.captions.skipped) +
-                     (result.captions.skipped == 1 ? " repère mal formé laissé" : " repères mal formés laissés") +
-                     " de côté dans " + shown;
+    result.problem = told(SELVARUNE_TEXT("Model", "Sous-titres sans aucun repère lisible : %1"));
+  } else if (skipped == 1) {
+    result.problem = told(SELVARUNE_TEXT("Model", "Sous-titres : 1 repère mal formé laissé de côté dans %1"));
+  } else if (skipped > 1) {
+    result.problem = told(SELVARUNE_TEXT("Model", "Sous-titres : %2 repères mal formés laissés de côté dans %1"),
+                          std::to_string(skipped));
   }
   return result;
 }
