@@ -27,6 +27,7 @@ void HeadlessRunWindow::ShowCaptions(const std::vector<std::string>& lines) {
     }
   }
   out_ << '\n' << std::flush;
+  if (shown_ != nullptr) shown_->ShowCaptions(lines);
 }
 
 void HeadlessRunWindow::ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) {

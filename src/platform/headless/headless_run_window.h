@@ -32,8 +32,8 @@ class HeadlessRunWindow : public RunWindow {
   void Present(const Rect& area) override {
     if (presented_) presented_(surface_, area);
   }
-  // Where each present is also shown, and the memo box and control bars (the
-  // web page's paced test mode).
+  // Where each present is also shown, and the memo box, control bars and
+  // captions (the web page's paced test mode).
   void ShowAlsoOn(std::function<void(const Bitmap&, const Rect&)> presented, RunWindow* shown) {
     presented_ = std::move(presented);
     shown_ = shown;
