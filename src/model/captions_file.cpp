@@ -228,18 +228,27 @@ class Reader {
   };
 
   void Block(Span block) {
+    while (block.size > 0) {
+      const std::size_t used = OneCue(block);
+      block = {block.lines + used, block.size - used};
+    }
+  }
+
+  // The cue at the block's start; the lines it took (all of them when the block holds no cue).
+  std::size_t OneCue(Span block) {
     const std::string_view head = block.lines[0];
     if (!HasArrow(head) && (StartsWithWord(head, "NOTE") || StartsWithWord(head, "STYLE") ||
                             StartsWithWord(head, "REGION") || StartsWithWord(head, "WEBVTT")))
-      return;
+      return block.size;
     // An identifier may stand above the timing.
-    std::size_t timing = HasArrow(head) ? 0 : 1;
+    const std::size_t timing = HasArrow(head) ? 0 : 1;
     if (timing >= block.size || !HasArrow(block.lines[timing])) {
       ++captions_.skipped;
-      return;
+      return block.size;
     }
     CaptionCue cue;
     const bool timed = ReadTiming(block.lines[timing], cue);
+    // A timing line in the text starts the next cue, whatever the missing blank line.
     std::size_t next = timing + 1;
     for (; next < block.size && !HasArrow(block.lines[next]); ++next) {
       std::string shown = ShownText(block.lines[next]);
@@ -250,8 +259,7 @@ class Reader {
     } else if (!cue.lines.empty()) {
       captions_.cues.push_back(std::move(cue));
     }
-    // A timing line in the text starts the next cue, whatever the missing blank line.
-    if (next < block.size) Block({block.lines + next, block.size - next});
+    return next;
   }
 
   Captions captions_;

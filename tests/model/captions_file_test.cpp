@@ -65,6 +65,12 @@ TEST(CaptionsReader, ReadsGoodOddAndMalformedFiles) {
   for (const ReaderCase& c : cases) EXPECT_EQ(Described(ReadCaptions(c.text)), c.cues) << c.what;
 }
 
+TEST(CaptionsReader, AFileOfCuesWithoutBlankLinesIsReadWhole) {
+  std::string text = "WEBVTT\n\n";
+  for (int i = 0; i < 100000; ++i) text += "00:00.000 --> 00:01.000\nx\n";
+  EXPECT_EQ(ReadCaptions(text).cues.size(), 100000u);
+}
+
 TEST(CaptionsReader, TellsWhatShowsAndWhenItChanges) {
   const Captions captions = ReadCaptions(
       "WEBVTT\n\n00:01.000 --> 00:03.000\nA\n\n00:02.000 --> 00:04.000\nB\n\n00:06.000 --> 00:07.000\nC\n");
