@@ -528,6 +528,30 @@
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>Choisit le fichier de l&apos;image</source>
+        <translation>Chooses the picture&apos;s file</translation>
+    </message>
+    <message>
+        <source>Place l&apos;image sur le fond de la scène</source>
+        <translation>Places the picture on the scene&apos;s background</translation>
+    </message>
+    <message>
+        <source>Choisit le fichier</source>
+        <translation>Chooses the file</translation>
+    </message>
+    <message>
+        <source>Choisit le programme</source>
+        <translation>Chooses the program</translation>
+    </message>
+    <message>
+        <source>Choisit la police du texte</source>
+        <translation>Chooses the text&apos;s font</translation>
+    </message>
+    <message>
+        <source>Place le texte sur le fond de la scène</source>
+        <translation>Places the text on the scene&apos;s background</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindow</name>
@@ -1970,6 +1994,40 @@ A state saved automatically on %2 can be recovered.</translation>
         <source>Le lecteur Web n&apos;est pas installé : l&apos;export est impossible.</source>
         <translation>The web player is not installed: the export cannot be made.</translation>
     </message>
+    <message>
+        <source>Descri&amp;ption de la scène…</source>
+        <translation>Scene descri&amp;ption…</translation>
+    </message>
+    <message>
+        <source>Décrit la scène active aux visiteurs qui ne voient pas l&apos;écran</source>
+        <translation>Describes the active scene to visitors who cannot see the screen</translation>
+    </message>
+    <message>
+        <source>Nom accessible</source>
+        <translation>Accessible name</translation>
+    </message>
+    <message>
+        <source>Nom de la zone dit aux visiteurs qui ne voient pas l&apos;écran (lecteur d&apos;écran, voix)</source>
+        <translation>The zone&apos;s name told to visitors who cannot see the screen (screen reader, voice)</translation>
+    </message>
+    <message>
+        <source>Description de la scène %1</source>
+        <translation>Description of the scene %1</translation>
+    </message>
+    <message>
+        <source>Ce que le lecteur d&apos;écran dit de la scène</source>
+        <translation>What the screen reader says of the scene</translation>
+    </message>
+    <message>
+        <source>Les noms accessibles n&apos;ont pu être enregistrés dans %1.
+L&apos;arbo elle-même est enregistrée.</source>
+        <translation>The accessible names could not be saved in %1.
+The arbo itself is saved.</translation>
+    </message>
+    <message>
+        <source>Les noms accessibles de %1 ne peuvent être lus : l&apos;enregistrement laissera ce fichier tel quel.</source>
+        <translation>The accessible names of %1 cannot be read: saving will leave that file as it is.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -2701,6 +2759,22 @@ Install a printer, or name a .pdf or .png file in SELVARUNE_PRINT_TO.</translati
     <message>
         <source>Titre</source>
         <translation>Title</translation>
+    </message>
+    <message>
+        <source>Accessible</source>
+        <translation>Accessible</translation>
+    </message>
+    <message>
+        <source>Au lancement, Tab, les flèches et Entrée atteignent les zones actives</source>
+        <translation>When run, Tab, the arrows and Enter reach the active zones</translation>
+    </message>
+    <message>
+        <source>Voix</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Au lancement, le lecteur dit la description des scènes, les textes et le nom de la zone choisie</source>
+        <translation>When run, the player says the scenes&apos; descriptions, the texts and the chosen zone&apos;s name</translation>
     </message>
 </context>
 <context>

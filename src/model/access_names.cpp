@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "model/text_operations.h"
+#include "platform/atomic_file.h"
 #include "platform/regular_file.h"
 #include "platform/windows1252.h"
 
@@ -87,6 +88,30 @@ std::string WriteAccessNames(const AccessNames& names) {
   return text;
 }
 
+AccessNames AccessNamesOf(const Arbo& arbo) {
+  AccessNames names;
+  for (const auto& scene : arbo.scenes) {
+    if (scene->access != nullptr && !scene->access->Empty()) names.For(scene->name.View()) = *scene->access;
+  }
+  return names;
+}
+
+void GiveAccessNames(Arbo& arbo, const AccessNames& names) {
+  for (const auto& scene : arbo.scenes) {
+    const SceneAccess* found = names.Find(scene->name.View());
+    scene->access = found != nullptr && !found->Empty() ? std::make_unique<SceneAccess>(*found) : nullptr;
+  }
+}
+
+SceneAccess& AccessOf(Scene& scene) {
+  if (scene.access == nullptr) scene.access = std::make_unique<SceneAccess>();
+  return *scene.access;
+}
+
+void DropEmptyAccess(Scene& scene) {
+  if (scene.access != nullptr && scene.access->Empty()) scene.access.reset();
+}
+
 std::string AccessNamesFileFor(const std::string& arboPath) {
   std::filesystem::path file(arboPath);
   file.replace_extension(".access.ini");
@@ -105,6 +130,17 @@ AccessNames ReadAccessNamesBeside(const std::string& arboPath, std::string& prob
     return {};
   }
   return ReadAccessNames(read.bytes);
+}
+
+std::error_code WriteAccessNamesBeside(const std::string& arboPath, const AccessNames& names) {
+  const std::string text = WriteAccessNames(names);
+  const std::filesystem::path file = AccessNamesFileFor(arboPath);
+  if (!text.empty()) return ReplaceFileContent(file, text);
+  // Names all taken away: a file left would give them back at the next opening.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error))) return {};
+  std::filesystem::remove(file, error);
+  return error;
 }
 
 }  // namespace selvarune

@@ -39,10 +39,10 @@ TEST_F(WebExportTest, TheSavedArboIsExportedIntoTheFolderChosenAndWhatIsMissingI
   WriteArboFile(base / "jeu.arb",
                 {"DefArbo(320,200,A,Jeu,0)", "[A]", "Init:", "WAV(BIP.WAV,1)", "BMP(0,0,ABSENT.BMP,0)"});
   files.answers = {(base / "jeu.arb").string()};
-  form->openItem_->trigger();
+  Find<QAction>(*form, "openItem")->trigger();
   boxes.shown.clear();
 
-  form->exportWebItem_->trigger();  // the folder dialog cancelled
+  Find<QAction>(*form, "exportWebItem")->trigger();  // the folder dialog cancelled
   ASSERT_EQ(files.asked.size(), 2u);
   EXPECT_EQ(files.asked.back().initialPath, (base / "jeu-web").string());
   EXPECT_TRUE(boxes.shown.empty());
@@ -50,7 +50,7 @@ TEST_F(WebExportTest, TheSavedArboIsExportedIntoTheFolderChosenAndWhatIsMissingI
 
   const fs::path exported = base / "ailleurs";
   files.answers = {exported.string()};
-  form->exportWebItem_->trigger();
+  Find<QAction>(*form, "exportWebItem")->trigger();
 
   EXPECT_TRUE(fs::is_regular_file(exported / "index.html"));
   EXPECT_TRUE(fs::is_regular_file(exported / "media" / "1.mp3"));

@@ -46,10 +46,15 @@
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_run_window.h"
+#include "platform/qt/qt_speech.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/qt/qt_ui_queue.h"
+#include "platform/speaking_message_boxes.h"
+#include "platform/switched_speech.h"
+#include "player/arbo_access.h"
 #include "player/captioned_media.h"
 #include "player/player.h"
+#include "player/self_voicing.h"
 
 #ifndef SELVARUNE_VERSION
 #define SELVARUNE_VERSION "0.1"
@@ -123,8 +128,11 @@ int RunEditor(int& argc, char** argv) {
   // Items that AutoInstall makes from a run in the editor start the arbo's file
   // (the window's, as the file system names it) with the player beside the editor.
   const std::unique_ptr<ProgramManager> programManager = EditorProgramManager(system.ProgramPath(), main_window, paths);
-  const Platform platform{application, messageBoxes, clock,   display, system, fonts,           painter,
-                          images,      paths,        cursors, media,   shell,  *programManager, printer};
+  // The player's boxes say their texts while a run has the voice ("Voix").
+  SwitchedSpeech runVoice;
+  SpeakingMessageBoxes runBoxes(messageBoxes, runVoice);
+  const Platform platform{application, runBoxes, clock,   display, system, fonts,           painter,
+                          images,      paths,    cursors, media,   shell,  *programManager, printer};
   QtFontChooser fontChooser(display.PixelsPerInch(), &main_window);
   ActionDialog action_dialog(
       ActionDialogServices{messageBoxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors}, &main_window);
@@ -134,7 +142,18 @@ int RunEditor(int& argc, char** argv) {
   QtRunWindow runWindow(media);
   media.ShowOn(&runWindow);
   Player player(arbo, platform, runWindow);
-  windows.runArbo = [&] { runWindow.RunModal(player); };
+  // As its run settings ask: keyboard access to the hot zones, the player's own voice.
+  windows.runArbo = [&] {
+    const std::unique_ptr<KeyboardAccess> access = AccessTheArboAsksFor(player, runWindow, arbo);
+    const std::unique_ptr<QtSpeech> speech =
+        access != nullptr && ArboAsksForVoice(arbo) ? std::make_unique<QtSpeech>() : nullptr;
+    if (speech != nullptr) SpeakThrough(*access, *speech);
+    runVoice.SetVoice(speech.get());
+    // The voice goes with the run, however it ends.
+    const std::unique_ptr<SwitchedSpeech, void (*)(SwitchedSpeech*)> silence(
+        &runVoice, [](SwitchedSpeech* voice) { voice->SetVoice(nullptr); });
+    runWindow.RunModal(access != nullptr ? static_cast<RunEvents&>(*access) : player);
+  };
   ZonePicker zone_picker(PickerServices{images, fileDialogs, messageBoxes, paths}, &main_window);
   windows.zone_picker = &zone_picker;
   action_dialog.SetPicker(zone_picker);
