@@ -157,69 +157,69 @@ class WaitingQueue : public UiQueue {
   std::vector<std::function<void()>> work_;
 };
 
-TEST(StreamingAudioDeviceTest, AMediumThatBreaksMidwayEndsItsPlayFailed) {
+// A streaming sound device on a silent output that plays as the real clock
+// runs: it takes a second of sound at once into its queue.
+struct StreamingRig {
+  explicit StreamingRig(std::function<std::unique_ptr<AudioSource>()> source)
+      : device(
+            MediaDeviceId::Wav, [source = std::move(source)](const std::string&, std::string&) { return source(); },
+            MakeStreamingEngine([this]() -> AudioVoice& { return *voice; }, queue), reports, transcript,
+            [] { return 44100; }) {}
+
   SteadyClock clock;
-  // A silent output on the real clock: it takes the second of sound at once
-  // into its queue, and the decoder thread then meets the damage.
-  const auto output = MakeSilentAudioOutput(clock);
-  const auto voice = output->MakeVoice();
+  std::unique_ptr<AudioOutput> output = MakeSilentAudioOutput(clock);
+  std::unique_ptr<AudioVoice> voice = output->MakeVoice();
   WaitingQueue queue;
   const MediaTranscript transcript;
-  EndReports reports(queue, transcript);
+  EndReports reports{queue, transcript};
+  AudioDevice device;
+};
+
+TEST(StreamingAudioDeviceTest, AMediumThatBreaksMidwayEndsItsPlayFailed) {
+  // The decoder thread meets the damage after the first second.
+  StreamingRig rig([] { return std::make_unique<BreakingSource>(); });
   std::vector<MediaOutcome> ends;
-  reports.SetReceiver([&ends](MediaDeviceId, MediaOutcome outcome) { ends.push_back(outcome); });
-  AudioDevice device(
-      MediaDeviceId::Wav, [](const std::string&, std::string&) { return std::make_unique<BreakingSource>(); },
-      MakeStreamingEngine([&voice]() -> AudioVoice& { return *voice; }, queue), reports, transcript,
-      [] { return 44100; });
-  device.Open("casse.wav");
-  device.Play(false, true);
-  ASSERT_TRUE(queue.RunOne());  // the engine tells the device, whose report reaches the run in that event
+  rig.reports.SetReceiver([&ends](MediaDeviceId, MediaOutcome outcome) { ends.push_back(outcome); });
+  rig.device.Open("casse.wav");
+  rig.device.Play(false, true);
+  ASSERT_TRUE(rig.queue.RunOne());  // the engine tells the device, whose report reaches the run in that event
   EXPECT_EQ(ends, std::vector<MediaOutcome>{MediaOutcome::Failed});
-  EXPECT_EQ(device.Mode(), MediaMode::Stopped);
+  EXPECT_EQ(rig.device.Mode(), MediaMode::Stopped);
 }
 
-TEST(StreamingAudioDeviceTest, ABlockingPlayLeavesItsThreadToTheWatch) {
-  SteadyClock clock;
-  const auto output = MakeSilentAudioOutput(clock);
-  const auto voice = output->MakeVoice();
-  WaitingQueue queue;
-  const MediaTranscript transcript;
-  EndReports reports(queue, transcript);
-  // A third of a second of silence, played as the real clock runs.
-  class Silence : public AudioSource {
-   public:
-    std::uint64_t Length() const override { return 44100 / 3; }
-    void Seek(std::uint64_t frame) override { at_ = frame; }
-    std::size_t Read(float* out, std::size_t frames) override {
-      const std::size_t n = std::min<std::uint64_t>(frames, Length() - at_);
-      std::fill(out, out + n * 2, 0.0f);
-      at_ += n;
-      return n;
-    }
+// A third of a second of silence.
+class Silence : public AudioSource {
+ public:
+  std::uint64_t Length() const override { return 44100 / 3; }
+  void Seek(std::uint64_t frame) override { at_ = frame; }
+  std::size_t Read(float* out, std::size_t frames) override {
+    const std::size_t n = std::min<std::uint64_t>(frames, Length() - at_);
+    std::fill(out, out + n * 2, 0.0f);
+    at_ += n;
+    return n;
+  }
 
-   private:
-    std::uint64_t at_ = 0;
-  };
-  AudioDevice device(
-      MediaDeviceId::Wav, [](const std::string&, std::string&) { return std::make_unique<Silence>(); },
-      MakeStreamingEngine([&voice]() -> AudioVoice& { return *voice; }, queue), reports, transcript,
-      [] { return 44100; });
+ private:
+  std::uint64_t at_ = 0;
+};
+
+TEST(StreamingAudioDeviceTest, ABlockingPlayLeavesItsThreadToTheWatch) {
+  StreamingRig rig([] { return std::make_unique<Silence>(); });
   const std::thread::id caller = std::this_thread::get_id();
   int calls = 0;
   bool onTheCaller = true;
-  device.SetBlockingWatch([&]() -> std::optional<std::uint64_t> {
+  rig.device.SetBlockingWatch([&]() -> std::optional<std::uint64_t> {
     ++calls;
     onTheCaller = onTheCaller && std::this_thread::get_id() == caller;
     return 20;
   });
-  device.Open("silence.wav");
-  device.Play(true, false);
+  rig.device.Open("silence.wav");
+  rig.device.Play(true, false);
   // Called as the wait began and again while the third of a second played.
   EXPECT_GE(calls, 2);
   EXPECT_TRUE(onTheCaller);
-  EXPECT_EQ(device.Mode(), MediaMode::Stopped);
-  EXPECT_EQ(device.Position(), 44100u / 3);
+  EXPECT_EQ(rig.device.Mode(), MediaMode::Stopped);
+  EXPECT_EQ(rig.device.Position(), 44100u / 3);
 }
 
 }  // namespace
