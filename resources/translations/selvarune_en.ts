@@ -2159,6 +2159,10 @@ The arbo itself is saved.</translation>
         <source>toutes les voix de la sortie audio sont prises</source>
         <translation>every voice of the audio output is taken</translation>
     </message>
+    <message>
+        <source>Le module multimédia (%1) ne se charge pas : %2</source>
+        <translation>The media module (%1) does not load: %2</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>

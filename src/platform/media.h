@@ -91,6 +91,14 @@ class MediaDevices {
   virtual MediaDevice& Device(MediaDeviceId id) = 0;
   // End reports arrive on the UI thread as ordinary events.
   virtual void SetEndReport(EndReport report) = 0;
+  // Every device's run window (MediaDevice::SetRunWindow).
+  virtual void SetRunWindow(RunWindow* window) {
+    for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
+      Device(id).SetRunWindow(window);
+  }
+  // Whether the devices exist yet. A set that makes them at their first need
+  // says false until then: nothing was opened, so nothing needs stopping.
+  virtual bool Made() const { return true; }
 };
 
 }  // namespace selvarune

@@ -48,9 +48,10 @@ class CaptionedMedia::Captioned : public MediaDevice {
     if (window_ != nullptr) window_->ShowControlBar(*this, bounds, visible);
   }
   void SetRunWindow(RunWindow* window) override {
-    window_ = window;
+    SetBarsWindow(window);
     device_.SetRunWindow(window);
   }
+  void SetBarsWindow(RunWindow* window) noexcept { window_ = window; }
   bool CanDo(MediaButton button) const override { return device_.CanDo(button); }
   void Do(MediaButton button) override {
     After([&] { device_.Do(button); });
@@ -77,17 +78,11 @@ class CaptionedMedia::Captioned : public MediaDevice {
 
 CaptionedMedia::CaptionedMedia(MediaDevices& devices, const Paths& paths, Scheduler schedule,
                                std::function<void(const std::string&)> problem)
-    : devices_(devices), paths_(paths), schedule_(std::move(schedule)), problem_(std::move(problem)) {
-  for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd}) {
-    wrapped_[static_cast<std::size_t>(id)] = std::make_unique<Captioned>(*this, id, devices_.Device(id));
-    // A blocking play holds the run, not the captions.
-    devices_.Device(id).SetBlockingWatch([this] { return Look(); });
-  }
-}
+    : devices_(devices), paths_(paths), schedule_(std::move(schedule)), problem_(std::move(problem)) {}
 
 CaptionedMedia::~CaptionedMedia() {
   for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
-    devices_.Device(id).SetBlockingWatch(nullptr);
+    if (wrapped_[static_cast<std::size_t>(id)] != nullptr) devices_.Device(id).SetBlockingWatch(nullptr);
 }
 
 void CaptionedMedia::ShowOn(RunWindow* window) {
@@ -97,7 +92,25 @@ void CaptionedMedia::ShowOn(RunWindow* window) {
   Refresh();
 }
 
-MediaDevice& CaptionedMedia::Device(MediaDeviceId id) { return *wrapped_[static_cast<std::size_t>(id)]; }
+// Made at the first need, as the devices may be.
+MediaDevice& CaptionedMedia::Device(MediaDeviceId id) {
+  std::unique_ptr<Captioned>& wrapped = wrapped_[static_cast<std::size_t>(id)];
+  if (wrapped == nullptr) {
+    MediaDevice& device = devices_.Device(id);
+    wrapped = std::make_unique<Captioned>(*this, id, device);
+    wrapped->SetBarsWindow(barsWindow_);
+    // A blocking play holds the run, not the captions.
+    device.SetBlockingWatch([this] { return Look(); });
+  }
+  return *wrapped;
+}
+
+void CaptionedMedia::SetRunWindow(RunWindow* window) {
+  barsWindow_ = window;
+  for (const auto& wrapped : wrapped_)
+    if (wrapped != nullptr) wrapped->SetBarsWindow(window);
+  devices_.SetRunWindow(window);
+}
 
 void CaptionedMedia::SetEndReport(EndReport report) {
   if (!report) {
@@ -152,6 +165,7 @@ void CaptionedMedia::Refresh() {
 }
 
 std::optional<std::uint64_t> CaptionedMedia::Look() {
+  if (!devices_.Made()) return std::nullopt;  // nothing plays yet
   std::vector<std::string> lines;
   std::optional<std::uint64_t> delay;
   for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd}) {

@@ -38,6 +38,8 @@ class CaptionedMedia : public MediaDevices {
 
   MediaDevice& Device(MediaDeviceId id) override;
   void SetEndReport(EndReport report) override;
+  void SetRunWindow(RunWindow* window) override;
+  bool Made() const override { return devices_.Made(); }
 
   // Shows what is due now on every device and asks to look again at the next change.
   void Refresh();
@@ -57,10 +59,11 @@ class CaptionedMedia : public MediaDevices {
   const Paths& paths_;
   Scheduler schedule_;
   std::function<void(const std::string&)> problem_;
-  RunWindow* window_ = nullptr;
-  std::array<std::unique_ptr<Captioned>, 4> wrapped_;
-  std::array<std::optional<Captions>, 3> opened_;    // those of the medium open on WAV, MID, ANIM
-  std::map<int, std::optional<Captions>> cdTracks_;  // read at the track's first play since the disc opened
+  RunWindow* window_ = nullptr;                        // where the captions show
+  RunWindow* barsWindow_ = nullptr;                    // the devices' run window, which shows their control bars
+  std::array<std::unique_ptr<Captioned>, 4> wrapped_;  // made at the first need
+  std::array<std::optional<Captions>, 3> opened_;      // those of the medium open on WAV, MID, ANIM
+  std::map<int, std::optional<Captions>> cdTracks_;    // read at the track's first play since the disc opened
   std::vector<std::string> shown_;
   std::uint64_t look_ = 0;  // the latest look asked for: earlier ones do nothing
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -137,8 +137,7 @@ class HeadlessRun::State {
     for (; next < lines.size() && lines[next].verb == EventVerb::Answer; ++next) boxes_.QueueAnswer(lines[next].answer);
     platform_.media.SetEndReport(
         [this](MediaDeviceId device, MediaOutcome outcome) { Events().MediaReported(device, outcome); });
-    for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
-      platform_.media.Device(id).SetRunWindow(&window_);
+    platform_.media.SetRunWindow(&window_);
     Events().Activated();
     DeliverDue();
     if (Ended()) Finish();

@@ -57,8 +57,7 @@ bool WebSession::Start(const std::string& arboFile) {
   }
   captioned_.SetEndReport(
       [this](MediaDeviceId device, MediaOutcome outcome) { player_.MediaReported(device, outcome); });
-  for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
-    captioned_.Device(id).SetRunWindow(&window_);
+  captioned_.SetRunWindow(&window_);
   player_.Activated();
   window_.Present(window_.Surface().Bounds());
   if (Ended()) Finish();

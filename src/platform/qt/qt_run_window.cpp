@@ -95,7 +95,7 @@ int QtRunWindow::RunModal(RunEvents& events) {
   media_.SetEndReport([this](MediaDeviceId device, MediaOutcome outcome) {
     Deliver([this, device, outcome] { events_->MediaReported(device, outcome); });
   });
-  for (const MediaDeviceId id : kAllDevices) media_.Device(id).SetRunWindow(this);
+  media_.SetRunWindow(this);
   // What a previous run left is not shown again: the window opens black.
   surface_.Fill(surface_.Bounds(), kBlack);
   ShowOnScreen();
@@ -109,7 +109,7 @@ int QtRunWindow::RunModal(RunEvents& events) {
   timer_.stop();
   events_->Closed();
   media_.SetEndReport(nullptr);
-  for (const MediaDeviceId id : kAllDevices) media_.Device(id).SetRunWindow(nullptr);
+  media_.SetRunWindow(nullptr);
   for (auto& bar : bars_) bar.second->hide();
   hide();
   events_ = nullptr;
