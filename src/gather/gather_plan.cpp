@@ -6,6 +6,7 @@
 #include <set>
 #include <system_error>
 
+#include "gather/arbo_location.h"
 #include "gather/distribution_files.h"
 #include "gather/name_checks.h"
 #include "model/access_names.h"
@@ -170,6 +171,8 @@ class Planner {
                           {Shown(request_.runtimeFile)}));
     } else {
       protected_.insert(Canonical(request_.runtimeFile));
+      plan_.mediaModule = MediaModuleOf(request_.runtimeFile);
+      if (!plan_.mediaModule.empty()) protected_.insert(Canonical(plan_.mediaModule));
     }
     if (!request_.arboFile.empty()) protected_.insert(Canonical(request_.arboFile));
 
@@ -191,6 +194,10 @@ class Planner {
     plan_.arboFile = exeFolder_ / (fs::path(name->fileName).stem().string() + std::string(kArboExtension));
     plan_.readme = exeFolder_ / std::string(kReadmeName);
     std::vector<fs::path> made = {plan_.executable, plan_.arboFile, plan_.readme};
+    if (!plan_.mediaModule.empty()) {
+      plan_.mediaModuleCopy = exeFolder_ / kMediaModuleName;
+      made.push_back(plan_.mediaModuleCopy);
+    }
     if (request_.options.autorun) {
       plan_.autorunInf = exeFolder_ / std::string(kAutorunInfName);
       plan_.autorunScript = exeFolder_ / std::string(kAutorunScriptName);
@@ -543,6 +550,7 @@ int GatherPlan::StepCount() const {
   for (const PlannedCopy& copy : copies) steps += copy.inPlace ? 0 : 1;
   steps += static_cast<int>(sidecars.size());
   if (!autorunInf.empty()) steps += 2;
+  if (!mediaModuleCopy.empty()) ++steps;
   return steps;
 }
 

@@ -49,6 +49,10 @@ struct GatherPlan {
   std::filesystem::path autorunInf;     // empty without the auto-start option
   std::filesystem::path autorunScript;  // idem
   std::filesystem::path runtimeFile;
+  // The player's media module and its copy beside the player's (both empty
+  // when the player has none beside it: an installed one is found anyway).
+  std::filesystem::path mediaModule;
+  std::filesystem::path mediaModuleCopy;
   std::vector<std::filesystem::path> targetFolders;  // each once, in the dialog's order
   std::vector<std::filesystem::path> filesToClear;   // what the clear option deletes
   // Those of filesToClear that stand in the author's own folders: the arbo's

@@ -149,6 +149,10 @@ void WriteDistributionFiles(const Arbo& arbo, const GatherPlan& plan, Steps& ste
   WriteFileAtomically(plan.arboFile, ArboFileBytes(WriteScript(*RewrittenArbo(arbo, plan))));
   steps.Next(plan.executable);
   CopyFileAtomically(plan.runtimeFile, plan.executable, true);
+  if (!plan.mediaModuleCopy.empty()) {
+    steps.Next(plan.mediaModuleCopy);
+    CopyFileAtomically(plan.mediaModule, plan.mediaModuleCopy);
+  }
   steps.Next(plan.readme);
   WriteFileAtomically(plan.readme, ReadmeText(plan.executable.filename().string(), plan.arboFile.filename().string()));
   if (plan.autorunInf.empty()) return;

@@ -315,6 +315,27 @@ TEST_F(GatherTest, AutorunFilesNameTheExecutable) {
   EXPECT_NE(fs::status(out / "autorun.sh").permissions() & fs::perms::owner_exec, fs::perms::none);
 }
 
+// The player loads its sounds and videos from a module: the copy takes it along
+// from beside the player or from the module folder of its installation.
+TEST_F(GatherTest, ThePlayersMediaModuleGoesBesideItsCopy) {
+  const int stepsWithout = PlanGathering(arbo, paths, request).StepCount();
+  for (const fs::path& module :
+       {root / "bin" / "selvarune-run-media.so", root / SELVARUNE_MODULE_FOLDER / "selvarune-run-media.so"}) {
+    SCOPED_TRACE(module.string());
+    fs::create_directories(module.parent_path());
+    Write(module, "module");
+    const GatherPlan plan = PlanGathering(arbo, paths, request);
+    EXPECT_EQ(plan.StepCount(), stepsWithout + 1);
+    CarryOutGathering(arbo, plan, request.options, nullptr);
+    EXPECT_EQ(Read(out / "selvarune-run-media.so"), "module");
+    fs::remove(module);
+    fs::remove(out / "selvarune-run-media.so");
+  }
+  // Without one beside it, the copy relies on an installed player's.
+  CarryOutGathering(arbo, PlanGathering(arbo, paths, request), request.options, nullptr);
+  EXPECT_FALSE(fs::exists(out / "selvarune-run-media.so"));
+}
+
 // Writes beyond `limit` bytes fail (EFBIG) while the object lives.
 class FileSizeLimit {
  public:
