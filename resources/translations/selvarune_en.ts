@@ -1315,6 +1315,10 @@ Go on all the same?</translation>
         <source> (voulu %1 ?)</source>
         <translation> (meant %1?)</translation>
     </message>
+    <message>
+        <source>Images qui clignotent plus de trois fois par seconde : un danger pour les visiteurs épileptiques photosensibles</source>
+        <translation>Pictures flashing more than three times a second: a danger to visitors with photosensitive epilepsy</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2259,6 +2263,22 @@ Its parentheses do not go in pairs.</translation>
     <message>
         <source>Erreur scene de départ:Aucune ou mauvais nom</source>
         <translation>Start scene error: none or wrong name</translation>
+    </message>
+    <message>
+        <source>Sous-titres illisibles : %1</source>
+        <translation>Captions cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Sous-titres sans aucun repère lisible : %1</source>
+        <translation>Captions without a single readable cue: %1</translation>
+    </message>
+    <message>
+        <source>Sous-titres : 1 repère mal formé laissé de côté dans %1</source>
+        <translation>Captions: 1 malformed cue left out in %1</translation>
+    </message>
+    <message>
+        <source>Sous-titres : %2 repères mal formés laissés de côté dans %1</source>
+        <translation>Captions: %2 malformed cues left out in %1</translation>
     </message>
 </context>
 <context>

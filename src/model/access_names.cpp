@@ -10,21 +10,24 @@
 namespace selvarune {
 namespace {
 
-std::string Key(std::string_view sceneName) { return UpperCaseAscii(TrimSpacesView(sceneName)).Str(); }
-
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
   return text;
 }
 
-// Keys and values stay on their line: a line break in a name would start another key.
-std::string OneLine(std::string_view windows1252) {
-  std::string line = Windows1252ToUtf8(windows1252);
+// A text as it stands on its line of the file: a line break in a name would
+// start another key, and the reader trims what is around it.
+std::string OnOneLine(std::string_view text) {
+  std::string line(text);
   for (char& c : line)
     if (c == '\n' || c == '\r') c = ' ';
-  return line;
+  return std::string(Trimmed(line));
 }
+
+std::string Key(std::string_view sceneName) { return UpperCaseAscii(OnOneLine(sceneName)).Str(); }
+
+std::string OneLine(std::string_view windows1252) { return Windows1252ToUtf8(OnOneLine(windows1252)); }
 
 }  // namespace
 
@@ -74,11 +77,13 @@ AccessNames ReadAccessNames(std::string_view utf8) {
 std::string WriteAccessNames(const AccessNames& names) {
   std::string text;
   for (const auto& [scene, access] : names.scenes) {
-    if (access.description.empty() && access.zoneNames.empty()) continue;
-    text += (text.empty() ? "[" : "\n[") + OneLine(scene) + "]\n";
-    if (!access.description.empty()) text += "description=" + OneLine(access.description) + "\n";
+    std::string keys;
+    if (const std::string description = OneLine(access.description); !description.empty())
+      keys += "description=" + description + "\n";
     for (const auto& [number, name] : access.zoneNames)
-      if (!name.empty()) text += "zone" + std::to_string(number) + "=" + OneLine(name) + "\n";
+      if (const std::string line = OneLine(name); !line.empty())
+        keys += "zone" + std::to_string(number) + "=" + line + "\n";
+    if (!keys.empty()) text += (text.empty() ? "[" : "\n[") + OneLine(scene) + "]\n" + keys;
   }
   return text;
 }

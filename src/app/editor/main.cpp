@@ -32,6 +32,7 @@
 #include "platform/graphviz/gvc_graph_renderer.h"
 #include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
+#include "platform/qt/qt_caption_band.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_input_query.h"
 #include "platform/qt/qt_interface_language.h"
@@ -41,6 +42,7 @@
 #include "platform/speaking_message_boxes.h"
 #include "platform/switched_speech.h"
 #include "player/arbo_access.h"
+#include "player/captioned_media.h"
 #include "player/player.h"
 #include "player/self_voicing.h"
 
@@ -96,7 +98,9 @@ int RunEditor(int& argc, char** argv) {
   CursorTable cursorTable;
   // The devices live as long as the editor: every run (F9) plays on them.
   const auto mediaDevices = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
-  MediaDevices& media = *mediaDevices;
+  // The runs show the captions beside their media, as the player does.
+  CaptionedMedia media(*mediaDevices, paths, QtCaptionScheduler(),
+                       [](const std::string& problem) { std::cerr << "selvarune: " << problem << '\n'; });
   Arbo arbo;
   // In the user's configuration folder (~/.config/Selvarune/editor.ini).
   const std::string settingsFile =
@@ -123,6 +127,7 @@ int RunEditor(int& argc, char** argv) {
   ConditionDialog condition_dialog(messageBoxes, &main_window);
   windows.condition_dialog = &condition_dialog;
   QtRunWindow runWindow(media);
+  media.ShowOn(&runWindow);
   Player player(arbo, platform, runWindow);
   // As its run settings ask: keyboard access to the hot zones, the player's own voice.
   windows.runArbo = [&] {

@@ -22,6 +22,7 @@
 #include "platform/desktop/steady_clock.h"
 #include "platform/errors.h"
 #include "platform/headless/printing_message_boxes.h"
+#include "platform/qt/qt_caption_band.h"
 #include "platform/qt/qt_input_feed.h"
 #include "platform/qt/qt_kiosk_guard.h"
 #include "platform/qt/qt_kiosk_prompts.h"
@@ -31,6 +32,7 @@
 #include "platform/qt/qt_ui_queue.h"
 #include "platform/speaking_message_boxes.h"
 #include "platform/windows1252.h"
+#include "player/captioned_media.h"
 #include "player/keyboard_access.h"
 #include "player/player.h"
 #include "player/self_voicing.h"
@@ -85,8 +87,14 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   DesktopSystemFacts system(options.parameters, {}, CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
                             programPath);
   system.ProbePlayableLater([&mediaLayer] { return PlayableThrough(mediaLayer); });
-  LazyMediaDevices media([&mediaLayer, &clock] { return mediaLayer().window(std::make_unique<QtUiQueue>(), clock); },
-                         err);
+  LazyMediaDevices windowMedia(
+      [&mediaLayer, &clock] { return mediaLayer().window(std::make_unique<QtUiQueue>(), clock); }, err);
+  const std::unique_ptr<CaptionedMedia> captioned =
+      options.captions ? std::make_unique<CaptionedMedia>(
+                             windowMedia, desktop.paths, QtCaptionScheduler(),
+                             [&err](const std::string& problem) { err << "selvarune-run: " << problem << '\n'; })
+                       : nullptr;
+  MediaDevices& media = captioned != nullptr ? static_cast<MediaDevices&>(*captioned) : windowMedia;
   const std::unique_ptr<ProgramManager> programManager = ArboProgramManager(
       programPath, programPath, [arbo = options.arbo] { return arbo; }, desktop.paths);
   std::optional<KioskSettings> kiosk;
@@ -126,6 +134,7 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   }
   QtRunWindow window(media);
   const std::unique_ptr<QtInputFeed> feed = QtInputFeed::FromEnvironment(window);
+  if (captioned != nullptr) captioned->ShowOn(&window);
   TimerWatchingWindow watchedWindow(window);
   watchedWindow.onStart = [&recorder](int interval) { recorder.TimerStarted(interval); };
   watchedWindow.onStop = [&recorder] { recorder.TimerStopped(); };

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "platform/media.h"
+#include "platform/qt/qt_caption_band.h"
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_media_bar.h"
 #include "platform/qt/qt_scene_accessibility.h"
@@ -299,6 +300,17 @@ void QtRunWindow::paintEvent(QPaintEvent* event) {
     painter.setPen(QPen(Qt::white, 1));
     painter.drawRect(focusRing_.adjusted(-1, -1, 0, 0));
   }
+  PaintCaptionBand(painter, rect(), captions_);
+}
+
+void QtRunWindow::ShowCaptions(const std::vector<std::string>& lines) {
+  QStringList shown;
+  for (const std::string& line : lines) shown.push_back(QString::fromStdString(line));
+  if (shown == captions_) return;
+  captions_ = shown;
+  const int most = CaptionBandMostHeight(size());
+  // At once: a blocking play holds the event loop while its captions change.
+  repaint(QRect(0, height() - most, width(), most));
 }
 
 void QtRunWindow::ShowFocusRing(const Rect& ring) {
