@@ -119,6 +119,21 @@ TEST_F(KioskRunTest, AnIdleResetLeavesNothingOfTheVisitorAndGoesToTheAttractScen
       << outcome.out;
 }
 
+// A kiosk for visitors who cannot use the mouse or see the screen: its
+// settings give the keyboard's way to the zones and the player's voice.
+TEST_F(KioskRunTest, TheSettingsGiveKeyboardAccessAndTheVoice) {
+  for (const bool on : {true, false}) {
+    Settings(on ? "accessible = Yes\nspeak = on\n" : "accessible = no\nspeak = 0\n");
+    const Outcome outcome = Play("key 9\n");
+    EXPECT_EQ(LinesStartingWith(outcome.out, {"FOCUS: "}).size(), on ? 1u : 0u) << outcome.out;
+    EXPECT_EQ(LinesStartingWith(outcome.out, {"SPEECH: "}).empty(), !on) << outcome.out;
+  }
+  Settings("speak = peut-etre\n");
+  const Outcome refused = Play("");
+  EXPECT_EQ(refused.code, 2);
+  EXPECT_NE(refused.err.find("\xC2\xAB speak \xC2\xBB"), std::string::npos) << refused.err;
+}
+
 TEST_F(KioskRunTest, WithoutAPinTheChordOrFiveCornerTapsExitAtOnce) {
   const Outcome chord = Play("keydown 123 ctrl alt shift\nkey 65\n");
   EXPECT_EQ(Kiosk(chord), (std::vector<std::string>{"SCENE: ACCUEIL", "KIOSK: exit operator", "END: 0"}));

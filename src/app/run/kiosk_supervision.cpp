@@ -36,6 +36,9 @@ int RunKioskSupervisor(const RunOptions& options, const std::vector<std::string>
     arboGiven = arboGiven || argument == "--arbo";
     argv.push_back(argument);
   }
+  // The kiosk's own access settings reach its players as the command line's would.
+  if (settings->accessible) argv.emplace_back("--accessible");
+  if (settings->speak) argv.emplace_back("--speak");
   if (!arboGiven) {
     argv.insert(argv.begin() + 2, "--arbo");
     argv.insert(argv.begin() + 3, options.arbo);
