@@ -234,33 +234,6 @@ TEST_F(ConvenienceTest, TheDeleteKeyActsOnTheControlThatHasTheFocus) {
   EXPECT_EQ(arbo.scenes[0]->surfaces.size(), 1u);
 }
 
-// Without the condition and action dialogs in the program, a double-click
-// rewrites any list's line as the Init list's (with them: edit_in_place_test.cpp).
-TEST_F(ConvenienceTest, EveryListRewritesItsEntryByDoubleClick) {
-  ClickAddScene("MENU");
-  Find<QPushButton>(*form, "firstSurfaceButton")->click();
-  Scene& scene = *arbo.scenes[0];
-  AddJump(arbo.globalActions, ActionKind::Nop, "");
-  AddJump(scene.term, ActionKind::Nop, "");
-  AddJump(scene.glob, ActionKind::Nop, "");
-  AddJump(scene.surfaces[0]->actions, ActionKind::Nop, "");
-  form->RefreshEditor();
-  for (QListWidget* list :
-       {Find<QListWidget>(*form, "arboActionList"), Find<QListWidget>(*form, "finalList"),
-        Find<QListWidget>(*form, "sceneActionList"), Find<QListWidget>(*form, "surfaceActionList")}) {
-    queries.answers = {"Goto(MENU,)"};
-    DoubleClick(list, 0);
-    EXPECT_EQ(Items(list), (Strings{"Goto(MENU,)"}));
-    EXPECT_EQ(queries.asked.back().initial, "Nop()");
-  }
-  EXPECT_EQ(scene.term[0]->kind, ActionKind::Goto);
-  EXPECT_EQ(Items(Find<QListWidget>(*form, "callerList")), (Strings{"MENU"}));
-  // One step each (undo puts back copies: the scene is looked up again).
-  Find<QAction>(*form, "undoItem")->trigger();
-  EXPECT_EQ(arbo.scenes[0]->surfaces[0]->actions[0]->kind, ActionKind::Nop);
-  EXPECT_EQ(arbo.scenes[0]->glob[0]->kind, ActionKind::Goto);
-}
-
 TEST_F(ConvenienceTest, ARenamedSceneTakesItsJumpsAndStartWithIt) {
   ClickAddScene("MENU");
   ClickAddScene("JEU");
