@@ -40,20 +40,33 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "dialogs/action_dialog.h"
+#include "dialogs/condition_dialog.h"
+#include "dialogs/font_chooser.h"
+#include "dialogs/zone_picker.h"
+#include "editor/about_box.h"
+#include "editor/analysis_window.h"
 #include "editor/editor_services.h"
 #include "editor/main_window.h"
+#include "editor/progress_box.h"
+#include "editor/run_settings_dialog.h"
 #include "editor/scene_graph_window.h"
 #include "editor/script_editor.h"
 #include "editor/undo_history.h"
 #include "model/arbo_file.h"
+#include "model/cursor_table.h"
 #include "model/script_reader.h"
+#include "platform/errors.h"
 #include "platform/file_dialogs.h"
 #include "platform/graphviz/gvc_graph_renderer.h"
+#include "platform/headless/headless_cursors.h"
 #include "platform/headless/headless_display.h"
 #include "platform/headless/known_font_catalog.h"
 #include "platform/headless/scripted_message_boxes.h"
 #include "platform/headless/static_application.h"
+#include "platform/image_files.h"
 #include "platform/input_query.h"
+#include "platform/paths.h"
 #include "platform/system_facts.h"
 
 namespace selvarune {
@@ -104,6 +117,23 @@ class NoFileDialogs : public FileDialogs {
   std::optional<std::string> Folder(const FileDialogRequest&) override { return std::nullopt; }
 };
 
+// The edits open no picture, no file and no font.
+class NoPictures : public ImageFiles {
+ public:
+  Bitmap Load(const std::string& path) override { throw ArboError("Impossible de lire l'image " + path); }
+};
+
+class NoFolders : public Paths {
+ public:
+  void SetArboFolder(const std::string&) override {}
+  std::optional<std::string> Resolve(std::string_view) const override { return std::nullopt; }
+};
+
+class NoFonts : public FontChooser {
+ public:
+  std::optional<Font> Choose(const Font&) override { return std::nullopt; }
+};
+
 class BenchSystem : public SystemFacts {
  public:
   bool CanPlay(MediaFileType) const override { return false; }
@@ -125,7 +155,22 @@ struct Editor {
   QueuedAnswers queries;
   NoFileDialogs files;
   EditorServices services{boxes, application, fonts, display, system, queries, files, nullptr, {}};
-  EditorWindows windows;
+  NoPictures images;
+  NoFolders paths;
+  NoFonts fontChooser;
+  CursorTable cursorTable;
+  HeadlessCursors cursors{said};
+  GvcGraphRenderer renderer;
+  ActionDialog actionDialog{ActionDialogServices{boxes, files, images, paths, fontChooser, cursorTable, cursors}};
+  ConditionDialog conditionDialog{boxes};
+  ZonePicker zonePicker{PickerServices{images, files, boxes, paths}};
+  RunSettingsDialog runSettingsDialog;
+  AboutBox aboutBox;
+  AnalysisWindow analysisWindow{paths, fonts};
+  SceneGraphWindow sceneGraphWindow{renderer, boxes};
+  ProgressBox progressBox;
+  EditorWindows windows{actionDialog,   conditionDialog,  zonePicker,  runSettingsDialog, aboutBox,
+                        analysisWindow, sceneGraphWindow, progressBox, {},                {}};
   Arbo arbo;
   std::unique_ptr<MainWindow> form;
   // The window's controls the edits drive, by their object names, found once.

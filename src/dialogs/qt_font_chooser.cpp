@@ -1,5 +1,6 @@
 #include "dialogs/qt_font_chooser.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -90,7 +91,8 @@ QString StyleNameShown(const QString& style) {
 }
 
 std::optional<Font> QtFontChooser::Choose(const Font& current) {
-  QDialog dialog(parent_);
+  // Over the dialog whose font button opened it.
+  QDialog dialog(QApplication::activeModalWidget());
   dialog.setWindowTitle(tr("Police"));
   auto* layout = new QVBoxLayout(&dialog);
   // The font dialog embedded as a widget: its face, style, size and effects.

@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-class QWidget;
-
 namespace selvarune {
 
 // A style as fontconfig names it ("Bold Italic"), in the interface's language
@@ -19,13 +17,11 @@ class QtFontChooser : public FontChooser {
   Q_DECLARE_TR_FUNCTIONS(QtFontChooser)
 
  public:
-  explicit QtFontChooser(int pixelsPerInch, QWidget* parent = nullptr)
-      : pixelsPerInch_(pixelsPerInch), parent_(parent) {}
+  explicit QtFontChooser(int pixelsPerInch) : pixelsPerInch_(pixelsPerInch) {}
   std::optional<Font> Choose(const Font& current) override;
 
  private:
   int pixelsPerInch_;
-  QWidget* parent_;
 };
 
 }  // namespace selvarune

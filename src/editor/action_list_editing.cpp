@@ -59,8 +59,8 @@ ActionList* MainWindow::ListShownBy(const ActionListPanel& panel) const {
 
 void MainWindow::AddAction(const ActionListPanel& panel) {
   ActionList* list = ListShownBy(panel);
-  if (list == nullptr || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) return;
-  const bool added = AddEntry(*list, *panel.box, panel.mask, *windows_.condition_dialog, *windows_.action_dialog, arbo_,
+  if (list == nullptr) return;
+  const bool added = AddEntry(*list, *panel.box, panel.mask, windows_.conditionDialog, windows_.actionDialog, arbo_,
                               services_.messageBoxes);
   if (added && panel.list != ListKind::Global) RefreshJumps();
 }
@@ -73,14 +73,14 @@ void MainWindow::RemoveAction(const ActionListPanel& panel) {
 }
 
 // An Init entry is rewritten as text; the others open the dialogs that made
-// them, filled (without those dialogs, their line is rewritten as text too).
+// them, filled.
 void MainWindow::RewriteAction(const ActionListPanel& panel) {
   ActionList* list = ListShownBy(panel);
   if (list == nullptr) return;
-  if (panel.list == ListKind::Init || windows_.condition_dialog == nullptr || windows_.action_dialog == nullptr) {
+  if (panel.list == ListKind::Init) {
     RewriteSelectedEntry(*list, *panel.box, services_.inputQuery, Model());
   } else {
-    EditSelectedEntry(*list, *panel.box, panel.mask, *windows_.condition_dialog, *windows_.action_dialog, arbo_,
+    EditSelectedEntry(*list, *panel.box, panel.mask, windows_.conditionDialog, windows_.actionDialog, arbo_,
                       services_.messageBoxes);
   }
   RefreshJumps();
@@ -93,27 +93,27 @@ void MainWindow::MoveInitEntry(int key, bool& handled) {
 // The surface's rectangle picked on the scene's picture, and the picture button.
 
 void MainWindow::PickZoneOrPlacePicture() {
-  ZonePicker* picker = windows_.zone_picker;
-  if (picker == nullptr || SelectedScene == nullptr || SelectedSurface == nullptr) return;
-  picker->LoadPickerBackground(SelectedScene->init);
-  picker->SetArboFile(arbo_.fileName.Str());
+  ZonePicker& picker = windows_.zonePicker;
+  if (SelectedScene == nullptr || SelectedSurface == nullptr) return;
+  picker.LoadPickerBackground(SelectedScene->init);
+  picker.SetArboFile(arbo_.fileName.Str());
   Surface& surface = *SelectedSurface;
   const int x1 = surface.x1;
   const int y1 = surface.y1;
   const int x2 = surface.x2;
   const int y2 = surface.y2;
   // Inverted twice: the frame of the rectangle in force shows only while picking.
-  picker->DrawFocusFrame(x1, y1, x2, y2);
-  const bool picked = picker->PickZone(ModeRectangle);
-  picker->DrawFocusFrame(x1, y1, x2, y2);
+  picker.DrawFocusFrame(x1, y1, x2, y2);
+  const bool picked = picker.PickZone(ModeRectangle);
+  picker.DrawFocusFrame(x1, y1, x2, y2);
   if (!picked) return;
   // Through their change routines these become the surface's corners, as picked.
-  x1Field_->setText(QString::number(picker->x1));
-  x2Field_->setText(QString::number(picker->x2));
-  y1Field_->setText(QString::number(picker->y1));
-  y2Field_->setText(QString::number(picker->y2));
-  if (picker->PressedPicture.Empty()) return;
-  PlacePictureButton(*SelectedScene, surface, *picker);
+  x1Field_->setText(QString::number(picker.x1));
+  x2Field_->setText(QString::number(picker.x2));
+  y1Field_->setText(QString::number(picker.y1));
+  y2Field_->setText(QString::number(picker.y2));
+  if (picker.PressedPicture.Empty()) return;
+  PlacePictureButton(*SelectedScene, surface, picker);
   FillList(surfaceActionList_, surface.actions);
   FillList(initList_, SelectedScene->init);
 }

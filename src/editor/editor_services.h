@@ -39,17 +39,18 @@ struct EditorServices {
   std::string settingsFile;
 };
 
-// The program's other windows, created once each at start-up after the editor
-// (tests leave out those they do not need: their commands then do nothing).
+// The program's other windows, made once each at start-up before the editor's
+// main window, which shows them as its own (their Qt parent) while it lives:
+// one main window at a time.
 struct EditorWindows {
-  ActionDialog* action_dialog = nullptr;             // action dialog
-  ConditionDialog* condition_dialog = nullptr;       // condition dialog
-  ZonePicker* zone_picker = nullptr;                 // zone and picture picker
-  RunSettingsDialog* run_settings_dialog = nullptr;  // run settings
-  AboutBox* about_box = nullptr;                     // about box
-  AnalysisWindow* analysis_window = nullptr;         // "Analyse"
-  SceneGraphWindow* scene_graph_window = nullptr;    // "Graphe des scènes"
-  ProgressBox* progress_box = nullptr;               // the web export's progress
+  ActionDialog& actionDialog;
+  ConditionDialog& conditionDialog;
+  ZonePicker& zonePicker;  // zone and picture picker
+  RunSettingsDialog& runSettingsDialog;
+  AboutBox& aboutBox;
+  AnalysisWindow& analysisWindow;      // "Analyse"
+  SceneGraphWindow& sceneGraphWindow;  // "Graphe des scènes"
+  ProgressBox& progressBox;            // the web export's and the CD's progress
   // Plays the arbo in the player window, modally; returns when the run ends.
   std::function<void()> runArbo;
   // Shows the CD-preparation dialog.

@@ -21,11 +21,19 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <array>
 #include <initializer_list>
 
+#include "dialogs/action_dialog.h"
+#include "dialogs/condition_dialog.h"
 #include "dialogs/number_field.h"
+#include "dialogs/zone_picker.h"
+#include "editor/about_box.h"
 #include "editor/action_list_commands.h"
 #include "editor/hint_router.h"
+#include "editor/progress_box.h"
+#include "editor/run_settings_dialog.h"
+#include "editor/scene_graph_window.h"
 #include "editor/script_editor.h"
 #include "editor/undo_history.h"
 #include "editor/window_look.h"
@@ -49,6 +57,11 @@ void AtEventBoundary(MessageBoxes& boxes, Work work) {
   } catch (const ArboError& error) {
     boxes.ShowError(error.Text());
   }
+}
+
+std::array<QDialog*, 8> AllOf(const EditorWindows& windows) {
+  return {&windows.actionDialog,   &windows.conditionDialog, &windows.zonePicker,       &windows.runSettingsDialog,
+          &windows.aboutBox,       &windows.analysisWindow,  &windows.sceneGraphWindow, &windows.progressBox};
 }
 
 }  // namespace
@@ -114,12 +127,21 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   client->installEventFilter(this);
   // Opens at its own size; the author may enlarge it.
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  // Made before this window, the other windows are its own from here on: placed
+  // over it, above it, and closed with it.
+  for (QDialog* window : AllOf(windows_)) window->setParent(this, window->windowFlags());
+  windows_.analysisWindow.onChosen = [this](const ChosenPlace& place) { SelectPlace(place); };
+  windows_.sceneGraphWindow.onChosen = [this](int scene, const std::string& name) { SelectSceneAt(scene, name); };
 }
 
 MainWindow::~MainWindow() {
   // The window's destruction takes the focus from a field, whose end of typing
   // would then record into a history already gone.
   for (QLineEdit* field : {x1Field_, x2Field_, y1Field_, y2Field_, accessibleNameField_}) field->disconnect(this);
+  // The other windows are the program's: given back before Qt would delete them with this one.
+  for (QDialog* window : AllOf(windows_)) window->setParent(nullptr, window->windowFlags());
+  windows_.analysisWindow.onChosen = nullptr;
+  windows_.sceneGraphWindow.onChosen = nullptr;
 }
 
 void MainWindow::StartUp() {

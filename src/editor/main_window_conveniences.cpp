@@ -191,8 +191,8 @@ void MainWindow::ShowRestoredArbo() {
 }
 
 void MainWindow::RefreshOtherWindows() {
-  if (windows_.analysis_window != nullptr) windows_.analysis_window->Refresh(arbo_);
-  if (windows_.scene_graph_window != nullptr) windows_.scene_graph_window->Refresh(arbo_);
+  windows_.analysisWindow.Refresh(arbo_);
+  windows_.sceneGraphWindow.Refresh(arbo_);
 }
 
 void MainWindow::FindInScript() {

@@ -395,18 +395,16 @@ void MainWindow::RunArbo() {
 
 void MainWindow::AnalyseArbo() {
   if (LeaveScriptPage()) return;
-  if (windows_.analysis_window == nullptr) return;
-  windows_.analysis_window->Analyse(arbo_);
+  windows_.analysisWindow.Analyse(arbo_);
 }
 
 void MainWindow::ShowSceneGraph() {
   if (LeaveScriptPage()) return;
-  if (windows_.scene_graph_window == nullptr) return;
-  windows_.scene_graph_window->ShowGraph(arbo_);
+  windows_.sceneGraphWindow.ShowGraph(arbo_);
 }
 
 void MainWindow::EditRunSettings() {
-  if (windows_.run_settings_dialog != nullptr) windows_.run_settings_dialog->Edit(arbo_, services_.messageBoxes);
+  windows_.runSettingsDialog.Edit(arbo_, services_.messageBoxes);
 }
 
 void MainWindow::EditKioskSettings() {
@@ -443,9 +441,8 @@ void MainWindow::ShowTip() {
 }
 
 void MainWindow::ShowAbout() {
-  if (windows_.about_box == nullptr) return;
-  CentreOnScreen(*windows_.about_box);
-  windows_.about_box->exec();
+  CentreOnScreen(windows_.aboutBox);
+  windows_.aboutBox.exec();
 }
 
 }  // namespace selvarune

@@ -52,25 +52,24 @@ void MainWindow::ExportWeb() {
       services_.fileDialogs.Folder(FileDialogRequest{"Exporter pour le Web", "", proposed.string(), "", false});
   if (!chosen) return;
   const std::filesystem::path folder(*chosen);
-  ProgressBox* box = windows_.progress_box;
-  const auto progress = [box](int done, int total, const std::string& what) {
-    if (box == nullptr) return;
-    if (!box->isVisible()) {
-      box->show();
-      CentreOnScreen(*box);
+  ProgressBox& box = windows_.progressBox;
+  const auto progress = [&box](int done, int total, const std::string& what) {
+    if (!box.isVisible()) {
+      box.show();
+      CentreOnScreen(box);
     }
-    box->firstLine_->setText(QString::fromStdString(what));
-    box->secondLine_->setText(QStringLiteral("%1 / %2").arg(done).arg(total));
+    box.firstLine_->setText(QString::fromStdString(what));
+    box.secondLine_->setText(QStringLiteral("%1 / %2").arg(done).arg(total));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
   try {
     const WebExportReport report = ExportForWeb(WebExportRequest{arbo, folder, *player, false}, services_.messageBoxes,
                                                 services_.application, progress);
-    if (box != nullptr) box->hide();
+    box.hide();
     services_.messageBoxes.Show(ToWindows1252(Summary(folder, report)), "", BoxButtons::Ok,
                                 report.notConverted.empty() ? BoxIcon::Information : BoxIcon::Warning);
   } catch (const ArboError& failure) {
-    if (box != nullptr) box->hide();
+    box.hide();
     services_.messageBoxes.ShowError(failure.Text());
   }
 }

@@ -31,13 +31,6 @@ class BrokenRenderer : public GraphRenderer {
 
 class AnalysisAndGraphTest : public EditorTest {
  protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    windows.analysis_window = &analysis;
-    windows.scene_graph_window = &graph;
-    analysis.onChosen = [this](const ChosenPlace& place) { form->SelectPlace(place); };
-    graph.onChosen = [this](int scene, const std::string& name) { form->SelectSceneAt(scene, name); };
-  }
   void Read(const std::string& script) {
     std::vector<ShortString> lines;
     std::istringstream in(script);
@@ -64,10 +57,10 @@ class AnalysisAndGraphTest : public EditorTest {
     QTest::mouseClick(graph.canvas_, Qt::LeftButton, Qt::NoModifier, rect.center().toPoint());
   }
 
-  FakePaths paths;
-  AnalysisWindow analysis{paths, fonts};
-  GvcGraphRenderer renderer;
-  SceneGraphWindow graph{renderer, boxes};
+  FakePaths& paths = made.paths;
+  AnalysisWindow& analysis = made.analysis;
+  GvcGraphRenderer& renderer = made.renderer;
+  SceneGraphWindow& graph = made.graph;
 };
 
 const char* const kScript =
@@ -150,9 +143,7 @@ TEST_F(AnalysisAndGraphTest, BothWindowsFollowTheChangesOfTheArbo) {
 // The finding's entry, once selected, is not left under the analysis window.
 TEST_F(AnalysisAndGraphTest, TheAnalysisWindowMovesOffTheEntryItSelects) {
   Read(kScript);
-  AnalysisWindow near{paths, fonts, form.get()};
-  near.onChosen = [this](const ChosenPlace& place) { form->SelectPlace(place); };
-  windows.analysis_window = &near;
+  AnalysisWindow& near = analysis;
   form->show();
   Find<QAction>(*form, "analyseItem")->trigger();
   near.move(form->frameGeometry().topLeft());
@@ -163,7 +154,6 @@ TEST_F(AnalysisAndGraphTest, TheAnalysisWindowMovesOffTheEntryItSelects) {
   emit list->itemActivated(list->topLevelItem(unknown), 0);
   EXPECT_EQ(form->SelectedSurface, arbo.scenes[1]->surfaces[1].get());
   EXPECT_FALSE(near.frameGeometry().intersects(form->frameGeometry()));
-  windows.analysis_window = &analysis;
 }
 
 TEST_F(AnalysisAndGraphTest, ACleanArboSaysSo) {

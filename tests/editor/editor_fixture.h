@@ -1,6 +1,6 @@
 #pragma once
-// The editor's main window with fake services: scripted message boxes, input
-// queries and file dialogs; the run hook counts runs.
+// The editor's main window and its real other windows with fake services:
+// scripted message boxes, input queries and file dialogs; the run hook counts runs.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@
 
 #include "editor/editor_services.h"
 #include "editor/main_window.h"
-#include "editor/run_settings_dialog.h"
 #include "platform/qt/qt_windows1252.h"
+#include "support/editor_window_set.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_input_query.h"
 #include "support/fake_platform.h"
@@ -33,7 +33,6 @@ namespace selvarune::testing {
 class EditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    windows.run_settings_dialog = &run_settings_dialog;
     windows.runArbo = [this] { ++runs; };
     form = std::make_unique<MainWindow>(arbo, services, windows);
   }
@@ -81,8 +80,9 @@ class EditorTest : public ::testing::Test {
   FakeInputQuery queries;
   FakeFileDialogs files;
   EditorServices services{boxes, application, fonts, display, system, queries, files, nullptr, {}};
-  RunSettingsDialog run_settings_dialog;
-  EditorWindows windows;
+  EditorWindowSet made{boxes, files, fonts};
+  EditorWindows& windows = made.windows;
+  RunSettingsDialog& run_settings_dialog = made.run_settings_dialog;
   int runs = 0;
   Arbo arbo;
   std::unique_ptr<MainWindow> form;
@@ -93,9 +93,8 @@ class EditorTest : public ::testing::Test {
 class EditorWithSettingsTest : public EditorTest {
  protected:
   void SetUp() override {
-    EditorTest::SetUp();
     services.settingsFile = In("editor.ini");
-    form = std::make_unique<MainWindow>(arbo, services, windows);
+    EditorTest::SetUp();
   }
   // A file of that name in the folder (a path of the file system).
   std::string In(const char* name) const { return (folder.path() + QChar(u'/') + QLatin1String(name)).toStdString(); }

@@ -72,7 +72,8 @@ TEST_F(EditorTest, TheTabKeySkipsTheButtonsUnderTheBoxes) {
     EXPECT_EQ(reachable(Find<QPushButton>(*form, "firstSurfaceButton")), step.addSurface) << step.what;
   }
   // A window that shows a read arbo at once.
-  MainWindow fresh(arbo, services, windows);
+  EditorWindowSet freshWindows{boxes, files, fonts};
+  MainWindow fresh(arbo, services, freshWindows.windows);
   Scene& scene = arbo.AppendScene(std::make_unique<Scene>("LU"));
   arbo.AppendSurface(scene, arbo.NewSurface());
   fresh.RefreshEditor();

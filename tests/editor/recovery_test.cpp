@@ -91,7 +91,8 @@ TEST_F(RecoveryTest, IgnoringDropsTheCopyAndNothingIsOfferedWithoutOne) {
   AddScene("A");
   form->SaveRecoveryCopy();
   ASSERT_TRUE(fs::exists(In("recovery.arb")));
-  MainWindow next(arbo, services, windows);
+  EditorWindowSet nextWindows{boxes, files, fonts};
+  MainWindow next(arbo, services, nextWindows.windows);
   boxes.answers = {BoxAnswer::Ignore};
   EXPECT_FALSE(next.OfferRecovery());
   EXPECT_FALSE(fs::exists(In("recovery.arb")));

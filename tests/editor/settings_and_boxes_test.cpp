@@ -217,14 +217,17 @@ TEST_F(EditorTest, Screenshots) {
   progress.show();
   progress.grab().save(folder + "/progress_box.png");
 
-  // Every label and button of the windows shows its whole caption.
+  // Every label and button of the windows shows its whole caption (the main
+  // window's other windows, its Qt children too, are not its own controls).
   for (QWidget* window : std::initializer_list<QWidget*>{form.get(), &run_settings_dialog}) {
     for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->window() != window) continue;
       if (label->text().isEmpty() || label->pixmap().isNull() == false) continue;
       EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width() + 1)
           << label->text().toStdString();
     }
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+      if (button->window() != window) continue;
       if (button->text().isEmpty()) continue;
       const int room = qobject_cast<const QPushButton*>(button) != nullptr ? button->width() : button->width() - 18;
       EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room) << button->text().toStdString();

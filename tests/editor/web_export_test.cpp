@@ -21,12 +21,7 @@ namespace fs = std::filesystem;
 
 class WebExportTest : public EditorTest {
  protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    windows.progress_box = &progressBox;
-    form = std::make_unique<MainWindow>(arbo, services, windows);
-  }
-  ProgressBox progressBox;
+  ProgressBox& progressBox = made.progress_box;
   QTemporaryDir folder;
 };
 

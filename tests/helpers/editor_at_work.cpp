@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <iostream>
 
-#include "editor/editor_services.h"
 #include "editor/main_window.h"
 #include "model/arbo.h"
+#include "support/editor_window_set.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_input_query.h"
 #include "support/fake_platform.h"
@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
   const std::string settings = argv[1];
   const std::string author = argv[2];
   const EditorServices services{boxes, application, fonts, display, system, queries, files, nullptr, settings};
-  EditorWindows windows;
+  EditorWindowSet windows(boxes, files, fonts);
   Arbo arbo;
-  MainWindow window(arbo, services, windows);
+  MainWindow window(arbo, services, windows.windows);
   queries.answers = {std::string("ACCUEIL")};
   Find<QPushButton>(window, "firstSceneButton")->click();
   files.answers = {author};

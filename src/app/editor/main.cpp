@@ -110,7 +110,22 @@ int RunEditor(int& argc, char** argv) {
   const EditorServices services{messageBoxes, application, fonts,  display,     system,
                                 inputQuery,   fileDialogs, &paths, settingsFile};
 
-  EditorWindows windows;
+  // The main window's other windows, made before it: it shows them as its own.
+  QtFontChooser fontChooser(display.PixelsPerInch());
+  ActionDialog action_dialog(
+      ActionDialogServices{messageBoxes, fileDialogs, images, paths, fontChooser, cursorTable, desktop.cursors});
+  ConditionDialog condition_dialog(messageBoxes);
+  ZonePicker zone_picker(PickerServices{images, fileDialogs, messageBoxes, paths});
+  action_dialog.SetPicker(zone_picker);
+  RunSettingsDialog run_settings_dialog;
+  AboutBox about_box;
+  // The analysis looks files up in the arbo's folder, as a run would.
+  AnalysisWindow analysis_window(paths, fonts);
+  GvcGraphRenderer graphRenderer;
+  SceneGraphWindow scene_graph_window(graphRenderer, messageBoxes);
+  ProgressBox progress_box;
+  EditorWindows windows{action_dialog,   condition_dialog,   zone_picker,  run_settings_dialog, about_box,
+                        analysis_window, scene_graph_window, progress_box, {},                  {}};
   MainWindow main_window(arbo, services, windows);
   // Items that AutoInstall makes from a run in the editor start the arbo's file
   // (the window's, as the file system names it) with the player beside the editor.
@@ -119,13 +134,6 @@ int RunEditor(int& argc, char** argv) {
   SwitchedSpeech runVoice;
   SpeakingMessageBoxes runBoxes(messageBoxes, runVoice);
   const Platform platform = desktop.For(runBoxes, system, media, *programManager);
-  QtFontChooser fontChooser(display.PixelsPerInch(), &main_window);
-  ActionDialog action_dialog(
-      ActionDialogServices{messageBoxes, fileDialogs, images, paths, fontChooser, cursorTable, desktop.cursors},
-      &main_window);
-  windows.action_dialog = &action_dialog;
-  ConditionDialog condition_dialog(messageBoxes, &main_window);
-  windows.condition_dialog = &condition_dialog;
   QtRunWindow runWindow(media);
   media.ShowOn(&runWindow);
   Player player(arbo, platform, runWindow);
@@ -141,29 +149,12 @@ int RunEditor(int& argc, char** argv) {
         &runVoice, [](SwitchedSpeech* voice) { voice->SetVoice(nullptr); });
     runWindow.RunModal(access != nullptr ? static_cast<RunEvents&>(*access) : player);
   };
-  ZonePicker zone_picker(PickerServices{images, fileDialogs, messageBoxes, paths}, &main_window);
-  windows.zone_picker = &zone_picker;
-  action_dialog.SetPicker(zone_picker);
-  RunSettingsDialog run_settings_dialog(&main_window);
-  windows.run_settings_dialog = &run_settings_dialog;
-  ProgressBox progress_box(&main_window);
-  windows.progress_box = &progress_box;
   // Made at its first use: its folder trees read the disk.
   std::unique_ptr<CdPreparationDialog> cd_preparation_dialog;
   windows.prepareCd = [&] {
     if (cd_preparation_dialog == nullptr) cd_preparation_dialog = std::make_unique<CdPreparationDialog>(&main_window);
     cd_preparation_dialog->PrepareCd(arbo, system.ProgramPath(), {paths, messageBoxes}, progress_box);
   };
-  AboutBox about_box(&main_window);
-  windows.about_box = &about_box;
-  // The analysis looks files up in the arbo's folder, as a run would.
-  AnalysisWindow analysis_window(paths, fonts, &main_window);
-  analysis_window.onChosen = [&](const ChosenPlace& place) { main_window.SelectPlace(place); };
-  windows.analysis_window = &analysis_window;
-  GvcGraphRenderer graphRenderer;
-  SceneGraphWindow scene_graph_window(graphRenderer, messageBoxes, &main_window);
-  scene_graph_window.onChosen = [&](int scene, const std::string& name) { main_window.SelectSceneAt(scene, name); };
-  windows.scene_graph_window = &scene_graph_window;
 
   main_window.show();
   CentreOnScreen(main_window);
