@@ -38,6 +38,7 @@ struct KioskSettings {
   std::string log;  // empty: standard error only
   std::uint64_t logMaxBytes = std::uint64_t{1} << 20;
   std::string status;  // empty: no health file
+  bool operator==(const KioskSettings&) const = default;
 };
 
 struct ParsedKioskSettings {
