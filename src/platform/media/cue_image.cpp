@@ -74,7 +74,16 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
   const std::filesystem::path folder = std::filesystem::path(cue).parent_path();
   std::vector<CueTrack> tracks;
   std::string currentFile;
+  bool fileNamed = false;
   bool currentWave = false;
+  // A name is looked for when a track plays from it, once: each look may list
+  // folders, and a sheet may name many files.
+  std::map<std::string, std::string> found;
+  const auto resolved = [&](const std::string& name) -> const std::string& {
+    auto at = found.find(name);
+    if (at == found.end()) at = found.emplace(name, CueFile(folder, name)).first;
+    return at->second;
+  };
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream words(line);
@@ -94,12 +103,12 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
         std::istringstream parts(rest);
         parts >> currentFile >> type;
       }
-      currentFile = CueFile(folder, currentFile);
+      fileNamed = true;
       const std::string lowerType = LowerAscii(type);
       currentWave = lowerType.find("binary") == std::string::npos && lowerType.find("motorola") == std::string::npos;
     } else if (keyword == "track") {
       CueTrack track;
-      track.file = currentFile;
+      if (fileNamed) track.file = resolved(currentFile);
       track.wave = currentWave;
       std::string number;
       std::string type;
