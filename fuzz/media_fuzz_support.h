@@ -41,10 +41,7 @@ inline void PlayOnTheVirtualClock(MediaDeviceId id, const std::string& file) {
     device.Stop(true);
   } catch (const MediaError&) {}
   device.Close();
-  while (timeline.NextDue()) {
-    clock.SleepUntil(*timeline.NextDue());
-    timeline.RunOneDue();
-  }
+  timeline.RunInOrder(clock);
 }
 
 }  // namespace selvarune::fuzzing

@@ -120,10 +120,7 @@ std::optional<std::uint64_t> DesktopLength(MediaDeviceId device, const fs::path&
     problem = Windows1252ToUtf8(error.Text());
     return std::nullopt;
   }
-  while (!endedAt && timeline.NextDue()) {
-    clock.SleepUntil(*timeline.NextDue());
-    timeline.RunOneDue();
-  }
+  timeline.RunInOrder(clock, [&] { return endedAt.has_value(); });
   if (!endedAt) return std::nullopt;
   return *endedAt - start;
 }

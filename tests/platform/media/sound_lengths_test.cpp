@@ -191,10 +191,7 @@ TEST_F(SoundLengthsTest, ALyingHeaderIsCheckedAtTheFirstPlayAndTheEndComesWhenTh
     EXPECT_LT(BytesRead() - before, std::uint64_t{1} << 20);
     const std::uint64_t start = clock.Milliseconds();
     device.Play(false, true);
-    while (!endedAt && timeline.NextDue()) {
-      clock.SleepUntil(*timeline.NextDue());
-      timeline.RunOneDue();
-    }
+    timeline.RunInOrder(clock, [&] { return endedAt.has_value(); });
     ASSERT_TRUE(endedAt);
     EXPECT_NEAR(static_cast<double>(*endedAt - start), static_cast<double>(PlayMilliseconds(heard, 44100)), 1.0);
     device.Close();
