@@ -99,6 +99,7 @@ class NoFileDialogs : public FileDialogs {
  public:
   std::optional<std::string> Open(const FileDialogRequest&) override { return std::nullopt; }
   std::optional<std::string> Save(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> Folder(const FileDialogRequest&) override { return std::nullopt; }
 };
 
 class BenchSystem : public SystemFacts {

@@ -53,7 +53,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The soundfont and the fonts are other packages' files, not copied into ours.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | fluid-soundfont-gm, fonts-dejavu-core, fonts-liberation2, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, graphviz")
+# The web player itself is installed in share/selvarune/web (cmake/WebPlayer.cmake);
+# export-web converts media with the ffmpeg and fluidsynth programs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, graphviz, ffmpeg, fluidsynth")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
   ${CMAKE_SOURCE_DIR}/resources/debian/postinst ${CMAKE_SOURCE_DIR}/resources/debian/postrm)

@@ -1,5 +1,7 @@
 // The page side of the web player: files into the module, the canvas, input,
-// dialogs, media elements, and the test hook (?events=FILE&report=URL).
+// dialogs, media elements, and the test hook (?events=FILE&report=URL, with
+// &paced=1 the run also shown as it goes, its boxes and waits real; &depth=BITS
+// the display's bits per pixel).
 (function () {
   "use strict";
   const config = window.SELVARUNE;
@@ -8,7 +10,7 @@
   const context = canvas.getContext("2d");
   const scratch = document.createElement("canvas").getContext("2d", { willReadFrequently: true });
   const Event = { Move: 0, Down: 1, Up: 2, Click: 3, DoubleClick: 4, Character: 5, Key: 6, Tick: 7,
-                  MediaEnded: 8, PostedWork: 9, Close: 10 };
+                  MediaEnded: 8, PostedWork: 9, Close: 10, Bar: 11 };
   let module = null;
   let boxOpen = false;
   let ended = false;
@@ -66,6 +68,21 @@
   }
   let timer = null;
 
+  // Over the canvas at the run's coordinates (the stage scales them with it).
+  function place(shown, x, y, width, height) {
+    shown.style.left = x + "px";
+    shown.style.top = y + "px";
+    shown.style.width = width + "px";
+    shown.style.height = height + "px";
+  }
+  let memo = null;
+  const bars = [];
+  // The desktop bar's buttons, left to right: their symbols and names.
+  const barButtons = [["\u25B6", "Lecture"], ["\u275A\u275A", "Pause"], ["\u25A0", "Arr\u00EAt"],
+                      ["\u23EE", "Pr\u00E9c\u00E9dent"], ["\u23ED", "Suivant"], ["\u23E9", "Image suivante"],
+                      ["\u23EA", "Image pr\u00E9c\u00E9dente"], ["\u25CF", "Enregistrement"],
+                      ["\u23CF", "\u00C9jecter"]];
+
   const page = {
     setCanvasSize(width, height) {
       canvas.width = width;
@@ -92,11 +109,12 @@
     },
     setTitle(title) { document.title = title; },
     setCursor(css) { canvas.style.cursor = css; },
-    showBox(text, caption, buttons, icon) {
+    showBox(text, caption, buttons, icon, expected) {
       return new Promise((resolve) => {
         boxOpen = true;
         const box = document.createElement("dialog");
         box.className = "selvarune-box " + icon;
+        if (expected >= 0) box.dataset.expected = String(expected);
         const heading = document.createElement("h1");
         heading.textContent = caption;
         const body = document.createElement("p");
@@ -173,6 +191,43 @@
       const played = element(device, device === 2);
       return new Promise((resolve) => played.waiting.push(resolve));
     },
+    showMemo(x, y, width, height, text) {
+      if (memo === null) {
+        memo = document.createElement("textarea");
+        memo.className = "selvarune-memo";
+        memo.readOnly = true;
+        memo.tabIndex = -1;
+        stage.appendChild(memo);
+      }
+      place(memo, x, y, width, height);
+      memo.value = text;
+      memo.scrollTop = 0;
+      memo.style.display = "block";
+    },
+    hideMemo() { if (memo !== null) memo.style.display = "none"; },
+    showBar(number, x, y, width, height, visible) {
+      if (!bars[number]) {
+        const bar = document.createElement("div");
+        bar.className = "selvarune-bar";
+        barButtons.forEach(([symbol, name], button) => {
+          const pressed = document.createElement("button");
+          pressed.textContent = symbol;
+          pressed.title = name;
+          pressed.setAttribute("aria-label", name);
+          pressed.tabIndex = -1;
+          pressed.addEventListener("mousedown", (e) => e.preventDefault());  // the focus stays on the canvas
+          pressed.addEventListener("click", () => { if (!boxOpen) enqueue(Event.Bar, number, button); });
+          bar.appendChild(pressed);
+        });
+        stage.appendChild(bar);
+        bars[number] = bar;
+      }
+      place(bars[number], x, y, width, height);
+      bars[number].style.display = visible ? "flex" : "none";
+    },
+    enableBarButtons(number, enabled) {
+      Array.from(bars[number].children).forEach((b, i) => { b.disabled = (enabled & (1 << i)) === 0; });
+    },
     startTimer(interval) {
       page.stopTimer();
       timer = setInterval(() => enqueue(Event.Tick), Math.max(1, interval));
@@ -246,17 +301,23 @@
     return btoa(text);
   }
 
-  async function runTest(events, report) {
+  async function runTest(events, paced, depth, report) {
     module.FS.writeFile("/events.txt", await (await fetch(events)).text());
     module.FS.chdir("/");
-    const code = module.ccall("selvarune_web_test", "number", ["string", "string", "string"],
-                              ["/" + config.arbo, "/events.txt", "/transcript.txt"]);
+    const code = await module.ccall("selvarune_web_test", "number", ["string", "string", "string", "number", "number"],
+                                    ["/" + config.arbo, "/events.txt", "/transcript.txt", paced ? 1 : 0, depth],
+                                    { async: paced });
     const files = {};
     for (const name of module.FS.readdir("/")) {
       if (name.endsWith(".png")) files[name] = toBase64(module.FS.readFile("/" + name));
     }
     const transcript = module.FS.readFile("/transcript.txt", { encoding: "utf8" });
-    await fetch(report, { method: "POST", body: JSON.stringify({ code, transcript, files }) });
+    await fetch(report, { method: "POST", body: JSON.stringify({ code, transcript, files, stack: stackUse() }) });
+  }
+
+  // The deepest the run's C stack and its Asyncify saves have gone, in bytes.
+  function stackUse() {
+    return { stack: module.ccall("selvarune_web_stack_depth", "number", [], []), asyncify: module.asyncifyPeak || 0 };
   }
 
   function soundAllowed() {
@@ -289,14 +350,15 @@
       }
       const click = (performance.now() - before) / clicks;
       const memory = module.HEAPU8.length + (performance.memory ? performance.memory.usedJSHeapSize : 0);
-      await fetch(report, { method: "POST", body: JSON.stringify({ bench: { firstPicture: Number(started()), click, memory } }) });
+      await fetch(report, { method: "POST",
+                            body: JSON.stringify({ bench: { firstPicture: Number(started()), click, memory, ...stackUse() } }) });
     })();
   }
 
   async function start() {
     for (const font of config.fonts || []) {
       try {
-        const face = new FontFace(font.family, await bytesOf(font.file), { weight: font.weight });
+        const face = new FontFace(font.family, await bytesOf(font.file), { weight: font.weight, style: font.style });
         document.fonts.add(await face.load());
       } catch (error) {
         console.warn("selvarune: " + font.file + ": " + error);
@@ -305,14 +367,18 @@
     const options = { page, print: (t) => console.log(t), printErr: (t) => console.warn(t) };
     if (config.embedded) options.wasmBinary = await bytesOf("selvarune-web.wasm");
     module = await SelvaruneWeb(options);
-    for (const name of config.files) {
+    const putFile = (name, bytes) => {
       const slash = name.lastIndexOf("/");
       if (slash > 0) module.FS.mkdirTree("/" + name.substring(0, slash));
-      module.FS.writeFile("/" + name, await bytesOf(name));
-    }
+      module.FS.writeFile("/" + name, bytes);
+    };
+    for (const name of config.files) putFile(name, await bytesOf(name));
+    // A document opens in a tab of its own: the run only looks for its name.
+    for (const name of config.documents || []) putFile(name, new Uint8Array(0));
     const query = new URLSearchParams(location.search);
     if (query.get("events")) {
-      await runTest(query.get("events"), query.get("report") || "/report");
+      await runTest(query.get("events"), query.get("paced") === "1", Number(query.get("depth") || 0),
+                    query.get("report") || "/report");
       return;
     }
     listen();

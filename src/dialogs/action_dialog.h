@@ -3,6 +3,7 @@
 // the author presses OK decides the kind of the new entry, and its controls
 // fill the entry's fields.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -47,6 +48,8 @@ struct ActionDialogServices {
 };
 
 class ActionDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(ActionDialog)
+
  public:
   explicit ActionDialog(ActionDialogServices services, QWidget* parent = nullptr);
   ~ActionDialog() override;
@@ -169,7 +172,7 @@ class ActionDialog : public QDialog {
   void ShowEntry(const ActionEntry& entry);
   void ShowRoutine(const ShortString& command);
   void RefillSceneLists(const Arbo& arbo);
-  void Browse(const char* filter, QLineEdit* target);
+  void Browse(const std::string& filter, QLineEdit* target);
   void RoutineChoice(int item);
   void RoutineTypeChange();
   void RoutineCoordinatesChange();

@@ -27,6 +27,7 @@
 #include "platform/errors.h"
 #include "platform/file_dialogs.h"
 #include "platform/image_files.h"
+#include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_windows1252.h"
@@ -105,8 +106,8 @@ std::unique_ptr<ActionEntry> ActionDialog::BuildEntry() {
       return;
     }
     if (!chosen) {
-      services_.messageBoxes.Show("Aucune scène à brancher"_cp1252, "Information", BoxButtons::Ok,
-                                  BoxIcon::Information);
+      services_.messageBoxes.Show(SELVARUNE_TEXT("ActionDialog", "Aucune scène à brancher"), "Information",
+                                  BoxButtons::Ok, BoxIcon::Information);
       e.kind = ActionKind::Nop;
       return;
     }
@@ -181,9 +182,9 @@ std::unique_ptr<ActionEntry> ActionDialog::BuildEntry() {
   return entry;
 }
 
-void ActionDialog::Browse(const char* filter, QLineEdit* target) {
+void ActionDialog::Browse(const std::string& filter, QLineEdit* target) {
   FileDialogRequest request;
-  request.title = "Choix d'un fichier";
+  request.title = SELVARUNE_TEXT("ActionDialog", "Choix d'un fichier");
   request.filter = filter;
   request.initialPath = BrowseStart(openDialogFileName_, arboFile_);
   const auto file = services_.fileDialogs.Open(request);
@@ -248,8 +249,8 @@ void ActionDialog::RoutineCoordinatesChange() {
 
 void ActionDialog::RoutineFileName() {
   FileDialogRequest request;
-  request.title = "Choix d'un fichier";
-  request.filter = "Tout fichier|*.*|Fichiers Texte|*.TXT";
+  request.title = SELVARUNE_TEXT("ActionDialog", "Choix d'un fichier");
+  request.filter = SELVARUNE_TEXT("ActionDialog", "Tout fichier|*.*|Fichiers Texte|*.TXT");
   request.initialPath = BrowseStart(openDialogFileName_, arboFile_);
   if (const auto file = services_.fileDialogs.Open(request)) {
     openDialogFileName_ = *file;
@@ -287,8 +288,8 @@ void ActionDialog::PlacePicture() {
   const ShortString name = Bytes(bmpFileField_);
   const auto file = services_.paths.Resolve(name.View());
   if (!file) {
-    services_.messageBoxes.Show("Fichier introuvable\n" + name.Str(), "Information", BoxButtons::Ok,
-                                BoxIcon::Information);
+    services_.messageBoxes.Show(WithArguments(SELVARUNE_TEXT("ActionDialog", "Fichier introuvable\n%1"), {name.Str()}),
+                                SELVARUNE_TEXT("ActionDialog", "Information"), BoxButtons::Ok, BoxIcon::Information);
     return;
   }
   if (services_.picker == nullptr) return;

@@ -42,45 +42,45 @@ class KeyField : public QLineEdit {
 
 ConditionDialog::ConditionDialog(MessageBoxes& boxes, QWidget* parent)
     : QDialog(parent, FixedDialogFlags() | Qt::WindowStaysOnTopHint), boxes_(boxes) {
-  setWindowTitle(QStringFrom1252("Choix d'une condition"));
+  setWindowTitle(tr("Choix d'une condition"));
   setFixedSize(355, 265);
   ApplyDialogLook(*this);
   group_ = new QButtonGroup(this);
   group_->setExclusive(true);
 
-  auto radio = [this](const char* caption, int left, int top, int width, ConditionKind kind) {
-    auto* button = new QRadioButton(QString::fromUtf8(caption), this);
+  auto radio = [this](const QString& caption, int left, int top, int width, ConditionKind kind) {
+    auto* button = new QRadioButton(caption, this);
     button->setGeometry(left, top, width, 17);
     group_->addButton(button, static_cast<int>(kind));
     return button;
   };
-  everyChoice_ = radio("Chaque", 0, 8, 72, ConditionKind::Every);  // up to its field: whole in today's fonts
+  everyChoice_ = radio(tr("Chaque"), 0, 8, 72, ConditionKind::Every);  // up to its field: whole in today's fonts
   parameterField_ = new QLineEdit(QStringLiteral("64"), this);
   parameterField_->setGeometry(72, 0, 49, 24);
-  clavierChoice_ = radio("Clavier", 0, 40, 65, ConditionKind::Clavier);
+  clavierChoice_ = radio(tr("Clavier"), 0, 40, 65, ConditionKind::Clavier);
   keyField_ = new KeyField(QStringLiteral("@"), this);
   keyField_->setGeometry(72, 32, 49, 24);
-  clicGDownChoice_ = radio("Bouton gauche enfoncé", 0, 64, 169, ConditionKind::ClicGDown);
-  clicGChoice_ = radio("Clic Gauche", 0, 80, 97, ConditionKind::ClicG);
-  clicGUpChoice_ = radio("Gauche relâché", 0, 96, 121, ConditionKind::ClicGUp);
-  clicCDownChoice_ = radio("Bouton centre enfoncé", 0, 112, 169, ConditionKind::ClicCDown);
-  clicCUpChoice_ = radio("Bouton centre relâché", 0, 128, 161, ConditionKind::ClicCUp);
-  clicDDownChoice_ = radio("Bouton droit enfoncé", 0, 144, 153, ConditionKind::ClicDDown);
-  clicDUpChoice_ = radio("Bouton droit relâché", 0, 160, 153, ConditionKind::ClicDUp);
-  dblClicChoice_ = radio("Double Clic", 0, 176, 97, ConditionKind::DblClic);
-  moveChoice_ = radio("Bouge (se déplace)", 0, 192, 145, ConditionKind::Move);
-  moveInChoice_ = radio("Rentre sur zone", 0, 208, 129, ConditionKind::MoveIn);
-  moveOutChoice_ = radio("Sort de zone", 0, 224, 105, ConditionKind::MoveOut);
-  alwaysChoice_ = radio("Toujours", 0, 248, 97, ConditionKind::Always);
-  finWavChoice_ = radio("Fin son", 192, 0, 97, ConditionKind::FinWav);
-  finMidChoice_ = radio("Fin Musique", 192, 16, 97, ConditionKind::FinMid);
-  finAnimChoice_ = radio("Fin video", 192, 32, 97, ConditionKind::FinAnim);
+  clicGDownChoice_ = radio(tr("Bouton gauche enfoncé"), 0, 64, 169, ConditionKind::ClicGDown);
+  clicGChoice_ = radio(tr("Clic Gauche"), 0, 80, 97, ConditionKind::ClicG);
+  clicGUpChoice_ = radio(tr("Gauche relâché"), 0, 96, 121, ConditionKind::ClicGUp);
+  clicCDownChoice_ = radio(tr("Bouton centre enfoncé"), 0, 112, 169, ConditionKind::ClicCDown);
+  clicCUpChoice_ = radio(tr("Bouton centre relâché"), 0, 128, 161, ConditionKind::ClicCUp);
+  clicDDownChoice_ = radio(tr("Bouton droit enfoncé"), 0, 144, 153, ConditionKind::ClicDDown);
+  clicDUpChoice_ = radio(tr("Bouton droit relâché"), 0, 160, 153, ConditionKind::ClicDUp);
+  dblClicChoice_ = radio(tr("Double Clic"), 0, 176, 97, ConditionKind::DblClic);
+  moveChoice_ = radio(tr("Bouge (se déplace)"), 0, 192, 145, ConditionKind::Move);
+  moveInChoice_ = radio(tr("Rentre sur zone"), 0, 208, 129, ConditionKind::MoveIn);
+  moveOutChoice_ = radio(tr("Sort de zone"), 0, 224, 105, ConditionKind::MoveOut);
+  alwaysChoice_ = radio(tr("Toujours"), 0, 248, 97, ConditionKind::Always);
+  finWavChoice_ = radio(tr("Fin son"), 192, 0, 97, ConditionKind::FinWav);
+  finMidChoice_ = radio(tr("Fin Musique"), 192, 16, 97, ConditionKind::FinMid);
+  finAnimChoice_ = radio(tr("Fin video"), 192, 32, 97, ConditionKind::FinAnim);
 
-  variableConditionBox_ = new QGroupBox(QStringLiteral("Condition sur variables"), this);
+  variableConditionBox_ = new QGroupBox(tr("Condition sur variables"), this);
   variableConditionBox_->setGeometry(144, 192, 210, 73);
   variableConditionField_ = new QLineEdit(variableConditionBox_);
   variableConditionField_->setGeometry(8, 16, 193, 24);
-  emptyMeansNoneLabel_ = new QLabel(QString::fromUtf8("Saisie vide si pas de condit°"), variableConditionBox_);
+  emptyMeansNoneLabel_ = new QLabel(tr("Saisie vide si pas de condit°"), variableConditionBox_);
   emptyMeansNoneLabel_->setGeometry(2, 39, 206, 16);
   emptyMeansNoneLabel_->setAlignment(Qt::AlignCenter);
   examplesLabel_ = new QLabel(QStringLiteral("x=3, toto$<>bonjour, y+2<z*3"), variableConditionBox_);

@@ -2,6 +2,7 @@
 // The condition dialog: builds the Condition of a new entry from the trigger
 // kinds its list allows, a period or key, and an optional variable test.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <memory>
 
@@ -27,6 +28,8 @@ enum ConditionChoices : int {
 };
 
 class ConditionDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(ConditionDialog)
+
  public:
   // `boxes` tells why an OK is refused.
   explicit ConditionDialog(MessageBoxes& boxes, QWidget* parent = nullptr);

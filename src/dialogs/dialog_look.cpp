@@ -1,5 +1,6 @@
 #include "dialogs/dialog_look.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPushButton>
 #include <QStyle>
@@ -26,8 +27,8 @@ QPushButton* MakeOkButton(QWidget* parent) {
 }
 
 QPushButton* MakeCancelButton(QWidget* parent) {
-  return new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Annuler"),
-                         parent);
+  return new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogCancelButton),
+                         QCoreApplication::translate("DialogLook", "Annuler"), parent);
 }
 
 }  // namespace selvarune

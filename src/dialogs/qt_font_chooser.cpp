@@ -29,28 +29,28 @@ void ShowColour(QPushButton& button, const QColor& colour) {
   button.setIconSize(swatch.size());
 }
 
-// The style list shows its names in French; the dialog still looks the fonts
-// up by their own names, which the list keeps.
-class FrenchStyles : public QStyledItemDelegate {
+// The style list shows its names in the interface's language; the dialog
+// still looks the fonts up by their own names, which the list keeps.
+class ShownStyles : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QString displayText(const QVariant& value, const QLocale& locale) const override {
-    return FrenchStyleName(QStyledItemDelegate::displayText(value, locale));
+    return StyleNameShown(QStyledItemDelegate::displayText(value, locale));
   }
 };
 
-void ShowStylesInFrench(QFontDialog& fonts) {
+void ShowStylesInTheInterfaceLanguage(QFontDialog& fonts) {
   // The dialog's lists and fields come family, style, size.
   const QList<QListView*> lists = fonts.findChildren<QListView*>();
   const QList<QLineEdit*> fields = fonts.findChildren<QLineEdit*>();
   if (lists.size() < 2 || fields.size() < 2) return;
-  lists[1]->setItemDelegate(new FrenchStyles(lists[1]));
+  lists[1]->setItemDelegate(new ShownStyles(lists[1]));
   QLineEdit* style = fields[1];
   const auto translate = [style] {
-    const QString french = FrenchStyleName(style->text());
-    if (french == style->text()) return;
+    const QString shown = StyleNameShown(style->text());
+    if (shown == style->text()) return;
     const QSignalBlocker blocker(style);
-    style->setText(french);
+    style->setText(shown);
   };
   QObject::connect(style, &QLineEdit::textChanged, style, translate);
   translate();
@@ -58,38 +58,40 @@ void ShowStylesInFrench(QFontDialog& fonts) {
 
 }  // namespace
 
-QString FrenchStyleName(const QString& style) {
-  static const QHash<QString, QString> words = {
-      {QStringLiteral("Regular"), QStringLiteral("Normal")},
-      {QStringLiteral("Normal"), QStringLiteral("Normal")},
-      {QStringLiteral("Book"), QStringLiteral("Normal")},
-      {QStringLiteral("Roman"), QStringLiteral("Romain")},
-      {QStringLiteral("Bold"), QStringLiteral("Gras")},
-      {QStringLiteral("Italic"), QStringLiteral("Italique")},
-      {QStringLiteral("Oblique"), QStringLiteral("Oblique")},
-      {QStringLiteral("Light"), QStringLiteral("Maigre")},
-      {QStringLiteral("ExtraLight"), QString::fromUtf8("Extra-maigre")},
-      {QStringLiteral("Thin"), QStringLiteral("Fin")},
-      {QStringLiteral("Medium"), QStringLiteral("Moyen")},
-      {QStringLiteral("SemiBold"), QStringLiteral("Demi-gras")},
-      {QStringLiteral("Semibold"), QStringLiteral("Demi-gras")},
-      {QStringLiteral("DemiBold"), QStringLiteral("Demi-gras")},
-      {QStringLiteral("ExtraBold"), QStringLiteral("Extra-gras")},
-      {QStringLiteral("Black"), QStringLiteral("Noir")},
-      {QStringLiteral("Condensed"), QString::fromUtf8("Condensé")},
+QString StyleNameShown(const QString& style) {
+  static const QHash<QString, const char*> words = {
+      {QStringLiteral("Regular"), QT_TRANSLATE_NOOP("QtFontChooser", "Normal")},
+      {QStringLiteral("Normal"), QT_TRANSLATE_NOOP("QtFontChooser", "Normal")},
+      {QStringLiteral("Book"), QT_TRANSLATE_NOOP("QtFontChooser", "Normal")},
+      {QStringLiteral("Roman"), QT_TRANSLATE_NOOP("QtFontChooser", "Romain")},
+      {QStringLiteral("Bold"), QT_TRANSLATE_NOOP("QtFontChooser", "Gras")},
+      {QStringLiteral("Italic"), QT_TRANSLATE_NOOP("QtFontChooser", "Italique")},
+      {QStringLiteral("Oblique"), QT_TRANSLATE_NOOP("QtFontChooser", "Oblique")},
+      {QStringLiteral("Light"), QT_TRANSLATE_NOOP("QtFontChooser", "Maigre")},
+      {QStringLiteral("ExtraLight"), QT_TRANSLATE_NOOP("QtFontChooser", "Extra-maigre")},
+      {QStringLiteral("Thin"), QT_TRANSLATE_NOOP("QtFontChooser", "Fin")},
+      {QStringLiteral("Medium"), QT_TRANSLATE_NOOP("QtFontChooser", "Moyen")},
+      {QStringLiteral("SemiBold"), QT_TRANSLATE_NOOP("QtFontChooser", "Demi-gras")},
+      {QStringLiteral("Semibold"), QT_TRANSLATE_NOOP("QtFontChooser", "Demi-gras")},
+      {QStringLiteral("DemiBold"), QT_TRANSLATE_NOOP("QtFontChooser", "Demi-gras")},
+      {QStringLiteral("ExtraBold"), QT_TRANSLATE_NOOP("QtFontChooser", "Extra-gras")},
+      {QStringLiteral("Black"), QT_TRANSLATE_NOOP("QtFontChooser", "Noir")},
+      {QStringLiteral("Condensed"), QT_TRANSLATE_NOOP("QtFontChooser", "Condensé")},
   };
   QStringList parts = style.split(QChar(u' '), Qt::SkipEmptyParts);
   for (qsizetype i = 0; i < parts.size(); ++i) {
-    QString french = words.value(parts[i], parts[i]);
-    if (i > 0) french = french.toLower();
-    parts[i] = french;
+    const char* word = words.value(parts[i], nullptr);
+    QString shown = word == nullptr ? parts[i] : QtFontChooser::tr(word);
+    // French writes "Gras italique"; English keeps fontconfig's "Bold Italic".
+    if (i > 0 && shown != parts[i]) shown = shown.toLower();
+    parts[i] = shown;
   }
   return parts.join(QChar(u' '));
 }
 
 std::optional<Font> QtFontChooser::Choose(const Font& current) {
   QDialog dialog(parent_);
-  dialog.setWindowTitle(QStringLiteral("Police"));
+  dialog.setWindowTitle(tr("Police"));
   auto* layout = new QVBoxLayout(&dialog);
   // The font dialog embedded as a widget: its face, style, size and effects.
   auto* fonts = new QFontDialog(&dialog);
@@ -98,21 +100,21 @@ std::optional<Font> QtFontChooser::Choose(const Font& current) {
   QFont initial = ToQFont(current);
   if (current.size > 0) initial.setPointSize(current.size);
   fonts->setCurrentFont(initial);
-  ShowStylesInFrench(*fonts);
+  ShowStylesInTheInterfaceLanguage(*fonts);
   // A face this system lacks ("System") shows as the one it is drawn with.
   const QString shownFamily = FamilyWithoutFoundry(fonts->currentFont().family());
   layout->addWidget(fonts);
 
   QColor colour = ToQColor(current.colour);
   auto* colourRow = new QHBoxLayout;
-  colourRow->addWidget(new QLabel(QStringLiteral("Couleur :"), &dialog));
+  colourRow->addWidget(new QLabel(tr("Couleur :"), &dialog));
   auto* colourButton = new QPushButton(&dialog);
   ShowColour(*colourButton, colour);
   colourRow->addWidget(colourButton);
   colourRow->addStretch();
   layout->addLayout(colourRow);
   QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
-    const QColor chosen = QColorDialog::getColor(colour, &dialog, QStringLiteral("Couleur"));
+    const QColor chosen = QColorDialog::getColor(colour, &dialog, tr("Couleur"));
     if (chosen.isValid()) {
       colour = chosen;
       ShowColour(*colourButton, colour);

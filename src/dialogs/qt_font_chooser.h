@@ -4,16 +4,20 @@
 
 #include "dialogs/font_chooser.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
 
 namespace selvarune {
 
-// A style as fontconfig names it ("Bold Italic"), in French ("Gras italique").
-QString FrenchStyleName(const QString& style);
+// A style as fontconfig names it ("Bold Italic"), in the interface's language
+// ("Gras italique" in French).
+QString StyleNameShown(const QString& style);
 
 class QtFontChooser : public FontChooser {
+  Q_DECLARE_TR_FUNCTIONS(QtFontChooser)
+
  public:
   explicit QtFontChooser(int pixelsPerInch, QWidget* parent = nullptr)
       : pixelsPerInch_(pixelsPerInch), parent_(parent) {}

@@ -22,6 +22,7 @@
 #include "platform/errors.h"
 #include "platform/file_dialogs.h"
 #include "platform/image_files.h"
+#include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_windows1252.h"
@@ -67,15 +68,15 @@ ZonePicker::ZonePicker(PickerServices services, QWidget* parent)
                           Qt::WindowMinMaxButtonsHint),
       services_(services) {
   // Until the mouse gives coordinates to show, the caption says what the window is for.
-  setWindowTitle(QString::fromUtf8("Choix d'une zone ou d'une position"));
+  setWindowTitle(tr("Choix d'une zone ou d'une position"));
   resize(435, 300);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   menuBar_ = new QMenuBar(this);
-  backItem_ = menuBar_->addAction(QStringLiteral("&Retour"));
-  backgroundItem_ = menuBar_->addAction(QStringLiteral("&Fond"));
-  buttonItem_ = menuBar_->addAction(QStringLiteral("&Bouton"));
+  backItem_ = menuBar_->addAction(tr("&Retour"));
+  backgroundItem_ = menuBar_->addAction(tr("&Fond"));
+  buttonItem_ = menuBar_->addAction(tr("&Bouton"));
   layout->setMenuBar(menuBar_);
   connect(backItem_, &QAction::triggered, this, &QDialog::reject);
   connect(backgroundItem_, &QAction::triggered, this, [this] { ChooseBackground(); });
@@ -235,7 +236,7 @@ void ZonePicker::MovePieceOrDragZone(QPoint at) {
   x2 = Low16(at.x());
   y2 = Low16(at.y());
   canvas_->update();  // the frame follows the new corner
-  setWindowTitle(QString::asprintf("M1(%d, %d) M2(%d, %d) (L=%d, H=%d)", x1, y1, x2, y2, x2 - x1, y2 - y1));
+  setWindowTitle(tr("M1(%1, %2) M2(%3, %4) (L=%5, H=%6)").arg(x1).arg(y1).arg(x2).arg(y2).arg(x2 - x1).arg(y2 - y1));
 }
 
 void ZonePicker::FinishZone() {
@@ -283,7 +284,7 @@ bool ZonePicker::eventFilter(QObject* watched, QEvent* event) {
 
 std::optional<std::string> ZonePicker::ChooseBitmapFile() {
   FileDialogRequest request;
-  request.filter = "Windows Bitmap|*.BMP";
+  request.filter = SELVARUNE_TEXT("ZonePicker", "Windows Bitmap|*.BMP");
   request.defaultExtension = "BMP";
   request.initialPath = BrowseStart(openDialogFileName_.View(), arboFile_);
   auto file = services_.fileDialogs.Open(request);
@@ -303,16 +304,16 @@ void ZonePicker::ChooseBackground() {
 void ZonePicker::ChooseButtonPictures() {
   try {
     auto& boxes = services_.messageBoxes;
-    if (boxes.Show("Cliquez sur Ok pour choisir\nle dessin du bouton levé"_cp1252, "Confirmation", BoxButtons::OkCancel,
-                   BoxIcon::Question) != BoxAnswer::Ok) {
+    if (boxes.Show(SELVARUNE_TEXT("ZonePicker", "Cliquez sur Ok pour choisir\nle dessin du bouton levé"),
+                   "Confirmation", BoxButtons::OkCancel, BoxIcon::Question) != BoxAnswer::Ok) {
       return;
     }
     const auto raised = ChooseBitmapFile();
     if (!raised) return;
     // Stored as the entries will name them: relative inside the arbo's folder.
     RaisedPicture = PortableName(*raised, arboFile_);
-    if (boxes.Show("Cliquez sur Ok pour choisir\nle dessin du bouton enfoncé"_cp1252, "Confirmation",
-                   BoxButtons::OkCancel, BoxIcon::Question) != BoxAnswer::Ok) {
+    if (boxes.Show(SELVARUNE_TEXT("ZonePicker", "Cliquez sur Ok pour choisir\nle dessin du bouton enfoncé"),
+                   "Confirmation", BoxButtons::OkCancel, BoxIcon::Question) != BoxAnswer::Ok) {
       return;
     }
     const auto pressed = ChooseBitmapFile();

@@ -3,6 +3,7 @@
 // rectangle, or moves a picture or a text and drops it, instead of typing
 // coordinates. Also chooses the two pictures of a picture button.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <array>
 #include <cstdint>
@@ -36,6 +37,8 @@ struct PickerServices {
 enum PickerMode : int { ModeRectangle = 0, ModePicture = 1, ModeText = 2 };
 
 class ZonePicker : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(ZonePicker)
+
  public:
   ZonePicker(PickerServices services, QWidget* parent = nullptr);
 

@@ -23,7 +23,7 @@ void CopyColumn(const QImage& from, int sourceColumn, QImage& to, int targetColu
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QString::fromUtf8("A propos ..."));
+  setWindowTitle(tr("A propos ..."));
   // A caption bar with no minimise or maximise button. Window managers may
   // show a close button all the same: it closes the box, as a click does.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

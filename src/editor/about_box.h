@@ -2,6 +2,7 @@
 // The about box: the program's picture, revealed column by column each time the
 // box becomes the active window; a click on the picture is the only way out.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QImage>
 #include <functional>
@@ -11,6 +12,8 @@ class QLabel;
 namespace selvarune {
 
 class AboutBox : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(AboutBox)
+
  public:
   explicit AboutBox(QWidget* parent = nullptr);
 

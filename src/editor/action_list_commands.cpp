@@ -14,6 +14,7 @@
 #include "model/entry_reader.h"
 #include "model/line_room.h"
 #include "platform/input_query.h"
+#include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
 
@@ -56,7 +57,7 @@ bool AddEntry(ActionList& list, QListWidget& box, int mask, ConditionDialog& con
   if (!entry) return false;  // the condition goes with it
   entry->condition = std::move(condition);
   if (!EntryFits(*entry)) {
-    boxes.Show(TooLongText("Texte de l'action"), "", BoxButtons::Ok, BoxIcon::Error);
+    boxes.Show(TooLongText(SELVARUNE_TEXT("MainWindow", "Texte de l'action")), "", BoxButtons::Ok, BoxIcon::Error);
     return false;
   }
   EntryChain chain;
@@ -80,7 +81,7 @@ bool EditSelectedEntry(ActionList& list, QListWidget& box, int mask, ConditionDi
       current.condition == nullptr && condition->kind == ConditionKind::Always && condition->variableCondition.Empty();
   if (!none) entry->condition = std::move(condition);
   if (!EntryFits(*entry)) {
-    boxes.Show(TooLongText("Texte de l'action"), "", BoxButtons::Ok, BoxIcon::Error);
+    boxes.Show(TooLongText(SELVARUNE_TEXT("MainWindow", "Texte de l'action")), "", BoxButtons::Ok, BoxIcon::Error);
     return false;
   }
   list[static_cast<std::size_t>(row)] = std::move(entry);
@@ -122,10 +123,12 @@ void RewriteSelectedEntry(ActionList& list, QListWidget& box, InputQuery& query,
   const int row = SelectedRow(box);
   if (row < 0 || row >= static_cast<int>(list.size())) return;
   const ShortString line = ToWindows1252(box.item(row)->text());
-  const auto edited = query.Ask("Modifier une action conditionnelle", "\tModifier cette action initiale", line.View());
+  const auto edited = query.Ask(SELVARUNE_TEXT("MainWindow", "Modifier une action conditionnelle"),
+                                SELVARUNE_TEXT("MainWindow", "\tModifier cette action initiale"), line.View());
   if (!edited) return;
   if (edited->size() > ShortString::kMaxLength) {
-    services.messageBoxes.Show(TooLongText("Texte de l'action"), "", BoxButtons::Ok, BoxIcon::Error);
+    services.messageBoxes.Show(TooLongText(SELVARUNE_TEXT("MainWindow", "Texte de l'action")), "", BoxButtons::Ok,
+                               BoxIcon::Error);
     return;
   }
   EntryChain chain = ReadEntryLine(*edited, services);

@@ -8,6 +8,7 @@
 #include "dialogs/zone_picker.h"
 #include "editor/action_list_commands.h"
 #include "editor/main_window.h"
+#include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
 
 namespace selvarune {
@@ -20,15 +21,19 @@ constexpr int kEveryKeyMediaAndMouse = AllowEvery | AllowKeyAndMediaEnd | AllowM
 void MainWindow::NoteActionLists() {
   actionLists_ = {
       {ListKind::Global, arboActionsHeader_, arboActionList_, addArboActionButton_, removeArboActionButton_,
-       kEveryKeyMediaAndMouse, "Aucune action (globale à l'application) à enlever n'est sélectionnée", true, false},
+       kEveryKeyMediaAndMouse,
+       QT_TRANSLATE_NOOP("MainWindow", "Aucune action (globale à l'application) à enlever n'est sélectionnée"), true,
+       false},
       {ListKind::Init, initHeader_, initList_, addInitButton_, removeInitButton_, AllowAlways,
-       "Aucune action initiale à enlever n'est sélectionnée", false, false},
+       QT_TRANSLATE_NOOP("MainWindow", "Aucune action initiale à enlever n'est sélectionnée"), false, false},
       {ListKind::Term, finalHeader_, finalList_, addFinalButton_, removeFinalButton_, AllowAlways,
-       "Aucune action terminale à enlever n'est sélectionnée", false, true},
+       QT_TRANSLATE_NOOP("MainWindow", "Aucune action terminale à enlever n'est sélectionnée"), false, true},
       {ListKind::Glob, sceneActionsHeader_, sceneActionList_, addSceneActionButton_, removeSceneActionButton_,
-       kEveryKeyMediaAndMouse, "Aucune action à enlever, globale à la scène, n'est sélectionnée", true, true},
+       kEveryKeyMediaAndMouse,
+       QT_TRANSLATE_NOOP("MainWindow", "Aucune action à enlever, globale à la scène, n'est sélectionnée"), true, true},
       {ListKind::Surface, surfaceActionsHeader_, surfaceActionList_, addSurfaceActionButton_,
-       removeSurfaceActionButton_, AllowMouse, "Aucune action à enlever n'est sélectionnée", true, false},
+       removeSurfaceActionButton_, AllowMouse,
+       QT_TRANSLATE_NOOP("MainWindow", "Aucune action à enlever n'est sélectionnée"), true, false},
   };
 }
 
@@ -63,7 +68,7 @@ void MainWindow::AddAction(const ActionListPanel& panel) {
 void MainWindow::RemoveAction(const ActionListPanel& panel) {
   ActionList* list = ListShownBy(panel);
   if (list == nullptr) return;
-  RemoveSelectedEntry(*list, *panel.box, services_.messageBoxes, Utf8ToWindows1252(panel.nothingSelected));
+  RemoveSelectedEntry(*list, *panel.box, services_.messageBoxes, ToWindows1252(tr(panel.nothingSelected)));
   if (panel.list != ListKind::Global) RefreshJumps();
 }
 

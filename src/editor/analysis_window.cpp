@@ -16,20 +16,18 @@ namespace selvarune {
 AnalysisWindow::AnalysisWindow(const Paths& paths, const FontCatalog& fonts, QWidget* parent)
     : QDialog(parent), paths_(paths), fonts_(fonts) {
   setObjectName(QStringLiteral("analysisWindow"));
-  setWindowTitle(QString::fromUtf8("Analyse"));
+  setWindowTitle(tr("Analyse"));
   resize(760, 360);
   auto* layout = new QVBoxLayout(this);
   summary_ = new QLabel(this);
   findingList_ = new QTreeWidget(this);
   findingList_->setColumnCount(3);
-  findingList_->setHeaderLabels(
-      {QString::fromUtf8("Code"), QString::fromUtf8("Emplacement"), QString::fromUtf8("Constat")});
+  findingList_->setHeaderLabels({tr("Code"), tr("Emplacement"), tr("Constat")});
   findingList_->setRootIsDecorated(false);
   findingList_->setAlternatingRowColors(true);
   findingList_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   findingList_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-  findingList_->setToolTip(
-      QString::fromUtf8("Double-cliquez un constat pour afficher sa scène, sa surface et son entrée"));
+  findingList_->setToolTip(tr("Double-cliquez un constat pour afficher sa scène, sa surface et son entrée"));
   layout->addWidget(summary_);
   layout->addWidget(findingList_);
   connect(findingList_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { Choose(item); });
@@ -65,8 +63,8 @@ void AnalysisWindow::Fill(const Arbo& arbo) {
                        finding.place.scene != nullptr ? finding.place.scene->name.Str() : std::string(),
                        finding.place.list, finding.place.surface, finding.place.entry});
   }
-  summary_->setText(findings.empty() ? QString::fromUtf8("Aucun constat : rien à signaler.")
-                                     : QString::number(findings.size()) + QString::fromUtf8(" constat(s)"));
+  summary_->setText(findings.empty() ? tr("Aucun constat : rien à signaler.")
+                                     : tr("%1 constat(s)").arg(findings.size()));
 }
 
 void AnalysisWindow::Choose(QTreeWidgetItem* item) {

@@ -3,6 +3,7 @@
 // code, its place and its text. A double-click on a finding asks the main
 // window to select its scene, surface and entry.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -31,6 +32,8 @@ struct ChosenPlace {
 };
 
 class AnalysisWindow : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(AnalysisWindow)
+
  public:
   AnalysisWindow(const Paths& paths, const FontCatalog& fonts, QWidget* parent = nullptr);
 

@@ -46,18 +46,18 @@ bool LiesIn(const QString& folder, const QString& root) {
 std::filesystem::path ToPath(const QString& folder) { return std::filesystem::path(folder.toStdString()); }
 
 // Shown as a pop-up tip and in the editor's help line.
-void Hint(QWidget* control, const char* hint) {
-  control->setToolTip(QString::fromUtf8(hint));
-  HintRouter::SetHint(control, QString::fromUtf8(hint));
+void Hint(QWidget* control, const QString& hint) {
+  control->setToolTip(hint);
+  HintRouter::SetHint(control, hint);
 }
 
 }  // namespace
 
 CdPreparationDialog::CdPreparationDialog(QWidget* parent, QStringList drives) : QDialog(parent, FixedDialogFlags()) {
-  setWindowTitle(QString::fromUtf8("Préparation pour CD"));
+  setWindowTitle(tr("Préparation pour CD"));
   setFixedSize(321, 408);
   ApplyDialogLook(*this);
-  Hint(this, "Pensez à faire des backups! :=)");
+  Hint(this, tr("Pensez à faire des backups! :=)"));
 
   folders_ = new QFileSystemModel(this);
   folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
@@ -65,61 +65,61 @@ CdPreparationDialog::CdPreparationDialog(QWidget* parent, QStringList drives) : 
   folders_->setOption(QFileSystemModel::DontWatchForChanges);
   folders_->setRootPath(QStringLiteral("/"));
 
-  auto label = [this](const char* caption, int left, int top) {
-    auto* made = new QLabel(QString::fromUtf8(caption), this);
+  auto label = [this](const QString& caption, int left, int top) {
+    auto* made = new QLabel(caption, this);
     made->move(left, top);
     made->adjustSize();
     return made;
   };
-  auto list = [this](int left, int top, const char* hint) {
+  auto list = [this](int left, int top, const QString& hint) {
     auto* made = new DirectoryList(*folders_, this);
     made->setGeometry(left, top, 145, 97);
     Hint(made, hint);
     return made;
   };
-  imagesLabel_ = label("Répertoire des images", 8, 0);
-  imagesFolderList_ = list(8, 16, "Accès au répertoire qui contiendra les images");
-  videosLabel_ = label("Répertoire des vidéos", 168, 0);
-  videosFolderList_ = list(168, 16, "Accès au répertoire qui recevra les animations");
-  soundsLabel_ = label("Répertoires des sons", 8, 120);
-  soundsFolderList_ = list(8, 136, "Accès au répertoire qui contiendra les échantillons sonores");
-  musicLabel_ = label("Répertoire musiques", 168, 120);
-  musicFolderList_ = list(168, 136, "Définition du répertoire où seront copiés les fichiers Midi");
-  executableFolderLabel_ = label("Répertoire de l'exécutable", 0, 240);
-  executableFolderList_ = list(8, 256, "Répertoire dans lequel seront générés le script et le Run-Time");
-  driveLabel_ = label("Unité disque dur :", 192, 240);
+  imagesLabel_ = label(tr("Répertoire des images"), 8, 0);
+  imagesFolderList_ = list(8, 16, tr("Accès au répertoire qui contiendra les images"));
+  videosLabel_ = label(tr("Répertoire des vidéos"), 168, 0);
+  videosFolderList_ = list(168, 16, tr("Accès au répertoire qui recevra les animations"));
+  soundsLabel_ = label(tr("Répertoires des sons"), 8, 120);
+  soundsFolderList_ = list(8, 136, tr("Accès au répertoire qui contiendra les échantillons sonores"));
+  musicLabel_ = label(tr("Répertoire musiques"), 168, 120);
+  musicFolderList_ = list(168, 136, tr("Définition du répertoire où seront copiés les fichiers Midi"));
+  executableFolderLabel_ = label(tr("Répertoire de l'exécutable"), 0, 240);
+  executableFolderList_ = list(8, 256, tr("Répertoire dans lequel seront générés le script et le Run-Time"));
+  driveLabel_ = label(tr("Unité disque dur :"), 192, 240);
   driveSelector_ = new QComboBox(this);
   driveSelector_->setGeometry(168, 256, 145, 22);
-  Hint(driveSelector_, "Cette unité contiendra l'image des répertoires du CD");
+  Hint(driveSelector_, tr("Cette unité contiendra l'image des répertoires du CD"));
 
   generateButton_ = MakeOkButton(this);
-  generateButton_->setText(QString::fromUtf8("&Générer"));
+  generateButton_->setText(tr("&Générer"));
   generateButton_->setGeometry(152, 280, 81, 33);
-  Hint(generateButton_, "Lance la recopie des fichiers utilisés vers les répertoires adéquats");
+  Hint(generateButton_, tr("Lance la recopie des fichiers utilisés vers les répertoires adéquats"));
   cancelButton_ = MakeCancelButton(this);
   cancelButton_->setGeometry(240, 280, 81, 33);
-  Hint(cancelButton_, "Retourne sous Selvarune");
+  Hint(cancelButton_, tr("Retourne sous Selvarune"));
   connect(generateButton_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
-  executableNameLabel_ = label("Nom de l'exécutable", 168, 320);
+  executableNameLabel_ = label(tr("Nom de l'exécutable"), 168, 320);
   executableNameField_ = new QLineEdit(QStringLiteral("Go.Exe"), this);
   executableNameField_->setGeometry(168, 336, 129, 24);
-  Hint(executableNameField_, "Nom du fichier généré : 8 caractères maxi suivis de .EXE");
+  Hint(executableNameField_, tr("Nom du fichier généré : 8 caractères maxi suivis de .EXE"));
 
-  auto option = [this](const char* caption, int top, const char* hint) {
-    auto* box = new QCheckBox(QString::fromUtf8(caption), this);
+  auto option = [this](const QString& caption, int top, const QString& hint) {
+    auto* box = new QCheckBox(caption, this);
     box->move(0, top);
     box->adjustSize();
     Hint(box, hint);
     return box;
   };
-  clearTargetsBox_ = option("Effacer le contenu des répertoires destination", 360,
-                            "Vide le contenu des répertoires précités avant de lancer la recopie");
-  moveDataBox_ = option("Déplacer les données copiées (dangereux)", 376,
-                        "Supprime du répertoire source les fichiers qui sont copiés");
-  autorunBox_ = option("Générer un CD-Rom autoexécutable => Win95", 392,
-                       "Crée un fichier spécial pour CD se lançant automatiquement");
+  clearTargetsBox_ = option(tr("Effacer le contenu des répertoires destination"), 360,
+                            tr("Vide le contenu des répertoires précités avant de lancer la recopie"));
+  moveDataBox_ = option(tr("Déplacer les données copiées (dangereux)"), 376,
+                        tr("Supprime du répertoire source les fichiers qui sont copiés"));
+  autorunBox_ = option(tr("Générer un CD-Rom autoexécutable => Win95"), 392,
+                       tr("Crée un fichier spécial pour CD se lançant automatiquement"));
 
   // The lists start at the user's home, on its drive (a program started from
   // the desktop runs in "/", where no author keeps an arbo).

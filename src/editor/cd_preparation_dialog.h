@@ -4,6 +4,7 @@
 // arbo there. Created once and reused: every control keeps what the author
 // left in it from one opening to the next.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMap>
 #include <QString>
@@ -33,6 +34,8 @@ struct CdPreparationServices {
 };
 
 class CdPreparationDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(CdPreparationDialog)
+
  public:
   // `drives`: the roots the drive list offers; by default the mounted volumes.
   explicit CdPreparationDialog(QWidget* parent = nullptr, QStringList drives = {});

@@ -18,6 +18,7 @@
 #include "model/arbo_file.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
@@ -25,11 +26,11 @@
 namespace selvarune {
 namespace {
 
-QSpinBox* SecondsField(QWidget* parent, int low, int high, const char* hint) {
+QSpinBox* SecondsField(QWidget* parent, int low, int high, const QString& hint) {
   auto* field = new QSpinBox(parent);
   field->setRange(low, high);
-  field->setSuffix(QString::fromUtf8(" s"));
-  HintRouter::SetHint(field, QString::fromUtf8(hint));
+  field->setSuffix(QStringLiteral(" s"));
+  HintRouter::SetHint(field, hint);
   return field;
 }
 
@@ -40,49 +41,48 @@ std::string Utf8Of(const QString& text) { return text.trimmed().toStdString(); }
 
 KioskSettingsDialog::KioskSettingsDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("KioskSettingsDialog"));
-  setWindowTitle(QString::fromUtf8("Mode kiosque"));
+  setWindowTitle(tr("Mode kiosque"));
   setWindowFlags(FixedDialogFlags());
   ApplyEditorLook(*this);
 
   idleField_ =
-      SecondsField(this, 0, 86400, "Sans rien toucher pendant ce temps, l'avertissement s'affiche (0 : jamais)");
-  warningField_ = SecondsField(this, 20, 3600, "Le compte à rebours de « Êtes-vous encore là ? » avant de recommencer");
+      SecondsField(this, 0, 86400, tr("Sans rien toucher pendant ce temps, l'avertissement s'affiche (0 : jamais)"));
+  warningField_ =
+      SecondsField(this, 20, 3600, tr("Le compte à rebours de « Êtes-vous encore là ? » avant de recommencer"));
   attractBox_ = new QComboBox(this);
-  HintRouter::SetHint(attractBox_, QString::fromUtf8("La scène jouée quand personne n'est là"));
+  HintRouter::SetHint(attractBox_, tr("La scène jouée quand personne n'est là"));
   endBox_ = new QComboBox(this);
-  endBox_->addItems({QString::fromUtf8("recommence la pièce"), QString::fromUtf8("quitte")});
-  HintRouter::SetHint(endBox_, QString::fromUtf8("Ce que fait l'action End de l'arbo"));
+  endBox_->addItems({tr("recommence la pièce"), tr("quitte")});
+  HintRouter::SetHint(endBox_, tr("Ce que fait l'action End de l'arbo"));
   chordField_ = new QLineEdit(this);
-  HintRouter::SetHint(chordField_,
-                      QString::fromUtf8("Les touches qui ouvrent la sortie de l'opérateur, comme Ctrl+Alt+Shift+F12"));
-  watchdogField_ = SecondsField(this, 5, 3600, "Un lecteur qui ne répond plus pendant ce temps est relancé");
+  HintRouter::SetHint(chordField_, tr("Les touches qui ouvrent la sortie de l'opérateur, comme Ctrl+Alt+Shift+F12"));
+  watchdogField_ = SecondsField(this, 5, 3600, tr("Un lecteur qui ne répond plus pendant ce temps est relancé"));
   restartAtField_ = new QLineEdit(this);
-  restartAtField_->setPlaceholderText(QString::fromUtf8("HH:MM"));
-  HintRouter::SetHint(restartAtField_, QString::fromUtf8("Heure du redémarrage quotidien (vide : aucun)"));
+  restartAtField_->setPlaceholderText(tr("HH:MM"));
+  HintRouter::SetHint(restartAtField_, tr("Heure du redémarrage quotidien (vide : aucun)"));
   logField_ = new QLineEdit(this);
-  HintRouter::SetHint(logField_, QString::fromUtf8("Fichier du journal (vide : la sortie d'erreur seulement)"));
+  HintRouter::SetHint(logField_, tr("Fichier du journal (vide : la sortie d'erreur seulement)"));
   statusField_ = new QLineEdit(this);
-  HintRouter::SetHint(statusField_,
-                      QString::fromUtf8("Fichier JSON de l'état, pour une surveillance à distance (vide : aucun)"));
+  HintRouter::SetHint(statusField_, tr("Fichier JSON de l'état, pour une surveillance à distance (vide : aucun)"));
   pinLabel_ = new QLabel(this);
   pinLabel_->setWordWrap(true);
 
   auto* form = new QFormLayout;
-  form->addRow(QString::fromUtf8("Inactivité avant l'avertissement :"), idleField_);
-  form->addRow(QString::fromUtf8("Durée de l'avertissement :"), warningField_);
-  form->addRow(QString::fromUtf8("Scène d'attente :"), attractBox_);
-  form->addRow(QString::fromUtf8("End de l'arbo :"), endBox_);
-  form->addRow(QString::fromUtf8("Sortie de l'opérateur :"), chordField_);
-  form->addRow(QString::fromUtf8("Chien de garde :"), watchdogField_);
-  form->addRow(QString::fromUtf8("Redémarrage quotidien :"), restartAtField_);
-  form->addRow(QString::fromUtf8("Journal :"), logField_);
-  form->addRow(QString::fromUtf8("État :"), statusField_);
-  form->addRow(QString::fromUtf8("Code opérateur :"), pinLabel_);
+  form->addRow(tr("Inactivité avant l'avertissement :"), idleField_);
+  form->addRow(tr("Durée de l'avertissement :"), warningField_);
+  form->addRow(tr("Scène d'attente :"), attractBox_);
+  form->addRow(tr("End de l'arbo :"), endBox_);
+  form->addRow(tr("Sortie de l'opérateur :"), chordField_);
+  form->addRow(tr("Chien de garde :"), watchdogField_);
+  form->addRow(tr("Redémarrage quotidien :"), restartAtField_);
+  form->addRow(tr("Journal :"), logField_);
+  form->addRow(tr("État :"), statusField_);
+  form->addRow(tr("Code opérateur :"), pinLabel_);
 
   okButton_ = MakeOkButton(this);
-  HintRouter::SetHint(okButton_, QString::fromUtf8("Enregistre les réglages à côté de l'arbo"));
+  HintRouter::SetHint(okButton_, tr("Enregistre les réglages à côté de l'arbo"));
   cancelButton_ = MakeCancelButton(this);
-  HintRouter::SetHint(cancelButton_, QString::fromUtf8("Quitte sans appliquer les modifications"));
+  HintRouter::SetHint(cancelButton_, tr("Quitte sans appliquer les modifications"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(okButton_);
@@ -98,7 +98,7 @@ void KioskSettingsDialog::Fill(const KioskSettings& settings, const Arbo& arbo) 
   idleField_->setValue(settings.idleSeconds);
   warningField_->setValue(settings.idleWarningSeconds);
   attractBox_->clear();
-  attractBox_->addItem(QString::fromUtf8("(la scène de départ)"));
+  attractBox_->addItem(tr("(la scène de départ)"));
   for (const auto& scene : arbo.scenes) attractBox_->addItem(QStringFrom1252(scene->name));
   const int attract = settings.attract.empty() ? 0 : attractBox_->findText(Utf8(settings.attract));
   if (attract < 0) attractBox_->addItem(Utf8(settings.attract));  // kept, for the author to see
@@ -109,10 +109,9 @@ void KioskSettingsDialog::Fill(const KioskSettings& settings, const Arbo& arbo) 
   restartAtField_->setText(settings.restartAt ? Utf8(TimeOfDayText(*settings.restartAt)) : QString());
   logField_->setText(Utf8(settings.log));
   statusField_->setText(Utf8(settings.status));
-  pinLabel_->setText(
-      settings.pinHash.empty()
-          ? QString::fromUtf8("aucun : la sortie quitte tout de suite (selvarune-run --set-kiosk-pin en définit un)")
-          : QString::fromUtf8("défini (selvarune-run --set-kiosk-pin le change)"));
+  pinLabel_->setText(settings.pinHash.empty()
+                         ? tr("aucun : la sortie quitte tout de suite (selvarune-run --set-kiosk-pin en définit un)")
+                         : tr("défini (selvarune-run --set-kiosk-pin le change)"));
 }
 
 std::string KioskSettingsDialog::Apply(std::string text) const {
@@ -154,7 +153,8 @@ bool KioskSettingsDialog::Edit(const std::string& file, const Arbo& arbo, Messag
       continue;
     }
     if (const auto failed = ReplaceFileContent(file, updated)) {
-      boxes.ShowError(Utf8ToWindows1252("Impossible d'écrire ") + Utf8ToWindows1252(file) + " : " + failed.message());
+      boxes.ShowError(WithArguments(SELVARUNE_TEXT("KioskSettingsDialog", "Impossible d'écrire %1 : %2"),
+                                    {Utf8ToWindows1252(file), failed.message()}));
       continue;
     }
     return true;

@@ -3,6 +3,7 @@
 // the arbo. Only the keys the dialog shows are written; the PIN's hash, the
 // comments and any other line of the file stay as they are.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <string>
 
@@ -19,6 +20,8 @@ struct KioskSettings;
 class MessageBoxes;
 
 class KioskSettingsDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(KioskSettingsDialog)
+
  public:
   explicit KioskSettingsDialog(QWidget* parent = nullptr);
 

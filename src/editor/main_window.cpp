@@ -56,7 +56,7 @@ void AtEventBoundary(MessageBoxes& boxes, Work work) {
 MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windows)
     : arbo_(arbo), services_(services), windows_(windows), history_(std::make_unique<UndoHistory>()) {
   setObjectName(QStringLiteral("MainWindow"));
-  setWindowTitle(QString::fromUtf8("Générateur d'arbo multimédia."));
+  setWindowTitle(tr("Générateur d'arbo multimédia."));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   ApplyEditorLook(*this);
@@ -84,7 +84,7 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   pageTabs_->setShape(QTabBar::RoundedSouth);
   pageTabs_->setGeometry(0, 367, 635, 19);
   pageTabs_->setDrawBase(false);
-  HintRouter::SetHint(pageTabs_, QString::fromUtf8("Choisit entre construction évènementielle ou par script"));
+  HintRouter::SetHint(pageTabs_, tr("Choisit entre construction évènementielle ou par script"));
 
   helpLine_ = new QLabel(client);
   helpLine_->setGeometry(0, 386, 635, 17);
@@ -125,8 +125,8 @@ void MainWindow::StartUp() {
   {
     const QSignalBlocker blocker(pageTabs_);
     while (pageTabs_->count() > 0) pageTabs_->removeTab(0);
-    pageTabs_->addTab(QString::fromUtf8("Arbo"));
-    pageTabs_->addTab(QString::fromUtf8("Script"));
+    pageTabs_->addTab(tr("Arbo"));
+    pageTabs_->addTab(tr("Script"));
     pageTabs_->setCurrentIndex(0);
   }
   pages_->setCurrentIndex(0);
@@ -134,7 +134,7 @@ void MainWindow::StartUp() {
   filePath_ = "Untitled.Arb";
   fileKnown_ = false;
   RefreshEditor();
-  helpLine_->setText(QString::fromUtf8("Aide en ligne"));
+  helpLine_->setText(tr("Aide en ligne"));
   history_->Restart(arbo_);
   NoteSaved();
   ShowFileState();

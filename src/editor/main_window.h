@@ -4,6 +4,7 @@
 // window keeps no copy of the arbo: every list is rebuilt from it after a
 // change, and it holds only the selected scene and surface.
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QRect>
 #include <QStringList>
@@ -41,6 +42,8 @@ class HintRouter;
 class UndoHistory;
 
 class MainWindow : public QMainWindow {
+  Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
  public:
   // The client area's own size: the size the window opens at, and its least.
   static constexpr int kClientWidth = 635;
@@ -286,7 +289,7 @@ class MainWindow : public QMainWindow {
   // The unsaved-changes question; true when the command may go on.
   bool MayDiscardChanges();
   // Quitter and Nouveau: their own question, or the unsaved-changes one alone.
-  bool ConfirmDropping(const char* question);
+  bool ConfirmDropping(const std::string& question);
   bool SaveThroughDialog();
   bool SaveTo(const std::string& path);
   // Enregistrer: to the known file, or through the dialog.

@@ -23,6 +23,7 @@
 #include "editor/scene_graph_window.h"
 #include "editor/undo_history.h"
 #include "platform/input_query.h"
+#include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
@@ -34,10 +35,10 @@ namespace {
 constexpr int kRecentFiles = 8;
 const char* const kRecentKey = "recentFiles";
 
-QAction* MakeEditItem(QMenu* menu, const char* caption, const QList<QKeySequence>& shortcuts, const char* hint) {
-  QAction* item = menu->addAction(QString::fromUtf8(caption));
+QAction* MakeEditItem(QMenu* menu, const QString& caption, const QList<QKeySequence>& shortcuts, const QString& hint) {
+  QAction* item = menu->addAction(caption);
   item->setShortcuts(shortcuts);
-  HintRouter::SetHint(item, QString::fromUtf8(hint));
+  HintRouter::SetHint(item, hint);
   return item;
 }
 
@@ -45,37 +46,37 @@ QAction* MakeEditItem(QMenu* menu, const char* caption, const QList<QKeySequence
 
 void MainWindow::BuildEditMenu() {
   // Beside "Fichier", before the system's own menus.
-  editMenu_ = new QMenu(QString::fromUtf8("E&dition"), this);
+  editMenu_ = new QMenu(tr("E&dition"), this);
   menuBar()->insertMenu(runMenu_->menuAction(), editMenu_);
-  undoItem_ =
-      MakeEditItem(editMenu_, "&Annuler", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, "Annule la dernière modification");
-  redoItem_ = MakeEditItem(editMenu_, "&Rétablir",
+  undoItem_ = MakeEditItem(editMenu_, tr("&Annuler"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                           tr("Annule la dernière modification"));
+  redoItem_ = MakeEditItem(editMenu_, tr("&Rétablir"),
                            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-                           "Rétablit la modification annulée");
+                           tr("Rétablit la modification annulée"));
   editMenu_->addSeparator();
-  findItem_ = MakeEditItem(editMenu_, "Re&chercher", {QKeySequence(Qt::CTRL | Qt::Key_F)},
-                           "Cherche un texte dans la page Script");
+  findItem_ = MakeEditItem(editMenu_, tr("Re&chercher"), {QKeySequence(Qt::CTRL | Qt::Key_F)},
+                           tr("Cherche un texte dans la page Script"));
   editMenu_->addSeparator();
-  renameSceneItem_ = MakeEditItem(editMenu_, "Re&nommer la scène", {QKeySequence(Qt::Key_F2)},
-                                  "Renomme la scène active et les branchements qui la nomment");
-  moveSceneUpItem_ = MakeEditItem(editMenu_, "&Monter la scène", {QKeySequence(Qt::CTRL | Qt::Key_Up)},
-                                  "Déplace la scène active d'un rang vers le haut");
-  moveSceneDownItem_ = MakeEditItem(editMenu_, "&Descendre la scène", {QKeySequence(Qt::CTRL | Qt::Key_Down)},
-                                    "Déplace la scène active d'un rang vers le bas");
+  renameSceneItem_ = MakeEditItem(editMenu_, tr("Re&nommer la scène"), {QKeySequence(Qt::Key_F2)},
+                                  tr("Renomme la scène active et les branchements qui la nomment"));
+  moveSceneUpItem_ = MakeEditItem(editMenu_, tr("&Monter la scène"), {QKeySequence(Qt::CTRL | Qt::Key_Up)},
+                                  tr("Déplace la scène active d'un rang vers le haut"));
+  moveSceneDownItem_ = MakeEditItem(editMenu_, tr("&Descendre la scène"), {QKeySequence(Qt::CTRL | Qt::Key_Down)},
+                                    tr("Déplace la scène active d'un rang vers le bas"));
   // The lists use the arrows themselves: the scene list's Ctrl+arrows are taken there.
   for (QAction* item : {moveSceneUpItem_, moveSceneDownItem_}) item->setShortcutContext(Qt::WidgetShortcut);
   hints_->Watch(editMenu_);
 
   // Ctrl+S beside the system's Ctrl+E; a new name through "Enregistrer sous…".
   saveItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::Key_S)});
-  saveAsItem_ = new QAction(QString::fromUtf8("Enregistrer &sous…"), this);
+  saveAsItem_ = new QAction(tr("Enregistrer &sous…"), this);
   saveAsItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  HintRouter::SetHint(saveAsItem_, QString::fromUtf8("Sauve l'arbo courante sous un autre nom"));
+  HintRouter::SetHint(saveAsItem_, tr("Sauve l'arbo courante sous un autre nom"));
   const QList<QAction*> fileItems = fileMenu_->actions();
   fileMenu_->insertAction(fileItems.value(fileItems.indexOf(saveItem_) + 1), saveAsItem_);
   connect(saveAsItem_, &QAction::triggered, this, [this] { RunCommand([this] { SaveArboAs(); }); });
 
-  recentMenu_ = new QMenu(QString::fromUtf8("Fichiers &récents"), this);
+  recentMenu_ = new QMenu(tr("Fichiers &récents"), this);
   fileMenu_->insertMenu(quitItem_, recentMenu_);
   fileMenu_->insertSeparator(quitItem_);
   if (!services_.settingsFile.empty()) {
@@ -135,7 +136,7 @@ void MainWindow::AfterCommand() {
 
 void MainWindow::ShowFileState() {
   const QString name = QFileInfo(QString::fromStdString(filePath_)).fileName();
-  setWindowTitle(name + QStringLiteral("[*] - ") + QString::fromUtf8("Générateur d'arbo multimédia."));
+  setWindowTitle(name + QStringLiteral("[*] - ") + tr("Générateur d'arbo multimédia."));
   setWindowModified(HasUnsavedChanges());
   const bool script = ScriptPageShown();
   undoItem_->setEnabled(script ? scriptMemo_->document()->isUndoAvailable() : history_->CanUndo());
@@ -195,7 +196,8 @@ void MainWindow::RefreshOtherWindows() {
 void MainWindow::FindInScript() {
   if (!ScriptPageShown()) return;
   const auto text =
-      services_.inputQuery.Ask("Rechercher"_cp1252, "Texte à chercher dans le script :"_cp1252, lastSearch_);
+      services_.inputQuery.Ask(SELVARUNE_TEXT("MainWindow", "Rechercher"),
+                               SELVARUNE_TEXT("MainWindow", "Texte à chercher dans le script :"), lastSearch_);
   if (!text || text->empty()) return;
   lastSearch_ = *text;
   const QString wanted = QStringFrom1252(*text);
@@ -205,7 +207,8 @@ void MainWindow::FindInScript() {
   top.movePosition(QTextCursor::Start);
   scriptMemo_->setTextCursor(top);
   if (!scriptMemo_->find(wanted)) {
-    services_.messageBoxes.Show("Texte introuvable : "_cp1252 + *text, "", BoxButtons::Ok, BoxIcon::Information);
+    services_.messageBoxes.Show(WithArguments(SELVARUNE_TEXT("MainWindow", "Texte introuvable : %1"), {*text}), "",
+                                BoxButtons::Ok, BoxIcon::Information);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "model/text_operations.h"
 #include "model/unwritable_texts.h"
 #include "platform/input_query.h"
+#include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
@@ -50,10 +51,11 @@ void MainWindow::RenameScene() {
   Scene& scene = *SelectedScene;
   const ShortString old = scene.name;
   ShortString proposed = old;
-  std::string caption = "Renommer la scène"_cp1252;
+  std::string caption = SELVARUNE_TEXT("MainWindow", "Renommer la scène");
   std::string name;
   for (;;) {
-    const auto text = services_.inputQuery.Ask(caption, "Nouveau nom de la scène"_cp1252, proposed);
+    const auto text =
+        services_.inputQuery.Ask(caption, SELVARUNE_TEXT("MainWindow", "Nouveau nom de la scène"), proposed);
     if (!text || text->empty()) return;
     name = CleanName(*text, IsSceneNameCharacter);
     if (name == old.View()) return;
@@ -66,11 +68,12 @@ void MainWindow::RenameScene() {
       fits = name.size() <= ShortString::kMaxLength && EntryFits(*renamed);
     });
     if (!fits) {
-      services_.messageBoxes.Show(TooLongText("Nom de scène"_cp1252), "", BoxButtons::Ok, BoxIcon::Error);
+      services_.messageBoxes.Show(TooLongText(SELVARUNE_TEXT("MainWindow", "Nom de scène")), "", BoxButtons::Ok,
+                                  BoxIcon::Error);
     } else if (!IsRefusedSceneName(arbo_, name)) {
       break;
     } else {
-      caption = "Nom incorrect ou déjà existant"_cp1252;
+      caption = SELVARUNE_TEXT("MainWindow", "Nom incorrect ou déjà existant");
     }
     proposed = name;
   }
@@ -93,22 +96,24 @@ void MainWindow::RenameScene() {
 
 void MainWindow::AddScene() {
   ShortString proposed = "SCENE" + std::to_string(arbo_.scenes.size() + 1);
-  std::string caption = "Ajout d'une scène"_cp1252;
+  std::string caption = SELVARUNE_TEXT("MainWindow", "Ajout d'une scène");
   std::string name;
   for (;;) {
-    const auto text = services_.inputQuery.Ask(caption, "Rentrer le nom de la nouvelle scène"_cp1252, proposed);
+    const auto text = services_.inputQuery.Ask(
+        caption, SELVARUNE_TEXT("MainWindow", "Rentrer le nom de la nouvelle scène"), proposed);
     if (!text || text->empty()) return;
     const std::string cleaned = CleanName(*text, IsSceneNameCharacter);
     // The first scene becomes the start scene: the settings' line holds its name too.
     if (!SceneNameFits(arbo_, cleaned, startSceneSelector_->currentIndex() < 0)) {
-      services_.messageBoxes.Show(TooLongText("Nom de scène"_cp1252), "", BoxButtons::Ok, BoxIcon::Error);
+      services_.messageBoxes.Show(TooLongText(SELVARUNE_TEXT("MainWindow", "Nom de scène")), "", BoxButtons::Ok,
+                                  BoxIcon::Error);
       proposed = cleaned;
       continue;
     }
     name = cleaned;
     proposed = name;
     if (!IsRefusedSceneName(arbo_, name)) break;
-    caption = "Nom incorrect ou déjà existant"_cp1252;
+    caption = SELVARUNE_TEXT("MainWindow", "Nom incorrect ou déjà existant");
   }
 
   const bool firstScene = sceneBox_->isHidden();
@@ -150,8 +155,8 @@ void MainWindow::AddScene() {
 
 void MainWindow::RemoveScene() {
   if (SelectedScene == nullptr) return;
-  if (services_.messageBoxes.AskSafely("Suppression d'une scène ?"_cp1252, "", BoxButtons::OkCancel, BoxIcon::Question,
-                                       BoxAnswer::Cancel) != BoxAnswer::Ok) {
+  if (services_.messageBoxes.AskSafely(SELVARUNE_TEXT("MainWindow", "Suppression d'une scène ?"), "",
+                                       BoxButtons::OkCancel, BoxIcon::Question, BoxAnswer::Cancel) != BoxAnswer::Ok) {
     return;
   }
   Scene* doomed = SelectedScene;
@@ -210,36 +215,40 @@ void MainWindow::RemoveSurface() {
 }
 
 void MainWindow::AddVariable() {
-  const auto text = services_.inputQuery.Ask("Ajout d'une variable"_cp1252,
-                                             "Définissez le nouvelle variable\n\rex:x=3 ou chaine$=bonjour"_cp1252, "");
+  const auto text = services_.inputQuery.Ask(
+      SELVARUNE_TEXT("MainWindow", "Ajout d'une variable"),
+      SELVARUNE_TEXT("MainWindow", "Définissez le nouvelle variable\n\rex:x=3 ou chaine$=bonjour"), "");
   if (!text || text->empty()) return;
   MessageBoxes& boxes = services_.messageBoxes;
   const std::size_t equals = text->find('=');
   if (equals == std::string::npos) {
-    boxes.Show("\"" + *text + "\"" + " ne contient pas d'assignation !"_cp1252, "", BoxButtons::Ok, BoxIcon::Error);
+    boxes.Show(WithArguments(SELVARUNE_TEXT("MainWindow", "\"%1\" ne contient pas d'assignation !"), {*text}), "",
+               BoxButtons::Ok, BoxIcon::Error);
     return;
   }
   const std::string name = CleanName(std::string_view(*text).substr(0, equals), IsVariableNameCharacter);
   std::string value = text->substr(equals + 1);
   if (name.empty() || FindVariable(arbo_, name) != nullptr) {
-    boxes.Show("Nom de variable incorrect: "_cp1252 + name, "", BoxButtons::Ok, BoxIcon::Error);
+    boxes.Show(WithArguments(SELVARUNE_TEXT("MainWindow", "Nom de variable incorrect: %1"), {name}), "", BoxButtons::Ok,
+               BoxIcon::Error);
     return;
   }
   const FormulaContext context{arbo_, services_.system, services_.display};
   if (name.back() != '$') {
     value = RemoveSpaces(value).Str();
     if (!IsNumber(Evaluate(value, context))) {
-      boxes.Show("Valeur incorrecte :"_cp1252 + value, "", BoxButtons::Ok, BoxIcon::Error);
+      boxes.Show(WithArguments(SELVARUNE_TEXT("MainWindow", "Valeur incorrecte :%1"), {value}), "", BoxButtons::Ok,
+                 BoxIcon::Error);
       return;
     }
   }
   const ShortString initial = TrimSpaces(Evaluate(value, context));
-  if (const auto problem = UnwritableSetting("Variable", name + "=" + initial.Str())) {
+  if (const auto problem = UnwritableSetting(SELVARUNE_TEXT("MainWindow", "Variable"), name + "=" + initial.Str())) {
     boxes.ShowError(*problem);
     return;
   }
   if (!VariableFits(name, value.size() > ShortString::kMaxLength ? value : initial.View())) {
-    boxes.Show(TooLongText("Variable"), "", BoxButtons::Ok, BoxIcon::Error);
+    boxes.Show(TooLongText(SELVARUNE_TEXT("MainWindow", "Variable")), "", BoxButtons::Ok, BoxIcon::Error);
     return;
   }
   arbo_.AddVariable(name, initial);
@@ -251,8 +260,9 @@ void MainWindow::RemoveVariable() {
   if (row < 0 || row >= static_cast<int>(arbo_.variables.size())) return;
   const Variable& variable = *arbo_.variables[static_cast<std::size_t>(row)];
   const std::string item = variable.name.Str() + "=" + variable.initialValue.Str();
-  if (services_.messageBoxes.AskSafely("Suppression d'une variable ?\n\r"_cp1252 + item, "", BoxButtons::OkCancel,
-                                       BoxIcon::Question, BoxAnswer::Cancel) != BoxAnswer::Ok) {
+  if (services_.messageBoxes.AskSafely(
+          WithArguments(SELVARUNE_TEXT("MainWindow", "Suppression d'une variable ?\n\r%1"), {item}), "",
+          BoxButtons::OkCancel, BoxIcon::Question, BoxAnswer::Cancel) != BoxAnswer::Ok) {
     return;
   }
   arbo_.RemoveVariable(item.substr(0, item.find('=')));

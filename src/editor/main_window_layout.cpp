@@ -41,7 +41,7 @@ class SixteenPixelRows : public QStyledItemDelegate {
   }
 };
 
-QListWidget* MakeList(QWidget* parent, int x, int y, int w, int h, const char* hint, bool sortedWhite = false) {
+QListWidget* MakeList(QWidget* parent, int x, int y, int w, int h, const QString& hint, bool sortedWhite = false) {
   auto* list = new QListWidget(parent);
   list->setGeometry(x, y, w, h);
   list->setItemDelegate(new SixteenPixelRows(list));
@@ -56,12 +56,12 @@ QListWidget* MakeList(QWidget* parent, int x, int y, int w, int h, const char* h
     palette.setColor(QPalette::Text, Qt::white);
     list->setPalette(palette);
   }
-  if (hint != nullptr) HintRouter::SetHint(list, QString::fromUtf8(hint));
+  if (!hint.isEmpty()) HintRouter::SetHint(list, hint);
   return list;
 }
 
-QLabel* MakeHeader(QWidget* parent, int x, int y, int w, const char* caption) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+QLabel* MakeHeader(QWidget* parent, int x, int y, int w, const QString& caption) {
+  auto* label = new QLabel(caption, parent);
   label->setGeometry(x, y, w, 16);
   label->setAutoFillBackground(true);
   QPalette palette = label->palette();
@@ -80,8 +80,8 @@ QPalette PlainPalette() {
   return palette;
 }
 
-QLabel* MakeLabel(QWidget* parent, int x, int y, const char* caption, int height = 16) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption, int height = 16) {
+  auto* label = new QLabel(caption, parent);
   label->move(x, y);
   label->adjustSize();
   label->resize(label->width(), height);
@@ -90,11 +90,12 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, const char* caption, int height
   return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, int x, int y, const char* caption, const char* hint, int w = 17, int h = 17) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+QPushButton* MakeButton(QWidget* parent, int x, int y, const QString& caption, const QString& hint, int w = 17,
+                        int h = 17) {
+  auto* button = new QPushButton(caption, parent);
   button->setGeometry(x, y, w, h);
   button->setFocusPolicy(Qt::TabFocus);
-  if (hint != nullptr) HintRouter::SetHint(button, QString::fromUtf8(hint));
+  if (!hint.isEmpty()) HintRouter::SetHint(button, hint);
   return button;
 }
 
@@ -104,35 +105,36 @@ QLineEdit* MakeEdit(QWidget* parent, int x, int y) {
   return edit;
 }
 
-QAction* MakeItem(QMenu* menu, const char* caption, const QKeySequence& shortcut, const char* hint) {
-  QAction* item = menu->addAction(QString::fromUtf8(caption));
+QAction* MakeItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut, const QString& hint) {
+  QAction* item = menu->addAction(caption);
   if (!shortcut.isEmpty()) item->setShortcut(shortcut);
-  if (hint != nullptr) HintRouter::SetHint(item, QString::fromUtf8(hint));
+  if (!hint.isEmpty()) HintRouter::SetHint(item, hint);
   return item;
 }
 
 }  // namespace
 
 void MainWindow::BuildArboPage(QWidget* page) {
-  startSceneLabel_ = MakeLabel(page, 8, 32, "Scène de départ:");
+  startSceneLabel_ = MakeLabel(page, 8, 32, tr("Scène de départ:"));
   startSceneSelector_ = new QComboBox(page);
   startSceneSelector_->setGeometry(0, 48, 137, 24);
   startSceneSelector_->setMaxVisibleItems(20);
-  HintRouter::SetHint(startSceneSelector_,
-                      QString::fromUtf8("Définit la première scène appelée au lancement de l'application"));
-  firstSceneButton_ = MakeButton(page, 24, 120, "Ajout scène", "Ajoute une scène à l'arborescence", 89, 25);
+  HintRouter::SetHint(startSceneSelector_, tr("Définit la première scène appelée au lancement de l'application"));
+  firstSceneButton_ = MakeButton(page, 24, 120, tr("Ajout scène"), tr("Ajoute une scène à l'arborescence"), 89, 25);
 
-  variablesHeader_ = MakeHeader(page, 144, 0, 137, "  Variables");
-  variableList_ = MakeList(page, 144, 16, 137, 65, "Liste des variables utilisées");
-  addVariableButton_ = MakeButton(page, 232, 0, "+", "Définit une nouvelle variable");
-  removeVariableButton_ = MakeButton(page, 256, 0, "-", "Supprime la variable sélectionnée dans la liste");
+  variablesHeader_ = MakeHeader(page, 144, 0, 137, tr("  Variables"));
+  variableList_ = MakeList(page, 144, 16, 137, 65, tr("Liste des variables utilisées"));
+  addVariableButton_ = MakeButton(page, 232, 0, "+", tr("Définit une nouvelle variable"));
+  removeVariableButton_ = MakeButton(page, 256, 0, "-", tr("Supprime la variable sélectionnée dans la liste"));
 
-  arboActionsHeader_ = MakeHeader(page, 288, 0, 345, "        Conditions/Actions globales à l'arbo");
-  arboActionList_ = MakeList(page, 288, 16, 345, 73, "Liste des actions effectuées quelle que soit la scène active");
-  addArboActionButton_ = MakeButton(page, 584, 0, "+", "Ajoute une action conditionnelle globale à l'arborescence");
-  removeArboActionButton_ = MakeButton(page, 608, 0, "-", "Retire une action conditionnelle globale à l'application");
+  arboActionsHeader_ = MakeHeader(page, 288, 0, 345, tr("        Conditions/Actions globales à l'arbo"));
+  arboActionList_ =
+      MakeList(page, 288, 16, 345, 73, tr("Liste des actions effectuées quelle que soit la scène active"));
+  addArboActionButton_ = MakeButton(page, 584, 0, "+", tr("Ajoute une action conditionnelle globale à l'arborescence"));
+  removeArboActionButton_ =
+      MakeButton(page, 608, 0, "-", tr("Retire une action conditionnelle globale à l'application"));
 
-  sceneBox_ = new QGroupBox(QString::fromUtf8("Scène"), page);
+  sceneBox_ = new QGroupBox(tr("Scène"), page);
   sceneBox_->setGeometry(0, 82, 635, 285);
   {
     QPalette palette = sceneBox_->palette();
@@ -142,55 +144,57 @@ void MainWindow::BuildArboPage(QWidget* page) {
   // Drawn over "Ajout scène", which is reachable only while the arbo has no scene.
   sceneBox_->setAutoFillBackground(true);
   QWidget* scene = sceneBox_;
-  sceneList_ = MakeList(scene, 8, 16, 121, 81, "Sélectionne une scène à paramétrer");
-  addSceneButton_ = MakeButton(scene, 80, 0, "+", "Ajoute une scène à l'arborescence");
-  removeSceneButton_ = MakeButton(scene, 104, 0, "-", "Supprime la scène active");
-  callersLabel_ = MakeLabel(scene, 136, 0, "Appelantes");
-  callerList_ = MakeList(scene, 128, 16, 81, 81, "Liste des scènes accédant à celle-ci", true);
-  calleesLabel_ = MakeLabel(scene, 216, 0, "Appelées");
-  calleeList_ = MakeList(scene, 208, 16, 73, 81, "Liste des scènes appelées par celle-ci", true);
-  initHeader_ = MakeHeader(scene, 8, 104, 273, "   Liste d'actions d'initialisation");
-  initList_ = MakeList(scene, 8, 120, 273, 73, nullptr);
+  sceneList_ = MakeList(scene, 8, 16, 121, 81, tr("Sélectionne une scène à paramétrer"));
+  addSceneButton_ = MakeButton(scene, 80, 0, "+", tr("Ajoute une scène à l'arborescence"));
+  removeSceneButton_ = MakeButton(scene, 104, 0, "-", tr("Supprime la scène active"));
+  callersLabel_ = MakeLabel(scene, 136, 0, tr("Appelantes"));
+  callerList_ = MakeList(scene, 128, 16, 81, 81, tr("Liste des scènes accédant à celle-ci"), true);
+  calleesLabel_ = MakeLabel(scene, 216, 0, tr("Appelées"));
+  calleeList_ = MakeList(scene, 208, 16, 73, 81, tr("Liste des scènes appelées par celle-ci"), true);
+  initHeader_ = MakeHeader(scene, 8, 104, 273, tr("   Liste d'actions d'initialisation"));
+  initList_ = MakeList(scene, 8, 120, 273, 73, QString());
   {
-    const QString hint = QString::fromUtf8(
-        "flèches du clavier déplacent 1 action;double clic pour modifier|"
-        "Actions exécutées dès le branchement sur cette scène");
+    const QString hint =
+        tr("flèches du clavier déplacent 1 action;double clic pour modifier|"
+           "Actions exécutées dès le branchement sur cette scène");
     HintRouter::SetHint(initList_, hint);
     initList_->setToolTip(HintRouter::ShortPart(hint));
   }
-  addInitButton_ = MakeButton(scene, 232, 104, "+", "Ajoute une action exécutée dès le branchement sur cette scène");
-  removeInitButton_ = MakeButton(scene, 256, 104, "-", "Supprime une action exécutée dès l'appel de cette scène");
-  finalHeader_ = MakeHeader(scene, 8, 192, 273, "     Liste d'actions finales");
-  finalList_ = MakeList(scene, 8, 208, 273, 73, "Liste d'actions exécutées avant qu'une autre scène ne soit appelée");
+  addInitButton_ =
+      MakeButton(scene, 232, 104, "+", tr("Ajoute une action exécutée dès le branchement sur cette scène"));
+  removeInitButton_ = MakeButton(scene, 256, 104, "-", tr("Supprime une action exécutée dès l'appel de cette scène"));
+  finalHeader_ = MakeHeader(scene, 8, 192, 273, tr("     Liste d'actions finales"));
+  finalList_ =
+      MakeList(scene, 8, 208, 273, 73, tr("Liste d'actions exécutées avant qu'une autre scène ne soit appelée"));
   addFinalButton_ =
-      MakeButton(scene, 232, 192, "+", "Ajoute une action exécutée avant un branchement sur 1 autre scène");
+      MakeButton(scene, 232, 192, "+", tr("Ajoute une action exécutée avant un branchement sur 1 autre scène"));
   removeFinalButton_ =
-      MakeButton(scene, 256, 192, "-", "Supprime une action exécutée lors de la sortie de cette scène");
-  sceneActionsHeader_ = MakeHeader(scene, 288, 192, 345, "  Actions sur conditions globales à la scène");
+      MakeButton(scene, 256, 192, "-", tr("Supprime une action exécutée lors de la sortie de cette scène"));
+  sceneActionsHeader_ = MakeHeader(scene, 288, 192, 345, tr("  Actions sur conditions globales à la scène"));
   sceneActionList_ =
-      MakeList(scene, 288, 208, 345, 73, "Liste des actions exécutées quel que soit la position du curseur souris");
-  addSceneActionButton_ = MakeButton(scene, 584, 192, "+", "Ajoute une action conditionnelle globale à la scène");
+      MakeList(scene, 288, 208, 345, 73, tr("Liste des actions exécutées quel que soit la position du curseur souris"));
+  addSceneActionButton_ = MakeButton(scene, 584, 192, "+", tr("Ajoute une action conditionnelle globale à la scène"));
   removeSceneActionButton_ =
       MakeButton(scene, 608, 192, "-",
-                 "Enlève une Action conditionnelle exécutée quelque soit la position de la souris à l'écran");
+                 tr("Enlève une Action conditionnelle exécutée quelque soit la position de la souris à l'écran"));
   firstSurfaceButton_ =
-      MakeButton(scene, 312, 24, "Ajout surface", "Ajoute une surface de contrôle à la scène active", 89, 25);
+      MakeButton(scene, 312, 24, tr("Ajout surface"), tr("Ajoute une surface de contrôle à la scène active"), 89, 25);
 
   // Drawn over "Ajout surface", which is reachable only while the scene has no surface.
-  surfaceBox_ = new QGroupBox(QString::fromUtf8("Zone active"), scene);
+  surfaceBox_ = new QGroupBox(tr("Zone active"), scene);
   surfaceBox_->setGeometry(288, 8, 345, 185);
   surfaceBox_->setPalette(PlainPalette());
   surfaceBox_->setAutoFillBackground(true);
   QWidget* zone = surfaceBox_;
-  surfaceNumberLabel_ = MakeLabel(zone, 88, 0, "N° X/N");
-  addSurfaceButton_ = MakeButton(zone, 88, 16, "+", "Ajoute une surface active");
-  removeSurfaceButton_ = MakeButton(zone, 112, 16, "-", "Supprime la surface active");
+  surfaceNumberLabel_ = MakeLabel(zone, 88, 0, tr("N° X/N"));
+  addSurfaceButton_ = MakeButton(zone, 88, 16, "+", tr("Ajoute une surface active"));
+  removeSurfaceButton_ = MakeButton(zone, 112, 16, "-", tr("Supprime la surface active"));
   surfaceScroller_ = new QScrollBar(Qt::Horizontal, zone);
   surfaceScroller_->setGeometry(8, 32, 121, 17);
   surfaceScroller_->setRange(1, 1);
   // It takes the focus, so that Delete removes the surface, not what had the focus before.
   surfaceScroller_->setFocusPolicy(Qt::StrongFocus);
-  HintRouter::SetHint(surfaceScroller_, QString::fromUtf8("Choisit la surface à paramétrer"));
+  HintRouter::SetHint(surfaceScroller_, tr("Choisit la surface à paramétrer"));
   x1Label_ = MakeLabel(zone, 144, 16, "X1", 24);
   x1Field_ = MakeEdit(zone, 168, 16);
   x2Label_ = MakeLabel(zone, 144, 40, "X2", 24);
@@ -204,12 +208,12 @@ void MainWindow::BuildArboPage(QWidget* page) {
   pickZoneButton_->setIcon(SurfaceGlyph());
   pickZoneButton_->setIconSize(QSize(17, 17));
   pickZoneButton_->setAutoRaise(false);
-  HintRouter::SetHint(pickZoneButton_,
-                      QString::fromUtf8("Saisie manuelle des limites de la zone active, ou place un bouton"));
-  surfaceActionsHeader_ = MakeHeader(zone, 0, 64, 345, "  Actions sur conditions locales à la surface");
-  surfaceActionList_ = MakeList(zone, 2, 80, 341, 103, "Liste des actions déclenchées sur une action utilisateur");
-  addSurfaceActionButton_ = MakeButton(zone, 296, 64, "+", "Ajoute une action conditionnelle utilisateur");
-  removeSurfaceActionButton_ = MakeButton(zone, 320, 64, "-", "Retire une action effectuée sur un évènement souris");
+  HintRouter::SetHint(pickZoneButton_, tr("Saisie manuelle des limites de la zone active, ou place un bouton"));
+  surfaceActionsHeader_ = MakeHeader(zone, 0, 64, 345, tr("  Actions sur conditions locales à la surface"));
+  surfaceActionList_ = MakeList(zone, 2, 80, 341, 103, tr("Liste des actions déclenchées sur une action utilisateur"));
+  addSurfaceActionButton_ = MakeButton(zone, 296, 64, "+", tr("Ajoute une action conditionnelle utilisateur"));
+  removeSurfaceActionButton_ =
+      MakeButton(zone, 320, 64, "-", tr("Retire une action effectuée sur un évènement souris"));
 
   // Headers lie under the buttons drawn on them.
   for (QPushButton* onHeader :
@@ -221,36 +225,37 @@ void MainWindow::BuildArboPage(QWidget* page) {
 }
 
 void MainWindow::BuildMenu() {
-  fileMenu_ = menuBar()->addMenu(QString::fromUtf8("&Fichier"));
-  newItem_ = MakeItem(fileMenu_, "&Nouveau", QKeySequence(Qt::CTRL | Qt::Key_N), "Crée une arbo vierge");
-  openItem_ = MakeItem(fileMenu_, "&Ouvrir", QKeySequence(Qt::CTRL | Qt::Key_O), "Charge une arbo depuis le disque");
-  saveItem_ =
-      MakeItem(fileMenu_, "&Enregistrer", QKeySequence(Qt::CTRL | Qt::Key_E), "Sauve sur disque l'arbo courante");
-  exportWebItem_ = MakeItem(fileMenu_, "Exporter pour le &Web…", QKeySequence(),
-                            "Écrit une page Web qui joue l'arbo dans un navigateur");
+  fileMenu_ = menuBar()->addMenu(tr("&Fichier"));
+  newItem_ = MakeItem(fileMenu_, tr("&Nouveau"), QKeySequence(Qt::CTRL | Qt::Key_N), tr("Crée une arbo vierge"));
+  openItem_ =
+      MakeItem(fileMenu_, tr("&Ouvrir"), QKeySequence(Qt::CTRL | Qt::Key_O), tr("Charge une arbo depuis le disque"));
+  saveItem_ = MakeItem(fileMenu_, tr("&Enregistrer"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                       tr("Sauve sur disque l'arbo courante"));
+  exportWebItem_ = MakeItem(fileMenu_, tr("Exporter pour le &Web…"), QKeySequence(),
+                            tr("Écrit une page Web qui joue l'arbo dans un navigateur"));
   fileMenu_->addSeparator();
-  quitItem_ = MakeItem(fileMenu_, "&Quitter", QKeySequence(), "Sort du moteur multimédia");
+  quitItem_ = MakeItem(fileMenu_, tr("&Quitter"), QKeySequence(), tr("Sort du moteur multimédia"));
 
-  runMenu_ = menuBar()->addMenu(QString::fromUtf8("&Exécution"));
-  verifyItem_ =
-      MakeItem(runMenu_, "&Vérifier", QKeySequence(Qt::CTRL | Qt::Key_F9), "Vérifie la fiabilité de l'arborescence");
-  launchItem_ = MakeItem(runMenu_, "&Lancer", QKeySequence(Qt::Key_F9), "Exécute l'arborescence");
+  runMenu_ = menuBar()->addMenu(tr("&Exécution"));
+  verifyItem_ = MakeItem(runMenu_, tr("&Vérifier"), QKeySequence(Qt::CTRL | Qt::Key_F9),
+                         tr("Vérifie la fiabilité de l'arborescence"));
+  launchItem_ = MakeItem(runMenu_, tr("&Lancer"), QKeySequence(Qt::Key_F9), tr("Exécute l'arborescence"));
   runMenu_->addSeparator();
-  analyseItem_ = MakeItem(runMenu_, "&Analyse", QKeySequence(Qt::CTRL | Qt::Key_F8),
-                          "Liste ce que l'exécution ne fera pas, ou fera autrement qu'écrit");
-  sceneGraphItem_ = MakeItem(runMenu_, "&Graphe des scènes", QKeySequence(Qt::CTRL | Qt::Key_F7),
-                             "Dessine les scènes et leurs Goto et Call");
+  analyseItem_ = MakeItem(runMenu_, tr("&Analyse"), QKeySequence(Qt::CTRL | Qt::Key_F8),
+                          tr("Liste ce que l'exécution ne fera pas, ou fera autrement qu'écrit"));
+  sceneGraphItem_ = MakeItem(runMenu_, tr("&Graphe des scènes"), QKeySequence(Qt::CTRL | Qt::Key_F7),
+                             tr("Dessine les scènes et leurs Goto et Call"));
 
-  optionsMenu_ = menuBar()->addMenu(QString::fromUtf8("&Options"));
-  runSettingsItem_ = MakeItem(optionsMenu_, "&Paramètres d'arbo", QKeySequence(Qt::CTRL | Qt::Key_F2),
-                              "Définit le look d'exécution, ...");
-  prepareCdItem_ = MakeItem(optionsMenu_, "&Générer CD", QKeySequence(),
-                            "Génère la structure des fichiers pour une utilisation sur CD");
-  kioskItem_ = MakeItem(optionsMenu_, "Mode &kiosque…", QKeySequence(),
-                        "Règle l'arbo jouée seule toute la journée dans une exposition");
+  optionsMenu_ = menuBar()->addMenu(tr("&Options"));
+  runSettingsItem_ = MakeItem(optionsMenu_, tr("&Paramètres d'arbo"), QKeySequence(Qt::CTRL | Qt::Key_F2),
+                              tr("Définit le look d'exécution, ..."));
+  prepareCdItem_ = MakeItem(optionsMenu_, tr("&Générer CD"), QKeySequence(),
+                            tr("Génère la structure des fichiers pour une utilisation sur CD"));
+  kioskItem_ = MakeItem(optionsMenu_, tr("Mode &kiosque…"), QKeySequence(),
+                        tr("Règle l'arbo jouée seule toute la journée dans une exposition"));
   optionsMenu_->addSeparator();
-  tipsItem_ = MakeItem(optionsMenu_, "&Trucs&&Astuces", QKeySequence(Qt::Key_F1), nullptr);
-  aboutItem_ = MakeItem(optionsMenu_, "&A propos ...", QKeySequence(), "Informations");
+  tipsItem_ = MakeItem(optionsMenu_, tr("&Trucs&&Astuces"), QKeySequence(Qt::Key_F1), QString());
+  aboutItem_ = MakeItem(optionsMenu_, tr("&A propos ..."), QKeySequence(), tr("Informations"));
 
   for (QMenu* menu : {fileMenu_, runMenu_, optionsMenu_}) hints_->Watch(menu);
 }

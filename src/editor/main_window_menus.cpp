@@ -33,6 +33,7 @@
 #include "platform/display_facts.h"
 #include "platform/errors.h"
 #include "platform/file_dialogs.h"
+#include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_windows1252.h"
@@ -42,32 +43,45 @@
 namespace selvarune {
 namespace {
 
-constexpr const char* kArboFilter = "Script d'arbo|*.arb";
 // Linux names are case-sensitive: new files get the extension in lower case.
 constexpr const char* kArboExtension = "arb";
 
 constexpr std::array<const char*, 7> kTips = {
-    "Les scenes ERR_RES1, ERR_RES2 et ERR_RES3 sont appelées si\nla résolution est inférieure à celle "
-    "nécessaire, respectivement\nsi l'application tourne en 16, 256 ou 65536 couleurs.",
-    "Les variables internes WAVDRV, MIDDRV, AVIDRV et MOVDRV\nrenseignent si les drivers multimédia sont "
-    "installés.\n1 est renvoyé si présent, sinon 0",
-    "La variables interne WINVER renvoi 3 si win 3.x est actif\net retourne 4 si c'est sous Windows 95 que "
-    "tourne l'appli.\nWINVERMINOR contient le numéro de version (ex:10 pour win 3.1)",
-    "COLORDEPTH est une variable interne contenant la profondeur écran\nc'est à dire le nombre de bits "
-    "nécéssaires pour afficher un point.\n1 pour monochrome, 2 cga, 4 vga, 8 pour 256 couleurs\n16 pour "
-    "65536 couleurs et 24 pour 16 Millions. Retourne -1 si erreur",
-    "FIRSTPARAM et SECONDPARAM renvoient les deux premiers paramètres de ligne de commande\n/NOINST est "
-    "passé si le prog est lancé depuis l'icône installée",
-    "L'installation automatique cherche l'icône présente dans le même\nrépertoire que le runtime, et portant "
-    "le même nom",
-    "Les variables ou formules peuvent être affichées dans le texte si leur nom\nest passé entre crochés. ex: "
-    "[WAVDRV] ou [COLORDEPTH*3+2]\nLes imbrications sont possibles",
+    QT_TRANSLATE_NOOP(
+        "MainWindow",
+        "Les scenes ERR_RES1, ERR_RES2 et ERR_RES3 sont appelées si\nla résolution est inférieure à celle "
+        "nécessaire, respectivement\nsi l'application tourne en 16, 256 ou 65536 couleurs."),
+    QT_TRANSLATE_NOOP(
+        "MainWindow",
+        "Les variables internes WAVDRV, MIDDRV, AVIDRV et MOVDRV\nrenseignent si les drivers multimédia sont "
+        "installés.\n1 est renvoyé si présent, sinon 0"),
+    QT_TRANSLATE_NOOP(
+        "MainWindow",
+        "La variables interne WINVER renvoi 3 si win 3.x est actif\net retourne 4 si c'est sous Windows 95 que "
+        "tourne l'appli.\nWINVERMINOR contient le numéro de version (ex:10 pour win 3.1)"),
+    QT_TRANSLATE_NOOP(
+        "MainWindow",
+        "COLORDEPTH est une variable interne contenant la profondeur écran\nc'est à dire le nombre de bits "
+        "nécéssaires pour afficher un point.\n1 pour monochrome, 2 cga, 4 vga, 8 pour 256 couleurs\n16 pour "
+        "65536 couleurs et 24 pour 16 Millions. Retourne -1 si erreur"),
+    QT_TRANSLATE_NOOP(
+        "MainWindow",
+        "FIRSTPARAM et SECONDPARAM renvoient les deux premiers paramètres de ligne de commande\n/NOINST est "
+        "passé si le prog est lancé depuis l'icône installée"),
+    QT_TRANSLATE_NOOP(
+        "MainWindow",
+        "L'installation automatique cherche l'icône présente dans le même\nrépertoire que le runtime, et portant "
+        "le même nom"),
+    QT_TRANSLATE_NOOP(
+        "MainWindow",
+        "Les variables ou formules peuvent être affichées dans le texte si leur nom\nest passé entre crochés. ex: "
+        "[WAVDRV] ou [COLORDEPTH*3+2]\nLes imbrications sont possibles"),
 };
 
 // The arbo's file is named with the file system's path, whole: neither cut
 // nor limited to what windows-1252 can hold.
 FileDialogRequest ArboFileRequest(const std::string& path, const char* extension) {
-  FileDialogRequest request{"", kArboFilter, path, extension};
+  FileDialogRequest request{"", SELVARUNE_TEXT("MainWindow", "Script d'arbo|*.arb"), path, extension};
   request.systemPaths = true;
   return request;
 }
@@ -124,7 +138,7 @@ void MainWindow::SwitchPage(int newTab) {
 std::vector<ShortString> MainWindow::ReadArboLines(const std::string& path) const {
   std::vector<ShortString> lines = ReadArboFile(std::filesystem::path(path));
   // A picture or any other file would read as an empty arbo, then be overwritten by the next save.
-  if (HoldsNoScript(lines, Model())) throw ArboError("Ce fichier n'est pas une arbo"_cp1252);
+  if (HoldsNoScript(lines, Model())) throw ArboError(SELVARUNE_TEXT("MainWindow", "Ce fichier n'est pas une arbo"));
   return lines;
 }
 
@@ -140,8 +154,10 @@ bool MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines, bool l
   const std::vector<UnreadLine> unread =
       held > 0 || listDropped ? UnreadLines(lines, reading) : std::vector<UnreadLine>{};
   if (held == 0 && unread.empty()) return false;
-  std::string text = held == 0 ? std::string() : "Autres messages de lecture : "_cp1252 + std::to_string(held) + "\n";
-  text += "Lignes illisibles, ignorées :"_cp1252;
+  std::string text = held == 0 ? std::string()
+                               : WithArguments(SELVARUNE_TEXT("MainWindow", "Autres messages de lecture : %1\n"),
+                                               {std::to_string(held)});
+  text += SELVARUNE_TEXT("MainWindow", "Lignes illisibles, ignorées :");
   constexpr std::size_t kListed = 40;
   constexpr std::size_t kShownLength = 70;
   std::size_t scanned = 0;
@@ -154,10 +170,15 @@ bool MainWindow::ReadLinesIntoArbo(const std::vector<ShortString>& lines, bool l
     }
     std::string shown = unread[i].text.Str();
     if (shown.size() > kShownLength) shown = shown.substr(0, kShownLength) + "...";
-    text += "\nligne "_cp1252 + std::to_string(unread[i].number) + " : " + shown;
-    if (!scene.empty()) text += " (scène "_cp1252 + UpperCaseAscii(scene).Str() + ")";
+    const std::string number = std::to_string(unread[i].number);
+    text += scene.empty() ? WithArguments(SELVARUNE_TEXT("MainWindow", "\nligne %1 : %2"), {number, shown})
+                          : WithArguments(SELVARUNE_TEXT("MainWindow", "\nligne %1 : %2 (scène %3)"),
+                                          {number, shown, UpperCaseAscii(scene).Str()});
   }
-  if (unread.size() > kListed) text += "\n... et "_cp1252 + std::to_string(unread.size() - kListed) + " de plus"_cp1252;
+  if (unread.size() > kListed) {
+    text +=
+        WithArguments(SELVARUNE_TEXT("MainWindow", "\n... et %1 de plus"), {std::to_string(unread.size() - kListed)});
+  }
   services_.messageBoxes.Show(text, services_.application.Title(), BoxButtons::Ok, BoxIcon::Warning);
   return !unread.empty();
 }
@@ -171,10 +192,13 @@ bool MainWindow::KeepScriptPageForUnreadLines(const std::vector<ShortString>& li
   // Leaving drops them: the author may stay and mend them first.
   const std::string count = std::to_string(unread.size());
   const BoxAnswer answer = services_.messageBoxes.Show(
-      count +
-          (unread.size() == 1 ? " ligne marquée ne peut être lue et sera perdue."_cp1252
-                              : " lignes marquées ne peuvent être lues et seront perdues."_cp1252) +
-          "\nRester sur la page Script pour les corriger ?"_cp1252,
+      WithArguments(unread.size() == 1 ? SELVARUNE_TEXT("MainWindow",
+                                                        "%1 ligne marquée ne peut être lue et sera perdue.\n"
+                                                        "Rester sur la page Script pour les corriger ?")
+                                       : SELVARUNE_TEXT("MainWindow",
+                                                        "%1 lignes marquées ne peuvent être lues et seront perdues.\n"
+                                                        "Rester sur la page Script pour les corriger ?"),
+                    {count}),
       "", BoxButtons::YesNo, BoxIcon::Question);
   if (answer != BoxAnswer::Yes) return false;
   const QSignalBlocker blocker(pageTabs_);
@@ -217,8 +241,9 @@ bool MainWindow::SaveWhereKnown() { return fileKnown_ ? SaveTo(filePath_) : Save
 // or failed save stops the command), No drops it, Cancel stops.
 bool MainWindow::MayDiscardChanges() {
   if (!HasUnsavedChanges()) return true;
-  const BoxAnswer answer = services_.messageBoxes.Show("L'arbo a été modifiée.\nVoulez-vous l'enregistrer ?"_cp1252, "",
-                                                       BoxButtons::YesNoCancel, BoxIcon::Question);
+  const BoxAnswer answer =
+      services_.messageBoxes.Show(SELVARUNE_TEXT("MainWindow", "L'arbo a été modifiée.\nVoulez-vous l'enregistrer ?"),
+                                  "", BoxButtons::YesNoCancel, BoxIcon::Question);
   if (answer == BoxAnswer::No) return true;
   if (answer != BoxAnswer::Yes) return false;
   if (ScriptPageShown()) SelectTab(0);
@@ -227,14 +252,16 @@ bool MainWindow::MayDiscardChanges() {
 }
 
 // With unsaved changes their question alone is asked: it already says what is at stake.
-bool MainWindow::ConfirmDropping(const char* question) {
+bool MainWindow::ConfirmDropping(const std::string& question) {
   if (HasUnsavedChanges()) return MayDiscardChanges();
-  return services_.messageBoxes.AskSafely(Utf8ToWindows1252(question), "", BoxButtons::YesNo, BoxIcon::Question,
-                                          BoxAnswer::No) == BoxAnswer::Yes;
+  return services_.messageBoxes.AskSafely(question, "", BoxButtons::YesNo, BoxIcon::Question, BoxAnswer::No) ==
+         BoxAnswer::Yes;
 }
 
 void MainWindow::NewArbo() {
-  if (!ConfirmDropping("Créer une nouvelle arbo efface l'arbo courante.\nVoulez-vous effacer?")) return;
+  if (!ConfirmDropping(
+          SELVARUNE_TEXT("MainWindow", "Créer une nouvelle arbo efface l'arbo courante.\nVoulez-vous effacer?")))
+    return;
   arbo_.ClearArbo();
   // A new arbo, not the old file emptied: the next save asks for its name.
   const std::filesystem::path untitled = std::filesystem::path(filePath_).parent_path() / "Untitled.Arb";
@@ -296,7 +323,7 @@ void MainWindow::SaveArboAs() {
 }
 
 void MainWindow::Quit() {
-  if (!ConfirmDropping("Voulez-vous quitter Selvarune ?")) return;
+  if (!ConfirmDropping(SELVARUNE_TEXT("MainWindow", "Voulez-vous quitter Selvarune ?"))) return;
   arbo_.ClearArbo();
   quitConfirmed_ = true;
   close();
@@ -304,24 +331,25 @@ void MainWindow::Quit() {
 
 void MainWindow::VerifyArbo() {
   if (LeaveScriptPage()) return;
-  helpLine_->setText(QString::fromUtf8("Vérification de l'intégrité en cours..."));
+  helpLine_->setText(tr("Vérification de l'intégrité en cours..."));
   helpLine_->repaint();
   if (CheckIntegrity(arbo_, services_.messageBoxes, services_.application) > 0) {
-    helpLine_->setText(QString::fromUtf8("Vérification de l'intégrité terminée"));
+    helpLine_->setText(tr("Vérification de l'intégrité terminée"));
     return;
   }
   // A check that finds nothing says so, rather than nothing at all.
-  helpLine_->setText(QString::fromUtf8("Vérification de l'intégrité terminée : Aucune anomalie trouvée"));
-  services_.messageBoxes.Show("Aucune anomalie trouvée"_cp1252, "", BoxButtons::Ok, BoxIcon::Information);
+  helpLine_->setText(tr("Vérification de l'intégrité terminée : Aucune anomalie trouvée"));
+  services_.messageBoxes.Show(SELVARUNE_TEXT("MainWindow", "Aucune anomalie trouvée"), "", BoxButtons::Ok,
+                              BoxIcon::Information);
 }
 
 void MainWindow::RunArbo() {
   if (LeaveScriptPage()) return;
   if (arbo_.startScene == nullptr) {
-    services_.messageBoxes.Show(
-        "Aucune scène de départ : ajoutez une scène et choisissez-la dans "
-        "\"Scène de départ\" pour lancer l'arbo."_cp1252,
-        "", BoxButtons::Ok, BoxIcon::Information);
+    services_.messageBoxes.Show(SELVARUNE_TEXT("MainWindow",
+                                               "Aucune scène de départ : ajoutez une scène et choisissez-la dans "
+                                               "\"Scène de départ\" pour lancer l'arbo."),
+                                "", BoxButtons::Ok, BoxIcon::Information);
     return;
   }
   if (windows_.runArbo) windows_.runArbo();
@@ -347,8 +375,9 @@ void MainWindow::EditKioskSettings() {
   std::error_code error;
   if (!std::filesystem::is_regular_file(filePath_, error)) {
     services_.messageBoxes.Show(
-        "Enregistrez d'abord l'arbo : les réglages du mode kiosque se rangent à côté d'elle."_cp1252, "",
-        BoxButtons::Ok, BoxIcon::Information);
+        SELVARUNE_TEXT("MainWindow",
+                       "Enregistrez d'abord l'arbo : les réglages du mode kiosque se rangent à côté d'elle."),
+        "", BoxButtons::Ok, BoxIcon::Information);
     return;
   }
   KioskSettingsDialog dialog(this);
@@ -359,8 +388,10 @@ void MainWindow::PrepareCd() {
   if (Windows1252ToUtf8(arbo_.fileName.View()) != filePath_) {
     // The gathering finds the arbo by its windows-1252 name.
     services_.messageBoxes.Show(
-        "Le chemin de l'arbo contient des caractères que Windows-1252 ne peut écrire :\n"_cp1252 +
-            arbo_.fileName.Str() + "\nEnregistrez-la dans un dossier au nom plus simple."_cp1252,
+        WithArguments(SELVARUNE_TEXT("MainWindow",
+                                     "Le chemin de l'arbo contient des caractères que Windows-1252 ne peut écrire :\n"
+                                     "%1\nEnregistrez-la dans un dossier au nom plus simple."),
+                      {arbo_.fileName.Str()}),
         "", BoxButtons::Ok, BoxIcon::Error);
     return;
   }
@@ -369,7 +400,7 @@ void MainWindow::PrepareCd() {
 
 void MainWindow::ShowTip() {
   ++tipCounter_;
-  services_.messageBoxes.Show(Utf8ToWindows1252(kTips[static_cast<std::size_t>(tipCounter_ % 7)]), "", BoxButtons::Ok,
+  services_.messageBoxes.Show(ToWindows1252(tr(kTips[static_cast<std::size_t>(tipCounter_ % 7)])), "", BoxButtons::Ok,
                               BoxIcon::Information);
 }
 

@@ -14,6 +14,7 @@
 #include "model/arbo_file.h"
 #include "model/script_writer.h"
 #include "platform/errors.h"
+#include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
@@ -69,8 +70,7 @@ void MainWindow::DropRecoveryCopy() {
 bool MainWindow::OfferRecovery() {
   const std::string file = RecoveryFile();
   if (file.empty() || !std::filesystem::is_regular_file(std::filesystem::path(file))) return false;
-  const QString when =
-      QFileInfo(QString::fromStdString(file)).lastModified().toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm:ss"));
+  const QString when = QFileInfo(QString::fromStdString(file)).lastModified().toString(tr("dd/MM/yyyy 'à' HH:mm:ss"));
   QString authorsFile;
   {
     const QSettings settings(QString::fromStdString(services_.settingsFile), QSettings::IniFormat);
@@ -78,8 +78,10 @@ bool MainWindow::OfferRecovery() {
   }
   const QString name = authorsFile.isEmpty() ? QStringLiteral("Untitled.Arb") : QFileInfo(authorsFile).fileName();
   const BoxAnswer answer = services_.messageBoxes.Show(
-      "Selvarune s'est arrêté sans enregistrer l'arbo "_cp1252 + ToWindows1252(name) +
-          ".\nUn état sauvé automatiquement le "_cp1252 + ToWindows1252(when) + " peut être récupéré."_cp1252,
+      WithArguments(SELVARUNE_TEXT("MainWindow",
+                                   "Selvarune s'est arrêté sans enregistrer l'arbo %1.\n"
+                                   "Un état sauvé automatiquement le %2 peut être récupéré."),
+                    {ToWindows1252(name), ToWindows1252(when)}),
       "", BoxButtons::RecoverIgnore, BoxIcon::Question);
   if (answer != BoxAnswer::Recover) {
     DropRecoveryCopy();

@@ -11,6 +11,7 @@
 
 #include "editor/main_window.h"
 #include "model/line_room.h"
+#include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/system_facts.h"
@@ -166,7 +167,8 @@ void MainWindow::SetStartScene() {
   if (picked == nullptr) return;
   if (!SceneNameFits(arbo_, picked->name.View(), true)) {
     // The settings' line holds the start scene's name and the title.
-    services_.messageBoxes.Show(TooLongText("Nom de scène de départ"_cp1252), "", BoxButtons::Ok, BoxIcon::Error);
+    services_.messageBoxes.Show(TooLongText(SELVARUNE_TEXT("MainWindow", "Nom de scène de départ")), "", BoxButtons::Ok,
+                                BoxIcon::Error);
     const QSignalBlocker blocker(startSceneSelector_);
     startSceneSelector_->setCurrentIndex(StartSceneRow());
     return;
@@ -192,7 +194,9 @@ void MainWindow::GoToCallee() {
   const QString name = item->text();
   const int row = RowOf(sceneList_, name);
   if (row < 0) {
-    services_.messageBoxes.Show("Scène inexistante:"_cp1252 + ToWindows1252(name), "", BoxButtons::Ok, BoxIcon::None);
+    services_.messageBoxes.Show(
+        WithArguments(SELVARUNE_TEXT("MainWindow", "Scène inexistante:%1"), {ToWindows1252(name)}), "", BoxButtons::Ok,
+        BoxIcon::None);
     return;
   }
   {
@@ -246,8 +250,7 @@ void MainWindow::ShowHint(const QString& hint) { helpLine_->setText(hint); }
 
 void MainWindow::ShowMemoryFigures() {
   const MemoryFigures memory = services_.system.Memory();
-  helpLine_->setText(QStringLiteral("MemAvail=") + QString::number(memory.freeBytes) + QStringLiteral(" octets") +
-                     QStringLiteral(" MaxAvail=") + QString::number(memory.largestBlock) + QStringLiteral(" octets"));
+  helpLine_->setText(tr("MemAvail=%1 octets MaxAvail=%2 octets").arg(memory.freeBytes).arg(memory.largestBlock));
 }
 
 }  // namespace selvarune

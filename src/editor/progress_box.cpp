@@ -11,7 +11,7 @@ namespace selvarune {
 
 ProgressBox::ProgressBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ProgressBox"));
-  setWindowTitle(QString::fromUtf8("Traitement en cours ..."));
+  setWindowTitle(tr("Traitement en cours ..."));
   setWindowFlags(FixedDialogFlags() | Qt::WindowStaysOnTopHint);
   ApplyEditorLook(*this);
   setFixedSize(318, 38);

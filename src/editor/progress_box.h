@@ -2,6 +2,7 @@
 // The progress box: two centred lines of text above every other window, for a
 // long operation to show while it works.
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLabel;
@@ -9,6 +10,8 @@ class QLabel;
 namespace selvarune {
 
 class ProgressBox : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(ProgressBox)
+
  public:
   explicit ProgressBox(QWidget* parent = nullptr);
   QLabel* firstLine_;

@@ -17,6 +17,7 @@
 #include "model/line_room.h"
 #include "model/text_operations.h"
 #include "model/unwritable_texts.h"
+#include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/qt/qt_windows1252_entry.h"
@@ -26,10 +27,10 @@
 namespace selvarune {
 namespace {
 
-QRadioButton* MakeRadio(QWidget* parent, int y, const char* caption, const char* hint) {
-  auto* radio = new QRadioButton(QString::fromUtf8(caption), parent);
+QRadioButton* MakeRadio(QWidget* parent, int y, const QString& caption, const QString& hint) {
+  auto* radio = new QRadioButton(caption, parent);
   radio->setGeometry(8, y, 105, 17);
-  HintRouter::SetHint(radio, QString::fromUtf8(hint));
+  HintRouter::SetHint(radio, hint);
   return radio;
 }
 
@@ -37,40 +38,40 @@ QRadioButton* MakeRadio(QWidget* parent, int y, const char* caption, const char*
 
 RunSettingsDialog::RunSettingsDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("RunSettingsDialog"));
-  setWindowTitle(QString::fromUtf8("Paramétrage d'exécution de l'arborescence"));
+  setWindowTitle(tr("Paramétrage d'exécution de l'arborescence"));
   setWindowFlags(FixedDialogFlags());
   ApplyEditorLook(*this);
   setFixedSize(371, 106);
 
-  colours16Button_ = MakeRadio(this, 8, "16 couleurs", "Erreur si moins de 16 couleurs");
-  colours256Button_ = MakeRadio(this, 24, "256 couleurs", "Erreur si moins de 256 couleurs");
+  colours16Button_ = MakeRadio(this, 8, tr("16 couleurs"), tr("Erreur si moins de 16 couleurs"));
+  colours256Button_ = MakeRadio(this, 24, tr("256 couleurs"), tr("Erreur si moins de 256 couleurs"));
   colours65535Button_ =
-      MakeRadio(this, 40, "65535 couls", "Erreur si windows est configuré en moins de 65000 couleurs");
-  trueColourButton_ = MakeRadio(this, 56, "True Color", "Erreur si pas True Color");
+      MakeRadio(this, 40, tr("65535 couls"), tr("Erreur si windows est configuré en moins de 65000 couleurs"));
+  trueColourButton_ = MakeRadio(this, 56, tr("True Color"), tr("Erreur si pas True Color"));
   auto* group = new QButtonGroup(this);
   for (QRadioButton* radio : {colours16Button_, colours256Button_, colours65535Button_, trueColourButton_})
     group->addButton(radio);
 
-  widthLabel_ = new QLabel(QString::fromUtf8("Largeur :"), this);
+  widthLabel_ = new QLabel(tr("Largeur :"), this);
   widthLabel_->setGeometry(136, 8, 56, 17);
   widthField_ = new QLineEdit(this);
   widthField_->setGeometry(192, 8, 41, 17);
   widthField_->setFrame(false);
-  heightLabel_ = new QLabel(QString::fromUtf8("Hauteur"), this);
+  heightLabel_ = new QLabel(tr("Hauteur"), this);
   heightLabel_->setGeometry(136, 24, 56, 17);
   heightField_ = new QLineEdit(this);
   heightField_->setGeometry(192, 24, 41, 17);
   heightField_->setFrame(false);
 
-  fullScreenBox_ = new QCheckBox(QString::fromUtf8("Plein écran"), this);
+  fullScreenBox_ = new QCheckBox(tr("Plein écran"), this);
   fullScreenBox_->setGeometry(136, 48, 97, 17);
-  HintRouter::SetHint(fullScreenBox_, QString::fromUtf8("Pourtour noir"));
+  HintRouter::SetHint(fullScreenBox_, tr("Pourtour noir"));
 
-  titleLabel_ = new QLabel(QString::fromUtf8("Titre :"), this);
+  titleLabel_ = new QLabel(tr("Titre :"), this);
   titleLabel_->setGeometry(8, 80, 40, 24);
   titleField_ = new QLineEdit(this);
   titleField_->setGeometry(48, 80, 225, 24);
-  HintRouter::SetHint(titleField_, QString::fromUtf8("Texte affiché lors d'un appui sur Alt+Tab"));
+  HintRouter::SetHint(titleField_, tr("Texte affiché lors d'un appui sur Alt+Tab"));
   // The script reads titles back in capitals: the author sees them so at once.
   connect(titleField_, &QLineEdit::textEdited, this, [this](const QString& text) {
     const QString upper = QStringFrom1252(UpperCaseAscii(ToWindows1252(text)));
@@ -90,10 +91,10 @@ RunSettingsDialog::RunSettingsDialog(QWidget* parent) : QDialog(parent) {
 
   okButton_ = MakeOkButton(this);
   okButton_->setGeometry(280, 8, 89, 33);
-  HintRouter::SetHint(okButton_, QString::fromUtf8("Applique les changements"));
+  HintRouter::SetHint(okButton_, tr("Applique les changements"));
   cancelButton_ = MakeCancelButton(this);
   cancelButton_->setGeometry(280, 48, 89, 33);
-  HintRouter::SetHint(cancelButton_, QString::fromUtf8("Quitte sans appliquer les modifications"));
+  HintRouter::SetHint(cancelButton_, tr("Quitte sans appliquer les modifications"));
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -142,13 +143,14 @@ bool RunSettingsDialog::Edit(Arbo& arbo, MessageBoxes& boxes) {
     const std::string title = ToWindows1252(titleField_->text());
     // A title the script cannot carry would not come back from a save: the
     // dialog shows again, as it was left, for the author to mend it.
-    if (const std::optional<std::string> problem = UnwritableSetting("Titre", title)) {
+    if (const std::optional<std::string> problem =
+            UnwritableSetting(SELVARUNE_TEXT("RunSettingsDialog", "Titre"), title)) {
       boxes.ShowError(*problem);
       continue;
     }
     // Nor one its settings' line could not hold whole.
     if (TitleFits(arbo, title, NumberOf(widthField_), NumberOf(heightField_))) break;
-    boxes.Show(TooLongText("Titre"), "", BoxButtons::Ok, BoxIcon::Error);
+    boxes.Show(TooLongText(SELVARUNE_TEXT("RunSettingsDialog", "Titre")), "", BoxButtons::Ok, BoxIcon::Error);
   }
   Apply(arbo);
   return true;

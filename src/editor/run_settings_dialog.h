@@ -2,6 +2,7 @@
 // The run-settings dialog: the drawing area's size, the colour depth the arbo
 // requires, full screen or not, and the title shown while it runs.
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QCheckBox;
@@ -16,6 +17,8 @@ class Arbo;
 class MessageBoxes;
 
 class RunSettingsDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(RunSettingsDialog)
+
  public:
   explicit RunSettingsDialog(QWidget* parent = nullptr);
 

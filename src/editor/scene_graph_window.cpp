@@ -14,6 +14,7 @@
 #include "lint/scene_graph_dot.h"
 #include "platform/errors.h"
 #include "platform/graph_renderer.h"
+#include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
@@ -110,20 +111,20 @@ void SceneGraphCanvas::wheelEvent(QWheelEvent* event) {
 SceneGraphWindow::SceneGraphWindow(GraphRenderer& renderer, MessageBoxes& boxes, QWidget* parent)
     : QDialog(parent), renderer_(renderer), boxes_(boxes) {
   setObjectName(QStringLiteral("sceneGraphWindow"));
-  setWindowTitle(QString::fromUtf8("Graphe des scènes"));
+  setWindowTitle(tr("Graphe des scènes"));
   resize(720, 480);
   auto* layout = new QVBoxLayout(this);
   auto* buttons = new QHBoxLayout;
-  zoomInButton_ = new QPushButton(QString::fromUtf8("Zoom +"), this);
-  zoomOutButton_ = new QPushButton(QString::fromUtf8("Zoom -"), this);
-  fitButton_ = new QPushButton(QString::fromUtf8("Ajuster"), this);
+  zoomInButton_ = new QPushButton(tr("Zoom +"), this);
+  zoomOutButton_ = new QPushButton(tr("Zoom -"), this);
+  fitButton_ = new QPushButton(tr("Ajuster"), this);
   for (QPushButton* button : {zoomInButton_, zoomOutButton_, fitButton_}) buttons->addWidget(button);
   buttons->addStretch();
   scroller_ = new QScrollArea(this);
   canvas_ = new SceneGraphCanvas;
   scroller_->setWidget(canvas_);
   scroller_->setAlignment(Qt::AlignCenter);
-  scroller_->setToolTip(QString::fromUtf8("Cliquez une scène pour la sélectionner ; Ctrl et la molette zooment"));
+  scroller_->setToolTip(tr("Cliquez une scène pour la sélectionner ; Ctrl et la molette zooment"));
   layout->addLayout(buttons);
   layout->addWidget(scroller_);
   connect(zoomInButton_, &QPushButton::clicked, this, [this] { canvas_->SetZoom(canvas_->Zoom() * kZoomStep); });
@@ -146,7 +147,7 @@ bool SceneGraphWindow::Draw(const Arbo& arbo) {
   names_.clear();
   for (const auto& scene : arbo.scenes) names_.push_back(scene->name.Str());
   if (!canvas_->Load(svg, arbo.scenes.size())) {
-    boxes_.ShowError("Le graphe des scènes n'a pas pu être dessiné"_cp1252);
+    boxes_.ShowError(SELVARUNE_TEXT("SceneGraphWindow", "Le graphe des scènes n'a pas pu être dessiné"));
     return false;
   }
   return true;

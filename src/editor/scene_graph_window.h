@@ -3,6 +3,7 @@
 // lays them out, drawn from its SVG. The picture zooms (the buttons, or Ctrl
 // and the wheel); a click on a scene asks the main window to select it.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QImage>
 #include <QRectF>
@@ -53,6 +54,8 @@ class SceneGraphCanvas : public QWidget {
 };
 
 class SceneGraphWindow : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(SceneGraphWindow)
+
  public:
   SceneGraphWindow(GraphRenderer& renderer, MessageBoxes& boxes, QWidget* parent = nullptr);
 

@@ -2,16 +2,13 @@
 // A zero right side of "%" or "/": abandons the rest of the event's work.
 
 #include "platform/errors.h"
-#include "platform/windows1252_literal.h"
+#include "platform/interface_texts.h"
 
 namespace selvarune {
 
-// "Division par zéro" in windows-1252.
-inline constexpr const char* kDivisionByZeroText = "Division par zéro"_cp1252;
-
 class DivisionByZero : public ArboError {
  public:
-  DivisionByZero() : ArboError(kDivisionByZeroText) {}
+  DivisionByZero() : ArboError(SELVARUNE_TEXT("Player", "Division par zéro")) {}
 };
 
 }  // namespace selvarune

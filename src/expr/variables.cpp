@@ -6,6 +6,7 @@
 #include "model/arbo.h"
 #include "model/text_operations.h"
 #include "platform/application.h"
+#include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 
 namespace selvarune {
@@ -14,9 +15,8 @@ namespace {
 bool IsComparisonCharacter(char c) noexcept { return c == '<' || c == '=' || c == '>'; }
 
 void ReportVariableError(std::string_view assignment, MessageBoxes& boxes, const Application& application) {
-  std::string text = "Erreur sur variable\n\r";
-  text += assignment;
-  boxes.Show(text, application.Title(), BoxButtons::Ok, BoxIcon::None);
+  boxes.Show(WithArguments(SELVARUNE_TEXT("Player", "Erreur sur variable\n\r%1"), {assignment}), application.Title(),
+             BoxButtons::Ok, BoxIcon::None);
 }
 
 // Text order: byte by byte by unsigned value; a beginning sorts first.

@@ -6,6 +6,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/interface_texts.h"
 #include "platform/regular_file.h"
 #include "platform/windows1252.h"
 #include "platform/windows1252_literal.h"
@@ -18,8 +19,11 @@ namespace fs = std::filesystem;
 std::string Shown(const fs::path& file) { return Utf8ToWindows1252(file.string()); }
 
 [[noreturn]] void CannotWrite(const fs::path& target, const std::error_code& error) {
-  std::string text = "Impossible d'écrire le fichier "_cp1252 + Shown(target);
-  if (error == std::errc::is_a_directory) text += " (c'est un répertoire)"_cp1252;
+  std::string text =
+      WithArguments(error == std::errc::is_a_directory
+                        ? SELVARUNE_TEXT("Gather", "Impossible d'écrire le fichier %1 (c'est un répertoire)")
+                        : SELVARUNE_TEXT("Gather", "Impossible d'écrire le fichier %1"),
+                    {Shown(target)});
   throw ArboError(text);
 }
 
@@ -41,10 +45,11 @@ void MakeExecutable(const fs::path& target) {
 
 void CopyFileAtomically(const fs::path& source, const fs::path& target, bool executable) {
   auto opened = RegularFile::Open(source);
-  if (!opened) throw ArboError("Impossible de lire le fichier " + Shown(source));
+  if (!opened)
+    throw ArboError(WithArguments(SELVARUNE_TEXT("Gather", "Impossible de lire le fichier %1"), {Shown(source)}));
   if (const std::error_code error = ReplaceFileWithCopy(target, *opened, kTargetFolderWrite)) {
     if (error.category() == std::generic_category() && error.value() == EIO)
-      throw ArboError("Impossible de lire le fichier " + Shown(source));
+      throw ArboError(WithArguments(SELVARUNE_TEXT("Gather", "Impossible de lire le fichier %1"), {Shown(source)}));
     CannotWrite(target, error);
   }
   if (executable) MakeExecutable(target);

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/windows1252.h"
-#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
 
-constexpr const char* kCaption = "Préparation pour CD"_cp1252;
+std::string Caption() { return SELVARUNE_TEXT("Gather", "Préparation pour CD"); }
 
 // The sources a move deletes once copied: each file once, those already in
 // their target folder staying.
@@ -38,7 +38,7 @@ std::string FirstNamed(const std::vector<std::filesystem::path>& files) {
 }
 
 bool Agrees(MessageBoxes& boxes, const std::string& question, BoxIcon icon) {
-  return boxes.AskSafely(question, kCaption, BoxButtons::YesNo, icon, BoxAnswer::No) == BoxAnswer::Yes;
+  return boxes.AskSafely(question, Caption(), BoxButtons::YesNo, icon, BoxAnswer::No) == BoxAnswer::Yes;
 }
 
 bool AgreesToClear(const GatherPlan& plan, MessageBoxes& boxes) {
@@ -51,10 +51,13 @@ bool AgreesToClear(const GatherPlan& plan, MessageBoxes& boxes) {
   // Files of the author's own folders are named one by one: they are not
   // leftovers of an earlier gathering.
   std::string own = FirstNamed(plan.sourceFolderFilesToClear);
-  if (!own.empty()) own = "\r\n\r\nDont ces fichiers de vos propres répertoires :"_cp1252 + own;
+  if (!own.empty()) own = SELVARUNE_TEXT("Gather", "\r\n\r\nDont ces fichiers de vos propres répertoires :") + own;
   return Agrees(boxes,
-                "Effacer " + std::to_string(plan.filesToClear.size()) +
-                    " fichiers (médias et fichiers générés) de ces répertoires ?"_cp1252 + folders + own,
+                WithArguments(SELVARUNE_TEXT("Gather",
+                                             "Effacer %1 fichiers (médias et fichiers générés) de ces "
+                                             "répertoires ?"),
+                              {std::to_string(plan.filesToClear.size())}) +
+                    folders + own,
                 BoxIcon::Question);
 }
 
@@ -62,32 +65,38 @@ bool AgreesToMove(const GatherPlan& plan, MessageBoxes& boxes) {
   const std::size_t leaving = FilesLeavingTheirFolders(plan);
   if (leaving == 0) return true;
   const std::string count = std::to_string(leaving);
-  return Agrees(
-      boxes,
-      (leaving == 1 ? "Déplacer les données : 1 fichier quittera vos répertoires"_cp1252
-                    : "Déplacer les données : "_cp1252 + count + " fichiers quitteront vos répertoires"_cp1252) +
-          std::string(" (effacés après leur copie).\r\nContinuer ?"_cp1252),
-      BoxIcon::Warning);
+  return Agrees(boxes,
+                leaving == 1 ? SELVARUNE_TEXT("Gather",
+                                              "Déplacer les données : 1 fichier quittera vos répertoires (effacés "
+                                              "après leur copie).\r\nContinuer ?")
+                             : WithArguments(SELVARUNE_TEXT("Gather",
+                                                            "Déplacer les données : %1 fichiers quitteront vos "
+                                                            "répertoires (effacés après leur copie).\r\nContinuer ?"),
+                                             {count}),
+                BoxIcon::Warning);
 }
 
 // The plan's problems and what it would clear, move or replace, each agreed to.
 bool AgreesToPlan(const GatherPlan& plan, const GatherRequest& request, MessageBoxes& boxes) {
   if (plan.Blocked()) {
-    boxes.Show("La génération est impossible :\r\n"_cp1252 + DescribeProblems(plan), kCaption, BoxButtons::Ok,
-               BoxIcon::Error);
+    boxes.Show(SELVARUNE_TEXT("Gather", "La génération est impossible :\r\n") + DescribeProblems(plan), Caption(),
+               BoxButtons::Ok, BoxIcon::Error);
     return false;
   }
   if (plan.HasWarnings() && !Agrees(boxes,
-                                    "Problèmes avant la génération :\r\n"_cp1252 + DescribeProblems(plan) +
-                                        "\r\n\r\nContinuer quand même ?"_cp1252,
+                                    WithArguments(SELVARUNE_TEXT("Gather",
+                                                                 "Problèmes avant la génération :\r\n%1"
+                                                                 "\r\n\r\nContinuer quand même ?"),
+                                                  {DescribeProblems(plan)}),
                                     BoxIcon::Warning))
     return false;
   if (request.options.clearTargets && !plan.filesToClear.empty() && !AgreesToClear(plan, boxes)) return false;
   if (request.options.moveSources && !AgreesToMove(plan, boxes)) return false;
-  if (!plan.sourceFolderFilesToReplace.empty() && !Agrees(boxes,
-                                                          "Remplacer ces fichiers de vos propres répertoires ?"_cp1252 +
-                                                              FirstNamed(plan.sourceFolderFilesToReplace),
-                                                          BoxIcon::Question))
+  if (!plan.sourceFolderFilesToReplace.empty() &&
+      !Agrees(boxes,
+              SELVARUNE_TEXT("Gather", "Remplacer ces fichiers de vos propres répertoires ?") +
+                  FirstNamed(plan.sourceFolderFilesToReplace),
+              BoxIcon::Question))
     return false;
   return true;
 }
@@ -100,9 +109,9 @@ bool RunGathering(const Arbo& arbo, Paths& paths, const GatherRequest& request, 
   if (!AgreesToPlan(plan, request, boxes)) return false;
   try {
     const GatherSummary summary = CarryOutGathering(arbo, plan, request.options, progress);
-    boxes.Show("Génération terminée : "_cp1252 + std::to_string(summary.copied) +
-                   " fichiers copiés, exécutable "_cp1252 + Utf8ToWindows1252(plan.executable.string()),
-               kCaption, BoxButtons::Ok, BoxIcon::Information);
+    boxes.Show(WithArguments(SELVARUNE_TEXT("Gather", "Génération terminée : %1 fichiers copiés, exécutable %2"),
+                             {std::to_string(summary.copied), Utf8ToWindows1252(plan.executable.string())}),
+               Caption(), BoxButtons::Ok, BoxIcon::Information);
     return true;
   } catch (const ArboError& error) {
     boxes.ShowError(error.Text());

@@ -12,6 +12,7 @@
 #include "model/entry_kinds.h"
 #include "model/entry_lines.h"
 #include "platform/atomic_file.h"
+#include "platform/interface_texts.h"
 #include "platform/paths.h"
 #include "platform/windows1252.h"
 #include "platform/windows1252_literal.h"
@@ -79,7 +80,7 @@ class Planner {
   GatherPlan Plan() {
     // The gathered copy starts where the player starts: without a start scene it cannot play.
     if (arbo_.startScene == nullptr)
-      Block("L'arbo n'a pas de scène de départ : la copie ne pourrait pas être jouée"_cp1252);
+      Block(SELVARUNE_TEXT("Gather", "L'arbo n'a pas de scène de départ : la copie ne pourrait pas être jouée"));
     CheckFolders();
     if (foldersUsable_) {
       for (const fs::path& folder : plan_.targetFolders) contents_[folder] = FolderFiles(folder, &plan_.leftovers);
@@ -130,22 +131,23 @@ class Planner {
   void Warn(std::string text) { plan_.problems.push_back({GatherProblem::Severity::Warning, std::move(text)}); }
 
   void CheckFolders() {
-    const std::pair<const fs::path*, const char*> folders[] = {
-        {&request_.folders.images, "images"},
-        {&request_.folders.videos, "vidéos"_cp1252},
-        {&request_.folders.sounds, "sons"},
-        {&request_.folders.music, "musiques"},
-        {&request_.folders.executable, "exécutable"_cp1252},
+    const std::pair<const fs::path*, std::string> folders[] = {
+        {&request_.folders.images, SELVARUNE_TEXT("Gather", "images")},
+        {&request_.folders.videos, SELVARUNE_TEXT("Gather", "vidéos")},
+        {&request_.folders.sounds, SELVARUNE_TEXT("Gather", "sons")},
+        {&request_.folders.music, SELVARUNE_TEXT("Gather", "musiques")},
+        {&request_.folders.executable, SELVARUNE_TEXT("Gather", "exécutable")},
     };
     for (const auto& [folder, label] : folders) {
       if (folder->empty()) {
-        Block(std::string("Aucun répertoire choisi pour : "_cp1252) + label);
+        Block(WithArguments(SELVARUNE_TEXT("Gather", "Aucun répertoire choisi pour : %1"), {label}));
         foldersUsable_ = false;
         continue;
       }
       std::error_code error;
       if (fs::exists(*folder, error) && !fs::is_directory(*folder, error)) {
-        Block("Le répertoire destination n'en est pas un : "_cp1252 + Shown(*folder));
+        Block(WithArguments(SELVARUNE_TEXT("Gather", "Le répertoire destination n'en est pas un : %1"),
+                            {Shown(*folder)}));
         foldersUsable_ = false;
         continue;
       }
@@ -161,7 +163,8 @@ class Planner {
     plan_.runtimeFile = request_.runtimeFile;
     std::error_code error;
     if (request_.runtimeFile.empty() || !fs::is_regular_file(request_.runtimeFile, error)) {
-      Block("Le lecteur selvarune-run est introuvable : " + Shown(request_.runtimeFile));
+      Block(WithArguments(SELVARUNE_TEXT("Gather", "Le lecteur selvarune-run est introuvable : %1"),
+                          {Shown(request_.runtimeFile)}));
     } else {
       protected_.insert(Canonical(request_.runtimeFile));
     }
@@ -169,13 +172,15 @@ class Planner {
 
     const std::optional<ExecutableName> name = ParseExecutableName(request_.executableName);
     if (!name) {
-      Block("Nom de l'exécutable inutilisable : "_cp1252 + Utf8ToWindows1252(request_.executableName));
+      Block(WithArguments(SELVARUNE_TEXT("Gather", "Nom de l'exécutable inutilisable : %1"),
+                          {Utf8ToWindows1252(request_.executableName)}));
       foldersUsable_ = false;
       return;
     }
     if (!name->conventional) {
-      Warn("Nom de l'exécutable hors norme (8 caractères maxi suivis de .EXE) : "_cp1252 +
-           Utf8ToWindows1252(request_.executableName));
+      Warn(WithArguments(
+          SELVARUNE_TEXT("Gather", "Nom de l'exécutable hors norme (8 caractères maxi suivis de .EXE) : %1"),
+          {Utf8ToWindows1252(request_.executableName)}));
     }
     if (!foldersUsable_) return;
     plan_.executable = exeFolder_ / name->fileName;
@@ -210,11 +215,11 @@ class Planner {
     const std::string first = other.source.empty() ? Shown(folder / other.name) : Shown(other.source);
     const std::string second = source.empty() ? Shown(folder / name) : Shown(source);
     if (other.name == name) {
-      Block("Deux fichiers différents auraient le même nom "_cp1252 + Shown(folder / name) + " : " + first + " et " +
-            second);
+      Block(WithArguments(SELVARUNE_TEXT("Gather", "Deux fichiers différents auraient le même nom %1 : %2 et %3"),
+                          {Shown(folder / name), first, second}));
     } else {
-      Block("Noms qui ne diffèrent que par la casse dans "_cp1252 + Shown(folder) + " : " +
-            Utf8ToWindows1252(other.name) + " et " + Utf8ToWindows1252(name));
+      Block(WithArguments(SELVARUNE_TEXT("Gather", "Noms qui ne diffèrent que par la casse dans %1 : %2 et %3"),
+                          {Shown(folder), Utf8ToWindows1252(other.name), Utf8ToWindows1252(name)}));
     }
     return false;
   }
@@ -231,7 +236,8 @@ class Planner {
       if (utf8 == ".") continue;
       const std::string bytes = Utf8ToWindows1252(utf8);
       if (Windows1252ToUtf8(bytes) != utf8 || utf8.find_first_of(",()") != std::string::npos) {
-        Block("Nom de répertoire impossible à écrire dans le script : "_cp1252 + Shown(request_.folders.For(kind)));
+        Block(WithArguments(SELVARUNE_TEXT("Gather", "Nom de répertoire impossible à écrire dans le script : %1"),
+                            {Shown(request_.folders.For(kind))}));
         written.reset();
         break;
       }
@@ -244,7 +250,8 @@ class Planner {
 
   void WarnIsoOnce(const std::string& shownName) {
     if (isoWarned_.insert(shownName).second) {
-      Warn("Nom impossible sur un CD ISO 9660 (8.3 caractères A-Z 0-9 _) : "_cp1252 + shownName);
+      Warn(WithArguments(SELVARUNE_TEXT("Gather", "Nom impossible sur un CD ISO 9660 (8.3 caractères A-Z 0-9 _) : %1"),
+                         {shownName}));
     }
   }
 
@@ -258,7 +265,7 @@ class Planner {
     std::error_code error;
     if (!found || !fs::is_regular_file(*found, error)) found = GatheredByAnEarlierMove(*kind, written);
     if (!found) {
-      Warn("Fichier introuvable : " + written);
+      Warn(WithArguments(SELVARUNE_TEXT("Gather", "Fichier introuvable : %1"), {written}));
       return;
     }
     const fs::path source = Canonical(*found);
@@ -274,7 +281,8 @@ class Planner {
     const std::string base = foundPath.filename().string();
     const std::string baseBytes = Utf8ToWindows1252(base);
     if (Windows1252ToUtf8(baseBytes) != base) {
-      Block("Nom de fichier impossible à écrire dans le script : "_cp1252 + Shown(source));
+      Block(WithArguments(SELVARUNE_TEXT("Gather", "Nom de fichier impossible à écrire dans le script : %1"),
+                          {Shown(source)}));
       return;
     }
     const fs::path& folder = KindFolder(*kind);
@@ -290,7 +298,7 @@ class Planner {
     rewritten->text = scriptName;
     if (scriptName.size() > ShortString::kMaxLength || (EntryLine(*rewritten).Size() >= ShortString::kMaxLength &&
                                                         EntryLine(entry).Size() < ShortString::kMaxLength)) {
-      Block("Nom trop long pour le script : " + scriptName);
+      Block(WithArguments(SELVARUNE_TEXT("Gather", "Nom trop long pour le script : %1"), {scriptName}));
       refused_.insert({*kind, source});
       return;
     }
@@ -348,13 +356,15 @@ class Planner {
       for (auto existing = first; existing != last; ++existing) {
         const std::string existingName = existing->second.filename().string();
         if (existingName == occupant.name && IsFolder(existing->second)) {
-          Block("Le fichier " + Shown(existing->second) +
-                " ne peut pas être écrit : c'est le nom d'un répertoire"_cp1252);
+          Block(WithArguments(
+              SELVARUNE_TEXT("Gather", "Le fichier %1 ne peut pas être écrit : c'est le nom d'un répertoire"),
+              {Shown(existing->second)}));
           continue;
         }
         if (existingName == occupant.name || cleared.count(existing->second) != 0) continue;
-        Block("Noms qui ne diffèrent que par la casse dans "_cp1252 + Shown(occupant.folder) + " : " +
-              Utf8ToWindows1252(existingName) + " et " + Utf8ToWindows1252(occupant.name));
+        Block(
+            WithArguments(SELVARUNE_TEXT("Gather", "Noms qui ne diffèrent que par la casse dans %1 : %2 et %3"),
+                          {Shown(occupant.folder), Utf8ToWindows1252(existingName), Utf8ToWindows1252(occupant.name)}));
       }
     }
   }
@@ -369,7 +379,9 @@ class Planner {
     auto check = [&](const fs::path& target, const fs::path& ownSource) {
       const fs::path canonical = CanonicalTarget(target);
       if (canonical != ownSource && sources.count(canonical) != 0) {
-        Block("Le fichier " + Shown(target) + " serait écrasé alors qu'il est une source de la génération"_cp1252);
+        Block(WithArguments(
+            SELVARUNE_TEXT("Gather", "Le fichier %1 serait écrasé alors qu'il est une source de la génération"),
+            {Shown(target)}));
       }
     };
     for (const PlannedCopy& copy : plan_.copies) check(copy.target, copy.source);

@@ -12,6 +12,7 @@
 #include "model/script_writer.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/interface_texts.h"
 #include "platform/windows1252.h"
 #include "platform/windows1252_literal.h"
 
@@ -89,7 +90,8 @@ namespace {
 void RemoveOrThrow(const fs::path& file) {
   std::error_code error;
   fs::remove(file, error);
-  if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(file));
+  if (error)
+    throw ArboError(WithArguments(SELVARUNE_TEXT("Gather", "Impossible d'effacer le fichier %1"), {Shown(file)}));
 }
 
 // Only the folders that receive something: no empty folders on the CD. Every
@@ -100,10 +102,14 @@ std::set<fs::path> MakeTargetFolders(const GatherPlan& plan) {
   for (const fs::path& folder : folders) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw ArboError("Impossible de créer le répertoire "_cp1252 + Shown(folder));
+    if (error)
+      throw ArboError(WithArguments(SELVARUNE_TEXT("Gather", "Impossible de créer le répertoire %1"), {Shown(folder)}));
   }
   for (const fs::path& folder : folders) {
-    if (ProbeFolderWritable(folder)) throw ArboError("Impossible d'écrire dans le répertoire "_cp1252 + Shown(folder));
+    if (ProbeFolderWritable(folder)) {
+      throw ArboError(
+          WithArguments(SELVARUNE_TEXT("Gather", "Impossible d'écrire dans le répertoire %1"), {Shown(folder)}));
+    }
   }
   return folders;
 }
@@ -154,7 +160,10 @@ void WriteDistributionFiles(const Arbo& arbo, const GatherPlan& plan, Steps& ste
 // has been flushed here, as cp -r followed by sync would.
 void SyncFolders(const std::set<fs::path>& folders) {
   for (const fs::path& folder : folders) {
-    if (SyncFileSystemOf(folder)) throw ArboError("Impossible d'écrire dans le répertoire "_cp1252 + Shown(folder));
+    if (SyncFileSystemOf(folder)) {
+      throw ArboError(
+          WithArguments(SELVARUNE_TEXT("Gather", "Impossible d'écrire dans le répertoire %1"), {Shown(folder)}));
+    }
   }
 }
 
@@ -170,10 +179,15 @@ void DeleteMovedSources(const GatherPlan& plan, const std::set<fs::path>& kept, 
     const bool verified = std::all_of(copies.begin(), copies.end(), [](const PlannedCopy* other) {
       return SameContents(other->source, other->target);
     });
-    if (!verified) throw ArboError("Copie non conforme, le fichier source est gardé : "_cp1252 + Shown(copy.source));
+    if (!verified) {
+      throw ArboError(WithArguments(SELVARUNE_TEXT("Gather", "Copie non conforme, le fichier source est gardé : %1"),
+                                    {Shown(copy.source)}));
+    }
     std::error_code error;
     fs::remove(copy.found.empty() ? copy.source : copy.found, error);
-    if (error) throw ArboError("Impossible d'effacer le fichier " + Shown(copy.source));
+    if (error)
+      throw ArboError(
+          WithArguments(SELVARUNE_TEXT("Gather", "Impossible d'effacer le fichier %1"), {Shown(copy.source)}));
     deleted.insert(copy.source);
     ++summary.moved;
   }
@@ -200,8 +214,9 @@ GatherSummary CarryOutGathering(const Arbo& arbo, const GatherPlan& plan, const 
     return CarryOut(arbo, plan, options, steps);
   } catch (const std::bad_alloc&) {
     const fs::path& file = steps.Current();
-    throw ArboError(file.empty() ? std::string("Mémoire insuffisante"_cp1252)
-                                 : "Mémoire insuffisante pour le fichier "_cp1252 + Shown(file));
+    throw ArboError(file.empty() ? SELVARUNE_TEXT("Gather", "Mémoire insuffisante")
+                                 : WithArguments(SELVARUNE_TEXT("Gather", "Mémoire insuffisante pour le fichier %1"),
+                                                 {Shown(file)}));
   }
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/ascii_case.h"
+#include "platform/interface_texts.h"
+#include "platform/windows1252.h"
 
 namespace selvarune {
 namespace {
@@ -51,13 +53,17 @@ std::string KeyOf(std::string_view line) {
   return equals == std::string_view::npos ? std::string() : LowerAscii(std::string(Trimmed(line.substr(0, equals))));
 }
 
+// The errors are UTF-8, as the settings file is.
+std::string KioskText(const std::string& windows1252) { return Windows1252ToUtf8(windows1252); }
+
 struct Rule {
   std::string expected;  // what a good value looks like, for the error
   std::function<bool(std::string_view, KioskSettings&)> apply;
 };
 
 Rule Seconds(int KioskSettings::*field, long long low, long long high) {
-  return {"un nombre entier de secondes, de " + std::to_string(low) + " \xC3\xA0 " + std::to_string(high),
+  return {WithArguments(KioskText(SELVARUNE_TEXT("Kiosk", "un nombre entier de secondes, de %1 à %2")),
+                        {std::to_string(low), std::to_string(high)}),
           [field, low, high](std::string_view value, KioskSettings& settings) {
             const auto number = Number(value, low, high);
             if (number) settings.*field = static_cast<int>(*number);
@@ -67,7 +73,8 @@ Rule Seconds(int KioskSettings::*field, long long low, long long high) {
 
 // Empty: no file.
 Rule File(std::string KioskSettings::*field) {
-  return {"un nom de fichier", [field](std::string_view value, KioskSettings& settings) {
+  return {KioskText(SELVARUNE_TEXT("Kiosk", "un nom de fichier")),
+          [field](std::string_view value, KioskSettings& settings) {
             settings.*field = std::string(value);
             return value.find('\0') == std::string_view::npos;
           }};
@@ -80,34 +87,33 @@ const std::map<std::string, Rule>& Rules() {
       {"watchdog_seconds", Seconds(&KioskSettings::watchdogSeconds, 5, 3600)},
       {"cursor_hide_seconds", Seconds(&KioskSettings::cursorHideSeconds, 0, 3600)},
       {"attract",
-       {"le nom d'une sc\xC3\xA8ne de l'arbo",
+       {KioskText(SELVARUNE_TEXT("Kiosk", "le nom d'une scène de l'arbo")),
         [](std::string_view value, KioskSettings& settings) {
           settings.attract = std::string(value);
           return true;
         }}},
       {"end",
-       {"restart ou quit",
+       {KioskText(SELVARUNE_TEXT("Kiosk", "restart ou quit")),
         [](std::string_view value, KioskSettings& settings) {
           const std::string word = LowerAscii(std::string(value));
           settings.endQuits = word == "quit";
           return word == "quit" || word == "restart";
         }}},
       {"exit_chord",
-       {"une combinaison comme Ctrl+Alt+Shift+F12",
+       {KioskText(SELVARUNE_TEXT("Kiosk", "une combinaison comme Ctrl+Alt+Shift+F12")),
         [](std::string_view value, KioskSettings& settings) {
           const auto chord = ParseChord(value);
           if (chord) settings.exitChord = *chord;
           return chord.has_value();
         }}},
       {"pin_hash",
-       {"l'empreinte \xC3\xA9"
-        "crite par selvarune-run --set-kiosk-pin",
+       {KioskText(SELVARUNE_TEXT("Kiosk", "l'empreinte écrite par selvarune-run --set-kiosk-pin")),
         [](std::string_view value, KioskSettings& settings) {
           settings.pinHash = std::string(value);
           return value.empty() || (value.front() == '$' && value.find_first_of(" \t") == std::string_view::npos);
         }}},
       {"restart_at",
-       {"une heure HH:MM, de 00:00 \xC3\xA0 23:59",
+       {KioskText(SELVARUNE_TEXT("Kiosk", "une heure HH:MM, de 00:00 à 23:59")),
         [](std::string_view value, KioskSettings& settings) {
           if (value.empty()) {
             settings.restartAt.reset();
@@ -123,7 +129,7 @@ const std::map<std::string, Rule>& Rules() {
         }}},
       {"log", File(&KioskSettings::log)},
       {"log_max_kb",
-       {"un nombre entier de kilo-octets, de 16 \xC3\xA0 1048576",
+       {KioskText(SELVARUNE_TEXT("Kiosk", "un nombre entier de kilo-octets, de 16 à 1048576")),
         [](std::string_view value, KioskSettings& settings) {
           const auto number = Number(value, 16, 1048576);
           if (number) settings.logMaxBytes = static_cast<std::uint64_t>(*number) * 1024;
@@ -152,7 +158,7 @@ ParsedKioskSettings ParseKioskSettings(std::string_view text, std::string_view f
   for (const std::string_view raw : Lines(text)) {
     ++number;
     const std::string_view line = Trimmed(raw);
-    const std::string where = std::string(fileName) + ", ligne " + std::to_string(number) + " : ";
+    const std::string at = std::to_string(number);
     if (IsComment(line)) continue;
     if (const auto section = SectionOf(line)) {
       inKiosk = *section == "kiosk";
@@ -160,26 +166,24 @@ ParsedKioskSettings ParseKioskSettings(std::string_view text, std::string_view f
     }
     if (!inKiosk) continue;
     const std::string key = KeyOf(line);
-    if (key.empty()) return {std::nullopt, where + "ligne illisible (\xC2\xAB cl\xC3\xA9 = valeur \xC2\xBB attendu)"};
+    if (key.empty()) {
+      return {
+          std::nullopt,
+          WithArguments(KioskText(SELVARUNE_TEXT("Kiosk", "%1, ligne %2 : ligne illisible (« clé = valeur » attendu)")),
+                        {fileName, at})};
+    }
     const auto rule = Rules().find(key);
     if (rule == Rules().end()) {
-      std::string why = where;
-      why += "cl\xC3\xA9 inconnue \xC2\xAB ";
-      why += key;
-      why += " \xC2\xBB dans [kiosk]";
-      return {std::nullopt, why};
+      return {std::nullopt,
+              WithArguments(KioskText(SELVARUNE_TEXT("Kiosk", "%1, ligne %2 : clé inconnue « %3 » dans [kiosk]")),
+                            {fileName, at, key})};
     }
     const std::string_view value = Trimmed(line.substr(line.find('=') + 1));
     if (!rule->second.apply(value, settings)) {
-      std::string why = where;
-      why += "la valeur \xC2\xAB ";
-      why += value;
-      why += " \xC2\xBB de \xC2\xAB ";
-      why += key;
-      why += " \xC2\xBB n'est pas valable (attendu : ";
-      why += rule->second.expected;
-      why += ")";
-      return {std::nullopt, why};
+      return {std::nullopt,
+              WithArguments(KioskText(SELVARUNE_TEXT(
+                                "Kiosk", "%1, ligne %2 : la valeur « %3 » de « %4 » n'est pas valable (attendu : %5)")),
+                            {fileName, at, value, key, rule->second.expected})};
     }
   }
   return {settings, {}};

@@ -7,6 +7,7 @@
 
 #include "lint/lint.h"
 #include "model/access_names.h"
+#include "platform/interface_texts.h"
 #include "platform/paths.h"
 #include "platform/windows1252_literal.h"
 
@@ -56,12 +57,15 @@ void CheckZones(const Arbo& arbo, const AccessNames& access, std::vector<Finding
       if (!ReachableByKeyboard(*surface)) continue;
       const Place place{scene.get(), ListKind::Surface, number, 0};
       if (surface->x2 - surface->x1 + 1 < kSmallestZone || surface->y2 - surface->y1 + 1 < kSmallestZone)
-        findings.push_back({"SL701", place, "", "Zone plus petite que 24 × 24 pixels : difficile à atteindre"_cp1252});
+        findings.push_back({"SL701", place, "",
+                            SELVARUNE_TEXT("Lint", "Zone plus petite que 24 × 24 pixels : difficile à atteindre")});
       const bool named = authored != nullptr && authored->zoneNames.count(number) > 0;
       if (!named && !ShowsSomethingIn(*scene, *surface))
-        findings.push_back({"SL705", place, "",
-                            "Zone sans nom pour les lecteurs d'écran : ni nom dans le fichier .access.ini, ni "
-                            "texte ni image dessus"_cp1252});
+        findings.push_back(
+            {"SL705", place, "",
+             SELVARUNE_TEXT("Lint",
+                            "Zone sans nom pour les lecteurs d'écran : ni nom dans le fichier .access.ini, "
+                            "ni texte ni image dessus")});
     }
   }
 }
@@ -82,17 +86,20 @@ void CheckEntry(const Arbo& arbo, const Paths& paths, const ActionEntry& entry, 
   if (condition != nullptr && condition->kind == ConditionKind::Every && condition->parameter > 0 &&
       condition->parameter < kShortestPeriod && MovesOn(entry.kind))
     findings.push_back(EntryFinding("SL702", place, entry,
-                                    "La scène passe à la suite toute seule en moins de 20 secondes : "
-                                    "un visiteur n'a pas le temps de la lire"_cp1252));
+                                    SELVARUNE_TEXT("Lint",
+                                                   "La scène passe à la suite toute seule en moins de 20 secondes : "
+                                                   "un visiteur n'a pas le temps de la lire")));
   if (NamesMediaToHear(entry.kind) && paths.Resolve(entry.text.View()) &&
       !paths.Resolve(CaptionsName(entry.text.Str())))
     findings.push_back(
         EntryFinding("SL704", place, entry,
-                     "Pas de sous-titres pour ce média : aucun fichier "_cp1252 + CaptionsName(entry.text.Str())));
+                     WithArguments(SELVARUNE_TEXT("Lint", "Pas de sous-titres pour ce média : aucun fichier %1"),
+                                   {CaptionsName(entry.text.Str())})));
   if (condition != nullptr && KeyTakenByNavigation(arbo, *condition, place))
     findings.push_back(EntryFinding("SL706", place, entry,
-                                    "Touche prise par la navigation au clavier (Tab, Entrée, Espace, "
-                                    "Echap) quand une zone a le focus"_cp1252));
+                                    SELVARUNE_TEXT("Lint",
+                                                   "Touche prise par la navigation au clavier (Tab, Entrée, Espace, "
+                                                   "Echap) quand une zone a le focus")));
 }
 
 }  // namespace

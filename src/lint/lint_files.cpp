@@ -6,6 +6,7 @@
 
 #include "lint/lint.h"
 #include "model/entry_kinds.h"
+#include "platform/interface_texts.h"
 #include "platform/paths.h"
 #include "platform/windows1252.h"
 #include "platform/windows1252_literal.h"
@@ -72,19 +73,25 @@ void LintFiles(const Arbo& arbo, const Paths& paths, std::vector<Finding>& findi
     if (!seen.insert(written).second) return;  // told at its first use
     const std::optional<std::string> found = paths.Resolve(written);
     if (!found) {
-      findings.push_back(EntryFinding("SL401", place, entry, "Fichier introuvable : " + written));
+      findings.push_back(EntryFinding("SL401", place, entry,
+                                      WithArguments(SELVARUNE_TEXT("Lint", "Fichier introuvable : %1"), {written})));
       return;
     }
     if (HasDrive(written)) {
-      findings.push_back(EntryFinding("SL403", place, entry,
-                                      "Fichier " + written + " trouvé par sa lettre de lecteur "_cp1252 +
-                                          written.substr(0, 2) + " : sur une autre machine il manquera"));
+      findings.push_back(EntryFinding(
+          "SL403", place, entry,
+          WithArguments(
+              SELVARUNE_TEXT("Lint",
+                             "Fichier %1 trouvé par sa lettre de lecteur %2 : sur une autre machine il manquera"),
+              {written, written.substr(0, 2)})));
     }
     if (!SameCase(written, *found)) {
-      findings.push_back(EntryFinding("SL402", place, entry,
-                                      "Fichier " + written + " trouvé seulement en ignorant la casse ("_cp1252 +
-                                          FoundTail(written, *found) +
-                                          " sur le disque) : là où la casse compte, il manquera"_cp1252));
+      findings.push_back(EntryFinding(
+          "SL402", place, entry,
+          WithArguments(SELVARUNE_TEXT("Lint",
+                                       "Fichier %1 trouvé seulement en ignorant la casse (%2 sur le disque) : là où la "
+                                       "casse compte, il manquera"),
+                        {written, FoundTail(written, *found)})));
     }
   });
 }

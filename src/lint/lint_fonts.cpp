@@ -3,6 +3,7 @@
 
 #include "lint/lint.h"
 #include "platform/fonts.h"
+#include "platform/interface_texts.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {
@@ -12,9 +13,10 @@ void LintFonts(const Arbo& arbo, const FontCatalog& fonts, std::vector<Finding>&
     if (entry.kind != ActionKind::Text) return;
     const std::string face = entry.font ? entry.font->faceName.Str() : Font{}.faceName.Str();
     if (fonts.IsInstalled(face)) return;
-    findings.push_back(
-        EntryFinding("SL601", place, entry,
-                     "Police " + face + " absente ici : le texte s'affichera dans la police par défaut"_cp1252));
+    findings.push_back(EntryFinding(
+        "SL601", place, entry,
+        WithArguments(SELVARUNE_TEXT("Lint", "Police %1 absente ici : le texte s'affichera dans la police par défaut"),
+                      {face})));
   });
 }
 

@@ -5,6 +5,7 @@
 #include "lint/lint.h"
 #include "model/entry_lines.h"
 #include "model/event_routes.h"
+#include "platform/interface_texts.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {
@@ -22,10 +23,10 @@ bool Offered(ListKind list, ConditionKind kind) noexcept {
 
 std::string ListName(ListKind list) {
   switch (list) {
-    case ListKind::Surface: return "Une liste de surface";
-    case ListKind::Glob: return "La liste Glob";
-    case ListKind::Global: return "La liste globale";
-    default: return std::string("La liste ") + ListKeyword(list);
+    case ListKind::Surface: return SELVARUNE_TEXT("Lint", "Une liste de surface");
+    case ListKind::Glob: return SELVARUNE_TEXT("Lint", "La liste Glob");
+    case ListKind::Global: return SELVARUNE_TEXT("Lint", "La liste globale");
+    default: return WithArguments(SELVARUNE_TEXT("Lint", "La liste %1"), {ListKeyword(list)});
   }
 }
 
@@ -34,7 +35,7 @@ std::string EventName(const Condition& condition) {
   bare.kind = condition.kind;
   bare.parameter = condition.parameter;
   const std::string name = ConditionText(bare).Str();
-  return name.empty() ? "Toujours" : name;
+  return name.empty() ? SELVARUNE_TEXT("Lint", "Toujours") : name;
 }
 
 bool Unconditional(const ActionEntry& entry) {
@@ -68,22 +69,24 @@ void CheckRoutes(const ActionList& list, const Place& base, std::vector<Finding>
     const Condition* condition = entry->condition.get();
     if (!IsEventList(base.list)) {
       if (condition != nullptr && condition->kind != ConditionKind::Always)
-        findings.push_back(EntryFinding("SL103", place, *entry,
-                                        "Condition " + EventName(*condition) + " ignorée : la liste "_cp1252 +
-                                            ListKeyword(base.list) +
-                                            " s'exécute en entier, cette entrée aussi"_cp1252));
+        findings.push_back(EntryFinding(
+            "SL103", place, *entry,
+            WithArguments(
+                SELVARUNE_TEXT("Lint", "Condition %1 ignorée : la liste %2 s'exécute en entier, cette entrée aussi"),
+                {EventName(*condition), ListKeyword(base.list)})));
       continue;
     }
     if (condition == nullptr) {
-      findings.push_back(
-          EntryFinding("SL102", place, *entry,
-                       "Entrée sans condition dans une liste d'événements : elle ne s'exécute jamais"_cp1252));
+      findings.push_back(EntryFinding(
+          "SL102", place, *entry,
+          SELVARUNE_TEXT("Lint", "Entrée sans condition dans une liste d'événements : elle ne s'exécute jamais")));
     } else if (!Offered(base.list, condition->kind)) {
-      findings.push_back(EntryFinding("SL101", place, *entry,
-                                      ListName(base.list) + " ne reçoit jamais "_cp1252 + EventName(*condition) +
-                                          " : cette entrée ne s'exécute jamais"_cp1252));
+      findings.push_back(EntryFinding(
+          "SL101", place, *entry,
+          WithArguments(SELVARUNE_TEXT("Lint", "%1 ne reçoit jamais %2 : cette entrée ne s'exécute jamais"),
+                        {ListName(base.list), EventName(*condition)})));
     } else if (condition->kind == ConditionKind::Every && condition->parameter == 0) {
-      findings.push_back(EntryFinding("SL104", place, *entry, "Every(0) ne s'exécute jamais"_cp1252));
+      findings.push_back(EntryFinding("SL104", place, *entry, SELVARUNE_TEXT("Lint", "Every(0) ne s'exécute jamais")));
     }
   }
 }
@@ -107,11 +110,13 @@ void CheckAfterTurns(const Arbo& arbo, const ActionList& list, const Place& base
       if (earlierTurn) continue;
       Place place = base;
       place.entry = static_cast<int>(j + 1);
-      std::string after = "S'exécute après le "_cp1252;
-      after.append(action).append(" sans test de l'entrée "_cp1252).append(std::to_string(i + 1));
-      const std::string why = std::string(action) == "End" ? " : la fin n'a lieu qu'une fois l'événement traité"_cp1252
-                                                           : " : la scène a déjà changé"_cp1252;
-      findings.push_back(EntryFinding("SL105", place, later, after + why));
+      const std::string pattern =
+          std::string(action) == "End"
+              ? SELVARUNE_TEXT("Lint",
+                               "S'exécute après le %1 sans test de l'entrée %2 : la fin n'a lieu qu'une fois "
+                               "l'événement traité")
+              : SELVARUNE_TEXT("Lint", "S'exécute après le %1 sans test de l'entrée %2 : la scène a déjà changé");
+      findings.push_back(EntryFinding("SL105", place, later, WithArguments(pattern, {action, std::to_string(i + 1)})));
     }
   }
 }

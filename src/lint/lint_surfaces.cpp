@@ -6,6 +6,7 @@
 #include "lint/lint.h"
 #include "model/entry_lines.h"
 #include "model/event_routes.h"
+#include "platform/interface_texts.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {
@@ -54,8 +55,8 @@ Cover Covered(const Surface& target, const std::vector<const Surface*>& covers) 
 std::string Numbers(const std::vector<int>& numbers) {
   std::string text;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (i > 0) text += i + 1 == numbers.size() ? " et " : ", ";
-    text += "N°"_cp1252 + std::to_string(numbers[i]);
+    if (i > 0) text += i + 1 == numbers.size() ? SELVARUNE_TEXT("Lint", " et ") : std::string(", ");
+    text += WithArguments(SELVARUNE_TEXT("Lint", "N°%1"), {std::to_string(numbers[i])});
   }
   return text;
 }
@@ -74,17 +75,26 @@ bool CheckPlace(const Arbo& arbo, const Surface& surface, const Place& place, st
         {"SL205",
          place,
          {},
-         "Zone vide ou inversée "_cp1252 + Corners(surface) + " : elle ne reçoit aucun événement de souris"_cp1252});
+         WithArguments(SELVARUNE_TEXT("Lint", "Zone vide ou inversée %1 : elle ne reçoit aucun événement de souris"),
+                       {Corners(surface)})});
     return false;
   }
-  const std::string area =
-      " de l'aire de l'arbo (" + std::to_string(arbo.width) + " x " + std::to_string(arbo.height) + ")";
+  const std::string width = std::to_string(arbo.width);
+  const std::string height = std::to_string(arbo.height);
   if (surface.x2 < 0 || surface.y2 < 0 || surface.x1 >= arbo.width || surface.y1 >= arbo.height) {
-    findings.push_back({"SL203", place, {}, "Zone " + Corners(surface) + " en dehors" + area});
+    findings.push_back({"SL203",
+                        place,
+                        {},
+                        WithArguments(SELVARUNE_TEXT("Lint", "Zone %1 en dehors de l'aire de l'arbo (%2 x %3)"),
+                                      {Corners(surface), width, height})});
     return false;
   }
   if (surface.x1 < 0 || surface.y1 < 0 || surface.x2 >= arbo.width || surface.y2 >= arbo.height)
-    findings.push_back({"SL204", place, {}, "Zone " + Corners(surface) + " dépassant"_cp1252 + area});
+    findings.push_back({"SL204",
+                        place,
+                        {},
+                        WithArguments(SELVARUNE_TEXT("Lint", "Zone %1 dépassant de l'aire de l'arbo (%2 x %3)"),
+                                      {Corners(surface), width, height})});
   return true;
 }
 
@@ -129,16 +139,24 @@ void CheckCovers(const Scene& scene, std::size_t j, const Place& place, std::vec
     const Cover cover = Covered(surface, covers.surfaces);
     Place at = place;
     at.entry = number;
-    const std::string by = (covers.surfaces.size() > 1 ? " (surfaces " : " (surface ") + Numbers(covers.numbers) + ")";
+    const std::string by = WithArguments(
+        covers.surfaces.size() > 1 ? SELVARUNE_TEXT("Lint", "surfaces %1") : SELVARUNE_TEXT("Lint", "surface %1"),
+        {Numbers(covers.numbers)});
     if (cover == Cover::Whole) {
-      findings.push_back(EntryFinding("SL201", at, *entry,
-                                      "Surface entièrement couverte par des surfaces placées avant"_cp1252 + by +
-                                          " qui prennent " + KindName(kind) + " : elle ne le reçoit jamais"_cp1252));
+      findings.push_back(EntryFinding(
+          "SL201", at, *entry,
+          WithArguments(
+              SELVARUNE_TEXT("Lint",
+                             "Surface entièrement couverte par des surfaces placées avant (%1) qui prennent %2 : "
+                             "elle ne le reçoit jamais"),
+              {by, KindName(kind)})));
     } else if (cover == Cover::Part) {
-      findings.push_back(EntryFinding("SL202", at, *entry,
-                                      "Une partie de la surface est couverte par des surfaces placées avant"_cp1252 +
-                                          by + " qui prennent " + KindName(kind) +
-                                          " : elle ne le reçoit pas là"_cp1252));
+      findings.push_back(EntryFinding(
+          "SL202", at, *entry,
+          WithArguments(SELVARUNE_TEXT("Lint",
+                                       "Une partie de la surface est couverte par des surfaces placées avant (%1) qui "
+                                       "prennent %2 : elle ne le reçoit pas là"),
+                        {by, KindName(kind)})));
     }
   }
 }

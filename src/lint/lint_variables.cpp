@@ -12,6 +12,7 @@
 #include "expr/built_in_variables.h"
 #include "lint/lint.h"
 #include "model/text_operations.h"
+#include "platform/interface_texts.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {
@@ -97,7 +98,8 @@ class VariableLint {
     for (const auto& variable : arbo_.variables) {
       const std::string name = variable->name.Str();
       if (read_.count(name) != 0 || !reported_.insert("defined " + name).second) continue;
-      findings_.push_back({"SL502", Place{}, {}, "Variable " + name + " définie mais jamais lue"_cp1252});
+      findings_.push_back(
+          {"SL502", Place{}, {}, WithArguments(SELVARUNE_TEXT("Lint", "Variable %1 définie mais jamais lue"), {name})});
     }
   }
 
@@ -107,8 +109,9 @@ class VariableLint {
       const std::string_view test = entry.condition->variableCondition.View();
       const auto at = test.find_first_of("<=>");
       if (at == std::string_view::npos) {
-        Report("SL506", place, entry,
-               "Test " + std::string(test) + " sans comparaison (<, =, >) : il n'est jamais vrai");
+        Report(
+            "SL506", place, entry,
+            WithArguments(SELVARUNE_TEXT("Lint", "Test %1 sans comparaison (<, =, >) : il n'est jamais vrai"), {test}));
       } else {
         std::size_t length =
             at + 1 < test.size() && std::string_view("<=>").find(test[at + 1]) != std::string_view::npos ? 2 : 1;
@@ -120,14 +123,17 @@ class VariableLint {
       const std::string_view assignment = entry.text.View();
       const auto equals = assignment.find('=');
       if (equals == std::string_view::npos) {
-        Report("SL505", place, entry, "ReDefVar sans \"=\" : l'exécution montrera \"Erreur sur variable\""_cp1252);
+        Report("SL505", place, entry,
+               SELVARUNE_TEXT("Lint", "ReDefVar sans \"=\" : l'exécution montrera \"Erreur sur variable\""));
         return;
       }
       const std::string target = UpperCaseAscii(TrimSpacesView(assignment.substr(0, equals))).Str();
       if (defined_.count(target) == 0)
         Report("SL505", place, entry,
-               "ReDefVar de " + target + ", que nul DefVar ne définit"_cp1252 + Hint(target) +
-                   " : l'exécution montrera \"Erreur sur variable\""_cp1252);
+               WithArguments(SELVARUNE_TEXT("Lint",
+                                            "ReDefVar de %1, que nul DefVar ne définit%2 : l'exécution montrera "
+                                            "\"Erreur sur variable\""),
+                             {target, Hint(target)}));
       CheckFormula(assignment.substr(equals + 1), entry, place);
     }
     if (entry.kind == ActionKind::Text) CheckText(entry.text.View(), entry, place);
@@ -153,24 +159,28 @@ class VariableLint {
     }
     if (stray)
       Report("SL504", place, entry,
-             "Crochet \"]\" sans \"[\" : les formules qui le suivent ne sont pas calculées"_cp1252);
-    if (!open.empty()) Report("SL504", place, entry, "Crochet \"[\" jamais fermé : le texte le montre tel quel"_cp1252);
+             SELVARUNE_TEXT("Lint", "Crochet \"]\" sans \"[\" : les formules qui le suivent ne sont pas calculées"));
+    if (!open.empty()) {
+      Report("SL504", place, entry, SELVARUNE_TEXT("Lint", "Crochet \"[\" jamais fermé : le texte le montre tel quel"));
+    }
   }
 
   void CheckFormula(std::string_view formula, const ActionEntry& entry, const Place& place) {
     bool zeroDivisor = false;
     Constant(formula, zeroDivisor);
     if (zeroDivisor)
-      Report(
-          "SL503", place, entry,
-          "Division par zéro dans "_cp1252 + std::string(formula) + " : la formule ne peut pas être calculée"_cp1252);
+      Report("SL503", place, entry,
+             WithArguments(SELVARUNE_TEXT("Lint", "Division par zéro dans %1 : la formule ne peut pas être calculée"),
+                           {formula}));
     std::vector<std::string> names;
     NamesOf(formula, names);
     for (const std::string& name : names) {
       read_.insert(name);
       if (defined_.count(name) != 0 || IsBuiltInName(name)) continue;
       Report("SL501", place, entry,
-             "Nom " + name + " inconnu : ni DefVar ni variable intégrée, il est lu comme un texte"_cp1252 + Hint(name));
+             WithArguments(
+                 SELVARUNE_TEXT("Lint", "Nom %1 inconnu : ni DefVar ni variable intégrée, il est lu comme un texte%2"),
+                 {name, Hint(name)}));
     }
   }
 
@@ -184,7 +194,7 @@ class VariableLint {
         best = candidate;
       }
     }
-    return best.empty() ? std::string() : " (voulu " + best + " ?)";
+    return best.empty() ? std::string() : WithArguments(SELVARUNE_TEXT("Lint", " (voulu %1 ?)"), {best});
   }
 
   void Report(const char* code, const Place& place, const ActionEntry& entry, std::string text) {

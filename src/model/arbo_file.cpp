@@ -11,6 +11,7 @@
 #include "model/script_writer.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/interface_texts.h"
 #include "platform/windows1252.h"
 #include "platform/windows1252_literal.h"
 
@@ -22,22 +23,23 @@ constexpr char kEndOfText = 26;
 // A short French cause for the usual failures; the system's own number otherwise.
 std::string Cause(const std::error_code& error) {
   switch (static_cast<std::errc>(error.value())) {
-    case std::errc::no_such_file_or_directory: return "fichier ou dossier introuvable";
+    case std::errc::no_such_file_or_directory: return SELVARUNE_TEXT("Model", "fichier ou dossier introuvable");
     case std::errc::permission_denied:
     case std::errc::operation_not_permitted:
-    case std::errc::read_only_file_system: return "accès refusé"_cp1252;
-    case std::errc::is_a_directory: return "c'est un dossier";
-    case std::errc::not_a_directory: return "un élément du chemin n'est pas un dossier"_cp1252;
-    case std::errc::no_space_on_device: return "disque plein";
-    case std::errc::filename_too_long: return "nom trop long";
-    default: return "erreur système "_cp1252 + std::to_string(error.value());
+    case std::errc::read_only_file_system: return SELVARUNE_TEXT("Model", "accès refusé");
+    case std::errc::is_a_directory: return SELVARUNE_TEXT("Model", "c'est un dossier");
+    case std::errc::not_a_directory: return SELVARUNE_TEXT("Model", "un élément du chemin n'est pas un dossier");
+    case std::errc::no_space_on_device: return SELVARUNE_TEXT("Model", "disque plein");
+    case std::errc::filename_too_long: return SELVARUNE_TEXT("Model", "nom trop long");
+    default: return WithArguments(SELVARUNE_TEXT("Model", "erreur système %1"), {std::to_string(error.value())});
   }
 }
 
 std::string DisplayName(const std::filesystem::path& file) { return Utf8ToWindows1252(file.string()); }
 
 [[noreturn]] void ThrowReadError(const std::filesystem::path& file, const std::error_code& error) {
-  throw ArboError("Impossible de lire le fichier " + DisplayName(file) + " (" + Cause(error) + ")");
+  throw ArboError(WithArguments(SELVARUNE_TEXT("Model", "Impossible de lire le fichier %1 (%2)"),
+                                {DisplayName(file), Cause(error)}));
 }
 
 // Hands each line of the text to `visit`, as SplitFileLines cuts them.
@@ -122,7 +124,9 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
 
 void ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
   const std::error_code error = ReplaceFileContent(file, bytes);
-  if (error) throw ArboError("Impossible d'écrire le fichier "_cp1252 + DisplayName(file) + " (" + Cause(error) + ")");
+  if (error)
+    throw ArboError(WithArguments(SELVARUNE_TEXT("Model", "Impossible d'écrire le fichier %1 (%2)"),
+                                  {DisplayName(file), Cause(error)}));
 }
 
 std::vector<ShortString> ReadArboFileLines(const std::filesystem::path& file) {

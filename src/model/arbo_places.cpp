@@ -1,4 +1,5 @@
 #include "model/arbo_places.h"
+#include "platform/interface_texts.h"
 #include "platform/windows1252_literal.h"
 
 #include <utility>
@@ -17,7 +18,7 @@ const char* ListKeyword(ListKind list) noexcept {
 }
 
 std::string ListTitle(const Place& place) {
-  if (place.scene == nullptr) return "Actions globales à l'arbo"_cp1252;
+  if (place.scene == nullptr) return SELVARUNE_TEXT("Model", "Actions globales à l'arbo");
   std::string title = place.scene->name.Str() + " - " + ListKeyword(place.list);
   if (place.list == ListKind::Surface) title += " N°"_cp1252 + std::to_string(place.surface);
   return title;
@@ -30,7 +31,7 @@ std::string PlaceText(const Place& place) {
   } else {
     text = place.scene == nullptr ? "Arbo" : place.scene->name.Str();
   }
-  if (place.entry > 0) text += ", entrée "_cp1252 + std::to_string(place.entry);
+  if (place.entry > 0) text += WithArguments(SELVARUNE_TEXT("Model", ", entrée %1"), {std::to_string(place.entry)});
   return text;
 }
 

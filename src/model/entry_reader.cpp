@@ -10,6 +10,7 @@
 #include "model/entry_kinds.h"
 #include "model/text_operations.h"
 #include "platform/fonts.h"
+#include "platform/interface_texts.h"
 
 namespace selvarune {
 namespace {
@@ -79,7 +80,8 @@ ConditionResult ReadCondition(Cursor& s, std::vector<ReaderReport>& reports) {
   const std::string_view word = s.Word();
   const auto kind = ConditionKindNamed(word);
   if (!kind) {
-    reports.push_back({0, ReportKind::UnknownCondition, "Condition inconnue:" + UpperCaseAscii(word).Str()});
+    reports.push_back({0, ReportKind::UnknownCondition,
+                       WithArguments(SELVARUNE_TEXT("Model", "Condition inconnue:%1"), {UpperCaseAscii(word).Str()})});
     return failed();
   }
   condition->kind = *kind;

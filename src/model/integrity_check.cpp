@@ -9,17 +9,12 @@
 #include "model/list_titles.h"
 #include "model/unwritable_texts.h"
 #include "platform/application.h"
+#include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
-
-// Texts in windows-1252.
-constexpr std::string_view kNoStartScene = "Scène de départ pointe sur inexistante"_cp1252;
-constexpr std::string_view kMissingBefore = "Scène "_cp1252;
-constexpr std::string_view kMissingAfter = " solicitée mais inexistante"_cp1252;
-constexpr std::string_view kIsolated = "\nScène isolée (jamais solicitée)"_cp1252;
 
 // Who leads to a scene name: the global list, or which scenes' lists. Only two
 // distinct source scenes need remembering to tell whether one other than a
@@ -51,13 +46,15 @@ class Checker {
   }
 
   void Run() {
-    if (!arbo_.scenes.empty() && !HasStartScene()) Show(kNoStartScene);
+    if (!arbo_.scenes.empty() && !HasStartScene())
+      Show(SELVARUNE_TEXT("Model", "Scène de départ pointe sur inexistante"));
     for (const std::string& problem : UnwritableSettings(arbo_)) Show(problem);
     ForEachTitledList(arbo_, [this](const ActionList& list, const std::string& title, const Scene* owner) {
       CheckList(list, title + "\n", owner);
     });
     for (const auto& scene : arbo_.scenes) {
-      if (!IsReachable(*scene)) Show(scene->name.Str() + std::string(kIsolated));
+      if (!IsReachable(*scene))
+        Show(WithArguments(SELVARUNE_TEXT("Model", "%1\nScène isolée (jamais solicitée)"), {scene->name.Str()}));
     }
   }
 
@@ -78,7 +75,7 @@ class Checker {
       const std::string_view target = entry->sceneName.View();
       sources_[std::string(target)].Add(owner);
       if (names_.count(target) == 0) {
-        Show(prefix + std::string(kMissingBefore) + std::string(target) + std::string(kMissingAfter));
+        Show(prefix + WithArguments(SELVARUNE_TEXT("Model", "Scène %1 solicitée mais inexistante"), {target}));
       }
     }
   }

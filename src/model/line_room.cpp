@@ -1,6 +1,7 @@
 #include "model/line_room.h"
 
 #include "model/entry_lines.h"
+#include "platform/interface_texts.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {
@@ -31,8 +32,10 @@ bool VariableFits(std::string_view name, std::string_view value) {
 bool EntryFits(const ActionEntry& entry) { return EntryLine(entry).Size() < ShortString::kMaxLength; }
 
 std::string TooLongText(std::string_view what) {
-  return std::string(what) +
-         " trop long : la ligne du script qui le porte dépasserait 255 caractères et serait coupée."_cp1252;
+  return WithArguments(SELVARUNE_TEXT("Model",
+                                      "%1 trop long : la ligne du script qui le porte dépasserait 255 "
+                                      "caractères et serait coupée."),
+                       {what});
 }
 
 }  // namespace selvarune

@@ -6,6 +6,7 @@
 
 #include "model/entry_reader.h"
 #include "model/text_operations.h"
+#include "platform/interface_texts.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {
@@ -68,7 +69,8 @@ ScriptReading ScriptReader::Finish() {
     if (scene->name == startSceneName_) arbo_.startScene = scene.get();
   }
   if (arbo_.startScene == nullptr && !arbo_.scenes.empty()) {
-    reading_.reports.push_back({0, ReportKind::NoStartScene, "Erreur scene de départ:Aucune ou mauvais nom"_cp1252});
+    reading_.reports.push_back(
+        {0, ReportKind::NoStartScene, SELVARUNE_TEXT("Model", "Erreur scene de départ:Aucune ou mauvais nom")});
   }
   return std::move(reading_);
 }

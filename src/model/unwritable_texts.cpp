@@ -3,6 +3,7 @@
 #include "model/entry_kinds.h"
 #include "model/list_titles.h"
 #include "model/text_operations.h"
+#include "platform/interface_texts.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {
@@ -14,9 +15,13 @@ bool UsesText(ActionKind kind) {
   return layout == nullptr || layout->Uses(EntryField::Text);
 }
 
-constexpr std::string_view kBothQuotes =
-    "\nIl contient ' et \" avec une virgule, une parenthèse ou un espace au bord ; "
-    "retirez l'un des deux guillemets."_cp1252;
+std::string BothQuotes(std::string_view what, std::string_view text) {
+  return WithArguments(SELVARUNE_TEXT("Model",
+                                      "%1 impossible à enregistrer : %2\nIl contient ' et \" avec une "
+                                      "virgule, une parenthèse ou un espace au bord ; retirez l'un des "
+                                      "deux guillemets."),
+                       {what, text});
+}
 
 }  // namespace
 
@@ -34,15 +39,15 @@ bool TestReadsBack(std::string_view test) noexcept {
 
 std::optional<std::string> UnwritableTest(std::string_view test) {
   if (TestReadsBack(test)) return std::nullopt;
-  return "Test impossible à enregistrer : "_cp1252 + std::string(test) +
-         "\nSes parenthèses ne vont pas par paires."_cp1252;
+  return WithArguments(
+      SELVARUNE_TEXT("Model", "Test impossible à enregistrer : %1\nSes parenthèses ne vont pas par paires."), {test});
 }
 
 std::vector<std::string> UnwritableTexts(const ActionEntry& entry) {
   std::vector<std::string> problems;
   const auto check = [&problems](std::string_view text) {
     if (ArgumentForm(text)) return;
-    problems.push_back("Texte impossible à enregistrer : "_cp1252 + std::string(text) + std::string(kBothQuotes));
+    problems.push_back(BothQuotes(SELVARUNE_TEXT("Model", "Texte"), text));
   };
   if (entry.condition) {
     if (auto problem = UnwritableTest(entry.condition->variableCondition.View()))
@@ -56,7 +61,7 @@ std::vector<std::string> UnwritableTexts(const ActionEntry& entry) {
 
 std::optional<std::string> UnwritableSetting(std::string_view what, std::string_view text) {
   if (ArgumentForm(text)) return std::nullopt;
-  return std::string(what) + " impossible à enregistrer : "_cp1252 + std::string(text) + std::string(kBothQuotes);
+  return BothQuotes(what, text);
 }
 
 std::vector<std::string> UnwritableSettings(const Arbo& arbo) {
@@ -64,10 +69,12 @@ std::vector<std::string> UnwritableSettings(const Arbo& arbo) {
   const auto add = [&problems](std::optional<std::string> problem) {
     if (problem) problems.push_back(std::move(*problem));
   };
-  add(UnwritableSetting("Titre", arbo.title.View()));
-  if (arbo.startScene != nullptr) add(UnwritableSetting("Scène de départ"_cp1252, arbo.startScene->name.View()));
+  add(UnwritableSetting(SELVARUNE_TEXT("Model", "Titre"), arbo.title.View()));
+  if (arbo.startScene != nullptr)
+    add(UnwritableSetting(SELVARUNE_TEXT("Model", "Scène de départ"), arbo.startScene->name.View()));
   for (const auto& variable : arbo.variables) {
-    add(UnwritableSetting("Variable", variable->name.Str() + "=" + variable->initialValue.Str()));
+    add(UnwritableSetting(SELVARUNE_TEXT("Model", "Variable"),
+                          variable->name.Str() + "=" + variable->initialValue.Str()));
   }
   return problems;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Open and save dialogs. Filters are written "Description|*.EXT;*.EXT|..." and
+// Open, save and folder dialogs. Filters are written "Description|*.EXT;*.EXT|..." and
 // match the extensions in any letter case. Paths are windows-1252.
 
 #include <optional>
@@ -23,6 +23,9 @@ class FileDialogs {
   virtual ~FileDialogs() = default;
   virtual std::optional<std::string> Open(const FileDialogRequest& request) = 0;  // an existing file
   virtual std::optional<std::string> Save(const FileDialogRequest& request) = 0;  // asks before overwriting
+  // A folder to write into; the initial path is the one proposed, made if it
+  // does not exist (and removed again, still empty, when another is chosen).
+  virtual std::optional<std::string> Folder(const FileDialogRequest& request) = 0;
 };
 
 }  // namespace selvarune

@@ -5,22 +5,21 @@
 #include <optional>
 #include <string>
 
+#include "platform/interface_texts.h"
+
 namespace selvarune {
 
-inline constexpr const char* kStillThereText = "\xCAtes-vous encore l\xE0 ?";
-inline constexpr const char* kContinueText = "Continuer";
-inline constexpr const char* kPinPromptText = "Code op\xE9rateur :";
-inline constexpr const char* kKioskCaption = "Mode kiosque";
+inline std::string StillThereText() { return SELVARUNE_TEXT("Kiosk", "Êtes-vous encore là ?"); }
+inline std::string ContinueText() { return SELVARUNE_TEXT("Kiosk", "Continuer"); }
+inline std::string PinPromptText() { return SELVARUNE_TEXT("Kiosk", "Code opérateur :"); }
+inline std::string KioskCaption() { return SELVARUNE_TEXT("Kiosk", "Mode kiosque"); }
 
 inline std::string PinLockedText(int secondsLeft) {
-  return "Trop de codes faux : r\xE9"
-         "essayez dans " +
-         std::to_string(secondsLeft) + " s";
+  return WithArguments(SELVARUNE_TEXT("Kiosk", "Trop de codes faux : réessayez dans %1 s"),
+                       {std::to_string(secondsLeft)});
 }
 inline std::string CountdownText(int secondsLeft) {
-  return "La pi\xE8"
-         "ce recommence dans " +
-         std::to_string(secondsLeft) + " s";
+  return WithArguments(SELVARUNE_TEXT("Kiosk", "La pièce recommence dans %1 s"), {std::to_string(secondsLeft)});
 }
 
 class KioskPrompts {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/interface_texts.h"
+
 namespace selvarune {
 
 std::optional<RegularFile> RegularFile::Open(const std::filesystem::path& file) {
@@ -98,7 +100,8 @@ std::string BudgetText(std::uint64_t budget) {
 }
 
 std::string TooLargeText(const std::string& shownName, std::uint64_t budget) {
-  return "Fichier trop volumineux : " + shownName + " (plus de " + BudgetText(budget) + ")";
+  return WithArguments(SELVARUNE_TEXT("Files", "Fichier trop volumineux : %1 (plus de %2)"),
+                       {shownName, BudgetText(budget)});
 }
 
 }  // namespace selvarune

@@ -7,6 +7,9 @@ namespace selvarune {
 
 enum class ShowMode { Normal, Minimised, Maximised, InactiveFront, InactiveBehind };
 
+// The result when no program is associated with a file (none could be started).
+inline constexpr int kShellNoProgram = 31;
+
 class Shell {
  public:
   virtual ~Shell() = default;

@@ -27,6 +27,9 @@ class SystemFacts {
   // The running program's own file, as a full path.
   virtual std::string ProgramPath() const = 0;
   virtual MemoryFigures Memory() const = 0;
+  // In a web browser, where no program can be started and there is no Program
+  // Manager: the failures say so.
+  virtual bool InBrowser() const { return false; }
 };
 
 }  // namespace selvarune

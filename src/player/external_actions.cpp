@@ -9,6 +9,7 @@
 #include "model/text_operations.h"
 #include "platform/application.h"
 #include "platform/errors.h"
+#include "platform/interface_texts.h"
 #include "platform/media.h"
 #include "platform/message_boxes.h"
 #include "platform/paths.h"
@@ -36,29 +37,38 @@ std::string DoubledQuotes(std::string_view text) {
 
 std::string ShellFailureText(int result) {
   switch (result) {
-    case 0: return "Pas assez de mémoire\nou executable corrompu\nou relocation invalide"_cp1252;
-    case 2: return "Fichier non trouvé"_cp1252;
-    case 3: return "Chemin non trouvé"_cp1252;
-    case 5: return "Essai de lien dynamic à une tâche\nou erreur de partage ou de protection réseau"_cp1252;
-    case 6: return "La librairie requiert des segments de données séparés pour chaque tâche"_cp1252;
-    case 8: return "Mémoire insuffisante pour lancer l'application"_cp1252;
-    case 10: return "Mauvaise version de Windows";
+    case 0: return SELVARUNE_TEXT("Player", "Pas assez de mémoire\nou executable corrompu\nou relocation invalide");
+    case 2: return SELVARUNE_TEXT("Player", "Fichier non trouvé");
+    case 3: return SELVARUNE_TEXT("Player", "Chemin non trouvé");
+    case 5:
+      return SELVARUNE_TEXT("Player",
+                            "Essai de lien dynamic à une tâche\nou erreur de partage ou de protection réseau");
+    case 6: return SELVARUNE_TEXT("Player", "La librairie requiert des segments de données séparés pour chaque tâche");
+    case 8: return SELVARUNE_TEXT("Player", "Mémoire insuffisante pour lancer l'application");
+    case 10: return SELVARUNE_TEXT("Player", "Mauvaise version de Windows");
     case 11:
-      return "Fichier executable invalide\nSoit ce n'était pas une application windows\nou erreur dans l'image .EXE"_cp1252;
-    case 12: return "Application conçue pour un autre système d'exploitation"_cp1252;
-    case 13: return "Application conçue pour MS-DOS 4.0"_cp1252;
-    case 14: return "Type d'executable inconnu";
+      return SELVARUNE_TEXT(
+          "Player",
+          "Fichier executable invalide\nSoit ce n'était pas une application windows\nou erreur dans l'image .EXE");
+    case 12: return SELVARUNE_TEXT("Player", "Application conçue pour un autre système d'exploitation");
+    case 13: return SELVARUNE_TEXT("Player", "Application conçue pour MS-DOS 4.0");
+    case 14: return SELVARUNE_TEXT("Player", "Type d'executable inconnu");
     case 15:
-      return "Essai de chargement d'1 appli mode réel\ndeveloppée pour une version antécédente de "
-             "Windows)"_cp1252;
+      return SELVARUNE_TEXT("Player",
+                            "Essai de chargement d'1 appli mode réel\ndeveloppée pour une version antécédente de "
+                            "Windows)");
     case 16:
-      return "Essai de chargement d'une seconde instance d'un executable\ncontainant des segments de données "
-             "multiples\nqui ne sont pas en lecture seule"_cp1252;
-    case 19: return "Essai de chargement d'un fichier compressé.\nLe décompresser avant de le charger."_cp1252;
-    case 20: return "Fichier .DLL invalide. Une des DLLs requises est corrompue";
-    case 21: return "L'application requiert les extensions Windows 32-bit";
-    case 31: return "Pas d'association pour ce fichier";
-    default: return "Erreur inconnue :" + std::to_string(result);
+      return SELVARUNE_TEXT(
+          "Player",
+          "Essai de chargement d'une seconde instance d'un executable\ncontainant des segments de données "
+          "multiples\nqui ne sont pas en lecture seule");
+    case 19:
+      return SELVARUNE_TEXT("Player",
+                            "Essai de chargement d'un fichier compressé.\nLe décompresser avant de le charger.");
+    case 20: return SELVARUNE_TEXT("Player", "Fichier .DLL invalide. Une des DLLs requises est corrompue");
+    case 21: return SELVARUNE_TEXT("Player", "L'application requiert les extensions Windows 32-bit");
+    case kShellNoProgram: return SELVARUNE_TEXT("Player", "Pas d'association pour ce fichier");
+    default: return WithArguments(SELVARUNE_TEXT("Player", "Erreur inconnue :%1"), {std::to_string(result)});
   }
 }
 
@@ -98,11 +108,15 @@ void Player::ExecCommand(std::string_view command, int mode) {
   if (directory.size() > 1 && directory[directory.size() - 2] != ':') directory.pop_back();
   const std::optional<ShowMode> known = ExecShowMode(mode);
   // An unknown mode still starts the program, in the normal mode.
-  if (!known) ShowInformation("Numéro de mode d'exécution non géré"_cp1252);
+  if (!known) ShowInformation(SELVARUNE_TEXT("Player", "Numéro de mode d'exécution non géré"));
   const ShowMode show = known.value_or(ShowMode::Normal);
   const int result = platform_.shell.Execute(file, parameters, directory, show);
   if (result <= 32) {
-    ShowInformation(file + ":\n" + ShellFailureText(result));
+    // A browser opens the documents it shows; nothing else can be started there.
+    const bool refusedByBrowser = result == kShellNoProgram && platform_.system.InBrowser();
+    ShowInformation(file + ":\n" +
+                    (refusedByBrowser ? "Impossible dans un navigateur : un programme ne peut pas y être lancé"_cp1252
+                                      : ShellFailureText(result)));
   } else if (show == ShowMode::InactiveBehind) {
     window_.BringToTop();
   }
@@ -138,7 +152,8 @@ void Player::RunRoutine(std::string_view routine) {
     const auto path = platform_.paths.Resolve(name);
     const FileBytes memo = path ? ReadRegularFile(*path, kMaxMemoBytes) : FileBytes{{}, FileRefusal::kUnreadable};
     if (memo.refusal == FileRefusal::kTooLarge) throw ArboError(TooLargeText(name, kMaxMemoBytes));
-    if (memo.refusal != FileRefusal::kNone) throw ArboError("Impossible de lire le fichier " + name);
+    if (memo.refusal != FileRefusal::kNone)
+      throw ArboError(WithArguments(SELVARUNE_TEXT("Player", "Impossible de lire le fichier %1"), {name}));
     window_.ShowMemo(bounds, MemoLines(memo.bytes));
   } else {
     ShowInformation("Routine\n" + std::string(routine));
@@ -156,14 +171,17 @@ void Player::AutoInstall(std::string_view group, std::string_view commandLine, s
   ProgramManager& manager = platform_.programManager;
   const bool connected = manager.Connect();
   const auto fail = [this](std::string_view text) {
-    platform_.messageBoxes.Show(text, "Erreur", BoxButtons::Ok, BoxIcon::None);
+    platform_.messageBoxes.Show(text, SELVARUNE_TEXT("Player", "Erreur"), BoxButtons::Ok, BoxIcon::None);
   };
+  const bool inBrowser = platform_.system.InBrowser();
   if (!connected || !manager.Execute("[CreateGroup(\"" + std::string(group) + "\")]\r\n"))
-    fail("Création de groupe impossible"_cp1252);
+    fail(inBrowser ? "Impossible dans un navigateur : création de groupe"_cp1252
+                   : SELVARUNE_TEXT("Player", "Création de groupe impossible"));
   platform_.application.ProcessPendingEvents();
   if (!connected || !manager.Execute("[AddItem(\"" + DoubledQuotes(commandLine) + "\",\"" + DoubledQuotes(name) +
                                      "\"," + icon + ")]\r\n"))
-    fail("Création d'icône impossible"_cp1252);
+    fail(inBrowser ? "Impossible dans un navigateur : création d'icône"_cp1252
+                   : SELVARUNE_TEXT("Player", "Création d'icône impossible"));
   if (connected) manager.Disconnect();
 }
 

@@ -13,8 +13,10 @@
 #include "platform/display_facts.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
+#include "platform/interface_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/run_window.h"
+#include "platform/system_facts.h"
 #include "platform/windows1252_literal.h"
 #include "player/player.h"
 #include "player/show_picture.h"
@@ -24,13 +26,15 @@ namespace selvarune {
 namespace {
 
 // A list leading back to itself would otherwise run until the stack runs out.
-constexpr const char* kEndlessNestingText =
-    "Débordement de pile : Goto, Call ou Return sans fin dans les listes Init ou Term"_cp1252;
+std::string EndlessNestingText() {
+  return SELVARUNE_TEXT("Player", "Débordement de pile : Goto, Call ou Return sans fin dans les listes Init ou Term");
+}
 
 }  // namespace
 
 void Player::RunList(const ActionList& list) {
-  if (listDepth_ >= kMaxListNesting) throw ArboError(kEndlessNestingText);
+  if (listDepth_ >= (platform_.system.InBrowser() ? kMaxListNestingInBrowser : kMaxListNesting))
+    throw ArboError(EndlessNestingText());
   // A list begun again inside itself in the state it began in does the same
   // again forever: what runs depends only on the scene, the variables
   // (formulas read nothing else that changes) and, through Return, the call
@@ -38,7 +42,7 @@ void Player::RunList(const ActionList& list) {
   // Saying so at once spares the thousands of nested lists, and their boxes,
   // of the limit.
   const std::uint64_t state = NestingState(list);
-  if (!nestingStates_.insert(state).second) throw ArboError(kEndlessNestingText);
+  if (!nestingStates_.insert(state).second) throw ArboError(EndlessNestingText());
   struct Nesting {
     Player& player;
     std::uint64_t state;
@@ -67,7 +71,8 @@ void Player::RunEntry(const ActionEntry& entry) {
   try {
     RunAction(entry);
   } catch (const std::bad_alloc&) {
-    throw ArboError(std::string(kOutOfMemoryText) + " pendant " + ActionText(entry).Str());
+    throw ArboError(
+        WithArguments(SELVARUNE_TEXT("Player", "Mémoire insuffisante pendant %1"), {ActionText(entry).Str()}));
   }
 }
 
@@ -99,14 +104,15 @@ void Player::RunAction(const ActionEntry& entry) {
     case ActionKind::CD: PlayCD(entry); return;
     case ActionKind::Print: PrintPicture(entry.number1); return;
   }
-  ShowInformation("Action non gérée"_cp1252);
+  ShowInformation(SELVARUNE_TEXT("Player", "Action non gérée"));
 }
 
 // A Goto or Call to a scene the arbo does not have leaves the run where it is
 // and names the scene, once per such action.
 Scene* Player::TargetScene(const ActionEntry& entry) {
   Scene* scene = arbo_.FindScene(entry.sceneName);
-  if (scene == nullptr) ShowInformation("Scène inexistante:"_cp1252 + entry.sceneName.Str());
+  if (scene == nullptr)
+    ShowInformation(WithArguments(SELVARUNE_TEXT("Player", "Scène inexistante:%1"), {entry.sceneName.Str()}));
   return scene;
 }
 
@@ -130,9 +136,10 @@ void Player::CallScene(const ActionEntry& entry) {
   const Rect saved = piece.Intersect(state_.picture.Bounds());
   const std::size_t bytes = saved.Empty() ? 0 : PixelBytes(saved.Width(), saved.Height());
   if (state_.savedAreaBytes + bytes > kMaxSavedAreaBytes)
-    throw ArboError("Call(" + entry.sceneName.Str() +
-                    ") impossible : les zones sauvegardées par les Call sans Return dépasseraient "_cp1252 +
-                    std::to_string(kMaxSavedAreaBytes >> 20) + " Mo");
+    throw ArboError(WithArguments(SELVARUNE_TEXT("Player",
+                                                 "Call(%1) impossible : les zones sauvegardées par les Call "
+                                                 "sans Return dépasseraient %2 Mo"),
+                                  {entry.sceneName.Str(), std::to_string(kMaxSavedAreaBytes >> 20)}));
   state_.mouseX = state_.mouseY = -1;
   if (!entry.text.Empty()) state_.tickCount = 0;
   CallFrame frame;

@@ -1,4 +1,5 @@
 #include "player/player.h"
+#include "platform/interface_texts.h"
 
 #include <exception>
 #include <new>
@@ -33,7 +34,7 @@ void Player::RunEvent(const std::function<void()>& work) {
     ShowEventError(error.Text());
   } catch (const std::bad_alloc&) {
     // Outside any action (they say which one themselves, see RunEntry).
-    ShowEventError(kOutOfMemoryText + std::string(" pendant le traitement de l'événement"_cp1252));
+    ShowEventError(SELVARUNE_TEXT("Player", "Mémoire insuffisante pendant le traitement de l'événement"));
   } catch (const std::exception& error) {
     ShowEventError(error.what());
   }

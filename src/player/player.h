@@ -24,9 +24,6 @@ namespace selvarune {
 
 class RunWindow;
 
-// The start of the error text when memory runs out ("Mémoire insuffisante").
-inline constexpr const char* kOutOfMemoryText = "Mémoire insuffisante"_cp1252;
-
 // The memory of a picture of that size, 32 bits a pixel.
 constexpr std::size_t PixelBytes(std::int64_t width, std::int64_t height) noexcept {
   return width <= 0 || height <= 0 ? 0 : static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
@@ -61,6 +58,10 @@ class Player : public RunEvents {
   // began in is stopped at once: see RunList.) The thread that runs the player
   // needs the stack for it (platform/desktop/large_stack.h).
   static constexpr int kMaxListNesting = 10000;
+  // A browser's own call stack holds about 650 nested lists (Chromium; Firefox
+  // more): past it the page dies instead of showing the box. 256 leaves room
+  // for what runs at the deepest list (an event, a box, an effect).
+  static constexpr int kMaxListNestingInBrowser = 256;
   // The memory budgets of a run: the pieces of the picture saved by Calls not
   // yet Returned from, and the run's lasting picture (its window surface is at
   // most the screen's size).

@@ -1,4 +1,5 @@
 #include "player/run_start.h"
+#include "platform/interface_texts.h"
 
 #include <algorithm>
 
@@ -21,17 +22,21 @@ std::string_view PoorDisplaySceneName(int planes, int bitsPerPixel) noexcept {
 
 std::string ColourWarningText(std::uint16_t flags) {
   const unsigned long long colours = 1ULL << (8 * (flags & kColourDepthMask));
-  return "Il est conseillé de pouvoir afficher "_cp1252 + std::to_string(colours) +
-         " couleurs à l'écran.\nSi vous ne changez pas de résolution,"
-         "\nvous risquez de ne pas tirer entièrement parti"
-         "\nde la beauté de cette application."
-         "\nPour y remédier, changez les paramètres d'installation de windows."_cp1252;
+  return WithArguments(SELVARUNE_TEXT("Player",
+                                      "Il est conseillé de pouvoir afficher %1 couleurs à l'écran.\n"
+                                      "Si vous ne changez pas de résolution,\n"
+                                      "vous risquez de ne pas tirer entièrement parti\n"
+                                      "de la beauté de cette application.\n"
+                                      "Pour y remédier, changez les paramètres d'installation de windows."),
+                       {std::to_string(colours)});
 }
 
 std::string EmptyAreaProblem(int width, int height) {
   if (width > 0 && height > 0) return {};
-  return "Zone d'affichage vide (largeur " + std::to_string(width) + ", hauteur " + std::to_string(height) +
-         ") : l'arbo ne peut pas être lancée. Largeur et hauteur doivent valoir au moins 1."_cp1252;
+  return WithArguments(SELVARUNE_TEXT("Player",
+                                      "Zone d'affichage vide (largeur %1, hauteur %2) : l'arbo ne peut pas "
+                                      "être lancée. Largeur et hauteur doivent valoir au moins 1."),
+                       {std::to_string(width), std::to_string(height)});
 }
 
 RunGeometry ComputeRunGeometry(std::uint16_t flags, int width, int height, int screenWidth, int screenHeight,

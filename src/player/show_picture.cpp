@@ -1,4 +1,5 @@
 #include "player/show_picture.h"
+#include "platform/interface_texts.h"
 
 #include <string>
 
@@ -13,13 +14,9 @@
 namespace selvarune {
 namespace {
 
-constexpr std::string_view kWarningCaption = "ATTENTION !";
-constexpr std::string_view kBadDisappearance = "N° d'effet de disparition non valide"_cp1252;
-constexpr std::string_view kBadAppearance = "N° d'effet d'apparition non valide"_cp1252;
-
 Bitmap LoadPicture(std::string_view file, PictureServices& services) {
   const auto path = services.paths.Resolve(file);
-  if (!path) throw ArboError("Fichier introuvable : " + std::string(file));
+  if (!path) throw ArboError(WithArguments(SELVARUNE_TEXT("Player", "Fichier introuvable : %1"), {file}));
   return services.images.Load(*path);
 }
 
@@ -32,7 +29,8 @@ void ShowPicture(int x, int y, std::string_view file, std::uint16_t word, Pictur
   const Rect place{x, y, x + picture.Width(), y + picture.Height()};
 
   if (!Disappear(target, place, flags.disappearance))
-    services.messageBoxes.Show(kBadDisappearance, kWarningCaption, BoxButtons::Ok, BoxIcon::None);
+    services.messageBoxes.Show(SELVARUNE_TEXT("Player", "N° d'effet de disparition non valide"),
+                               SELVARUNE_TEXT("Player", "ATTENTION !"), BoxButtons::Ok, BoxIcon::None);
 
   // Without its palette the picture's colours are matched to those in use; on
   // our true-colour surfaces its pixels stay as they are.
@@ -40,7 +38,8 @@ void ShowPicture(int x, int y, std::string_view file, std::uint16_t word, Pictur
   services.picture.Copy(picture, picture.Bounds(), x, y);
 
   if (!Appear(target, services.picture, picture.Width(), picture.Height(), x, y, flags.appearance))
-    services.messageBoxes.Show(kBadAppearance, kWarningCaption, BoxButtons::Ok, BoxIcon::None);
+    services.messageBoxes.Show(SELVARUNE_TEXT("Player", "N° d'effet d'apparition non valide"),
+                               SELVARUNE_TEXT("Player", "ATTENTION !"), BoxButtons::Ok, BoxIcon::None);
 
   // The run's picture takes over the new picture's palette; what it already held
   // keeps its true colours.

@@ -7,6 +7,7 @@
 #include "platform/cursors.h"
 #include "platform/display_facts.h"
 #include "platform/errors.h"
+#include "platform/interface_texts.h"
 #include "platform/media.h"
 #include "platform/message_boxes.h"
 #include "platform/run_window.h"
@@ -77,10 +78,12 @@ void Player::MakePicture() {
     }
   }
   if (made) return;
-  startProblem_ = std::string(kOutOfMemoryText) + " pour l'image de l'arbo (" + std::to_string(width) + " × "_cp1252 +
-                  std::to_string(height) + " pixels, " + std::to_string((bytes + (1 << 20) - 1) >> 20) +
-                  " Mo ; au plus " + std::to_string(kMaxPictureBytes >> 20) +
-                  " Mo) : l'arbo ne peut pas être lancé"_cp1252;
+  startProblem_ =
+      WithArguments(SELVARUNE_TEXT("Player",
+                                   "Mémoire insuffisante pour l'image de l'arbo (%1 × %2 pixels, "
+                                   "%3 Mo ; au plus %4 Mo) : l'arbo ne peut pas être lancé"),
+                    {std::to_string(width), std::to_string(height), std::to_string((bytes + (1 << 20) - 1) >> 20),
+                     std::to_string(kMaxPictureBytes >> 20)});
   window_.RequestClose();
   throw ArboError(startProblem_);
 }

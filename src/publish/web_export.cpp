@@ -1,6 +1,7 @@
 #include "publish/web_export.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -28,7 +29,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kPlayerFiles[] = {"selvarune-web.js", "selvarune-web.wasm", "selvarune-page.js"};
 
-enum class Carried { Picture, Sound, Music, Video, Document };
+// Read: a file the run reads as it is (a memo box's text).
+enum class Carried { Picture, Sound, Music, Video, Document, Read };
 
 struct Reference {
   Carried kind;
@@ -47,8 +49,11 @@ void WriteWhole(const fs::path& file, const std::string& bytes) {
   ReplaceWholeFile(file, bytes);
 }
 
+// A face and its bold and italic bits (kFontBold, kFontItalic), as Text uses it.
+using FaceStyle = std::pair<std::string, int>;
+
 // The files the arbo names, each once, in the arbo's order.
-std::vector<Reference> ReferencesOf(const Arbo& arbo, std::set<std::string>& faces, bool& usesCd) {
+std::vector<Reference> ReferencesOf(const Arbo& arbo, std::set<FaceStyle>& faces, bool& usesCd) {
   std::vector<Reference> references;
   std::set<std::pair<Carried, std::string>> seen;
   ForEachEntry(arbo, [&](const ActionEntry& entry, const Place&) {
@@ -61,10 +66,24 @@ std::vector<Reference> ReferencesOf(const Arbo& arbo, std::set<std::string>& fac
       case ActionKind::ANIM: kind = Carried::Video; break;
       case ActionKind::Exec:
         kind = Carried::Document;
-        written = LeadingWord(entry.text).Str();
+        written = written.substr(0, written.find(' '));  // the program or document, as the run splits it
         break;
+      case ActionKind::Routine: {
+        const ShortString routine = UpperCaseAscii(entry.text);
+        if (LeadingWord(routine) == "SHOWMEMO") {
+          kind = Carried::Read;
+          written = ArgumentAt(entry.text, 5).Str();
+        }
+        break;
+      }
       case ActionKind::CD: usesCd = true; break;
-      case ActionKind::Text: faces.insert(entry.font != nullptr ? entry.font->faceName.Str() : "System"); break;
+      case ActionKind::Text:
+        if (entry.font != nullptr) {
+          faces.insert({entry.font->faceName.Str(), entry.font->style & (kFontBold | kFontItalic)});
+        } else {
+          faces.insert({"System", 0});
+        }
+        break;
       default: break;
     }
     if (kind && !written.empty() && seen.insert({*kind, written}).second) references.push_back({*kind, written});
@@ -90,33 +109,26 @@ std::optional<fs::path> PageName(const std::string& written, const fs::path& fou
 }
 
 struct FaceFiles {
-  const char* family;
-  const char* regular;
-  const char* bold;
+  std::string family;
+  std::array<std::string, 4> styles;  // by the bold and italic bits: regular, bold, italic, bold italic
 };
+
+FaceFiles FourStyles(std::string family, const std::string& stem, const std::array<const char*, 4>& endings) {
+  return {std::move(family), {stem + endings[0], stem + endings[1], stem + endings[2], stem + endings[3]}};
+}
 
 // The families the desktop maps the Windows faces to, as Debian installs them.
 std::optional<FaceFiles> FaceFilesOf(const std::string& face) {
-  static const std::map<std::string, FaceFiles> files{
-      {"Arial",
-       {"Liberation Sans", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-        "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"}},
-      {"Times New Roman",
-       {"Liberation Serif", "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
-        "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf"}},
-      {"Courier New",
-       {"Liberation Mono", "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf",
-        "/usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf"}},
-      {"MS Sans Serif",
-       {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
-      {"System",
-       {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
-  };
-  const auto found = files.find(face);
-  if (found == files.end()) return std::nullopt;
-  return found->second;
+  const std::array<const char*, 4> liberation{"-Regular.ttf", "-Bold.ttf", "-Italic.ttf", "-BoldItalic.ttf"};
+  const std::array<const char*, 4> dejavu{".ttf", "-Bold.ttf", "-Oblique.ttf", "-BoldOblique.ttf"};
+  const std::string folder = "/usr/share/fonts/truetype/";
+  if (face == "Arial") return FourStyles("Liberation Sans", folder + "liberation2/LiberationSans", liberation);
+  if (face == "Times New Roman")
+    return FourStyles("Liberation Serif", folder + "liberation2/LiberationSerif", liberation);
+  if (face == "Courier New") return FourStyles("Liberation Mono", folder + "liberation2/LiberationMono", liberation);
+  if (face == "MS Sans Serif" || face == "System")
+    return FourStyles("DejaVu Sans", folder + "dejavu/DejaVuSans", dejavu);
+  return std::nullopt;
 }
 
 class Exporter {
@@ -124,7 +136,7 @@ class Exporter {
   Exporter(const WebExportRequest& request, WebExportReport& report, const ExportProgress& progress)
       : request_(request), report_(report), progress_(progress) {}
 
-  void Export(const Arbo& arbo, const std::vector<Reference>& references, const std::set<std::string>& faces,
+  void Export(const Arbo& arbo, const std::vector<Reference>& references, const std::set<FaceStyle>& faces,
               bool usesCd) {
     const int steps = static_cast<int>(references.size()) + 2;
     int step = 0;
@@ -140,7 +152,7 @@ class Exporter {
     }
     if (usesCd) CarryCd();
     Tell(step++, steps, "polices");
-    for (const std::string& face : faces) CarryFace(face);
+    for (const auto& [face, style] : faces) CarryFace(face, style);
     Tell(step++, steps, "page");
     WritePage(arbo, arboName);
     Tell(step, steps, "");
@@ -175,7 +187,12 @@ class Exporter {
     if (!name) return NotCarried(reference, "nom hors du dossier de l'arbo");
     const std::string shown = Windows1252ToUtf8(reference.written);
     switch (reference.kind) {
-      case Carried::Document: Put(*name, ReadWhole(*found), false); return;
+      case Carried::Document:
+        // Beside the page for its tab; the run only needs to find its name.
+        Put(*name, ReadWhole(*found), false);
+        documents_.push_back(name->generic_string());
+        return;
+      case Carried::Read: Put(*name, ReadWhole(*found), true); return;
       case Carried::Picture: {
         const std::string bytes = ReadWhole(*found);
         if (LooksLikeBmp(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) {
@@ -235,26 +252,28 @@ class Exporter {
     sound_ = true;
   }
 
-  void CarryFace(const std::string& face) {
+  void CarryFace(const std::string& face, int style) {
     const auto files = FaceFilesOf(face);
     if (!files) {
-      report_.warnings.push_back("Police " + Windows1252ToUtf8(face) +
-                                 " : remplac\xC3\xA9"
-                                 "e par celle du navigateur");
+      const std::string warning = "Police " + Windows1252ToUtf8(face) +
+                                  " : remplac\xC3\xA9"
+                                  "e par celle du navigateur";
+      if (std::find(report_.warnings.begin(), report_.warnings.end(), warning) == report_.warnings.end())
+        report_.warnings.push_back(warning);
       return;
     }
-    for (const auto& [file, weight] : {std::pair{files->regular, "normal"}, std::pair{files->bold, "bold"}}) {
-      std::error_code error;
-      if (!fs::is_regular_file(file, error)) {
-        report_.warnings.push_back("Police " + std::string(file) + " introuvable");
-        continue;
-      }
-      const std::string name = "fonts/" + fs::path(file).filename().string();
-      if (!fontFiles_.insert(name).second) continue;
-      Put(name, ReadWhole(file), false);
-      fonts_.push_back("{\"family\":" + JsonString(files->family) + ",\"weight\":" + JsonString(weight) +
-                       ",\"file\":" + JsonString(name) + "}");
+    const std::string& file = files->styles[static_cast<std::size_t>(style)];
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) {
+      report_.warnings.push_back("Police " + file + " introuvable");
+      return;
     }
+    const std::string name = "fonts/" + fs::path(file).filename().string();
+    if (!fontFiles_.insert(name).second) return;
+    Put(name, ReadWhole(file), false);
+    fonts_.push_back("{\"family\":" + JsonString(files->family) + ",\"weight\":\"" +
+                     ((style & kFontBold) != 0 ? "bold" : "normal") + "\",\"style\":\"" +
+                     ((style & kFontItalic) != 0 ? "italic" : "normal") + "\",\"file\":" + JsonString(name) + "}");
   }
 
   fs::path Scratch(const std::string& extension) {
@@ -268,6 +287,8 @@ class Exporter {
     std::string config = "{\"arbo\":" + JsonString(arboName.generic_string()) +
                          ",\"sound\":" + (sound_ ? "true" : "false") + ",\"files\":[";
     for (std::size_t i = 0; i < pageFiles_.size(); ++i) config += (i ? "," : "") + JsonString(pageFiles_[i]);
+    config += "],\"documents\":[";
+    for (std::size_t i = 0; i < documents_.size(); ++i) config += (i ? "," : "") + JsonString(documents_[i]);
     config += "],\"fonts\":[";
     for (std::size_t i = 0; i < fonts_.size(); ++i) config += (i ? "," : "") + fonts_[i];
     config += "]";
@@ -319,6 +340,7 @@ class Exporter {
   const ExportProgress& progress_;
   fs::path arboFolder_;
   std::vector<std::string> pageFiles_;
+  std::vector<std::string> documents_;
   std::vector<std::pair<std::string, std::string>> embedded_;
   std::vector<std::string> fonts_;
   std::set<std::string> fontFiles_;
@@ -366,7 +388,7 @@ WebExportReport ExportForWeb(const WebExportRequest& request, MessageBoxes& boxe
   WebExportReport report;
   if (const std::string missing = MissingConverters(); !missing.empty())
     report.warnings.push_back("Programmes de conversion absents : " + missing);
-  std::set<std::string> faces;
+  std::set<FaceStyle> faces;
   bool usesCd = false;
   const std::vector<Reference> references = ReferencesOf(arbo, faces, usesCd);
   Exporter(request, report, progress).Export(arbo, references, faces, usesCd);

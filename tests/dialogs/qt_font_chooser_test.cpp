@@ -49,8 +49,8 @@ TEST(QtFontChooserTest, OkGivesTheShownFontWithItsColourAndCancelGivesNone) {
 
 // The styles show in French; the font chosen is the one the list names.
 TEST(QtFontChooserTest, TheStylesShowInFrench) {
-  EXPECT_EQ(FrenchStyleName(QStringLiteral("Bold Italic")), QStringLiteral("Gras italique"));
-  EXPECT_EQ(FrenchStyleName(QStringLiteral("Regular")), QStringLiteral("Normal"));
+  EXPECT_EQ(StyleNameShown(QStringLiteral("Bold Italic")), QStringLiteral("Gras italique"));
+  EXPECT_EQ(StyleNameShown(QStringLiteral("Regular")), QStringLiteral("Normal"));
   testing::TestApplication();
   QtFontChooser chooser(96);
   Font current;

@@ -1,6 +1,7 @@
-// Fichier -> "Exporter pour le Web…": the saved arbo exported beside its file,
-// the progress box shown and hidden, and a summary naming what could not be
-// converted and the total size.
+// Fichier -> "Exporter pour le Web…": the saved arbo exported into the folder
+// chosen (NAME-web/ beside its file proposed), nothing written when the choice
+// is cancelled, the progress box shown and hidden, and a summary naming what
+// could not be converted and the total size.
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -28,7 +29,7 @@ class WebExportTest : public EditorTest {
   QTemporaryDir folder;
 };
 
-TEST_F(WebExportTest, TheSavedArboIsExportedBesideItsFileAndWhatIsMissingIsNamed) {
+TEST_F(WebExportTest, TheSavedArboIsExportedIntoTheFolderChosenAndWhatIsMissingIsNamed) {
   if (!FindWebPlayerFolder({})) GTEST_SKIP() << "the web player is not built (Emscripten is not installed)";
   const fs::path base = folder.path().toStdString();
   ASSERT_TRUE(EncodeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=0.5"}, base / "bip.wav"));
@@ -38,9 +39,16 @@ TEST_F(WebExportTest, TheSavedArboIsExportedBesideItsFileAndWhatIsMissingIsNamed
   form->openItem_->trigger();
   boxes.shown.clear();
 
+  form->exportWebItem_->trigger();  // the folder dialog cancelled
+  ASSERT_EQ(files.asked.size(), 2u);
+  EXPECT_EQ(files.asked.back().initialPath, (base / "jeu-web").string());
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_FALSE(fs::exists(base / "jeu-web"));
+
+  const fs::path exported = base / "ailleurs";
+  files.answers = {exported.string()};
   form->exportWebItem_->trigger();
 
-  const fs::path exported = base / "jeu-web";
   EXPECT_TRUE(fs::is_regular_file(exported / "index.html"));
   EXPECT_TRUE(fs::is_regular_file(exported / "media" / "1.mp3"));
   EXPECT_TRUE(fs::is_regular_file(exported / "arbo" / "jeu.arb"));

@@ -18,5 +18,7 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-xvfb-run -a -s "-screen 0 1024x768x24" \
+# xvfb-run -a alone starts every run at :99, so runs started together race for
+# the same server number; starting from one of our own makes that unlikely.
+xvfb-run -a -n $((100 + $$ % 4000)) -s "-screen 0 1024x768x24" \
   dbus-run-session -- "$python" "$(dirname "$0")/run_window_tree.py" "$@"

@@ -14,6 +14,7 @@ class FakeFileDialogs : public FileDialogs {
  public:
   std::optional<std::string> Open(const FileDialogRequest& request) override { return Answer(request); }
   std::optional<std::string> Save(const FileDialogRequest& request) override { return Answer(request); }
+  std::optional<std::string> Folder(const FileDialogRequest& request) override { return Answer(request); }
 
   std::vector<FileDialogRequest> asked;
   std::deque<std::optional<std::string>> answers;  // taken in order; without one, Cancel

@@ -3,9 +3,7 @@
 // runs the message loop until the editor closes.
 
 #include <QApplication>
-#include <QLocale>
 #include <QSettings>
-#include <QTranslator>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -41,9 +39,9 @@
 #include "platform/qt/qt_cursors.h"
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_file_dialogs.h"
-#include "platform/qt/qt_french_texts.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_input_query.h"
+#include "platform/qt/qt_interface_language.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_run_window.h"
@@ -81,10 +79,8 @@ bool AnsweredAtOnce(int argc, char** argv) {
 int RunEditor(int& argc, char** argv) {
   using namespace selvarune;
   QApplication qtApplication(argc, argv);
-  const std::unique_ptr<QTranslator> french = FrenchQtTexts();
-  if (french != nullptr) QApplication::installTranslator(french.get());
-  // The descriptions of file types in the file dialogs come in the program's language.
-  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  const InterfaceTexts texts(ChosenInterfaceLanguage());
+  if (!texts.Found()) std::cerr << kNoEnglishTexts;
   QtApplication application;
   application.SetTitle("Selvarune");
   QGuiApplication::setDesktopFileName(QStringLiteral("selvarune"));

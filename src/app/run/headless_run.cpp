@@ -91,6 +91,12 @@ class HeadlessRun::State {
     kioskLoaded_ = std::move(loaded);
   }
 
+  void ShowOn(RunStage stage) {
+    boxes_.SetAsker(std::move(stage.ask));
+    window_.ShowAlsoOn(std::move(stage.present), stage.window);
+    clock_.SetPacing(std::move(stage.wait));
+  }
+
   // Whether the arbo could be loaded and its run started.
   bool Played() const noexcept { return played_; }
 
@@ -386,6 +392,8 @@ void HeadlessRun::OfferKiosk(const KioskSettings& settings,
                              std::function<bool(const Arbo&)> loaded) {
   state_->OfferKiosk(settings, std::move(pinMatches), std::move(loaded));
 }
+
+void HeadlessRun::ShowOn(RunStage stage) { state_->ShowOn(std::move(stage)); }
 
 bool HeadlessRun::Played() const noexcept { return state_->Played(); }
 

@@ -14,6 +14,8 @@
 #include "app/run/run_options.h"
 #include "kiosk/kiosk_settings.h"
 #include "model/access_names.h"
+#include "platform/bitmap.h"
+#include "platform/headless/scripted_message_boxes.h"
 
 namespace selvarune {
 
@@ -23,6 +25,7 @@ class MediaDevices;
 class Paths;
 class Printer;
 class ProgramManager;
+class RunWindow;
 class Shell;
 class SystemFacts;
 class TextPainter;
@@ -42,6 +45,17 @@ struct HeadlessServices {
   std::function<std::unique_ptr<MediaDevices>(VirtualTimeline&, VirtualClock&, std::ostream&)> media;
 };
 
+// Where a run is also shown as it goes (the web page's paced test mode): each
+// box asked there (told the scripted answer), each present drawn there, the
+// memo box and control bars shown by `window`, each wait of the virtual clock
+// waited there for its length.
+struct RunStage {
+  ScriptedMessageBoxes::Asker ask;
+  std::function<void(const Bitmap& surface, const Rect& area)> present;
+  RunWindow* window;
+  std::function<void(std::uint64_t milliseconds)> wait;
+};
+
 class HeadlessRun {
  public:
   HeadlessRun(const RunOptions& options, HeadlessServices services, std::ostream& out);
@@ -57,6 +71,7 @@ class HeadlessRun {
   // (false: it cannot be played in kiosk mode, and why was told).
   void OfferKiosk(const KioskSettings& settings, std::function<bool(std::string_view, std::string_view)> pinMatches,
                   std::function<bool(const Arbo&)> loaded);
+  void ShowOn(RunStage stage);
   // Whether the arbo could be loaded and its run started.
   bool Played() const noexcept;
   // The counts as script lines; an ArboError when the file cannot be written.

@@ -17,6 +17,7 @@
 #include "app/run/run_options.h"
 #include "app/run/sessions.h"
 #include "platform/desktop/large_stack.h"
+#include "platform/qt/qt_interface_language.h"
 
 #ifndef SELVARUNE_VERSION
 #define SELVARUNE_VERSION "0.1"
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
       return RunHeadless(options, programPath, std::cout, std::cerr);
     }
     QApplication application(argc, argv);
+    const InterfaceTexts texts(ChosenInterfaceLanguage());
+    if (!texts.Found()) std::cerr << kNoEnglishTexts;
     return RunInWindow(options, programPath, std::cout, std::cerr);
   });
 }

@@ -59,9 +59,29 @@ bool WebSession::Handle(PageEvent event, int a, int b) {
     case PageEvent::MediaEnded: media_->Ended(a, b != 0); break;
     case PageEvent::PostedWork: posted_->RunOne(); break;
     case PageEvent::Close: window_.RequestClose(); break;
+    case PageEvent::Bar: PressBar(a, b); break;
   }
-  if (Ended()) Finish();
+  if (Ended()) {
+    Finish();
+  } else {
+    window_.RefreshBars();  // the devices' states change as plays start and end
+  }
   return finished_;
+}
+
+// As the desktop's bar does: the run hears of the press, then the device does it.
+void WebSession::PressBar(int number, int button) {
+  MediaDevice* device = window_.BarDevice(number);
+  if (device == nullptr || button < 0 || button >= kMediaButtonCount) return;
+  const auto pressed = static_cast<MediaButton>(button);
+  for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
+    if (&media_->Device(id) == device) player_.ControlBarPressed(id, pressed);
+  if (Ended()) return;
+  try {
+    device->Do(pressed);
+  } catch (const MediaError& error) {
+    boxes_.Show(error.BoxText(), application_.Title(), BoxButtons::Ok, BoxIcon::None);
+  }
 }
 
 void WebSession::Finish() {

@@ -30,7 +30,8 @@
 namespace selvarune {
 
 // The kinds of event the page hands over (selvarune_web_event).
-enum class PageEvent { Move, Down, Up, Click, DoubleClick, Character, Key, Tick, MediaEnded, PostedWork, Close };
+// Bar: a control bar's button (the bar's number and the button's).
+enum class PageEvent { Move, Down, Up, Click, DoubleClick, Character, Key, Tick, MediaEnded, PostedWork, Close, Bar };
 
 class WebSession {
  public:
@@ -53,6 +54,7 @@ class WebSession {
 
   bool Ended() const { return finished_ || player_.ModalResult() != kModalNone || window_.CloseRequested(); }
   void Finish();
+  void PressBar(int number, int button);
 
   StaticApplication application_;
   WebMessageBoxes boxes_{application_};

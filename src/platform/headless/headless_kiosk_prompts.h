@@ -19,13 +19,12 @@ class HeadlessKioskPrompts : public KioskPrompts {
 
   void ShowIdleWarning(int secondsLeft) override {
     if (!shown_)
-      out_ << "MESSAGE: "
-           << PrintingMessageBoxes::Escape(std::string(kStillThereText) + " " + CountdownText(secondsLeft)) << '\n';
+      out_ << "MESSAGE: " << PrintingMessageBoxes::Escape(StillThereText() + " " + CountdownText(secondsLeft)) << '\n';
     shown_ = true;
   }
   void HideIdleWarning() override { shown_ = false; }
   std::optional<std::string> AskPin() override {
-    out_ << "MESSAGE: " << PrintingMessageBoxes::Escape(kPinPromptText) << '\n';
+    out_ << "MESSAGE: " << PrintingMessageBoxes::Escape(PinPromptText()) << '\n';
     if (pins_.empty()) return std::nullopt;
     std::string pin = std::move(pins_.front());
     pins_.pop_front();

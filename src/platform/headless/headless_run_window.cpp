@@ -15,6 +15,7 @@ void HeadlessRunWindow::ShowMemo(const Rect& bounds, const std::vector<std::stri
   memoLines_ = lines;
   memoBounds_ = bounds;
   memoVisible_ = true;
+  if (shown_ != nullptr) shown_->ShowMemo(bounds, lines);
 }
 
 Bitmap HeadlessRunWindow::Screenshot() const {

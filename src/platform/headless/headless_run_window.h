@@ -4,6 +4,7 @@
 // driver of the run looks at.
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -27,7 +28,18 @@ class HeadlessRunWindow : public RunWindow {
     outer_ = outer;
   }
   Bitmap& Surface() override { return surface_; }
-  void Present(const Rect& area) override { (void)area; }
+  void Present(const Rect& area) override {
+    if (presented_) presented_(surface_, area);
+  }
+  // Where each present is also shown, and the memo box and control bars (the
+  // web page's paced test mode).
+  void ShowAlsoOn(std::function<void(const Bitmap&, const Rect&)> presented, RunWindow* shown) {
+    presented_ = std::move(presented);
+    shown_ = shown;
+  }
+  void ShowControlBar(MediaDevice& device, const Rect& bounds, bool visible) override {
+    if (shown_ != nullptr) shown_->ShowControlBar(device, bounds, visible);
+  }
   void StartTimer(int intervalMilliseconds) override {
     timerInterval_ = intervalMilliseconds;
     timerStartedAt_ = clock_ != nullptr ? clock_->Milliseconds() : 0;
@@ -36,7 +48,10 @@ class HeadlessRunWindow : public RunWindow {
   void StopTimer() override { timerInterval_ = 0; }
   void RequestClose() override { closeRequested_ = true; }
   void ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) override;
-  void HideMemo() override { memoVisible_ = false; }
+  void HideMemo() override {
+    memoVisible_ = false;
+    if (shown_ != nullptr) shown_->HideMemo();
+  }
   void SetVideoOverlay(VideoOverlay* overlay) override { overlay_ = overlay; }
 
   bool TimerRunning() const noexcept { return timerInterval_ > 0; }
@@ -67,6 +82,8 @@ class HeadlessRunWindow : public RunWindow {
   Rect memoBounds_;
   std::vector<std::string> memoLines_;
   VideoOverlay* overlay_ = nullptr;
+  std::function<void(const Bitmap&, const Rect&)> presented_;
+  RunWindow* shown_ = nullptr;
 };
 
 }  // namespace selvarune

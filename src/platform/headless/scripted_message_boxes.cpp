@@ -20,13 +20,13 @@ BoxAnswer ScriptedMessageBoxes::DefaultAnswer(BoxButtons buttons) noexcept {
 
 BoxAnswer ScriptedMessageBoxes::Show(std::string_view text, std::string_view caption, BoxButtons buttons,
                                      BoxIcon icon) {
-  (void)caption;
-  (void)icon;
   out_ << "MESSAGE: " << PrintingMessageBoxes::Escape(text) << '\n' << std::flush;
-  if (answers_.empty()) return DefaultAnswer(buttons);
-  const BoxAnswer answer = answers_.front();
-  answers_.pop_front();
-  return answer;
+  BoxAnswer answer = DefaultAnswer(buttons);
+  if (!answers_.empty()) {
+    answer = answers_.front();
+    answers_.pop_front();
+  }
+  return asker_ ? asker_(text, caption, buttons, icon, answer) : answer;
 }
 
 void ScriptedMessageBoxes::ShowError(std::string_view text) { Show(text, {}, BoxButtons::Ok, BoxIcon::Error); }

@@ -30,8 +30,12 @@ std::string VideoFailureText(const VideoOpenFailure& failure) {
   switch (failure.kind) {
     case VideoOpenFailure::Kind::Unreadable: return failure.detail;
     case VideoOpenFailure::Kind::NoPicture:
-      return failure.detail.empty() ? "aucune image" : "aucune image utilisable (" + failure.detail + ")";
-    case VideoOpenFailure::Kind::UnsupportedCodec: return "codec " + failure.detail + " non pris en charge";
+      return failure.detail.empty()
+                 ? MediaDetail(SELVARUNE_TEXT("Media", "aucune image"))
+                 : WithArguments(MediaDetail(SELVARUNE_TEXT("Media", "aucune image utilisable (%1)")),
+                                 {failure.detail});
+    case VideoOpenFailure::Kind::UnsupportedCodec:
+      return WithArguments(MediaDetail(SELVARUNE_TEXT("Media", "codec %1 non pris en charge")), {failure.detail});
   }
   return failure.detail;
 }

@@ -30,36 +30,21 @@ namespace selvarune {
 std::string FfmpegErrorText(int code) {
   // UTF-8, as the error texts take their details.
   switch (code) {
-    case AVERROR_INVALIDDATA:
-      return "donn\xC3\xA9"
-             "es invalides";
-    case AVERROR(EINVAL):
-      return "param\xC3\xA8"
-             "tre invalide";
-    case AVERROR(ENOMEM):
-      return "m\xC3\xA9"
-             "moire insuffisante";
-    case AVERROR(EIO): return "erreur de lecture";
-    case AVERROR(ENOENT): return "fichier introuvable";
+    case AVERROR_INVALIDDATA: return MediaDetail(SELVARUNE_TEXT("Media", "données invalides"));
+    case AVERROR(EINVAL): return MediaDetail(SELVARUNE_TEXT("Media", "paramètre invalide"));
+    case AVERROR(ENOMEM): return MediaDetail(SELVARUNE_TEXT("Media", "mémoire insuffisante"));
+    case AVERROR(EIO): return MediaDetail(SELVARUNE_TEXT("Media", "erreur de lecture"));
+    case AVERROR(ENOENT): return MediaDetail(SELVARUNE_TEXT("Media", "fichier introuvable"));
     case AVERROR(EACCES):
-    case AVERROR(EPERM):
-      return "acc\xC3\xA8"
-             "s refus\xC3\xA9";
-    case AVERROR_EOF:
-      return "fin de fichier pr\xC3\xA9"
-             "matur\xC3\xA9"
-             "e";
-    case AVERROR_DECODER_NOT_FOUND:
-      return "d\xC3\xA9"
-             "codeur introuvable";
-    case AVERROR_DEMUXER_NOT_FOUND: return "format inconnu";
-    case AVERROR_STREAM_NOT_FOUND: return "piste introuvable";
+    case AVERROR(EPERM): return MediaDetail(SELVARUNE_TEXT("Media", "accès refusé"));
+    case AVERROR_EOF: return MediaDetail(SELVARUNE_TEXT("Media", "fin de fichier prématurée"));
+    case AVERROR_DECODER_NOT_FOUND: return MediaDetail(SELVARUNE_TEXT("Media", "décodeur introuvable"));
+    case AVERROR_DEMUXER_NOT_FOUND: return MediaDetail(SELVARUNE_TEXT("Media", "format inconnu"));
+    case AVERROR_STREAM_NOT_FOUND: return MediaDetail(SELVARUNE_TEXT("Media", "piste introuvable"));
     case AVERROR_PATCHWELCOME:
-    case AVERROR(ENOSYS): return "fonction non prise en charge";
+    case AVERROR(ENOSYS): return MediaDetail(SELVARUNE_TEXT("Media", "fonction non prise en charge"));
     default:
-      return "erreur de d\xC3\xA9"
-             "codage " +
-             std::to_string(code);
+      return WithArguments(MediaDetail(SELVARUNE_TEXT("Media", "erreur de décodage %1")), {std::to_string(code)});
   }
 }
 
@@ -135,17 +120,18 @@ class Decoder {
     status = avformat_find_stream_info(format_.get(), nullptr);
     if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
     stream_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-    if (stream_ < 0) throw UnreadableFormat(file, "aucune piste sonore");
+    if (stream_ < 0) throw UnreadableFormat(file, MediaDetail(SELVARUNE_TEXT("Media", "aucune piste sonore")));
     const AVCodecParameters* parameters = format_->streams[stream_]->codecpar;
     const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
     if (codec == nullptr) {
-      throw UnreadableFormat(file,
-                             std::string("codec ") + avcodec_get_name(parameters->codec_id) + " non pris en charge");
+      throw UnreadableFormat(file, WithArguments(MediaDetail(SELVARUNE_TEXT("Media", "codec %1 non pris en charge")),
+                                                 {avcodec_get_name(parameters->codec_id)}));
     }
     codecContext_.reset(avcodec_alloc_context3(codec));
     packet_.reset(av_packet_alloc());
     frame_.reset(av_frame_alloc());
-    if (codecContext_ == nullptr || packet_ == nullptr || frame_ == nullptr) throw DeviceBusy("mémoire"_cp1252);
+    if (codecContext_ == nullptr || packet_ == nullptr || frame_ == nullptr)
+      throw DeviceBusy(MediaDetail(SELVARUNE_TEXT("Media", "mémoire")));
     status = avcodec_parameters_to_context(codecContext_.get(), parameters);
     if (status >= 0) status = avcodec_open2(codecContext_.get(), codec, nullptr);
     if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/interface_texts.h"
 #include "platform/media.h"
 #include "platform/regular_file.h"
+#include "platform/windows1252.h"
 
 namespace selvarune {
 
@@ -20,6 +22,10 @@ constexpr std::uint32_t kErrorNoDisc = 307;
 constexpr std::uint32_t kErrorTrackOutOfRange = 308;
 constexpr std::uint32_t kErrorDeviceBusy = 309;
 constexpr std::uint32_t kErrorNotOpen = 310;
+
+// A detail of ours for the errors below, which take them in UTF-8:
+// MediaDetail(SELVARUNE_TEXT("Media", "…")).
+inline std::string MediaDetail(const std::string& windows1252) { return Windows1252ToUtf8(windows1252); }
 
 // `file` is a name on disk (UTF-8); `detail` what the library said (ASCII or UTF-8).
 MediaError FileNotFound(const std::string& file);

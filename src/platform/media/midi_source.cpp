@@ -143,7 +143,7 @@ class MidiSource : public AudioSource {
 std::unique_ptr<AudioSource> OpenMidiBytes(std::string bytes, const std::string& name,
                                            std::shared_ptr<MidiSynth> synth) {
   auto sequence = ReadMidiFile(bytes);
-  if (!sequence) throw UnreadableFormat(name, "ce n'est pas un fichier MIDI");
+  if (!sequence) throw UnreadableFormat(name, MediaDetail(SELVARUNE_TEXT("Media", "ce n'est pas un fichier MIDI")));
   if (sequence->lengthMicroseconds == 0) throw NoSound(name);
   auto source = std::make_unique<MidiSource>(std::move(*sequence), std::move(synth));
   if (source->Length() == 0) throw NoSound(name);
@@ -161,7 +161,8 @@ std::unique_ptr<AudioSource> OpenMidiFile(const std::string& file, std::shared_p
   // The header first: a large file of another kind is never read whole.
   std::string bytes;
   if (!opened.ReadInto(bytes, 12)) throw FileNotFound(file);
-  if (!StartsLikeMidi(bytes)) throw UnreadableFormat(file, "ce n'est pas un fichier MIDI");
+  if (!StartsLikeMidi(bytes))
+    throw UnreadableFormat(file, MediaDetail(SELVARUNE_TEXT("Media", "ce n'est pas un fichier MIDI")));
   if (opened.Size() > kMaxMidiFileBytes) throw FileTooLarge(file, kMaxMidiFileBytes);
   const std::uint64_t wanted = std::min(opened.Size(), kMaxMidiFileBytes) + 1;
   if (wanted > bytes.size() && !opened.ReadInto(bytes, static_cast<std::size_t>(wanted - bytes.size())))

@@ -107,7 +107,7 @@ class SdlAudioOutput : public AudioOutput {
         return std::make_unique<SdlVoice>(*this, slot, std::move(ring));
       }
     }
-    throw DeviceBusy("toutes les voix de la sortie audio sont prises");
+    throw DeviceBusy(MediaDetail(SELVARUNE_TEXT("Media", "toutes les voix de la sortie audio sont prises")));
   }
 
   void Release(std::size_t slot) {

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_file_dialogs.h"
+#include "platform/interface_texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +25,7 @@ namespace {
 class FileTypes : public QFileIconProvider {
  public:
   QString type(const QFileInfo& info) const override {
-    if (info.isDir()) return QStringLiteral("Dossier");
+    if (info.isDir()) return QtFileDialogs::tr("Dossier");
     return QFileIconProvider::type(info);
   }
 };
@@ -89,14 +90,39 @@ std::optional<std::string> QtFileDialogs::Run(const FileDialogRequest& request, 
     details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return Chosen(request, dialog.selectedFiles().front());
+}
 
-  const QString chosen = dialog.selectedFiles().front();
+std::optional<std::string> QtFileDialogs::Folder(const FileDialogRequest& request) {
+  QFileDialog dialog(QApplication::activeWindow(), QStringFrom1252(request.title));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setOption(QFileDialog::ShowDirsOnly, true);
+  dialog.setFileMode(QFileDialog::Directory);
+  const QString proposed =
+      request.systemPaths ? QString::fromStdString(request.initialPath) : QStringFrom1252(request.initialPath);
+  // The dialog only takes folders that exist: the one proposed is made for it.
+  QString made;
+  if (!proposed.isEmpty() && !QFileInfo::exists(proposed) && QDir().mkpath(proposed))
+    made = QFileInfo(proposed).absoluteFilePath();
+  if (!proposed.isEmpty()) {
+    const QFileInfo initial(proposed);
+    dialog.setDirectory(initial.absolutePath());
+    dialog.selectFile(initial.fileName());
+  }
+  const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  const QString chosen = accepted ? QFileInfo(dialog.selectedFiles().front()).absoluteFilePath() : QString();
+  if (!made.isEmpty() && made != chosen && QDir(made).isEmpty()) QDir().rmdir(made);
+  if (!accepted) return std::nullopt;
+  return Chosen(request, chosen);
+}
+
+std::optional<std::string> QtFileDialogs::Chosen(const FileDialogRequest& request, const QString& chosen) {
   if (request.systemPaths) return chosen.toStdString();
   const std::string path = ToWindows1252(chosen);
   if (QStringFrom1252(path) != chosen) {
     // A name the arbo's code page cannot hold would name another file.
-    boxes_.ShowError("Nom de fichier impossible \xE0 utiliser : " + ToWindows1252Showing(chosen) + "\n" +
-                     RefusalOfCharactersOutside1252(chosen));
+    boxes_.ShowError(WithArguments(SELVARUNE_TEXT("QtFileDialogs", "Nom de fichier impossible à utiliser : %1\n%2"),
+                                   {ToWindows1252Showing(chosen), RefusalOfCharactersOutside1252(chosen)}));
     return std::nullopt;
   }
   return path;

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_image_files.h"
+#include "platform/interface_texts.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -19,9 +20,11 @@ namespace {
 constexpr std::uint64_t kMaxFileSize = std::uint64_t{512} << 20;
 
 [[noreturn]] void Unreadable(const std::string& name, const std::string& reason) {
-  std::string text = "Impossible de lire l'image " + Utf8ToWindows1252(name);
-  if (!reason.empty()) text += " : " + reason;
-  throw ArboError(text);
+  const std::string shown = Utf8ToWindows1252(name);
+  throw ArboError(
+      reason.empty()
+          ? WithArguments(SELVARUNE_TEXT("QtImageFiles", "Impossible de lire l'image %1"), {shown})
+          : WithArguments(SELVARUNE_TEXT("QtImageFiles", "Impossible de lire l'image %1 : %2"), {shown, reason}));
 }
 
 Bitmap FromQImage(const QImage& image) {
@@ -70,23 +73,25 @@ Bitmap DecodeImage(const std::string& bytes, const std::string& name) {
     Unreadable(name, TooBigText(size.width(), size.height()));
   reader.setAllocationLimit(static_cast<int>(kMaxBmpPixels * 4 >> 20) + 1);
   const QImage image = reader.read();
-  if (image.isNull()) Unreadable(name, "format d'image inconnu ou fichier endommagé"_cp1252);
+  if (image.isNull()) Unreadable(name, SELVARUNE_TEXT("QtImageFiles", "format d'image inconnu ou fichier endommagé"));
   return FromQImage(image);
 }
 
 Bitmap QtImageFiles::Load(const std::string& path) {
   auto file = RegularFile::Open(path);
-  if (!file) Unreadable(path, "fichier introuvable ou illisible");
+  if (!file) Unreadable(path, SELVARUNE_TEXT("QtImageFiles", "fichier introuvable ou illisible"));
   if (file->Size() > kMaxFileSize)
-    Unreadable(path, "fichier trop volumineux (plus de " + BudgetText(kMaxFileSize) + ")");
+    Unreadable(path, WithArguments(SELVARUNE_TEXT("QtImageFiles", "fichier trop volumineux (plus de %1)"),
+                                   {BudgetText(kMaxFileSize)}));
   // The header first: a large file that holds no picture is never read whole.
   constexpr std::size_t kHeadBytes = 4096;
   std::string bytes;
-  if (!file->ReadInto(bytes, kHeadBytes)) Unreadable(path, "fichier illisible");
-  if (!LooksLikePicture(bytes)) Unreadable(path, "format d'image inconnu ou fichier endommag\xE9");
+  if (!file->ReadInto(bytes, kHeadBytes)) Unreadable(path, SELVARUNE_TEXT("QtImageFiles", "fichier illisible"));
+  if (!LooksLikePicture(bytes))
+    Unreadable(path, SELVARUNE_TEXT("QtImageFiles", "format d'image inconnu ou fichier endommagé"));
   const std::uint64_t wanted = std::min(file->Size(), kMaxFileSize);
   if (wanted > bytes.size() && !file->ReadInto(bytes, static_cast<std::size_t>(wanted - bytes.size())))
-    Unreadable(path, "fichier illisible");
+    Unreadable(path, SELVARUNE_TEXT("QtImageFiles", "fichier illisible"));
   return DecodeImage(bytes, path);
 }
 

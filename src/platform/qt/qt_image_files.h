@@ -2,6 +2,7 @@
 // Picture files: Windows bitmaps through our own decoder (every variant authors
 // had, palette kept), PNG, GIF and JPEG through Qt's image readers.
 
+#include <QCoreApplication>
 #include <string>
 
 #include "platform/image_files.h"
@@ -9,6 +10,8 @@
 namespace selvarune {
 
 class QtImageFiles : public ImageFiles {
+  Q_DECLARE_TR_FUNCTIONS(QtImageFiles)
+
  public:
   // `path` is a UTF-8 path on disk. Throws ArboError naming the file when it
   // cannot be read or is not a picture.

@@ -34,7 +34,7 @@ std::optional<std::string> QtInputQuery::Ask(std::string_view caption, std::stri
   auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
   ok->setObjectName(QStringLiteral("ok"));
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Annuler"), &dialog);
+  auto* cancel = new QPushButton(QtInputQuery::tr("Annuler"), &dialog);
   cancel->setObjectName(QStringLiteral("cancel"));
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);

@@ -3,6 +3,7 @@
 // text, OK and Cancel. Its children are named "prompt", "field", "ok" and
 // "cancel" so that a test can answer it.
 
+#include <QCoreApplication>
 #include "platform/input_query.h"
 
 namespace selvarune {
@@ -10,6 +11,8 @@ namespace selvarune {
 class MessageBoxes;
 
 class QtInputQuery : public InputQuery {
+  Q_DECLARE_TR_FUNCTIONS(QtInputQuery)
+
  public:
   // `boxes` names the characters windows-1252 lacks when they are typed.
   explicit QtInputQuery(MessageBoxes& boxes) : boxes_(boxes) {}

@@ -17,7 +17,7 @@ QtKioskPrompts::QtKioskPrompts(QWidget& window, MessageBoxes& boxes, std::functi
   warning_->setFrameShape(QFrame::Box);
   warning_->setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(warning_);
-  auto* question = new QLabel(QStringFrom1252(kStillThereText), warning_);
+  auto* question = new QLabel(QStringFrom1252(StillThereText()), warning_);
   QFont larger = question->font();
   if (larger.pointSizeF() > 0) {
     larger.setPointSizeF(larger.pointSizeF() * 2);
@@ -28,7 +28,7 @@ QtKioskPrompts::QtKioskPrompts(QWidget& window, MessageBoxes& boxes, std::functi
   question->setAlignment(Qt::AlignCenter);
   countdown_ = new QLabel(warning_);
   countdown_->setAlignment(Qt::AlignCenter);
-  continueButton_ = new QPushButton(QStringFrom1252(kContinueText), warning_);
+  continueButton_ = new QPushButton(QStringFrom1252(ContinueText()), warning_);
   continueButton_->setFont(larger);
   continueButton_->setMinimumHeight(64);  // a finger's size on a touch screen
   layout->addWidget(question);
@@ -52,12 +52,12 @@ void QtKioskPrompts::HideIdleWarning() { warning_->hide(); }
 
 std::optional<std::string> QtKioskPrompts::AskPin() {
   QInputDialog dialog(&window_);
-  dialog.setWindowTitle(QStringFrom1252(kKioskCaption));
-  dialog.setLabelText(QStringFrom1252(kPinPromptText));
+  dialog.setWindowTitle(QStringFrom1252(KioskCaption()));
+  dialog.setLabelText(QStringFrom1252(PinPromptText()));
   dialog.setTextEchoMode(QLineEdit::Password);
   dialog.setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
   dialog.setOkButtonText(QStringLiteral("OK"));
-  dialog.setCancelButtonText(QStringLiteral("Annuler"));
+  dialog.setCancelButtonText(QtKioskPrompts::tr("Annuler"));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QByteArray typed = dialog.textValue().toUtf8();
   dialog.setTextValue(QString());
@@ -65,7 +65,7 @@ std::optional<std::string> QtKioskPrompts::AskPin() {
 }
 
 void QtKioskPrompts::ShowPinLocked(int secondsLeft) {
-  boxes_.Show(PinLockedText(secondsLeft), kKioskCaption, BoxButtons::Ok, BoxIcon::Warning);
+  boxes_.Show(PinLockedText(secondsLeft), KioskCaption(), BoxButtons::Ok, BoxIcon::Warning);
 }
 
 }  // namespace selvarune

@@ -3,6 +3,7 @@
 // countdown and the button "Continuer"), the PIN box (what is typed shows as
 // dots), the locked box through the message boxes.
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <functional>
 
@@ -17,6 +18,8 @@ namespace selvarune {
 class MessageBoxes;
 
 class QtKioskPrompts : public KioskPrompts {
+  Q_DECLARE_TR_FUNCTIONS(QtKioskPrompts)
+
  public:
   // `onContinue` runs when the visitor presses "Continuer".
   QtKioskPrompts(QWidget& window, MessageBoxes& boxes, std::function<void()> onContinue);

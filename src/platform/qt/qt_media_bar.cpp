@@ -22,15 +22,15 @@ struct Face {
 
 // Left to right; record and eject have no standard icon.
 const std::array<Face, kMediaButtonCount> kFaces = {{
-    {MediaButton::Play, QStyle::SP_MediaPlay, "", "Lecture"},
-    {MediaButton::Pause, QStyle::SP_MediaPause, "", "Pause"},
-    {MediaButton::Stop, QStyle::SP_MediaStop, "", "Arrêt"},
-    {MediaButton::Previous, QStyle::SP_MediaSkipBackward, "", "Précédent"},
-    {MediaButton::Next, QStyle::SP_MediaSkipForward, "", "Suivant"},
-    {MediaButton::Step, QStyle::SP_MediaSeekForward, "", "Image suivante"},
-    {MediaButton::Back, QStyle::SP_MediaSeekBackward, "", "Image précédente"},
-    {MediaButton::Record, QStyle::SP_CustomBase, "\u25CF", "Enregistrement"},
-    {MediaButton::Eject, QStyle::SP_CustomBase, "\u23CF", "Éjecter"},
+    {MediaButton::Play, QStyle::SP_MediaPlay, "", QT_TRANSLATE_NOOP("QtMediaBar", "Lecture")},
+    {MediaButton::Pause, QStyle::SP_MediaPause, "", QT_TRANSLATE_NOOP("QtMediaBar", "Pause")},
+    {MediaButton::Stop, QStyle::SP_MediaStop, "", QT_TRANSLATE_NOOP("QtMediaBar", "Arrêt")},
+    {MediaButton::Previous, QStyle::SP_MediaSkipBackward, "", QT_TRANSLATE_NOOP("QtMediaBar", "Précédent")},
+    {MediaButton::Next, QStyle::SP_MediaSkipForward, "", QT_TRANSLATE_NOOP("QtMediaBar", "Suivant")},
+    {MediaButton::Step, QStyle::SP_MediaSeekForward, "", QT_TRANSLATE_NOOP("QtMediaBar", "Image suivante")},
+    {MediaButton::Back, QStyle::SP_MediaSeekBackward, "", QT_TRANSLATE_NOOP("QtMediaBar", "Image précédente")},
+    {MediaButton::Record, QStyle::SP_CustomBase, "\u25CF", QT_TRANSLATE_NOOP("QtMediaBar", "Enregistrement")},
+    {MediaButton::Eject, QStyle::SP_CustomBase, "\u23CF", QT_TRANSLATE_NOOP("QtMediaBar", "Éjecter")},
 }};
 
 }  // namespace
@@ -48,8 +48,8 @@ QtMediaBar::QtMediaBar(MediaDevice& device, QWidget* parent, std::function<void(
     } else {
       button->setText(QString::fromUtf8(face.text));
     }
-    button->setToolTip(QString::fromUtf8(face.tip));
-    button->setAccessibleName(QString::fromUtf8(face.tip));
+    button->setToolTip(tr(face.tip));
+    button->setAccessibleName(tr(face.tip));
     button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(button, &QToolButton::clicked, this, [this, which = face.button] { Clicked(which); });

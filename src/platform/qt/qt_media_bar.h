@@ -3,6 +3,7 @@
 // pause, stop, previous, next, step, back, record, eject), each enabled only
 // while the device can do what it stands for, and operating that device.
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -16,6 +17,8 @@ class MediaDevice;
 enum class MediaButton;
 
 class QtMediaBar : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(QtMediaBar)
+
  public:
   // `pressed` hears of each press before the device does it.
   QtMediaBar(MediaDevice& device, QWidget* parent, std::function<void(MediaButton)> pressed = {});

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_message_boxes.h"
+#include "platform/interface_texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -54,15 +55,15 @@ QMessageBox::Icon IconOf(BoxIcon icon) {
 }
 
 // The boxes speak the language of their texts, as the dialogs' own buttons do.
-QString FrenchText(Std button) {
+QString ButtonText(Std button) {
   switch (button) {
     case Std::Ok: return QStringLiteral("OK");
-    case Std::Cancel: return QStringLiteral("Annuler");
-    case Std::Yes: return QStringLiteral("&Oui");
-    case Std::No: return QStringLiteral("&Non");
-    case Std::Abort: return QStringLiteral("&Abandonner");
-    case Std::Retry: return QString::fromUtf8("&RÃ©essayer"_cp1252);
-    case Std::Ignore: return QStringLiteral("&Ignorer");
+    case Std::Cancel: return QtMessageBoxes::tr("Annuler");
+    case Std::Yes: return QtMessageBoxes::tr("&Oui");
+    case Std::No: return QtMessageBoxes::tr("&Non");
+    case Std::Abort: return QtMessageBoxes::tr("&Abandonner");
+    case Std::Retry: return QtMessageBoxes::tr("&Réessayer");
+    case Std::Ignore: return QtMessageBoxes::tr("&Ignorer");
     default: return {};
   }
 }
@@ -100,9 +101,9 @@ BoxAnswer QtMessageBoxes::AskSafely(std::string_view text, std::string_view capt
   for (const auto& [button, answer] : set.buttons) standard |= button;
   box.setStandardButtons(standard);
   for (const auto& [button, answer] : set.buttons) {
-    box.button(button)->setText(answer == BoxAnswer::Recover ? QString::fromUtf8("&R\xC3\xA9"
-                                                                                 "cup\xC3\xA9rer")
-                                                             : FrenchText(button));
+    box.button(button)->setText(answer == BoxAnswer::Recover ? tr("&R\xC3\xA9"
+                                                                  "cup\xC3\xA9rer")
+                                                             : ButtonText(button));
   }
   box.setDefaultButton(set.buttons.front().first);
   for (const auto& [button, answer] : set.buttons) {

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_page_file_printer.h"
+#include "platform/interface_texts.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -21,7 +22,8 @@ QPageLayout Layout(bool landscape) {
 }
 
 std::string CannotWrite(const std::string& file) {
-  return "Impossible d'écrire le fichier "_cp1252 + Utf8ToWindows1252(file);
+  return WithArguments(SELVARUNE_TEXT("PageFilePrinter", "Impossible d'écrire le fichier %1"),
+                       {Utf8ToWindows1252(file)});
 }
 
 }  // namespace
@@ -35,7 +37,9 @@ PageFilePrinter::~PageFilePrinter() = default;
 void PageFilePrinter::BeginJob() {
   const bool pdf = file_ && EndsWithIgnoringAsciiCase(*file_, ".pdf");
   if (file_ && !pdf && !EndsWithIgnoringAsciiCase(*file_, ".png"))
-    throw ArboError("SELVARUNE_PRINT_TO doit nommer un fichier .pdf ou .png : " + Utf8ToWindows1252(*file_));
+    throw ArboError(
+        WithArguments(SELVARUNE_TEXT("PageFilePrinter", "SELVARUNE_PRINT_TO doit nommer un fichier .pdf ou .png : %1"),
+                      {Utf8ToWindows1252(*file_)}));
   painter_ = std::make_unique<QPainter>();
   if (pdf) {
     bytes_.clear();

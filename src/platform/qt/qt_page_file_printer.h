@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QSize>
 #include <memory>
@@ -22,6 +23,8 @@ class QPdfWriter;
 namespace selvarune {
 
 class PageFilePrinter : public Printer {
+  Q_DECLARE_TR_FUNCTIONS(PageFilePrinter)
+
  public:
   static constexpr int kDotsPerInch = 96;
   // The page in dots.

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_printer.h"
+#include "platform/interface_texts.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -42,9 +43,9 @@ void QtPrinter::BeginJob() {
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setOutputFileName(QString::fromStdString(*qtPdf_));
   } else if (info.isNull()) {
-    throw ArboError(
-        "Aucune imprimante n'est disponible.\nInstallez une imprimante, ou nommez un fichier .pdf ou .png dans "
-        "SELVARUNE_PRINT_TO.");
+    throw ArboError(SELVARUNE_TEXT("QtPrinter",
+                                   "Aucune imprimante n'est disponible.\nInstallez une imprimante, ou nommez un "
+                                   "fichier .pdf ou .png dans SELVARUNE_PRINT_TO."));
   } else {
     printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
   }
@@ -60,7 +61,8 @@ void QtPrinter::BeginJob() {
     painter_.reset();
     const QString name = qtPdf_ ? QString::fromStdString(*qtPdf_) : info.printerName();
     printer_.reset();
-    throw ArboError("L'impression n'a pas pu commencer sur l'imprimante " + ToWindows1252(name));
+    throw ArboError(WithArguments(SELVARUNE_TEXT("QtPrinter", "L'impression n'a pas pu commencer sur l'imprimante %1"),
+                                  {ToWindows1252(name)}));
   }
 }
 
@@ -92,7 +94,7 @@ void QtPrinter::EndJob() {
   const bool sent = painter_->end();
   painter_.reset();
   printer_.reset();
-  if (!sent) throw ArboError("L'imprimante a refusé la page"_cp1252);
+  if (!sent) throw ArboError(SELVARUNE_TEXT("QtPrinter", "L'imprimante a refusé la page"));
 }
 
 }  // namespace selvarune

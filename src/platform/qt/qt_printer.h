@@ -4,6 +4,7 @@
 // SELVARUNE_PRINT_TO=FILE.pdf (or .png) the page goes into that file instead
 // (PageFilePrinter), for machines without a printer.
 
+#include <QCoreApplication>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ namespace selvarune {
 std::optional<std::string> PrintToSetting();
 
 class QtPrinter : public Printer {
+  Q_DECLARE_TR_FUNCTIONS(QtPrinter)
+
  public:
   static constexpr int kDotsPerInch = 300;  // the printer's dot
   explicit QtPrinter(std::optional<std::string> printTo = PrintToSetting());

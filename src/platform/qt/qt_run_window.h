@@ -4,6 +4,7 @@
 // turns mouse, keys, the timer and media end reports into RunEvents, and ends
 // its modal showing after the outermost event whose work asks for it.
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRegion>
@@ -26,6 +27,8 @@ class QtMediaBar;
 class QtSceneAccessibility;
 
 class QtRunWindow : public QWidget, public RunWindow {
+  Q_DECLARE_TR_FUNCTIONS(QtRunWindow)
+
  public:
   // The media devices' end reports reach the run through this window while it runs.
   explicit QtRunWindow(MediaDevices& media, QWidget* parent = nullptr);

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_windows1252.h"
+#include "platform/interface_texts.h"
 
 #include <QList>
 #include <cstdio>
@@ -45,11 +46,15 @@ std::string RefusalOfCharactersOutside1252(const QString& text) {
   if (outside.empty()) return {};
   std::string names;
   for (const char32_t codePoint : outside) names += (names.empty() ? "" : ", ") + CodePointName(codePoint);
-  return (outside.size() == 1 ? "Caract\xE8re absent de windows-1252, refus\xE9 : "
-                              : "Caract\xE8res absents de windows-1252, refus\xE9s : ") +
-         names +
-         "\nLes arbos ne s'\xE9"
-         "crivent qu'avec les lettres et signes d'Europe de l'Ouest.";
+  return WithArguments(outside.size() == 1 ? SELVARUNE_TEXT("Windows1252",
+                                                            "Caractère absent de windows-1252, refusé : %1\n"
+                                                            "Les arbos ne s'écrivent qu'avec les lettres et signes "
+                                                            "d'Europe de l'Ouest.")
+                                           : SELVARUNE_TEXT("Windows1252",
+                                                            "Caractères absents de windows-1252, refusés : %1\n"
+                                                            "Les arbos ne s'écrivent qu'avec les lettres et signes "
+                                                            "d'Europe de l'Ouest."),
+                       {names});
 }
 
 std::string ToWindows1252Showing(const QString& text) {

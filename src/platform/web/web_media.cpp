@@ -16,6 +16,7 @@
 #include "platform/media/play_engine.h"
 #include "platform/media/timeline_queue.h"
 #include "platform/media/ui_queue.h"
+#include "platform/run_window.h"
 #include "platform/web/web_page.h"
 
 namespace selvarune {
@@ -130,8 +131,14 @@ class VideoDevice : public MediaDevice {
   }
   std::uint32_t ErrorNumber() const override { return sound_->ErrorNumber(); }
   std::string ErrorText() const override { return sound_->ErrorText(); }
-  void SetControlBar(const Rect& bounds, bool visible) override { sound_->SetControlBar(bounds, visible); }
-  void SetRunWindow(RunWindow* window) override { sound_->SetRunWindow(window); }
+  // The bar is this device's, so that the window finds it among the run's.
+  void SetControlBar(const Rect& bounds, bool visible) override {
+    if (window_ != nullptr) window_->ShowControlBar(*this, bounds, visible);
+  }
+  void SetRunWindow(RunWindow* window) override {
+    window_ = window;
+    sound_->SetRunWindow(window);
+  }
   bool CanDo(MediaButton button) const override { return sound_->CanDo(button); }
   void Do(MediaButton button) override { sound_->Do(button); }
 
@@ -142,6 +149,7 @@ class VideoDevice : public MediaDevice {
   }
   std::unique_ptr<AudioDevice> sound_;
   const MediaTranscript& transcript_;
+  RunWindow* window_ = nullptr;
   bool shown_ = false;
 };
 

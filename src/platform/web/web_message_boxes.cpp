@@ -57,11 +57,21 @@ const char* IconName(BoxIcon icon) {
 }  // namespace
 
 BoxAnswer WebMessageBoxes::Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) {
+  return Ask(text, caption, buttons, icon, std::nullopt);
+}
+
+BoxAnswer WebMessageBoxes::Ask(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon,
+                               std::optional<BoxAnswer> expected) {
   const ButtonSet set = ButtonsOf(buttons);
   std::vector<std::string> labels;
-  for (const auto& button : set.buttons) labels.emplace_back(button.first);
+  int expectedIndex = -1;
+  for (const auto& button : set.buttons) {
+    if (expected == button.second) expectedIndex = static_cast<int>(labels.size());
+    labels.emplace_back(button.first);
+  }
   const std::string title = caption.empty() ? application_.Title() : std::string(caption);
-  const int chosen = page::ShowBox(Windows1252ToUtf8(text), Windows1252ToUtf8(title), labels, IconName(icon));
+  const int chosen =
+      page::ShowBox(Windows1252ToUtf8(text), Windows1252ToUtf8(title), labels, IconName(icon), expectedIndex);
   if (chosen < 0 || chosen >= static_cast<int>(set.buttons.size())) return set.escape;
   return set.buttons[static_cast<std::size_t>(chosen)].second;
 }

@@ -29,7 +29,7 @@ int WebShell::Execute(const std::string& file, const std::string& parameters, co
   (void)mode;
   const auto found = paths_.Resolve(file);
   if (!found) return kNotFound;
-  if (!IsDocument(*found) || found->rfind(pageFolder_, 0) != 0) return kNoProgram;
+  if (!IsDocument(*found) || found->rfind(pageFolder_, 0) != 0) return kShellNoProgram;
   page::OpenInNewTab(Windows1252ToUtf8(found->substr(pageFolder_.size())));
   return 33;
 }

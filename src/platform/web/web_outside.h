@@ -13,8 +13,7 @@ class Paths;
 
 class WebShell : public Shell {
  public:
-  // The result codes the desktop gives: no program could be started.
-  static constexpr int kNoProgram = 31;
+  // The result codes the desktop gives (kShellNoProgram: no program could be started).
   static constexpr int kNotFound = 2;
   // `pageFolder` is where the page's files lie in its file system ("/arbo/").
   WebShell(const Paths& paths, std::string pageFolder) : paths_(paths), pageFolder_(std::move(pageFolder)) {}
@@ -52,6 +51,7 @@ class WebSystemFacts : public SystemFacts {
   std::vector<std::string> ProgramParameters() const override { return parameters_; }
   std::string ProgramPath() const override { return "/selvarune-run"; }
   MemoryFigures Memory() const override;
+  bool InBrowser() const override { return true; }
 
  private:
   std::vector<std::string> parameters_;

@@ -6,16 +6,24 @@
 // Each call hands over to the page's script (selvarune-page.js), which owns the
 // canvas, the dialogs and the media elements.
 
+// Each wait notes how much of the Asyncify stack its suspension took
+// (Module.asyncifyPeak, for bench/web_budgets): the saved frames lie between
+// the data's 12-byte header and its current position.
 // clang-format off
+EM_JS(void, js_note_suspension, (), {
+  if (Asyncify.currData) Module.asyncifyPeak = Math.max(Module.asyncifyPeak || 0, HEAP32[Asyncify.currData >> 2] - Asyncify.currData - 12);
+});
 EM_JS(void, js_set_canvas_size, (int width, int height), { Module.page.setCanvasSize(width, height); });
 EM_JS(void, js_draw, (const void* pixels, int stride, int x, int y, int width, int height), {
   Module.page.draw(HEAPU8, pixels, stride, x, y, width, height);
 });
 EM_JS(void, js_set_title, (const char* title), { Module.page.setTitle(UTF8ToString(title)); });
 EM_JS(void, js_set_cursor, (const char* css), { Module.page.setCursor(UTF8ToString(css)); });
-EM_ASYNC_JS(int, js_show_box, (const char* text, const char* caption, const char* buttons, const char* icon), {
-  return await Module.page.showBox(UTF8ToString(text), UTF8ToString(caption), UTF8ToString(buttons).split("\n"),
-                                   UTF8ToString(icon));
+EM_ASYNC_JS(int, js_show_box, (const char* text, const char* caption, const char* buttons, const char* icon, int expected), {
+  const chosen = await Module.page.showBox(UTF8ToString(text), UTF8ToString(caption),
+                                          UTF8ToString(buttons).split("\n"), UTF8ToString(icon), expected);
+  js_note_suspension();
+  return chosen;
 });
 EM_JS(int, js_text_size, (const char* text, const char* font, int* size), {
   const box = Module.page.textBox(UTF8ToString(text), UTF8ToString(font));
@@ -32,7 +40,23 @@ EM_JS(void, js_media_play, (int device, double milliseconds, double length), {
 });
 EM_JS(double, js_media_halt, (int device), { return Module.page.mediaHalt(device); });
 EM_JS(void, js_media_show, (int device, int x, int y, int visible), { Module.page.mediaShow(device, x, y, visible); });
-EM_ASYNC_JS(int, js_media_wait_ended, (int device), { return await Module.page.mediaWaitEnded(device); });
+EM_ASYNC_JS(int, js_media_wait_ended, (int device), {
+  const failed = await Module.page.mediaWaitEnded(device);
+  js_note_suspension();
+  return failed;
+});
+EM_ASYNC_JS(void, js_sleep, (int milliseconds), {
+  await new Promise((resolve) => setTimeout(resolve, milliseconds));
+  js_note_suspension();
+});
+EM_JS(void, js_show_memo, (int x, int y, int width, int height, const char* text), {
+  Module.page.showMemo(x, y, width, height, UTF8ToString(text));
+});
+EM_JS(void, js_hide_memo, (), { Module.page.hideMemo(); });
+EM_JS(void, js_show_bar, (int number, int x, int y, int width, int height, int visible), {
+  Module.page.showBar(number, x, y, width, height, visible);
+});
+EM_JS(void, js_enable_bar_buttons, (int number, int enabled), { Module.page.enableBarButtons(number, enabled); });
 EM_JS(void, js_start_timer, (int interval), { Module.page.startTimer(interval); });
 EM_JS(void, js_stop_timer, (), { Module.page.stopTimer(); });
 EM_JS(void, js_open_in_new_tab, (const char* url), { window.open(UTF8ToString(url), "_blank"); });
@@ -56,10 +80,10 @@ void SetTitle(const std::string& title) { js_set_title(title.c_str()); }
 void SetCursor(const std::string& css) { js_set_cursor(css.c_str()); }
 
 int ShowBox(const std::string& text, const std::string& caption, const std::vector<std::string>& buttons,
-            const std::string& icon) {
+            const std::string& icon, int expected) {
   std::string labels;
   for (const std::string& label : buttons) labels += (labels.empty() ? "" : "\n") + label;
-  return js_show_box(text.c_str(), caption.c_str(), labels.c_str(), icon.c_str());
+  return js_show_box(text.c_str(), caption.c_str(), labels.c_str(), icon.c_str(), expected);
 }
 
 std::vector<std::uint8_t> TextCoverage(const std::string& text, const std::string& font, bool underline, bool strikeOut,
@@ -79,6 +103,14 @@ void MediaPlay(int device, double milliseconds, double length) { js_media_play(d
 double MediaHalt(int device) { return js_media_halt(device); }
 void MediaShow(int device, int x, int y, bool visible) { js_media_show(device, x, y, visible); }
 bool MediaWaitEnded(int device) { return js_media_wait_ended(device) != 0; }
+void ShowMemo(const Rect& bounds, const std::string& text) {
+  js_show_memo(bounds.left, bounds.top, bounds.Width(), bounds.Height(), text.c_str());
+}
+void HideMemo() { js_hide_memo(); }
+void ShowBar(int number, const Rect& bounds, bool visible) {
+  js_show_bar(number, bounds.left, bounds.top, bounds.Width(), bounds.Height(), visible);
+}
+void EnableBarButtons(int number, int enabled) { js_enable_bar_buttons(number, enabled); }
 void StartTimer(int intervalMilliseconds) { js_start_timer(intervalMilliseconds); }
 void StopTimer() { js_stop_timer(); }
 void OpenInNewTab(const std::string& url) { js_open_in_new_tab(url.c_str()); }
@@ -86,8 +118,6 @@ void PrintCanvas() { js_print_canvas(); }
 double Now() { return js_now(); }
 void PostWork() { js_post_work(); }
 void Finished(int code) { js_finished(code); }
-void SleepMilliseconds(int milliseconds) {
-  emscripten_sleep(static_cast<unsigned>(milliseconds > 0 ? milliseconds : 0));
-}
+void SleepMilliseconds(int milliseconds) { js_sleep(milliseconds > 0 ? milliseconds : 0); }
 
 }  // namespace selvarune::page

@@ -20,9 +20,10 @@ void SetTitle(const std::string& title);
 void SetCursor(const std::string& css);
 
 // Shows the page's box with `buttons` (their labels), waits for a click, and
-// returns the index clicked, or -1 when the box was closed.
+// returns the index clicked, or -1 when the box was closed. `expected` (a
+// test's answer, -1 for none) is marked on the box for the test's hand.
 int ShowBox(const std::string& text, const std::string& caption, const std::vector<std::string>& buttons,
-            const std::string& icon);
+            const std::string& icon, int expected = -1);
 
 // Draws `text` with the CSS `font` on the page's scratch canvas and returns
 // its coverage, one byte per pixel, `width` x `height` (the text's box).
@@ -38,6 +39,14 @@ double MediaHalt(int device);
 void MediaShow(int device, int x, int y, bool visible);
 // Waits until the play started last has ended (true when it failed).
 bool MediaWaitEnded(int device);
+
+// The memo box: read-only text with a vertical scroll bar over the canvas.
+void ShowMemo(const Rect& bounds, const std::string& text);
+void HideMemo();
+// Control bar `number` at `bounds` over the canvas; its clicks come back as
+// Bar events (the number and the button). `enabled`: one bit per button.
+void ShowBar(int number, const Rect& bounds, bool visible);
+void EnableBarButtons(int number, int enabled);
 
 void StartTimer(int intervalMilliseconds);
 void StopTimer();

@@ -1,5 +1,6 @@
 #include "platform/web/web_run_window.h"
 
+#include "platform/media.h"
 #include "platform/web/web_page.h"
 #include "platform/windows1252.h"
 
@@ -22,6 +23,38 @@ void WebRunWindow::Present(const Rect& area) {
     return;
   }
   page::Draw(surface_, area);
+}
+
+void WebRunWindow::ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) text += (i != 0 ? "\n" : "") + Windows1252ToUtf8(lines[i]);
+  page::ShowMemo(bounds, text);
+}
+
+void WebRunWindow::HideMemo() { page::HideMemo(); }
+
+void WebRunWindow::ShowControlBar(MediaDevice& device, const Rect& bounds, bool visible) {
+  std::size_t number = 0;
+  while (number < bars_.size() && bars_[number].device != &device) ++number;
+  if (number == bars_.size()) bars_.push_back({&device, visible});
+  bars_[number].visible = visible;
+  page::ShowBar(static_cast<int>(number), bounds, visible);
+  RefreshBars();
+}
+
+MediaDevice* WebRunWindow::BarDevice(int number) const {
+  if (number < 0 || number >= static_cast<int>(bars_.size())) return nullptr;
+  return bars_[static_cast<std::size_t>(number)].device;
+}
+
+void WebRunWindow::RefreshBars() const {
+  for (std::size_t number = 0; number < bars_.size(); ++number) {
+    if (!bars_[number].visible) continue;
+    int enabled = 0;
+    for (int button = 0; button < kMediaButtonCount; ++button)
+      if (bars_[number].device->CanDo(static_cast<MediaButton>(button))) enabled |= 1 << button;
+    page::EnableBarButtons(static_cast<int>(number), enabled);
+  }
 }
 
 void WebRunWindow::StartTimer(int intervalMilliseconds) { page::StartTimer(intervalMilliseconds); }

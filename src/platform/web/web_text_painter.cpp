@@ -1,5 +1,6 @@
 #include "platform/web/web_text_painter.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -22,23 +23,24 @@ const char* FamilyOf(const std::string& face) {
   return found != families.end() ? found->second : nullptr;
 }
 
-Pixel Blend(Pixel under, Pixel colour, unsigned coverage) {
-  const auto mix = [coverage](unsigned a, unsigned b) { return (a * (255 - coverage) + b * coverage + 127) / 255; };
-  const unsigned r = mix((under >> 16) & 0xFF, (colour >> 16) & 0xFF);
-  const unsigned g = mix((under >> 8) & 0xFF, (colour >> 8) & 0xFF);
-  const unsigned b = mix(under & 0xFF, colour & 0xFF);
-  return kBlack | (r << 16) | (g << 8) | b;
+// As the desktop sizes a face: a negative height is the em, a positive one the
+// cell (ascent plus descent), the em scaled so that the face's cell fills it.
+int EmPixels(const TextFont& font) {
+  const int height = font.height == 0 ? 13 : std::abs(font.height);
+  if (font.height <= 0) return height;
+  int width = 0;
+  int cell = 0;
+  page::TextCoverage("", CssFont(font, height), false, false, width, cell);
+  return cell > 0 && cell != height ? std::max(1, height * height / cell) : height;
 }
 
 }  // namespace
 
-std::string CssFont(const TextFont& font) {
-  // A positive height is the cell (ascent plus descent); the em is about 7/8 of it.
-  const int size = font.height == 0 ? 13 : font.height < 0 ? -font.height : std::max(1, font.height * 7 / 8);
+std::string CssFont(const TextFont& font, int pixels) {
   std::string css;
   if (font.italic) css += "italic ";
   if (font.bold) css += "bold ";
-  css += std::to_string(size) + "px ";
+  css += std::to_string(pixels) + "px ";
   const std::string face = Windows1252ToUtf8(font.faceName);
   const char* family = FamilyOf(font.faceName);
   css += family != nullptr ? std::string(family) : "'" + face + "', sans-serif";
@@ -49,8 +51,8 @@ Rect WebTextPainter::Draw(Bitmap& target, int x, int y, std::string_view text, c
   if (text.empty()) return {};
   int width = 0;
   int height = 0;
-  const std::vector<std::uint8_t> coverage =
-      page::TextCoverage(Windows1252ToUtf8(text), CssFont(font), font.underline, font.strikeOut, width, height);
+  const std::vector<std::uint8_t> coverage = page::TextCoverage(Windows1252ToUtf8(text), CssFont(font, EmPixels(font)),
+                                                                font.underline, font.strikeOut, width, height);
   // A colour reference has red in its low byte.
   const auto reference = static_cast<std::uint32_t>(font.colour);
   const Pixel colour = kBlack | ((reference & 0xFF) << 16) | (reference & 0xFF00) | ((reference >> 16) & 0xFF);
@@ -59,8 +61,9 @@ Rect WebTextPainter::Draw(Bitmap& target, int x, int y, std::string_view text, c
     Pixel* line = target.Row(row);
     const std::uint8_t* cover = coverage.data() + static_cast<std::size_t>(row - y) * static_cast<std::size_t>(width);
     for (int column = area.left; column < area.right; ++column) {
-      const unsigned c = cover[column - x];
-      if (c != 0) line[column] = Blend(line[column], colour, c);
+      // Smoothed coverage against the desktop's unsmoothed strokes: this
+      // threshold gives the closest ink (see the web player's text test).
+      if (cover[column - x] >= 144) line[column] = colour;
     }
   }
   return area;

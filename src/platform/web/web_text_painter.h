@@ -1,6 +1,7 @@
 #pragma once
-// Text drawn by the browser with the same faces as the desktop (the export
-// ships them as web fonts), blended into the picture in the text's colour.
+// Text drawn by the browser with the same faces and sizes as the desktop (the
+// export ships them as web fonts) and, as there, without smoothing: each pixel
+// the glyphs cover at least half takes the text's colour.
 
 #include <string>
 
@@ -8,8 +9,9 @@
 
 namespace selvarune {
 
-// The CSS font of a Windows face: "bold italic 13px 'Liberation Sans', sans-serif".
-std::string CssFont(const TextFont& font);
+// The CSS font of a Windows face at `pixels` to the em:
+// "bold italic 13px 'Liberation Sans', sans-serif".
+std::string CssFont(const TextFont& font, int pixels);
 
 class WebTextPainter : public TextPainter {
  public:

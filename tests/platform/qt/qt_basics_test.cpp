@@ -349,6 +349,32 @@ TEST_F(QtFileDialogsTest, TheListsNameFoldersAndFileTypesInFrench) {
   EXPECT_NE(pictureType, QStringLiteral("Windows BMP image"));
 }
 
+// The folder proposed is there to be chosen, even before it exists; made for
+// the dialog, it goes again when another is chosen or the dialog cancelled.
+TEST_F(QtFileDialogsTest, TheFolderDialogOpensOnTheFolderProposed) {
+  request.initialPath = In("jeu-web");
+  QDir(folder.path()).mkdir(QStringLiteral("autre"));
+  struct Case {
+    const char* typed;  // nullptr: cancelled
+    std::optional<std::string> chosen;
+    bool proposedRemains;
+  };
+  for (const Case& c : {Case{"", In("jeu-web"), true}, Case{"autre", In("autre"), false}, Case{nullptr, {}, false}}) {
+    SCOPED_TRACE(c.typed != nullptr ? c.typed : "cancelled");
+    QDir(In("jeu-web").c_str()).removeRecursively();
+    ModalAnswers answers;
+    answers.Then([&c](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      if (c.typed == nullptr) return dialog->reject();
+      if (*c.typed != '\0') dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(c.typed);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(dialogs.Folder(request), c.chosen);
+    EXPECT_EQ(QFileInfo::exists(In("jeu-web").c_str()), c.proposedRemains);
+  }
+}
+
 TEST_F(QtFileDialogsTest, OpenGivesAnExistingFileAndNothingOnCancel) {
   std::ofstream(In("DEMO.ARB")) << "x";
   request.initialPath = In("DEMO.ARB");
