@@ -2,6 +2,7 @@
 // What the media fuzz targets share: a bounded read of a sound; a play through
 // the run's own headless devices on the virtual clock.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -17,12 +18,13 @@
 
 namespace selvarune::fuzzing {
 
-// Reads at most `most` frames, then seeks a third into the medium and reads a little more.
+// Reads at most `most` frames, then seeks a third into the medium (no further
+// than `most`: a seek decodes up to the place) and reads a little more.
 inline void ReadSome(AudioSource& source, std::size_t most) {
   std::vector<float> buffer(1024 * 2);
   std::size_t total = 0;
   for (std::size_t n; total < most && (n = source.Read(buffer.data(), 1024)) > 0;) total += n;
-  source.Seek(source.Length() / 3);
+  source.Seek(std::min<std::uint64_t>(source.Length() / 3, most));
   source.Read(buffer.data(), 1024);
 }
 
