@@ -177,7 +177,9 @@ TEST_F(SoundLengthsTest, ALyingHeaderIsCheckedAtTheFirstPlayAndTheEndComesWhenTh
       }
     }
     const std::uint64_t heard = c.seconds > 0 ? c.seconds * 44100 : FramesReadThrough(file);
-    if (c.damagedBlocks > 0) EXPECT_LT(heard, OutputFrames(kMsBlocks * 500, 22050, 44100));
+    if (c.damagedBlocks > 0) {
+      EXPECT_LT(heard, OutputFrames(kMsBlocks * 500, 22050, 44100));
+    }
 
     VirtualClock clock;
     VirtualTimeline timeline(clock);
