@@ -89,7 +89,9 @@ void AudioResampler::Flush(std::vector<float>& out) {
 }
 
 void AudioResampler::Reset() {
-  swr_free(&swr_);
+  // Initialised again for the same rates, the context forgets the samples it
+  // held but keeps its filters, whose making is most of the cost of a start.
+  if (swr_ != nullptr && swr_init(swr_) < 0) swr_free(&swr_);
   holding_ = false;
   flushed_ = false;
 }
