@@ -20,9 +20,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -126,9 +128,28 @@ struct Editor {
   EditorWindows windows;
   Arbo arbo;
   std::unique_ptr<MainWindow> form;
+  // The window's controls the edits drive, by their object names, found once.
+  template <typename T>
+  T* Control(const char* name) const {
+    return form->findChild<T*>(QString::fromLatin1(name));
+  }
+  QListWidget* initList = nullptr;
+  QListWidget* sceneList = nullptr;
+  QPushButton* addSceneButton = nullptr;
+  QAction* renameSceneItem = nullptr;
+  QAction* undoItem = nullptr;
+  QTabBar* pageTabs = nullptr;
+  QPlainTextEdit* scriptMemo = nullptr;
 
   explicit Editor(int scenes) {
     form = std::make_unique<MainWindow>(arbo, services, windows);
+    initList = Control<QListWidget>("initList");
+    sceneList = Control<QListWidget>("sceneList");
+    addSceneButton = Control<QPushButton>("addSceneButton");
+    renameSceneItem = Control<QAction>("renameSceneItem");
+    undoItem = Control<QAction>("undoItem");
+    pageTabs = Control<QTabBar>("pageTabs");
+    scriptMemo = Control<QPlainTextEdit>("scriptMemo");
     form->show();
     // Opened from its file, as the author opens it.
     const fs::path file = fs::temp_directory_path() / ("selvarune-bench-editor-" + std::to_string(::getpid()) + ".arb");
@@ -143,39 +164,38 @@ struct Editor {
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(control, &press);
   }
-  void SelectInit(int row) { form->initList_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect); }
+  void SelectInit(int row) { initList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect); }
 };
 
 // Each iteration is one edit, with whatever puts the arbo back outside the timing.
 void BM_Edit(benchmark::State& state, const char* edit) {
   Editor editor(static_cast<int>(state.range(0)));
-  MainWindow& form = *editor.form;
   const std::string kind = edit;
   int round = 0;
   for (auto _ : state) {
     if (kind == "add_scene") {
       editor.queries.answers = {"NOUVELLE" + std::to_string(round)};
-      form.addSceneButton_->click();
+      editor.addSceneButton->click();
     } else if (kind == "rewrite_entry") {
       editor.SelectInit(1);
       editor.queries.answers = {round % 2 == 0 ? "WAV(SONS\\AUTRE.WAV,2)" : "WAV(SONS\\AMBIANCE.WAV,2)"};
-      emit form.initList_->itemDoubleClicked(form.initList_->item(1));
+      emit editor.initList->itemDoubleClicked(editor.initList->item(1));
     } else if (kind == "remove_entry") {
       editor.SelectInit(0);
-      Editor::Press(form.initList_, Qt::Key_Delete);
+      Editor::Press(editor.initList, Qt::Key_Delete);
     } else if (kind == "rename_scene") {
       editor.queries.answers = {"RENOMMEE" + std::to_string(round)};
-      form.renameSceneItem_->trigger();
+      editor.renameSceneItem->trigger();
     } else if (kind == "move_scene") {
-      Editor::Press(form.sceneList_, round % 2 == 0 ? Qt::Key_Down : Qt::Key_Up, Qt::ControlModifier);
+      Editor::Press(editor.sceneList, round % 2 == 0 ? Qt::Key_Down : Qt::Key_Up, Qt::ControlModifier);
     } else if (kind == "move_entry") {
       editor.SelectInit(round % 2 == 0 ? 0 : 1);
-      Editor::Press(form.initList_, round % 2 == 0 ? Qt::Key_Down : Qt::Key_Up);
+      Editor::Press(editor.initList, round % 2 == 0 ? Qt::Key_Down : Qt::Key_Up);
     }
     QApplication::processEvents();
     state.PauseTiming();
     if (kind == "add_scene" || kind == "remove_entry") {
-      form.undoItem_->trigger();
+      editor.undoItem->trigger();
       QApplication::processEvents();
     }
     ++round;
@@ -263,23 +283,22 @@ void BM_GraphZoom(benchmark::State& state) {
 // the longest of those keys, its paint included.
 void BM_ScriptTyping(benchmark::State& state) {
   Editor editor(static_cast<int>(state.range(0)));
-  MainWindow& form = *editor.form;
   double worst = 0;
   for (auto _ : state) {
-    form.pageTabs_->setCurrentIndex(1);
+    editor.pageTabs->setCurrentIndex(1);
     QApplication::processEvents();
     for (int key = 0; key < 10; ++key) {
       const auto begin = std::chrono::steady_clock::now();
       QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-      QApplication::sendEvent(form.scriptMemo_, &press);
-      form.scriptMemo_->viewport()->repaint();
+      QApplication::sendEvent(editor.scriptMemo, &press);
+      editor.scriptMemo->viewport()->repaint();
       QApplication::processEvents();
       worst =
           std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
     state.PauseTiming();
-    form.scriptMemo_->undo();  // the typing taken back: the page reads as it was written
-    form.pageTabs_->setCurrentIndex(0);
+    editor.scriptMemo->undo();  // the typing taken back: the page reads as it was written
+    editor.pageTabs->setCurrentIndex(0);
     QApplication::processEvents();
     state.ResumeTiming();
   }

@@ -16,10 +16,11 @@ extern char** environ;
 
 namespace selvarune {
 
-// Runs a program with its arguments, no shell in between, its output thrown
-// away and its error output into the file `errors` when given; its exit
-// code, -1 when it could not run or did not exit.
-inline int RunQuietly(const std::vector<std::string>& arguments, const std::string& errors = {}) {
+// Starts a program with its arguments, no shell in between, its output thrown
+// away and its error output into the file `errors` when given; its process
+// number, -1 when it could not start.
+inline pid_t StartQuietly(const std::vector<std::string>& arguments, const std::string& errors = {},
+                          char** environment = environ) {
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -29,9 +30,15 @@ inline int RunQuietly(const std::vector<std::string>& arguments, const std::stri
   posix_spawn_file_actions_addopen(&actions, 2, errors.empty() ? "/dev/null" : errors.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t child = 0;
-  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environment);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
+  return spawned == 0 ? child : -1;
+}
+
+// The same, waited for: its exit code, -1 when it could not run or did not exit.
+inline int RunQuietly(const std::vector<std::string>& arguments, const std::string& errors = {}) {
+  const pid_t child = StartQuietly(arguments, errors);
+  if (child < 0) return -1;
   int status = 0;
   if (waitpid(child, &status, 0) != child) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -528,6 +528,30 @@
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>Choisit le fichier de l&apos;image</source>
+        <translation>Chooses the picture&apos;s file</translation>
+    </message>
+    <message>
+        <source>Place l&apos;image sur le fond de la scène</source>
+        <translation>Places the picture on the scene&apos;s background</translation>
+    </message>
+    <message>
+        <source>Choisit le fichier</source>
+        <translation>Chooses the file</translation>
+    </message>
+    <message>
+        <source>Choisit le programme</source>
+        <translation>Chooses the program</translation>
+    </message>
+    <message>
+        <source>Choisit la police du texte</source>
+        <translation>Chooses the text&apos;s font</translation>
+    </message>
+    <message>
+        <source>Place le texte sur le fond de la scène</source>
+        <translation>Places the text on the scene&apos;s background</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindow</name>
@@ -1291,6 +1315,10 @@ Go on all the same?</translation>
         <source> (voulu %1 ?)</source>
         <translation> (meant %1?)</translation>
     </message>
+    <message>
+        <source>Images qui clignotent plus de trois fois par seconde : un danger pour les visiteurs épileptiques photosensibles</source>
+        <translation>Pictures flashing more than three times a second: a danger to visitors with photosensitive epilepsy</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1966,6 +1994,40 @@ A state saved automatically on %2 can be recovered.</translation>
         <source>Le lecteur Web n&apos;est pas installé : l&apos;export est impossible.</source>
         <translation>The web player is not installed: the export cannot be made.</translation>
     </message>
+    <message>
+        <source>Descri&amp;ption de la scène…</source>
+        <translation>Scene descri&amp;ption…</translation>
+    </message>
+    <message>
+        <source>Décrit la scène active aux visiteurs qui ne voient pas l&apos;écran</source>
+        <translation>Describes the active scene to visitors who cannot see the screen</translation>
+    </message>
+    <message>
+        <source>Nom accessible</source>
+        <translation>Accessible name</translation>
+    </message>
+    <message>
+        <source>Nom de la zone dit aux visiteurs qui ne voient pas l&apos;écran (lecteur d&apos;écran, voix)</source>
+        <translation>The zone&apos;s name told to visitors who cannot see the screen (screen reader, voice)</translation>
+    </message>
+    <message>
+        <source>Description de la scène %1</source>
+        <translation>Description of the scene %1</translation>
+    </message>
+    <message>
+        <source>Ce que le lecteur d&apos;écran dit de la scène</source>
+        <translation>What the screen reader says of the scene</translation>
+    </message>
+    <message>
+        <source>Les noms accessibles n&apos;ont pu être enregistrés dans %1.
+L&apos;arbo elle-même est enregistrée.</source>
+        <translation>The accessible names could not be saved in %1.
+The arbo itself is saved.</translation>
+    </message>
+    <message>
+        <source>Les noms accessibles de %1 ne peuvent être lus : l&apos;enregistrement laissera ce fichier tel quel.</source>
+        <translation>The accessible names of %1 cannot be read: saving will leave that file as it is.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -2097,6 +2159,10 @@ A state saved automatically on %2 can be recovered.</translation>
         <source>toutes les voix de la sortie audio sont prises</source>
         <translation>every voice of the audio output is taken</translation>
     </message>
+    <message>
+        <source>Le module multimédia (%1) ne se charge pas : %2</source>
+        <translation>The media module (%1) does not load: %2</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -2197,6 +2263,22 @@ Its parentheses do not go in pairs.</translation>
     <message>
         <source>Erreur scene de départ:Aucune ou mauvais nom</source>
         <translation>Start scene error: none or wrong name</translation>
+    </message>
+    <message>
+        <source>Sous-titres illisibles : %1</source>
+        <translation>Captions cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Sous-titres sans aucun repère lisible : %1</source>
+        <translation>Captions without a single readable cue: %1</translation>
+    </message>
+    <message>
+        <source>Sous-titres : 1 repère mal formé laissé de côté dans %1</source>
+        <translation>Captions: 1 malformed cue left out in %1</translation>
+    </message>
+    <message>
+        <source>Sous-titres : %2 repères mal formés laissés de côté dans %1</source>
+        <translation>Captions: %2 malformed cues left out in %1</translation>
     </message>
 </context>
 <context>
@@ -2681,6 +2763,22 @@ Install a printer, or name a .pdf or .png file in SELVARUNE_PRINT_TO.</translati
     <message>
         <source>Titre</source>
         <translation>Title</translation>
+    </message>
+    <message>
+        <source>Accessible</source>
+        <translation>Accessible</translation>
+    </message>
+    <message>
+        <source>Au lancement, Tab, les flèches et Entrée atteignent les zones actives</source>
+        <translation>When run, Tab, the arrows and Enter reach the active zones</translation>
+    </message>
+    <message>
+        <source>Voix</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Au lancement, le lecteur dit la description des scènes, les textes et le nom de la zone choisie</source>
+        <translation>When run, the player says the scenes&apos; descriptions, the texts and the chosen zone&apos;s name</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,7 @@
   const context = canvas.getContext("2d");
   const scratch = document.createElement("canvas").getContext("2d", { willReadFrequently: true });
   const Event = { Move: 0, Down: 1, Up: 2, Click: 3, DoubleClick: 4, Character: 5, Key: 6, Tick: 7,
-                  MediaEnded: 8, PostedWork: 9, Close: 10, Bar: 11 };
+                  MediaEnded: 8, PostedWork: 9, Close: 10, Bar: 11, DelayedWork: 12 };
   let module = null;
   let boxOpen = false;
   let ended = false;
@@ -238,6 +238,19 @@
     },
     printCanvas() { window.print(); },
     postWork() { setTimeout(() => enqueue(Event.PostedWork), 0); },
+    postWorkAfter(milliseconds, number) { setTimeout(() => enqueue(Event.DelayedWork, number), milliseconds); },
+    // The captions over the bottom of the canvas, never in its picture.
+    showCaptions(lines) {
+      let band = document.getElementById("selvarune-captions");
+      if (!band) {
+        band = document.createElement("div");
+        band.id = "selvarune-captions";
+        band.setAttribute("aria-live", "polite");
+        stage.appendChild(band);
+      }
+      band.textContent = lines;
+      band.style.display = lines ? "block" : "none";
+    },
     finished(code) {
       ended = true;
       page.stopTimer();
@@ -332,7 +345,8 @@
   }
 
   // The budgets' hook (bench/web_budgets): the first picture's time after
-  // navigation, a click's dispatch time and the memory once the run is going.
+  // navigation, a click's dispatch time and the memory once the run is going;
+  // and the captions showing then, for the tests.
   function measureAfterStart(report) {
     const started = () => document.body.dataset.firstPicture;
     const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -350,8 +364,11 @@
       }
       const click = (performance.now() - before) / clicks;
       const memory = module.HEAPU8.length + (performance.memory ? performance.memory.usedJSHeapSize : 0);
+      const band = document.getElementById("selvarune-captions");
+      const captions = band && band.style.display !== "none" ? band.textContent : "";
       await fetch(report, { method: "POST",
-                            body: JSON.stringify({ bench: { firstPicture: Number(started()), click, memory, ...stackUse() } }) });
+                            body: JSON.stringify({ bench: { firstPicture: Number(started()), click, memory, captions,
+                                                            ...stackUse() } }) });
     })();
   }
 

@@ -1,14 +1,16 @@
 #pragma once
-// The action dialog: one notebook page per action kind; the page showing when
-// the author presses OK decides the kind of the new entry, and its controls
-// fill the entry's fields.
+// The action dialog: one notebook page per action kind (action_pages.cpp, an
+// ActionPage each); the page showing when the author presses OK decides the
+// kind of the new entry, and its controls fill the entry's fields.
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "dialogs/action_page.h"
 #include "model/arbo.h"
 
 class QCheckBox;
@@ -159,13 +161,39 @@ class ActionDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The pages in notebook order, each with its controls (action_pages.cpp).
+  void BuildPages();
   QWidget* NewPage(const char* caption);
-  void BuildEndToCall();
-  void BuildCurseurToBmp();
-  void BuildMediaPages();
-  void BuildExecAndText();
-  void BuildRoutine();
-  void BuildCdAndPrint();
+  ActionPage BuildNopPage(QWidget* page);
+  ActionPage BuildEndPage(QWidget* page);
+  ActionPage BuildGotoPage(QWidget* page);
+  ActionPage BuildCallPage(QWidget* page);
+  ActionPage BuildReturnPage(QWidget* page);
+  ActionPage BuildCursorPage(QWidget* page);
+  ActionPage BuildVariablePage(QWidget* page);
+  ActionPage BuildBmpPage(QWidget* page);
+  ActionPage BuildWavPage(QWidget* page);
+  ActionPage BuildMidPage(QWidget* page);
+  ActionPage BuildAnimPage(QWidget* page);
+  ActionPage BuildExecPage(QWidget* page);
+  ActionPage BuildTextPage(QWidget* page);
+  ActionPage BuildRoutinePage(QWidget* page);
+  ActionPage BuildCdPage(QWidget* page);
+  ActionPage BuildPrintPage(QWidget* page);
+  struct MediaControls {
+    const char* explanation;
+    const char* fileLabel;
+    const char* note;  // none: a video, which has a place instead
+    const char* filter;
+    QLineEdit** file;
+    QToolButton** browse;
+    QCheckBox** blocking;
+    QCheckBox** looping;
+  };
+  void BuildMediaControls(QWidget* page, const MediaControls& media);
+  ActionPage BuildSoundPage(QWidget* page, const MediaControls& media);
+  void FillJump(QListWidget* scenes, QCheckBox* reset, const ActionEntry& entry);
+  void ReadJump(QListWidget* scenes, QCheckBox* reset, ActionEntry& entry);
 
   std::unique_ptr<ActionEntry> RunDialog();
   std::unique_ptr<ActionEntry> BuildEntry();
@@ -195,6 +223,7 @@ class ActionDialog : public QDialog {
   // An edited Goto's or Call's scene that the arbo does not have: kept unless
   // the author selects one of the list.
   ShortString missingScene_;
+  std::vector<ActionPage> kindPages_;  // by ActionKind code
   QWidget* cursorPage_ = nullptr;
   bool cursorPreviewed_ = false;
   bool building_ = true;

@@ -1,7 +1,6 @@
 // The action dialog's behaviour: the entry made on OK, the scene lists, the
 // browse buttons, the routine builder, the pickers and the cursor preview.
 
-#include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -9,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -22,7 +20,6 @@
 #include "dialogs/tab_row.h"
 #include "dialogs/zone_picker.h"
 #include "model/cursor_table.h"
-#include "model/entry_kinds.h"
 #include "model/unwritable_texts.h"
 #include "platform/errors.h"
 #include "platform/file_dialogs.h"
@@ -38,12 +35,6 @@ namespace {
 
 std::int16_t Number(const QLineEdit* edit) { return NumberOf(edit); }
 ShortString Bytes(const QLineEdit* edit) { return ShortString(ToWindows1252(edit->text())); }
-std::int16_t PlayFlagsOf(const QCheckBox* blocking, const QCheckBox* looping) {
-  return PlayFlags{blocking->isChecked(), looping->isChecked()}.Number();
-}
-
-// The index of the selected item, or 0 when none (the lists always hold one selected).
-int SelectedRow(const QListWidget* list) { return std::max(0, list->currentRow()); }
 
 }  // namespace
 
@@ -96,89 +87,7 @@ std::unique_ptr<ActionEntry> ActionDialog::BuildEntry() {
   auto entry = std::make_unique<ActionEntry>();
   const int page = PageIndex();
   entry->kind = static_cast<ActionKind>(page);
-  ActionEntry& e = *entry;
-  auto jump = [&](QListWidget* scenes, QCheckBox* reset) {
-    if (reset->isChecked()) e.text = "Reset";
-    QListWidgetItem* selected = scenes->currentItem();
-    const bool chosen = selected != nullptr && selected->isSelected();
-    if (!chosen && !missingScene_.Empty()) {
-      e.sceneName = missingScene_;
-      return;
-    }
-    if (!chosen) {
-      services_.messageBoxes.Show(SELVARUNE_TEXT("ActionDialog", "Aucune scène à brancher"), "Information",
-                                  BoxButtons::Ok, BoxIcon::Information);
-      e.kind = ActionKind::Nop;
-      return;
-    }
-    e.sceneName = ToWindows1252(selected->text());
-  };
-  switch (entry->kind) {
-    case ActionKind::Nop:
-    case ActionKind::Return: break;
-    case ActionKind::End: e.number1 = Number(exitCodeField_); break;
-    case ActionKind::Goto: jump(gotoSceneList_, gotoResetTimerBox_); break;
-    case ActionKind::Call:
-      e.number1 = Number(callX1Field_);
-      e.number2 = Number(callY1Field_);
-      e.number3 = Number(callX2Field_);
-      e.number4 = Number(callY2Field_);
-      jump(callSceneList_, callResetTimerBox_);
-      break;
-    case ActionKind::Curseur: {
-      const ShortString name =
-          ToWindows1252(cursorList_->currentItem() ? cursorList_->currentItem()->text() : QString());
-      for (int number = 0; number < CursorTable::kCount; ++number) {
-        if (CursorTable::Name(number) == name.View()) {
-          e.number1 = static_cast<std::int16_t>(number);
-          break;
-        }
-      }
-      break;
-    }
-    case ActionKind::ReDefVar: e.text = Bytes(assignmentField_); break;
-    case ActionKind::BMP: {
-      e.text = Bytes(bmpFileField_);
-      e.number1 = Number(bmpXField_);
-      e.number2 = Number(bmpYField_);
-      const PictureFlags flags{SelectedRow(appearanceList_), SelectedRow(disappearanceList_), refreshBox_->isChecked(),
-                               ignorePaletteBox_->isChecked()};
-      e.number3 = flags.Number();
-      break;
-    }
-    case ActionKind::WAV:
-      e.text = Bytes(wavFileField_);
-      e.number1 = PlayFlagsOf(wavBlockingBox_, wavLoopingBox_);
-      break;
-    case ActionKind::MID:
-      e.text = Bytes(midFileField_);
-      e.number1 = PlayFlagsOf(midBlockingBox_, midLoopingBox_);
-      break;
-    case ActionKind::ANIM:
-      e.text = Bytes(animFileField_);
-      e.number2 = Number(animXField_);
-      e.number3 = Number(animYField_);
-      e.number1 = PlayFlagsOf(animBlockingBox_, animLoopingBox_);
-      break;
-    case ActionKind::Exec:
-      e.text = Bytes(commandLineField_);
-      e.number1 = static_cast<std::int16_t>(std::max(0, showModeGroup_->ItemIndex()));
-      break;
-    case ActionKind::Text:
-      e.number1 = Number(textXField_);
-      e.number2 = Number(textYField_);
-      e.text = Bytes(messageField_);
-      e.font = std::make_unique<Font>(fontDialogFont_);
-      break;
-    case ActionKind::Routine: e.text = Bytes(routineCommandField_); break;
-    case ActionKind::CD:
-      e.number1 = Number(trackField_);
-      e.number2 = CdFlags{cdLoopingBox_->isChecked()}.Number();
-      break;
-    case ActionKind::Print:
-      e.number1 = PrintFlags{landscapeButton_->isChecked(), fullPageBox_->isChecked()}.Number();
-      break;
-  }
+  kindPages_[static_cast<std::size_t>(page)].Read(*entry);
   return entry;
 }
 

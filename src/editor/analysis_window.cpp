@@ -8,6 +8,7 @@
 
 #include "lint/lint.h"
 #include "lint/scene_graph.h"
+#include "model/access_names.h"
 #include "platform/qt/qt_windows1252.h"
 #include "platform/windows1252.h"
 
@@ -50,7 +51,11 @@ void AnalysisWindow::Refresh(const Arbo& arbo) {
 }
 
 void AnalysisWindow::Fill(const Arbo& arbo) {
-  const std::vector<Finding> findings = LintArbo(arbo, LintServices{paths_, fonts_});
+  // The accessibility rules once the author asked the runs for keyboard access
+  // or the voice: an old arbo's analysis is not buried under them.
+  const AccessNames names = AccessNamesOf(arbo);
+  const bool accessible = (arbo.flags & (kAccessibleFlag | kSpeakFlag)) != 0;
+  const std::vector<Finding> findings = LintArbo(arbo, LintServices{paths_, fonts_, accessible ? &names : nullptr});
   findingList_->clear();
   places_.clear();
   for (const Finding& finding : findings) {

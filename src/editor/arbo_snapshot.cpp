@@ -24,6 +24,7 @@ std::unique_ptr<Scene> CopyScene(const Scene& scene) {
   copy->init = CopyList(scene.init);
   copy->term = CopyList(scene.term);
   copy->glob = CopyList(scene.glob);
+  if (scene.access != nullptr) copy->access = std::make_unique<SceneAccess>(*scene.access);
   copy->surfaces.reserve(scene.surfaces.size());
   for (const auto& surface : scene.surfaces) {
     auto s = std::make_unique<Surface>();
@@ -78,6 +79,7 @@ bool SameVariables(const VariableList& a, const VariableList& b) {
 
 bool SameScene(const Scene& a, const Scene& b) {
   if (a.name != b.name || a.surfaces.size() != b.surfaces.size()) return false;
+  if ((a.access == nullptr) != (b.access == nullptr) || (a.access != nullptr && *a.access != *b.access)) return false;
   if (!SameList(a.init, b.init) || !SameList(a.term, b.term) || !SameList(a.glob, b.glob)) return false;
   for (std::size_t i = 0; i < a.surfaces.size(); ++i) {
     const Surface& s = *a.surfaces[i];

@@ -1,5 +1,7 @@
 #include "editor/hint_router.h"
 
+#include "editor/control_names.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -25,11 +27,15 @@ HintRouter::~HintRouter() {
 void HintRouter::SetHint(QWidget* widget, const QString& hint) { widget->setProperty(kHintProperty, hint); }
 void HintRouter::SetHint(QAction* action, const QString& hint) { action->setProperty(kHintProperty, hint); }
 
+QString HintRouter::OwnHint(const QWidget& widget) {
+  const QString hint = widget.property(kHintProperty).toString();
+  return hint.isEmpty() ? widget.toolTip() : hint;
+}
+
 QString HintRouter::HintOf(const QWidget* widget) {
   for (; widget != nullptr; widget = widget->parentWidget()) {
     // The dialogs, which know nothing of this router, carry their hints as tips.
-    QString hint = widget->property(kHintProperty).toString();
-    if (hint.isEmpty()) hint = widget->toolTip();
+    const QString hint = OwnHint(*widget);
     if (!hint.isEmpty()) return hint;
     if (widget->isWindow()) break;
   }
@@ -62,7 +68,9 @@ void HintRouter::Watch(QMenu* menu) {
 }
 
 bool HintRouter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter && watched->isWidgetType()) {
+  if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+    NameControlsForScreenReaders(*static_cast<QWidget*>(watched));
+  } else if (event->type() == QEvent::Enter && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     if (qobject_cast<QMenu*>(widget) == nullptr) Show(HintOf(widget));
   } else if (event->type() == QEvent::Leave && watched->isWidgetType()) {

@@ -3,6 +3,8 @@
 // part|long part" or a single text. The control under the mouse, or its nearest
 // enclosing control that has a hint, gives the current hint; whenever it
 // changes, its long part (after "|") goes to a sink, the editor's help line.
+// The focusable controls of each window that shows are named for screen
+// readers (control_names.h).
 
 #include <QObject>
 #include <QString>
@@ -26,6 +28,8 @@ class HintRouter : public QObject {
   // The hint of the widget or of its nearest enclosing widget that has one; a
   // widget's pop-up tip counts as its hint when it has none of its own.
   static QString HintOf(const QWidget* widget);
+  // The widget's own hint (or pop-up tip), none of its enclosing widgets'.
+  static QString OwnHint(const QWidget& widget);
   static QString HintOf(const QAction* action);
   // The part after the first "|", or the whole hint when it has none.
   static QString LongPart(const QString& hint);

@@ -110,6 +110,7 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   StartUp();
   RefuseCharactersOutside1252In(*this, services_.messageBoxes);
   NoteGrowingControls();
+  NameControls();
   client->installEventFilter(this);
   // Opens at its own size; the author may enlarge it.
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -118,7 +119,7 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
 MainWindow::~MainWindow() {
   // The window's destruction takes the focus from a field, whose end of typing
   // would then record into a history already gone.
-  for (QLineEdit* field : {x1Field_, x2Field_, y1Field_, y2Field_}) field->disconnect(this);
+  for (QLineEdit* field : {x1Field_, x2Field_, y1Field_, y2Field_, accessibleNameField_}) field->disconnect(this);
 }
 
 void MainWindow::StartUp() {
@@ -177,7 +178,8 @@ void MainWindow::ConnectControls() {
     });
     panel.box->installEventFilter(this);  // Delete
   }
-  for (QWidget* watched : std::initializer_list<QWidget*>{variableList_, sceneList_, surfaceScroller_}) {
+  for (QWidget* watched :
+       std::initializer_list<QWidget*>{variableList_, sceneList_, surfaceScroller_, callerList_, calleeList_}) {
     watched->installEventFilter(this);
   }
 
@@ -192,6 +194,9 @@ void MainWindow::ConnectControls() {
   field(x2Field_, &MainWindow::SetX2);
   field(y1Field_, &MainWindow::SetY1);
   field(y2Field_, &MainWindow::SetY2);
+  connect(accessibleNameField_, &QLineEdit::textEdited, this, [this](const QString& name) { SetAccessibleName(name); });
+  connect(accessibleNameField_, &QLineEdit::editingFinished, this, [this] { AfterCommand(); });
+  accessibleNameField_->installEventFilter(this);
 
   connect(pageTabs_, &QTabBar::currentChanged, this, [this](int tab) { RunCommand([this, tab] { SwitchPage(tab); }); });
   on(newItem_, &QAction::triggered, &MainWindow::NewArbo);
@@ -214,6 +219,7 @@ void MainWindow::ConnectControls() {
   on(moveSceneUpItem_, &QAction::triggered, &MainWindow::MoveSceneUp);
   on(moveSceneDownItem_, &QAction::triggered, &MainWindow::MoveSceneDown);
   on(renameSceneItem_, &QAction::triggered, &MainWindow::RenameScene);
+  on(describeSceneItem_, &QAction::triggered, &MainWindow::DescribeScene);
 }
 
 void MainWindow::RunCommand(const std::function<void()>& work) {
@@ -244,7 +250,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == helpLine_ && event->type() == QEvent::MouseMove) {
     ShowMemoryFigures();
   } else if (event->type() == QEvent::ShortcutOverride &&
-             (watched == x1Field_ || watched == x2Field_ || watched == y1Field_ || watched == y2Field_)) {
+             (watched == x1Field_ || watched == x2Field_ || watched == y1Field_ || watched == y2Field_ ||
+              watched == accessibleNameField_)) {
     // Not taken by the field: the menu's undo and redo run.
     auto* press = static_cast<QKeyEvent*>(event);
     const QKeySequence keys(press->keyCombination());
@@ -260,6 +267,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       }
       if (void(MainWindow::*remove)() = RemoverOf(watched)) {
         RunCommand([this, remove] { (this->*remove)(); });
+        return true;
+      }
+    }
+    // Enter does what the mouse's double-click (or click) does: rewrite an entry, go to a scene.
+    if ((press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) && press->modifiers() == Qt::NoModifier) {
+      if (const ActionListPanel* panel = PanelOf(watched); panel != nullptr && panel->box->currentItem() != nullptr) {
+        RunCommand([this, panel] { RewriteAction(*panel); });
+        return true;
+      }
+      if (watched == callerList_ || watched == calleeList_) {
+        RunCommand([this, watched] { watched == callerList_ ? GoToCaller() : GoToCallee(); });
         return true;
       }
     }

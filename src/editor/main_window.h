@@ -18,6 +18,7 @@
 #include "editor/analysis_window.h"
 #include "editor/editor_services.h"
 #include "editor/script_editor.h"
+#include "model/access_names.h"
 #include "model/arbo.h"
 #include "model/model_services.h"
 
@@ -63,6 +64,8 @@ class MainWindow : public QMainWindow {
   void SetX2(std::int16_t value);
   void SetY1(std::int16_t value);
   void SetY2(std::int16_t value);
+  // The selected zone's accessible name, as the field holds it.
+  void SetAccessibleName(const QString& name);
   void SetStartScene();
   void GoToCaller();
   void GoToCallee();
@@ -118,6 +121,8 @@ class MainWindow : public QMainWindow {
   // The selected scene renamed (name rules of "Ajout scène"), with every Goto
   // and Call that names it; moved one place up or down the list.
   void RenameScene();
+  // The selected scene's description for visitors who cannot see the screen.
+  void DescribeScene();
   void MoveSceneUp();
   void MoveSceneDown();
   // Opens an arbo of the "Fichier" menu's recent files.
@@ -150,7 +155,13 @@ class MainWindow : public QMainWindow {
   Scene* SelectedScene = nullptr;
   Surface* SelectedSurface = nullptr;
 
-  // The controls, named for what they hold or do (public for the tests).
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The controls, named for what they hold or do; each carries its name without
+  // the underscore as its object name (NameControls), by which tests find it.
   QStackedWidget* pages_;
   QTabBar* pageTabs_;
   QLabel* helpLine_;
@@ -201,6 +212,8 @@ class MainWindow : public QMainWindow {
   QLineEdit* y2Field_;
   QLabel* y2Label_;
   QToolButton* pickZoneButton_;
+  QLabel* accessibleNameLabel_;
+  QLineEdit* accessibleNameField_;
   QLabel* surfaceActionsHeader_;
   QListWidget* surfaceActionList_;
   QPushButton* addSurfaceActionButton_;
@@ -231,15 +244,12 @@ class MainWindow : public QMainWindow {
   QAction* renameSceneItem_;
   QAction* moveSceneUpItem_;
   QAction* moveSceneDownItem_;
+  QAction* describeSceneItem_;
   QMenu* recentMenu_;
   QTimer* autosaveTimer_;
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   void BuildArboPage(QWidget* page);
+  void NameControls();
   void BuildMenu();
   void BuildEditMenu();
   void RefillRecentMenu();
@@ -292,6 +302,10 @@ class MainWindow : public QMainWindow {
   bool ConfirmDropping(const std::string& question);
   bool SaveThroughDialog();
   bool SaveTo(const std::string& path);
+  // The scenes' accessible names beside the arbo saved at `path`; false when they could not be.
+  bool SaveAccessNames(const std::string& path);
+  // The names beside the arbo opened at `path`; a file that cannot be read is told and left alone.
+  AccessNames AccessNamesBeside(const std::string& path);
   // Enregistrer: to the known file, or through the dialog.
   bool SaveWhereKnown();
   std::string RecoveryFile() const;  // empty: no autosave
@@ -328,6 +342,12 @@ class MainWindow : public QMainWindow {
   QWidget* client_ = nullptr;
   QStringList recentFiles_;
   std::string lastSearch_;  // proposed again by the next Ctrl+F
+  // The scenes' accessible names while the Script page holds the arbo: its text
+  // does not carry them, they go back to the scenes read from it.
+  AccessNames scriptPageNames_;
+  // The file of the names could not be read: saving to the same file leaves it as it is.
+  bool accessFileUnread_ = false;
+  std::string openedPath_;
 };
 
 }  // namespace selvarune

@@ -59,6 +59,8 @@ void MainWindow::BuildEditMenu() {
   editMenu_->addSeparator();
   renameSceneItem_ = MakeEditItem(editMenu_, tr("Re&nommer la scène"), {QKeySequence(Qt::Key_F2)},
                                   tr("Renomme la scène active et les branchements qui la nomment"));
+  describeSceneItem_ = MakeEditItem(editMenu_, tr("Descri&ption de la scène…"), {QKeySequence(Qt::SHIFT | Qt::Key_F2)},
+                                    tr("Décrit la scène active aux visiteurs qui ne voient pas l'écran"));
   moveSceneUpItem_ = MakeEditItem(editMenu_, tr("&Monter la scène"), {QKeySequence(Qt::CTRL | Qt::Key_Up)},
                                   tr("Déplace la scène active d'un rang vers le haut"));
   moveSceneDownItem_ = MakeEditItem(editMenu_, tr("&Descendre la scène"), {QKeySequence(Qt::CTRL | Qt::Key_Down)},
@@ -142,7 +144,7 @@ void MainWindow::ShowFileState() {
   undoItem_->setEnabled(script ? scriptMemo_->document()->isUndoAvailable() : history_->CanUndo());
   redoItem_->setEnabled(script ? scriptMemo_->document()->isRedoAvailable() : history_->CanRedo());
   findItem_->setEnabled(script);
-  for (QAction* item : {renameSceneItem_, moveSceneUpItem_, moveSceneDownItem_}) {
+  for (QAction* item : {renameSceneItem_, describeSceneItem_, moveSceneUpItem_, moveSceneDownItem_}) {
     item->setEnabled(!script && SelectedScene != nullptr);
   }
 }

@@ -46,6 +46,30 @@ bool IsJumpTo(const ActionEntry& entry, std::string_view name) { return IsJump(e
 
 }  // namespace
 
+void MainWindow::SetAccessibleName(const QString& name) {
+  if (SelectedScene == nullptr || SelectedSurface == nullptr) return;
+  const int number = surfaceScroller_->value();
+  const std::string text = std::string(TrimSpacesView(ToWindows1252(name)));
+  if (text.empty()) {
+    if (SelectedScene->access != nullptr) SelectedScene->access->zoneNames.erase(number);
+    DropEmptyAccess(*SelectedScene);
+  } else {
+    AccessOf(*SelectedScene).zoneNames[number] = text;
+  }
+}
+
+void MainWindow::DescribeScene() {
+  if (ScriptPageShown() || SelectedScene == nullptr) return;
+  Scene& scene = *SelectedScene;
+  const std::string old = scene.access != nullptr ? scene.access->description : std::string();
+  const auto text =
+      services_.inputQuery.Ask(WithArguments(SELVARUNE_TEXT("MainWindow", "Description de la scène %1"), {scene.name}),
+                               SELVARUNE_TEXT("MainWindow", "Ce que le lecteur d'écran dit de la scène"), old);
+  if (!text) return;
+  AccessOf(scene).description = std::string(TrimSpacesView(*text));
+  DropEmptyAccess(scene);
+}
+
 void MainWindow::RenameScene() {
   if (ScriptPageShown() || SelectedScene == nullptr) return;
   Scene& scene = *SelectedScene;

@@ -18,7 +18,9 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 #include "dialogs/glyphs.h"
 #include "editor/hint_router.h"
@@ -209,11 +211,17 @@ void MainWindow::BuildArboPage(QWidget* page) {
   pickZoneButton_->setIconSize(QSize(17, 17));
   pickZoneButton_->setAutoRaise(false);
   HintRouter::SetHint(pickZoneButton_, tr("Saisie manuelle des limites de la zone active, ou place un bouton"));
-  surfaceActionsHeader_ = MakeHeader(zone, 0, 64, 345, tr("  Actions sur conditions locales à la surface"));
-  surfaceActionList_ = MakeList(zone, 2, 80, 341, 103, tr("Liste des actions déclenchées sur une action utilisateur"));
-  addSurfaceActionButton_ = MakeButton(zone, 296, 64, "+", tr("Ajoute une action conditionnelle utilisateur"));
+  accessibleNameLabel_ = MakeLabel(zone, 8, 66, tr("Nom accessible"), 20);
+  accessibleNameField_ = new QLineEdit(zone);
+  const int nameLeft = accessibleNameLabel_->geometry().right() + 5;  // after the caption, whatever its font
+  accessibleNameField_->setGeometry(nameLeft, 66, 337 - nameLeft, 20);
+  HintRouter::SetHint(accessibleNameField_,
+                      tr("Nom de la zone dit aux visiteurs qui ne voient pas l'écran (lecteur d'écran, voix)"));
+  surfaceActionsHeader_ = MakeHeader(zone, 0, 88, 345, tr("  Actions sur conditions locales à la surface"));
+  surfaceActionList_ = MakeList(zone, 2, 104, 341, 79, tr("Liste des actions déclenchées sur une action utilisateur"));
+  addSurfaceActionButton_ = MakeButton(zone, 296, 88, "+", tr("Ajoute une action conditionnelle utilisateur"));
   removeSurfaceActionButton_ =
-      MakeButton(zone, 320, 64, "-", tr("Retire une action effectuée sur un évènement souris"));
+      MakeButton(zone, 320, 88, "-", tr("Retire une action effectuée sur un évènement souris"));
 
   // Headers lie under the buttons drawn on them.
   for (QPushButton* onHeader :
@@ -222,6 +230,96 @@ void MainWindow::BuildArboPage(QWidget* page) {
         addSurfaceActionButton_, removeSurfaceActionButton_}) {
     onHeader->raise();
   }
+}
+
+void MainWindow::NameControls() {
+  const std::pair<QObject*, const char*> controls[] = {
+      {pages_, "pages"},
+      {pageTabs_, "pageTabs"},
+      {helpLine_, "helpLine"},
+      {scriptMemo_, "scriptMemo"},
+      {startSceneLabel_, "startSceneLabel"},
+      {startSceneSelector_, "startSceneSelector"},
+      {firstSceneButton_, "firstSceneButton"},
+      {variablesHeader_, "variablesHeader"},
+      {variableList_, "variableList"},
+      {addVariableButton_, "addVariableButton"},
+      {removeVariableButton_, "removeVariableButton"},
+      {arboActionsHeader_, "arboActionsHeader"},
+      {arboActionList_, "arboActionList"},
+      {addArboActionButton_, "addArboActionButton"},
+      {removeArboActionButton_, "removeArboActionButton"},
+      {sceneBox_, "sceneBox"},
+      {sceneList_, "sceneList"},
+      {addSceneButton_, "addSceneButton"},
+      {removeSceneButton_, "removeSceneButton"},
+      {callersLabel_, "callersLabel"},
+      {callerList_, "callerList"},
+      {calleesLabel_, "calleesLabel"},
+      {calleeList_, "calleeList"},
+      {initHeader_, "initHeader"},
+      {initList_, "initList"},
+      {addInitButton_, "addInitButton"},
+      {removeInitButton_, "removeInitButton"},
+      {finalHeader_, "finalHeader"},
+      {finalList_, "finalList"},
+      {addFinalButton_, "addFinalButton"},
+      {removeFinalButton_, "removeFinalButton"},
+      {sceneActionsHeader_, "sceneActionsHeader"},
+      {sceneActionList_, "sceneActionList"},
+      {addSceneActionButton_, "addSceneActionButton"},
+      {removeSceneActionButton_, "removeSceneActionButton"},
+      {firstSurfaceButton_, "firstSurfaceButton"},
+      {surfaceBox_, "surfaceBox"},
+      {surfaceNumberLabel_, "surfaceNumberLabel"},
+      {addSurfaceButton_, "addSurfaceButton"},
+      {removeSurfaceButton_, "removeSurfaceButton"},
+      {surfaceScroller_, "surfaceScroller"},
+      {x1Label_, "x1Label"},
+      {x1Field_, "x1Field"},
+      {x2Label_, "x2Label"},
+      {x2Field_, "x2Field"},
+      {y1Field_, "y1Field"},
+      {y1Label_, "y1Label"},
+      {y2Field_, "y2Field"},
+      {y2Label_, "y2Label"},
+      {pickZoneButton_, "pickZoneButton"},
+      {accessibleNameLabel_, "accessibleNameLabel"},
+      {accessibleNameField_, "accessibleNameField"},
+      {surfaceActionsHeader_, "surfaceActionsHeader"},
+      {surfaceActionList_, "surfaceActionList"},
+      {addSurfaceActionButton_, "addSurfaceActionButton"},
+      {removeSurfaceActionButton_, "removeSurfaceActionButton"},
+      {fileMenu_, "fileMenu"},
+      {newItem_, "newItem"},
+      {openItem_, "openItem"},
+      {saveItem_, "saveItem"},
+      {saveAsItem_, "saveAsItem"},
+      {quitItem_, "quitItem"},
+      {runMenu_, "runMenu"},
+      {verifyItem_, "verifyItem"},
+      {launchItem_, "launchItem"},
+      {analyseItem_, "analyseItem"},
+      {sceneGraphItem_, "sceneGraphItem"},
+      {optionsMenu_, "optionsMenu"},
+      {runSettingsItem_, "runSettingsItem"},
+      {kioskItem_, "kioskItem"},
+      {prepareCdItem_, "prepareCdItem"},
+      {exportWebItem_, "exportWebItem"},
+      {tipsItem_, "tipsItem"},
+      {aboutItem_, "aboutItem"},
+      {editMenu_, "editMenu"},
+      {undoItem_, "undoItem"},
+      {redoItem_, "redoItem"},
+      {findItem_, "findItem"},
+      {renameSceneItem_, "renameSceneItem"},
+      {moveSceneUpItem_, "moveSceneUpItem"},
+      {moveSceneDownItem_, "moveSceneDownItem"},
+      {describeSceneItem_, "describeSceneItem"},
+      {recentMenu_, "recentMenu"},
+      {autosaveTimer_, "autosaveTimer"},
+  };
+  for (const auto& [control, name] : controls) control->setObjectName(QString::fromLatin1(name));
 }
 
 void MainWindow::BuildMenu() {

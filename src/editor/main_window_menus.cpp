@@ -112,12 +112,14 @@ void MainWindow::SelectTab(int tab) { pageTabs_->setCurrentIndex(tab); }
 void MainWindow::SwitchPage(int newTab) {
   if (newTab == 1 && !ScriptPageShown()) {
     SetScriptLines(WriteScript(arbo_));
+    scriptPageNames_ = AccessNamesOf(arbo_);
     scriptMemo_->MarkLines({});
   } else if (ScriptPageShown() && newTab != 1) {
     const std::vector<ShortString> lines = ScriptLines();
     if (KeepScriptPageForUnreadLines(lines)) return;
     const bool unchanged = lines == savedScript_;
     ReadLinesIntoArbo(lines, false);  // the marked lines were named already
+    GiveAccessNames(arbo_, scriptPageNames_);
     // A text the script cannot carry would come back changed from a save: the
     // page stays, its text as typed, until the author mends it.
     const std::vector<std::string> problems = UnwritableArboTexts(arbo_);
@@ -230,9 +232,40 @@ bool MainWindow::SaveTo(const std::string& path) {
     services_.messageBoxes.ShowError(error.Text());
     return false;
   }
+  if (!SaveAccessNames(path)) return false;
   NoteSaved();
   DropRecoveryCopy();
   return true;
+}
+
+bool MainWindow::SaveAccessNames(const std::string& path) {
+  // A names file the opening could not read is not replaced by what the editor holds.
+  if (accessFileUnread_ && path == openedPath_) return true;
+  if (!WriteAccessNamesBeside(path, AccessNamesOf(arbo_))) {
+    accessFileUnread_ = false;
+    return true;
+  }
+  services_.messageBoxes.ShowError(WithArguments(
+      SELVARUNE_TEXT("MainWindow",
+                     "Les noms accessibles n'ont pu être enregistrés dans %1.\nL'arbo elle-même est enregistrée."),
+      {Utf8ToWindows1252(AccessNamesFileFor(path))}));
+  return false;
+}
+
+AccessNames MainWindow::AccessNamesBeside(const std::string& path) {
+  std::string problem;
+  AccessNames names = ReadAccessNamesBeside(path, problem);
+  accessFileUnread_ = !problem.empty();
+  openedPath_ = path;
+  if (accessFileUnread_) {
+    services_.messageBoxes.Show(WithArguments(SELVARUNE_TEXT("MainWindow",
+                                                             "Les noms accessibles de %1 ne peuvent être "
+                                                             "lus : l'enregistrement laissera ce fichier "
+                                                             "tel quel."),
+                                              {Utf8ToWindows1252(AccessNamesFileFor(path))}),
+                                "", BoxButtons::Ok, BoxIcon::Warning);
+  }
+  return names;
 }
 
 bool MainWindow::SaveWhereKnown() { return fileKnown_ ? SaveTo(filePath_) : SaveThroughDialog(); }
@@ -267,6 +300,8 @@ void MainWindow::NewArbo() {
   const std::filesystem::path untitled = std::filesystem::path(filePath_).parent_path() / "Untitled.Arb";
   NoteArboFile(untitled.string());
   fileKnown_ = false;
+  accessFileUnread_ = false;
+  scriptPageNames_ = {};
   if (ScriptPageShown()) {
     scriptMemo_->clear();
   } else {
@@ -290,10 +325,13 @@ void MainWindow::OpenPath(const std::string& path) {
   bool dropped = false;
   NoteArboFile(path);
   NoteRecentFile(path);
+  const AccessNames names = AccessNamesBeside(path);
   if (ScriptPageShown()) {
     SetScriptLines(lines);
+    scriptPageNames_ = names;
   } else {
     dropped = ReadLinesIntoArbo(lines, true);
+    GiveAccessNames(arbo_, names);
     RefreshEditor();
     history_->Restart(arbo_);
     RefreshOtherWindows();

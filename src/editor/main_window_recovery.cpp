@@ -11,6 +11,7 @@
 
 #include "editor/main_window.h"
 #include "editor/undo_history.h"
+#include "model/access_names.h"
 #include "model/arbo_file.h"
 #include "model/script_writer.h"
 #include "platform/errors.h"
@@ -53,6 +54,7 @@ void MainWindow::SaveRecoveryCopy() {
   }
   try {
     WriteArboFile(std::filesystem::path(file), ScriptPageShown() ? ScriptLines() : WriteScript(arbo_));
+    WriteAccessNamesBeside(file, ScriptPageShown() ? scriptPageNames_ : AccessNamesOf(arbo_));
   } catch (const ArboError&) {
     // A copy that cannot be written leaves the author's work as it is; the
     // next change tries again.
@@ -65,6 +67,7 @@ void MainWindow::DropRecoveryCopy() {
   if (file.empty()) return;
   std::error_code ignored;
   std::filesystem::remove(std::filesystem::path(file), ignored);
+  WriteAccessNamesBeside(file, {});
 }
 
 bool MainWindow::OfferRecovery() {
@@ -90,6 +93,8 @@ bool MainWindow::OfferRecovery() {
   const std::vector<ShortString> lines = ReadArboFile(std::filesystem::path(file));
   if (!authorsFile.isEmpty()) NoteArboFile(authorsFile.toStdString());
   ReadLinesIntoArbo(lines, true);
+  std::string problem;  // a copy that cannot be read gives the scenes no names
+  GiveAccessNames(arbo_, ReadAccessNamesBeside(file, problem));
   RefreshEditor();
   history_->Restart(arbo_);
   // Copied only while unsaved: it is unsaved again, and stays until saved.

@@ -158,6 +158,12 @@ void MainWindow::SelectSurface() {
   x2Field_->setText(QString::number(shown->x2));
   y1Field_->setText(QString::number(shown->y1));
   y2Field_->setText(QString::number(shown->y2));
+  std::string name;
+  if (SelectedScene->access != nullptr) {
+    const auto found = SelectedScene->access->zoneNames.find(p);
+    if (found != SelectedScene->access->zoneNames.end()) name = found->second;
+  }
+  accessibleNameField_->setText(QStringFrom1252(name));
   FillList(surfaceActionList_, shown->actions);
 }
 

@@ -23,8 +23,9 @@ void MainWindow::NoteGrowingControls() {
   // How each control follows the added width (dx) and height (dy).
   enum : int { kWider = 1, kRight = 2, kTaller = 4, kDown = 8 };
   const std::pair<QWidget*, int> controls[] = {
-      {pages_, kWider | kTaller},  {scriptMemo_, kWider | kTaller}, {pageTabs_, kWider | kDown},
-      {helpLine_, kWider | kDown}, {sceneBox_, kWider | kTaller},   {surfaceBox_, kWider},
+      {pages_, kWider | kTaller},     {scriptMemo_, kWider | kTaller}, {pageTabs_, kWider | kDown},
+      {helpLine_, kWider | kDown},    {sceneBox_, kWider | kTaller},   {surfaceBox_, kWider},
+      {accessibleNameField_, kWider},
   };
   for (const auto& [control, how] : controls) growing_.push_back({control, control->geometry(), how});
   for (const ActionListPanel& panel : actionLists_) {

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "dialogs/dialog_look.h"
 #include "dialogs/number_field.h"
@@ -66,6 +67,14 @@ RunSettingsDialog::RunSettingsDialog(QWidget* parent) : QDialog(parent) {
   fullScreenBox_ = new QCheckBox(tr("Plein écran"), this);
   fullScreenBox_->setGeometry(136, 48, 97, 17);
   HintRouter::SetHint(fullScreenBox_, tr("Pourtour noir"));
+  accessibleBox_ = new QCheckBox(tr("Accessible"), this);
+  accessibleBox_->setGeometry(136, 64, 81, 17);
+  HintRouter::SetHint(accessibleBox_, tr("Au lancement, Tab, les flèches et Entrée atteignent les zones actives"));
+  voiceBox_ = new QCheckBox(tr("Voix"), this);
+  voiceBox_->setGeometry(220, 64, 57, 17);
+  HintRouter::SetHint(voiceBox_,
+                      tr("Au lancement, le lecteur dit la description des scènes, les textes et le nom de la zone "
+                         "choisie"));
 
   titleLabel_ = new QLabel(tr("Titre :"), this);
   titleLabel_->setGeometry(8, 80, 40, 24);
@@ -105,6 +114,8 @@ void RunSettingsDialog::Fill(const Arbo& arbo) {
   QRadioButton* depths[] = {colours16Button_, colours256Button_, colours65535Button_, trueColourButton_};
   depths[arbo.flags & kColourDepthMask]->setChecked(true);
   fullScreenBox_->setChecked((arbo.flags & kFullScreenFlag) != 0);
+  accessibleBox_->setChecked((arbo.flags & kAccessibleFlag) != 0);
+  voiceBox_->setChecked((arbo.flags & kSpeakFlag) != 0);
   titleField_->setText(QStringFrom1252(arbo.title));
   ShowAreaWarning();
 }
@@ -129,6 +140,9 @@ void RunSettingsDialog::Apply(Arbo& arbo) const {
     arbo.flags = static_cast<std::uint16_t>(arbo.flags | 4);
   } else {
     arbo.flags = static_cast<std::uint16_t>(arbo.flags & 251);
+  }
+  for (const auto& [box, flag] : {std::pair{accessibleBox_, kAccessibleFlag}, std::pair{voiceBox_, kSpeakFlag}}) {
+    arbo.flags = static_cast<std::uint16_t>(box->isChecked() ? arbo.flags | flag : arbo.flags & ~flag);
   }
   arbo.title = ToWindows1252(titleField_->text());
 }

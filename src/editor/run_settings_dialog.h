@@ -1,6 +1,7 @@
 #pragma once
 // The run-settings dialog: the drawing area's size, the colour depth the arbo
-// requires, full screen or not, and the title shown while it runs.
+// requires, full screen or not, the title shown while it runs, and, for the
+// editor's runs, keyboard access to the hot zones and the player's own voice.
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -43,6 +44,8 @@ class RunSettingsDialog : public QDialog {
   QLabel* heightLabel_;
   QLineEdit* heightField_;
   QCheckBox* fullScreenBox_;
+  QCheckBox* accessibleBox_;
+  QCheckBox* voiceBox_;
   QLabel* titleLabel_;
   QLineEdit* titleField_;
   QLabel* areaWarning_;

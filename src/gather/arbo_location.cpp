@@ -17,4 +17,14 @@ std::filesystem::path RuntimeFileBeside(std::string_view programPath) {
   return std::filesystem::path(programPath).parent_path() / "selvarune-run";
 }
 
+std::filesystem::path MediaModuleOf(const std::filesystem::path& runtimeFile) {
+  namespace fs = std::filesystem;
+  const fs::path folder = runtimeFile.parent_path();
+  std::error_code error;
+  for (const fs::path& file : {folder / kMediaModuleName, folder / ".." / SELVARUNE_MODULE_FOLDER / kMediaModuleName}) {
+    if (fs::is_regular_file(file, error)) return file;
+  }
+  return {};
+}
+
 }  // namespace selvarune

@@ -20,4 +20,11 @@ ArboLocation LocateArbo(const Arbo& arbo);
 // the running program (given as its full path).
 std::filesystem::path RuntimeFileBeside(std::string_view programPath);
 
+inline constexpr std::string_view kMediaModuleName = "selvarune-run-media.so";
+
+// The media module the player loads at its first sound or video
+// ("selvarune-run-media.so"), found beside the player or in the module folder
+// of the installation it belongs to; empty when there is none.
+std::filesystem::path MediaModuleOf(const std::filesystem::path& runtimeFile);
+
 }  // namespace selvarune

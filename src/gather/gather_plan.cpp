@@ -6,9 +6,12 @@
 #include <set>
 #include <system_error>
 
+#include "gather/arbo_location.h"
 #include "gather/distribution_files.h"
 #include "gather/name_checks.h"
+#include "model/access_names.h"
 #include "model/arbo_places.h"
+#include "model/captions_file.h"
 #include "model/entry_kinds.h"
 #include "model/entry_lines.h"
 #include "platform/atomic_file.h"
@@ -89,6 +92,7 @@ class Planner {
     if (foldersUsable_) {
       paths_.SetArboFolder(request_.arboFolder.string());
       ForEachEntry(arbo_, [this](const ActionEntry& entry, const Place&) { PlanEntry(entry); });
+      PlanSidecars();
     }
     CheckSourcesKept();
     if (request_.options.clearTargets && foldersUsable_) ListFilesToClear();
@@ -167,6 +171,8 @@ class Planner {
                           {Shown(request_.runtimeFile)}));
     } else {
       protected_.insert(Canonical(request_.runtimeFile));
+      plan_.mediaModule = MediaModuleOf(request_.runtimeFile);
+      if (!plan_.mediaModule.empty()) protected_.insert(Canonical(plan_.mediaModule));
     }
     if (!request_.arboFile.empty()) protected_.insert(Canonical(request_.arboFile));
 
@@ -188,6 +194,10 @@ class Planner {
     plan_.arboFile = exeFolder_ / (fs::path(name->fileName).stem().string() + std::string(kArboExtension));
     plan_.readme = exeFolder_ / std::string(kReadmeName);
     std::vector<fs::path> made = {plan_.executable, plan_.arboFile, plan_.readme};
+    if (!plan_.mediaModule.empty()) {
+      plan_.mediaModuleCopy = exeFolder_ / kMediaModuleName;
+      made.push_back(plan_.mediaModuleCopy);
+    }
     if (request_.options.autorun) {
       plan_.autorunInf = exeFolder_ / std::string(kAutorunInfName);
       plan_.autorunScript = exeFolder_ / std::string(kAutorunScriptName);
@@ -309,6 +319,36 @@ class Planner {
     copyOf_.emplace(std::pair{*kind, source}, plan_.copies.size());
     plan_.copies.push_back(std::move(copy));
     plan_.scriptNames[{*kind, written}] = scriptName;
+  }
+
+  // What goes with the arbo and with each medium to hear: the names beside
+  // the arbo, the captions beside each sound, piece of music and video, and
+  // those of each CD track the arbo plays, beside the arbo.
+  void PlanSidecars() {
+    if (!request_.arboFile.empty() && !plan_.arboFile.empty())
+      AddSidecar(AccessNamesFileFor(request_.arboFile.string()), AccessNamesFileFor(plan_.arboFile.string()));
+    for (const PlannedCopy& copy : plan_.copies) {
+      if (copy.kind == MediaKind::Image) continue;
+      if (const auto captions = CaptionsFileBeside(copy.found))
+        AddSidecar(*captions, copy.target.parent_path() / CaptionsNameFor(copy.target.filename().string()));
+    }
+    std::set<int> tracks;
+    ForEachEntry(arbo_, [&](const ActionEntry& entry, const Place&) {
+      if (entry.kind == ActionKind::CD && entry.number1 > 0) tracks.insert(entry.number1);
+    });
+    for (const int track : tracks) {
+      if (const auto captions = paths_.Resolve(CdCaptionsName(track)))
+        AddSidecar(*captions, exeFolder_ / CdCaptionsName(track));
+    }
+  }
+
+  void AddSidecar(const fs::path& source, const fs::path& target) {
+    std::error_code error;
+    if (!fs::is_regular_file(source, error)) return;
+    const fs::path canonical = Canonical(source);
+    if (!Occupy(target.parent_path(), target.filename().string(), canonical)) return;
+    if (CanonicalTarget(target) == canonical) return;  // already where it goes
+    plan_.sidecars.push_back({canonical, target});
   }
 
   // A source that a move already took away, its copy written and read back
@@ -508,7 +548,9 @@ bool GatherPlan::HasWarnings() const {
 int GatherPlan::StepCount() const {
   int steps = 3;  // the script, the player, README.txt
   for (const PlannedCopy& copy : copies) steps += copy.inPlace ? 0 : 1;
+  steps += static_cast<int>(sidecars.size());
   if (!autorunInf.empty()) steps += 2;
+  if (!mediaModuleCopy.empty()) ++steps;
   return steps;
 }
 

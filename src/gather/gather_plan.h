@@ -24,6 +24,13 @@ struct PlannedCopy {
   std::filesystem::path found;  // the name under which the arbo's lookup found it (what moving deletes)
 };
 
+// A file that goes with the arbo or a medium, renamed along with it: the
+// accessible names (NAME.access.ini) and the captions (NAME.vtt, CDNN.vtt).
+struct PlannedSidecar {
+  std::filesystem::path source;
+  std::filesystem::path target;
+};
+
 struct GatherProblem {
   // Blocking problems stop the gathering; the author may go on despite warnings.
   enum class Severity { Blocking, Warning };
@@ -32,7 +39,8 @@ struct GatherProblem {
 };
 
 struct GatherPlan {
-  std::vector<PlannedCopy> copies;  // one per source file and kind, in the arbo's order
+  std::vector<PlannedCopy> copies;       // one per source file and kind, in the arbo's order
+  std::vector<PlannedSidecar> sidecars;  // copied, never moved: they are the author's work
   // The name the gathered script uses for a name as the arbo writes it, by kind.
   std::map<std::pair<MediaKind, std::string>, std::string> scriptNames;
   std::filesystem::path executable;  // the player's copy
@@ -41,6 +49,10 @@ struct GatherPlan {
   std::filesystem::path autorunInf;     // empty without the auto-start option
   std::filesystem::path autorunScript;  // idem
   std::filesystem::path runtimeFile;
+  // The player's media module and its copy beside the player's (both empty
+  // when the player has none beside it: an installed one is found anyway).
+  std::filesystem::path mediaModule;
+  std::filesystem::path mediaModuleCopy;
   std::vector<std::filesystem::path> targetFolders;  // each once, in the dialog's order
   std::vector<std::filesystem::path> filesToClear;   // what the clear option deletes
   // Those of filesToClear that stand in the author's own folders: the arbo's

@@ -137,11 +137,22 @@ std::set<fs::path> CopyMedia(const GatherPlan& plan, Steps& steps, GatherSummary
   return kept;
 }
 
+void CopySidecars(const GatherPlan& plan, Steps& steps) {
+  for (const PlannedSidecar& sidecar : plan.sidecars) {
+    steps.Next(sidecar.target);
+    CopyFileAtomically(sidecar.source, sidecar.target);
+  }
+}
+
 void WriteDistributionFiles(const Arbo& arbo, const GatherPlan& plan, Steps& steps) {
   steps.Next(plan.arboFile);
   WriteFileAtomically(plan.arboFile, ArboFileBytes(WriteScript(*RewrittenArbo(arbo, plan))));
   steps.Next(plan.executable);
   CopyFileAtomically(plan.runtimeFile, plan.executable, true);
+  if (!plan.mediaModuleCopy.empty()) {
+    steps.Next(plan.mediaModuleCopy);
+    CopyFileAtomically(plan.mediaModule, plan.mediaModuleCopy);
+  }
   steps.Next(plan.readme);
   WriteFileAtomically(plan.readme, ReadmeText(plan.executable.filename().string(), plan.arboFile.filename().string()));
   if (plan.autorunInf.empty()) return;
@@ -198,6 +209,7 @@ GatherSummary CarryOut(const Arbo& arbo, const GatherPlan& plan, const GatherOpt
   const std::set<fs::path> folders = MakeTargetFolders(plan);
   RemoveFormerFiles(plan, summary);
   const std::set<fs::path> kept = CopyMedia(plan, steps, summary);
+  CopySidecars(plan, steps);
   WriteDistributionFiles(arbo, plan, steps);
   SyncFolders(folders);
   if (options.moveSources) DeleteMovedSources(plan, kept, summary);

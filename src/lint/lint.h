@@ -41,6 +41,8 @@ void LintFiles(const Arbo& arbo, const Paths& paths, std::vector<Finding>& findi
 void LintVariables(const Arbo& arbo, std::vector<Finding>& findings);
 void LintFonts(const Arbo& arbo, const FontCatalog& fonts, std::vector<Finding>& findings);
 void LintAccess(const Arbo& arbo, const AccessNames& access, const Paths& paths, std::vector<Finding>& findings);
+// Part of the accessibility rules: large pictures flashing more than three times a second.
+void LintFlashing(const Arbo& arbo, const Paths& paths, std::vector<Finding>& findings);
 
 // A finding at an entry: its line is filled in.
 Finding EntryFinding(std::string code, const Place& place, const ActionEntry& entry, std::string text);

@@ -1,12 +1,13 @@
 // What keeps a visitor who cannot use a mouse, see or hear the screen out of
 // a piece: zones too small to hit, scenes that move on before one can read
-// them, sounds without captions, zones without a name, and the scene's own
+// them, pictures that flash, sounds without captions, zones without a name, and the scene's own
 // keys taken by the keyboard's navigation.
 #include <algorithm>
 #include <string>
 
 #include "lint/lint.h"
 #include "model/access_names.h"
+#include "model/captions_file.h"
 #include "platform/interface_texts.h"
 #include "platform/paths.h"
 #include "platform/windows1252_literal.h"
@@ -21,15 +22,6 @@ bool MovesOn(ActionKind kind) { return kind == ActionKind::Goto || kind == Actio
 
 bool NamesMediaToHear(ActionKind kind) {
   return kind == ActionKind::WAV || kind == ActionKind::MID || kind == ActionKind::ANIM;
-}
-
-// NAME.vtt for NAME.WAV, in the same folder.
-std::string CaptionsName(const std::string& file) {
-  const std::size_t slash = file.find_last_of("\\/:");
-  const std::size_t dot = file.rfind('.');
-  const std::string stem =
-      dot != std::string::npos && (slash == std::string::npos || dot > slash) ? file.substr(0, dot) : file;
-  return stem + ".vtt";
 }
 
 // Whether a Text or a picture of the scene is placed inside the zone.
@@ -90,11 +82,11 @@ void CheckEntry(const Arbo& arbo, const Paths& paths, const ActionEntry& entry, 
                                                    "La scène passe à la suite toute seule en moins de 20 secondes : "
                                                    "un visiteur n'a pas le temps de la lire")));
   if (NamesMediaToHear(entry.kind) && paths.Resolve(entry.text.View()) &&
-      !paths.Resolve(CaptionsName(entry.text.Str())))
+      !paths.Resolve(CaptionsNameFor(entry.text.View())))
     findings.push_back(
         EntryFinding("SL704", place, entry,
                      WithArguments(SELVARUNE_TEXT("Lint", "Pas de sous-titres pour ce média : aucun fichier %1"),
-                                   {CaptionsName(entry.text.Str())})));
+                                   {CaptionsNameFor(entry.text.View())})));
   if (condition != nullptr && KeyTakenByNavigation(arbo, *condition, place))
     findings.push_back(EntryFinding("SL706", place, entry,
                                     SELVARUNE_TEXT("Lint",
@@ -109,6 +101,7 @@ void LintAccess(const Arbo& arbo, const AccessNames& access, const Paths& paths,
   CheckZones(arbo, access, findings);
   ForEachEntry(arbo,
                [&](const ActionEntry& entry, const Place& place) { CheckEntry(arbo, paths, entry, place, findings); });
+  LintFlashing(arbo, paths, findings);
   std::stable_sort(findings.begin(), findings.end(),
                    [](const Finding& a, const Finding& b) { return a.code < b.code; });
   for (Finding& finding : findings) all.push_back(std::move(finding));

@@ -3,13 +3,12 @@
 #include <filesystem>
 
 #include "model/text_operations.h"
+#include "platform/atomic_file.h"
 #include "platform/regular_file.h"
 #include "platform/windows1252.h"
 
 namespace selvarune {
 namespace {
-
-std::string Key(std::string_view sceneName) { return UpperCaseAscii(TrimSpacesView(sceneName)).Str(); }
 
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -17,13 +16,18 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// Keys and values stay on their line: a line break in a name would start another key.
-std::string OneLine(std::string_view windows1252) {
-  std::string line = Windows1252ToUtf8(windows1252);
+// A text as it stands on its line of the file: a line break in a name would
+// start another key, and the reader trims what is around it.
+std::string OnOneLine(std::string_view text) {
+  std::string line(text);
   for (char& c : line)
     if (c == '\n' || c == '\r') c = ' ';
-  return line;
+  return std::string(Trimmed(line));
 }
+
+std::string Key(std::string_view sceneName) { return UpperCaseAscii(OnOneLine(sceneName)).Str(); }
+
+std::string OneLine(std::string_view windows1252) { return Windows1252ToUtf8(OnOneLine(windows1252)); }
 
 }  // namespace
 
@@ -73,13 +77,39 @@ AccessNames ReadAccessNames(std::string_view utf8) {
 std::string WriteAccessNames(const AccessNames& names) {
   std::string text;
   for (const auto& [scene, access] : names.scenes) {
-    if (access.description.empty() && access.zoneNames.empty()) continue;
-    text += (text.empty() ? "[" : "\n[") + OneLine(scene) + "]\n";
-    if (!access.description.empty()) text += "description=" + OneLine(access.description) + "\n";
+    std::string keys;
+    if (const std::string description = OneLine(access.description); !description.empty())
+      keys += "description=" + description + "\n";
     for (const auto& [number, name] : access.zoneNames)
-      if (!name.empty()) text += "zone" + std::to_string(number) + "=" + OneLine(name) + "\n";
+      if (const std::string line = OneLine(name); !line.empty())
+        keys += "zone" + std::to_string(number) + "=" + line + "\n";
+    if (!keys.empty()) text += (text.empty() ? "[" : "\n[") + OneLine(scene) + "]\n" + keys;
   }
   return text;
+}
+
+AccessNames AccessNamesOf(const Arbo& arbo) {
+  AccessNames names;
+  for (const auto& scene : arbo.scenes) {
+    if (scene->access != nullptr && !scene->access->Empty()) names.For(scene->name.View()) = *scene->access;
+  }
+  return names;
+}
+
+void GiveAccessNames(Arbo& arbo, const AccessNames& names) {
+  for (const auto& scene : arbo.scenes) {
+    const SceneAccess* found = names.Find(scene->name.View());
+    scene->access = found != nullptr && !found->Empty() ? std::make_unique<SceneAccess>(*found) : nullptr;
+  }
+}
+
+SceneAccess& AccessOf(Scene& scene) {
+  if (scene.access == nullptr) scene.access = std::make_unique<SceneAccess>();
+  return *scene.access;
+}
+
+void DropEmptyAccess(Scene& scene) {
+  if (scene.access != nullptr && scene.access->Empty()) scene.access.reset();
 }
 
 std::string AccessNamesFileFor(const std::string& arboPath) {
@@ -100,6 +130,17 @@ AccessNames ReadAccessNamesBeside(const std::string& arboPath, std::string& prob
     return {};
   }
   return ReadAccessNames(read.bytes);
+}
+
+std::error_code WriteAccessNamesBeside(const std::string& arboPath, const AccessNames& names) {
+  const std::string text = WriteAccessNames(names);
+  const std::filesystem::path file = AccessNamesFileFor(arboPath);
+  if (!text.empty()) return ReplaceFileContent(file, text);
+  // Names all taken away: a file left would give them back at the next opening.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error))) return {};
+  std::filesystem::remove(file, error);
+  return error;
 }
 
 }  // namespace selvarune

@@ -12,15 +12,11 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "model/arbo.h"
 
 namespace selvarune {
-
-struct SceneAccess {
-  std::string description;               // windows-1252
-  std::map<int, std::string> zoneNames;  // by surface number (1, 2, ...), windows-1252
-};
 
 struct AccessNames {
   std::map<std::string, SceneAccess> scenes;  // by scene name in capitals (windows-1252)
@@ -38,11 +34,24 @@ bool ReachableByKeyboard(const Surface& surface);
 AccessNames ReadAccessNames(std::string_view utf8);
 // The file's text, sections and keys in order; nothing for scenes without names.
 std::string WriteAccessNames(const AccessNames& names);
+// The names the arbo's scenes hold, and the arbo's scenes given these names
+// (a scene without any has none).
+AccessNames AccessNamesOf(const Arbo& arbo);
+void GiveAccessNames(Arbo& arbo, const AccessNames& names);
+// The scene's names, made empty when it had none.
+SceneAccess& AccessOf(Scene& scene);
+// The scene left without names when none remains set.
+void DropEmptyAccess(Scene& scene);
+
 // FOLDER/NAME.access.ini for FOLDER/NAME.arb (any extension or none).
 std::string AccessNamesFileFor(const std::string& arboPath);
 // The names in the file beside the arbo; none when there is no such file. A
 // file that cannot be read (a pipe, a folder, past 1 MB) is left out, and
 // `problem` says why (in English, for standard error).
 AccessNames ReadAccessNamesBeside(const std::string& arboPath, std::string& problem);
+// Writes the names beside the arbo, replacing the file whole (a failure leaves
+// the old one); with no name set, removes a file left by earlier names. Empty
+// on success, otherwise the cause.
+std::error_code WriteAccessNamesBeside(const std::string& arboPath, const AccessNames& names);
 
 }  // namespace selvarune

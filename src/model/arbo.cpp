@@ -1,6 +1,8 @@
 #include "model/arbo.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "model/slot_pool.h"
 
@@ -138,7 +140,20 @@ Surface& Arbo::AppendSurface(Scene& scene, std::unique_ptr<Surface> surface) {
   return *scene.surfaces.back();
 }
 
-void Arbo::RemoveSurface(Scene& scene, Surface* surface) { EraseRecord(scene.surfaces, surface); }
+void Arbo::RemoveSurface(Scene& scene, Surface* surface) {
+  const auto place = std::find_if(scene.surfaces.begin(), scene.surfaces.end(),
+                                  [surface](const auto& held) { return held.get() == surface; });
+  if (place == scene.surfaces.end()) return;
+  const int number = static_cast<int>(place - scene.surfaces.begin()) + 1;
+  scene.surfaces.erase(place);
+  if (scene.access == nullptr) return;
+  std::map<int, std::string> kept;
+  for (auto& [zone, name] : scene.access->zoneNames) {
+    if (zone != number) kept.emplace(zone > number ? zone - 1 : zone, std::move(name));
+  }
+  scene.access->zoneNames = std::move(kept);
+  if (scene.access->Empty()) scene.access.reset();
+}
 
 Variable& Arbo::AddVariable(std::string_view name, std::string_view value) {
   auto variable = std::make_unique<Variable>();

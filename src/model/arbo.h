@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/scene_access.h"
 #include "model/short_string.h"
 
 namespace selvarune {
@@ -137,6 +138,9 @@ struct Scene {
   ActionList init;
   ActionList term;
   ActionList glob;
+  // The author's description and zone names for visitors who cannot see the
+  // screen (kept beside the arbo, not in it); none when the author set none.
+  std::unique_ptr<SceneAccess> access;
 
   // Held by the hundred thousand: slots of a shared pool (model/slot_pool.h).
   static void* operator new(std::size_t size);
@@ -152,6 +156,9 @@ struct Variable {
 // Bits of Arbo::flags.
 constexpr std::uint16_t kColourDepthMask = 0x0003;  // 0 16 colours, 1 256, 2 65536, 3 true colour
 constexpr std::uint16_t kFullScreenFlag = 0x0004;
+// The editor's runs: hot zones reached from the keyboard, and the player's own voice.
+constexpr std::uint16_t kAccessibleFlag = 0x0008;
+constexpr std::uint16_t kSpeakFlag = 0x0010;
 
 struct ArboSettings {
   std::int16_t width = 640;
@@ -195,6 +202,7 @@ class Arbo : public ArboSettings {
   // A surface with the default rectangle of this arbo's current size.
   std::unique_ptr<Surface> NewSurface() const;
   Surface& AppendSurface(Scene& scene, std::unique_ptr<Surface> surface);
+  // The zone names of the surfaces after it move down one number with them.
   void RemoveSurface(Scene& scene, Surface* surface);
 
   Variable& AddVariable(std::string_view name, std::string_view value);

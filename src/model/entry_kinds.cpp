@@ -85,18 +85,57 @@ const ConditionLayout* LayoutOf(ConditionKind kind) noexcept {
   return code < kConditions.size() ? &kConditions[code] : nullptr;
 }
 
-std::optional<ActionKind> ActionKindNamed(std::string_view word) noexcept {
-  for (const ActionLayout& layout : kActions) {
-    if (EqualsIgnoringAsciiCase(layout.keyword, word)) return layout.kind;
+namespace {
+
+// Keywords are found through a small open-addressing table hashed on the
+// length and the first and last letters, in any case: a lookup compares one
+// keyword, rarely two, instead of going through the list.
+constexpr std::size_t kKeywordSlots = 64;
+
+constexpr std::size_t KeywordSlot(std::string_view word) noexcept {
+  const auto letter = [](char c) { return static_cast<std::size_t>(static_cast<unsigned char>(UpperAscii(c))); };
+  return (word.size() * 7 + letter(word.front()) * 3 + letter(word.back())) % kKeywordSlots;
+}
+
+using KeywordTable = std::array<std::uint8_t, kKeywordSlots>;  // layout index per slot
+constexpr std::uint8_t kNoKeyword = 0xFF;
+
+template <typename Layout, std::size_t N>
+constexpr KeywordTable MakeKeywordTable(const std::array<Layout, N>& layouts) {
+  KeywordTable table{};
+  table.fill(kNoKeyword);
+  for (std::size_t i = 0; i < N; ++i) {
+    std::size_t slot = KeywordSlot(layouts[i].keyword);
+    while (table[slot] != kNoKeyword) slot = (slot + 1) % kKeywordSlots;
+    table[slot] = static_cast<std::uint8_t>(i);
   }
+  return table;
+}
+
+constexpr KeywordTable kActionKeywords = MakeKeywordTable(kActions);
+constexpr KeywordTable kConditionKeywords = MakeKeywordTable(kConditions);
+
+template <typename Layout, std::size_t N>
+const Layout* LayoutNamed(const std::array<Layout, N>& layouts, const KeywordTable& table,
+                          std::string_view word) noexcept {
+  if (word.empty()) return nullptr;
+  for (std::size_t slot = KeywordSlot(word); table[slot] != kNoKeyword; slot = (slot + 1) % kKeywordSlots) {
+    const Layout& layout = layouts[table[slot]];
+    if (EqualsIgnoringAsciiCase(layout.keyword, word)) return &layout;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<ActionKind> ActionKindNamed(std::string_view word) noexcept {
+  if (const ActionLayout* layout = LayoutNamed(kActions, kActionKeywords, word)) return layout->kind;
   return std::nullopt;
 }
 
 std::optional<ConditionKind> ConditionKindNamed(std::string_view word) noexcept {
   if (word.empty()) return ConditionKind::Always;
-  for (const ConditionLayout& layout : kConditions) {
-    if (EqualsIgnoringAsciiCase(layout.keyword, word)) return layout.kind;
-  }
+  if (const ConditionLayout* layout = LayoutNamed(kConditions, kConditionKeywords, word)) return layout->kind;
   return std::nullopt;
 }
 

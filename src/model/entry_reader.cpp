@@ -34,7 +34,7 @@ class Cursor {
   }
   // After an opening parenthesis: collects up to the parenthesis that closes
   // it, nesting counted, and drops both; none when the line ends first.
-  std::optional<std::string> TakeUntilClosing() {
+  std::optional<std::string_view> TakeUntilClosing() {
     int depth = 0;
     for (std::size_t i = 0; i < rest_.size(); ++i) {
       const char c = rest_[i];
@@ -42,7 +42,7 @@ class Cursor {
         ++depth;
       } else if (c == ')') {
         if (depth == 0) {
-          std::string inside(rest_.substr(0, i));
+          const std::string_view inside = rest_.substr(0, i);
           rest_.remove_prefix(i + 1);
           return inside;
         }
@@ -51,9 +51,6 @@ class Cursor {
     }
     return std::nullopt;
   }
-  // Drops up to and including the ")" that closes the first "(", quoted
-  // arguments read as ArgumentAt reads them; without one, the rest of the line goes.
-  void DropArgumentList() { rest_ = AfterArgumentList(rest_); }
 
  private:
   std::string_view rest_;
@@ -111,7 +108,7 @@ ConditionResult ReadCondition(Cursor& s, std::vector<ReaderReport>& reports) {
     s.Drop(1);
     auto test = s.TakeUntilClosing();
     if (!test) return failed();
-    condition->variableCondition = TrimSpaces(*test);
+    condition->variableCondition = TrimSpacesView(*test);
   }
   result.condition = std::move(condition);
   return result;
@@ -136,27 +133,28 @@ void ReadTextFont(ActionEntry& entry, std::span<const EntryField> fields, std::s
   entry.font = std::move(font);
 }
 
-void FillFields(ActionEntry& entry, std::string_view s, const ModelServices& services) {
+// Fills the entry from its argument list; gives what follows the list.
+std::string_view FillFields(ActionEntry& entry, std::string_view s, const ModelServices& services) {
   const ActionLayout& layout = *LayoutOf(entry.kind);
   const std::span<const EntryField> fields = layout.Arguments();
-  if (fields.empty()) return;
   std::array<std::string_view, 8> arguments;
   const std::span<std::string_view> argument(arguments.data(), fields.size());
-  ArgumentViews(s, argument);
+  const std::string_view rest = ArgumentViewsAndRest(s, argument);
   bool hasFont = false;
+  const auto number = [&](std::size_t i) { return Low16(IntegerOr(argument[i], 0)); };
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::int16_t number = Low16(IntegerOr(argument[i], 0));
     switch (fields[i]) {
-      case EntryField::Number1: entry.number1 = number; break;
-      case EntryField::Number2: entry.number2 = number; break;
-      case EntryField::Number3: entry.number3 = number; break;
-      case EntryField::Number4: entry.number4 = number; break;
+      case EntryField::Number1: entry.number1 = number(i); break;
+      case EntryField::Number2: entry.number2 = number(i); break;
+      case EntryField::Number3: entry.number3 = number(i); break;
+      case EntryField::Number4: entry.number4 = number(i); break;
       case EntryField::Text: entry.text = argument[i]; break;
       case EntryField::SceneName: entry.sceneName = argument[i]; break;
       default: hasFont = true; break;
     }
   }
   if (hasFont) ReadTextFont(entry, fields, argument, services);
+  return rest;
 }
 
 }  // namespace
@@ -169,11 +167,18 @@ EntryChain ReadEntryLine(std::string_view line, const ModelServices& services) {
 }
 
 EntryChain ReadEntryLine(std::string_view line, const ModelServices& services, std::vector<ReaderReport>& reports) {
+  EntryChain chain;
+  AppendEntryLine(line, services, reports, chain);
+  return chain;
+}
+
+void AppendEntryLine(std::string_view line, const ModelServices& services, std::vector<ReaderReport>& reports,
+                     EntryChain& chain) {
   // A line is a short string: whatever passes 255 bytes is not part of it.
   Cursor s(line.substr(0, ShortString::kMaxLength));
   ConditionResult condition = ReadCondition(s, reports);
-  EntryChain chain;
-  if (condition.failed) return chain;
+  if (condition.failed) return;
+  const std::size_t first = chain.size();
   while (!s.Empty()) {
     s.Trim();
     const std::string_view word = s.TakeWord();
@@ -182,14 +187,11 @@ EntryChain ReadEntryLine(std::string_view line, const ModelServices& services, s
     if (!kind) break;
     auto entry = std::make_unique<ActionEntry>();
     entry->kind = *kind;
-    FillFields(*entry, s.Rest(), services);
+    s = Cursor(FillFields(*entry, s.Rest(), services));
     chain.push_back(std::move(entry));
     s.Trim();
-    s.DropArgumentList();
-    s.Trim();
   }
-  if (!chain.empty()) chain.front()->condition = std::move(condition.condition);
-  return chain;
+  if (chain.size() > first) chain[first]->condition = std::move(condition.condition);
 }
 
 }  // namespace selvarune

@@ -14,6 +14,9 @@ namespace selvarune {
 
 // The reports go to `reports` (line 0: the caller numbers them); none is shown.
 EntryChain ReadEntryLine(std::string_view line, const ModelServices& services, std::vector<ReaderReport>& reports);
+// The same entries appended to `chain`, which a reader of many lines reuses.
+void AppendEntryLine(std::string_view line, const ModelServices& services, std::vector<ReaderReport>& reports,
+                     EntryChain& chain);
 // The same, each report shown in its box.
 EntryChain ReadEntryLine(std::string_view line, const ModelServices& services);
 

@@ -25,17 +25,20 @@ constexpr std::array<unsigned char, 256> kSubstitution = MakeSubstitution();
 // First permutation: the line reversed. Second: neighbours exchanged, 1 with 2,
 // 3 with 4 ... (0-based); position 0 stays, and so does the last one of an even
 // length. Each is its own inverse. The substitution works byte by byte, so it
-// shares a pass with the exchange: from `in` to `out`.
+// shares a pass with the exchange: from `in` to `out`, written backwards when
+// `kReversed` (the reversal of unscrambling, done in the same pass).
+template <bool kReversed>
 void ExchangeAndSubstitute(const char* in, std::size_t n, char* out) noexcept {
   const auto substitute = [](char c) { return static_cast<char>(kSubstitution[static_cast<unsigned char>(c)]); };
+  const auto at = [out, n](std::size_t j) -> char& { return kReversed ? out[n - 1 - j] : out[j]; };
   if (n == 0) return;
-  out[0] = substitute(in[0]);
+  at(0) = substitute(in[0]);
   std::size_t j = 1;
   for (; j + 1 < n; j += 2) {
-    out[j] = substitute(in[j + 1]);
-    out[j + 1] = substitute(in[j]);
+    at(j) = substitute(in[j + 1]);
+    at(j + 1) = substitute(in[j]);
   }
-  if (j < n) out[j] = substitute(in[j]);
+  if (j < n) at(j) = substitute(in[j]);
 }
 
 }  // namespace
@@ -44,14 +47,11 @@ void ScrambleLineInto(std::string_view line, char* out) noexcept {
   const std::size_t n = line.size();
   char reversed[ShortString::kMaxLength];
   for (std::size_t j = 0; j < n; ++j) reversed[j] = line[n - 1 - j];
-  ExchangeAndSubstitute(reversed, n, out);
+  ExchangeAndSubstitute<false>(reversed, n, out);
 }
 
 void UnscrambleLineInto(std::string_view line, char* out) noexcept {
-  const std::size_t n = line.size();
-  char exchanged[ShortString::kMaxLength];
-  ExchangeAndSubstitute(line.data(), n, exchanged);
-  for (std::size_t j = 0; j < n; ++j) out[j] = exchanged[n - 1 - j];
+  ExchangeAndSubstitute<true>(line.data(), line.size(), out);
 }
 
 ShortString ScrambleLine(const ShortString& line) {

@@ -1,5 +1,6 @@
 #include "model/script_reader.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,21 +46,43 @@ ScriptLineKind ScriptReader::Line(std::string_view line) {
     return ScriptLineKind::Section;
   }
   if (IsSceneHeader(t)) {
-    if (scene_ != nullptr) FitScene(*scene_);
+    if (scene_ != nullptr) {
+      PlacePending();
+      FitScene(*scene_);
+    }
     scene_ = &arbo_.AppendScene(std::make_unique<Scene>(UpperCaseAscii(t.substr(1, t.size() - 2))));
     return ScriptLineKind::SceneHeader;
   }
+  ActionList* const list = CurrentList();
+  if (list != pendingList_) {
+    PlacePending();
+    pendingList_ = list;
+  }
   const std::size_t reported = reading_.reports.size();
-  EntryChain chain = ReadEntryLine(t, services_, reading_.reports);
+  const std::size_t held = pending_.size();
+  AppendEntryLine(t, services_, reading_.reports, pending_);
   for (std::size_t i = reported; i < reading_.reports.size(); ++i) reading_.reports[i].line = lineNumber_;
-  if (!chain.empty()) {
-    if (ActionList* list = CurrentList()) AppendEntries(*list, std::move(chain));
+  if (pending_.size() > held) {
+    if (list == nullptr) pending_.resize(held);  // nowhere to put them
     return ScriptLineKind::Entries;
   }
   return Definition(t) ? ScriptLineKind::Definition : ScriptLineKind::Unread;
 }
 
+// The entries read since the list last changed go into it in one move, so that
+// a list grows once instead of doubling entry by entry.
+void ScriptReader::PlacePending() {
+  if (pendingList_ != nullptr && !pending_.empty()) {
+    ActionList& list = *pendingList_;
+    const std::size_t size = list.size() + pending_.size();
+    if (size > list.capacity()) list.reserve(std::max(size, 2 * list.size()));
+    for (auto& entry : pending_) list.push_back(std::move(entry));
+  }
+  pending_.clear();
+}
+
 ScriptReading ScriptReader::Finish() {
+  PlacePending();
   if (scene_ != nullptr) FitScene(*scene_);
   arbo_.scenes.shrink_to_fit();
   arbo_.globalActions.shrink_to_fit();

@@ -40,6 +40,7 @@ class ScriptReader {
  private:
   static void FitScene(Scene& scene);
   ActionList* CurrentList();
+  void PlacePending();
   bool Definition(std::string_view t);  // whether the line is a definition, taken or not
 
   Arbo& arbo_;
@@ -50,6 +51,8 @@ class ScriptReader {
   Scene* scene_ = nullptr;
   Surface* surface_ = nullptr;
   ShortString startSceneName_;
+  EntryChain pending_;                 // read, not yet in their list
+  ActionList* pendingList_ = nullptr;  // where they go
 };
 
 }  // namespace selvarune

@@ -5,14 +5,7 @@
 
 namespace selvarune {
 
-ShortString::ShortString(std::string_view text) { Assign(text); }
-
-ShortString::ShortString(const ShortString& other) { Assign(other.View()); }
-
-ShortString::ShortString(ShortString&& other) noexcept {
-  std::memcpy(bytes_, other.bytes_, sizeof bytes_);
-  other.SetLength(0);
-}
+ShortString::ShortString(const ShortString& other) : ShortString(other.View()) {}
 
 ShortString& ShortString::operator=(const ShortString& other) {
   if (this != &other) {
@@ -22,31 +15,11 @@ ShortString& ShortString::operator=(const ShortString& other) {
   return *this;
 }
 
-ShortString& ShortString::operator=(ShortString&& other) noexcept {
-  if (this != &other) {
-    Release();
-    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
-    other.SetLength(0);
-  }
-  return *this;
-}
-
-ShortString::~ShortString() { Release(); }
-
-void ShortString::Release() noexcept {
-  if (!IsInline()) delete[] HeapData();
-  SetLength(0);
-}
-
-void ShortString::Assign(std::string_view text) {
+void ShortString::AssignHeap(std::string_view text) {
   const std::size_t length = std::min(text.size(), kMaxLength);
-  if (length <= kInlineCapacity) {
-    if (length > 0) std::memcpy(bytes_, text.data(), length);
-  } else {
-    char* heap = new char[length];
-    std::memcpy(heap, text.data(), length);
-    SetHeapData(heap);
-  }
+  char* heap = new char[length];
+  std::memcpy(heap, text.data(), length);
+  SetHeapData(heap);
   SetLength(length);
 }
 

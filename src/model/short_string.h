@@ -17,14 +17,32 @@ class ShortString {
   static constexpr std::size_t kMaxLength = 255;
 
   ShortString() noexcept = default;
-  ShortString(std::string_view text);  // NOLINT(google-explicit-constructor): texts convert freely
+  // The common cases are inline: an arbo holds its texts by the hundred thousand.
+  ShortString(std::string_view text) {  // NOLINT(google-explicit-constructor): texts convert freely
+    if (text.size() <= kInlineCapacity) {
+      if (!text.empty()) std::memcpy(bytes_, text.data(), text.size());
+      SetLength(text.size());
+    } else {
+      AssignHeap(text);
+    }
+  }
   ShortString(const char* text) : ShortString(std::string_view(text)) {}
   ShortString(const std::string& text) : ShortString(std::string_view(text)) {}
   ShortString(const ShortString& other);
-  ShortString(ShortString&& other) noexcept;
+  ShortString(ShortString&& other) noexcept {
+    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+    other.SetLength(0);
+  }
   ShortString& operator=(const ShortString& other);
-  ShortString& operator=(ShortString&& other) noexcept;
-  ~ShortString();
+  ShortString& operator=(ShortString&& other) noexcept {
+    if (this != &other) {
+      Release();
+      std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+      other.SetLength(0);
+    }
+    return *this;
+  }
+  ~ShortString() { Release(); }
 
   std::string_view View() const noexcept { return {Data(), Length()}; }
   operator std::string_view() const noexcept { return View(); }  // NOLINT
@@ -60,8 +78,11 @@ class ShortString {
     return pointer;
   }
   void SetHeapData(char* pointer) noexcept { std::memcpy(bytes_, &pointer, sizeof pointer); }
-  void Assign(std::string_view text);
-  void Release() noexcept;
+  void AssignHeap(std::string_view text);  // more than kInlineCapacity bytes
+  void Release() noexcept {
+    if (!IsInline()) delete[] HeapData();
+    SetLength(0);
+  }
 
   char bytes_[kInlineCapacity + 1] = {};
 };

@@ -4,13 +4,6 @@
 
 namespace selvarune {
 
-std::string_view TrimSpacesView(std::string_view text) noexcept {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 ShortString TrimSpaces(std::string_view text) { return ShortString(TrimSpacesView(text)); }
 
 ShortString RemoveSpaces(std::string_view text) {
@@ -23,16 +16,6 @@ ShortString RemoveSpaces(std::string_view text) {
 }
 
 ShortString UpperCaseAscii(std::string_view text) { return ShortString(UpperAscii(text)); }
-
-bool IsWordCharacter(char c) noexcept {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-std::string_view LeadingWordView(std::string_view text) noexcept {
-  std::size_t n = 0;
-  while (n < text.size() && IsWordCharacter(text[n])) ++n;
-  return text.substr(0, n);
-}
 
 ShortString LeadingWord(std::string_view text) { return UpperCaseAscii(LeadingWordView(text)); }
 
@@ -53,8 +36,9 @@ namespace {
 // the text that follows.
 class ArgumentScan {
  public:
-  explicit ArgumentScan(std::string_view text) noexcept : text_(text) {
-    const auto open = text_.find('(');
+  explicit ArgumentScan(std::string_view text) noexcept : ArgumentScan(text, text.find('(')) {}
+  // `open`: where the first "(" of the text is, npos for none.
+  ArgumentScan(std::string_view text, std::size_t open) noexcept : text_(text) {
     if (open != std::string_view::npos) text_.remove_prefix(open + 1);
   }
 
@@ -171,6 +155,32 @@ std::string_view AfterArgumentList(std::string_view text) noexcept {
   return {};
 }
 
+std::string_view ArgumentViewsAndRest(std::string_view text, std::span<std::string_view> arguments) noexcept {
+  if (arguments.empty()) return AfterArgumentList(text);
+  // The same readings as ArgumentViews and AfterArgumentList, which both go
+  // through the same arguments from the first "(": one pass serves both.
+  // An action's list mostly opens right after its keyword.
+  const std::size_t open = !text.empty() && text.front() == '(' ? 0 : text.find('(');
+  ArgumentScan scan(text, open);
+  std::size_t index = 0;
+  std::string_view last;
+  std::string_view rest;
+  bool restKnown = open == std::string_view::npos;
+  while (index < arguments.size() || !restKnown) {
+    const std::string_view argument = scan.Next();
+    if (!restKnown && (scan.ClosedList() || scan.Empty())) {
+      rest = scan.Rest();
+      restKnown = true;
+    }
+    if (index < arguments.size()) {
+      arguments[index++] = last = argument;
+      if (scan.Empty()) break;
+    }
+  }
+  for (; index < arguments.size(); ++index) arguments[index] = last;
+  return rest;
+}
+
 bool ReadsBackAsArgument(std::string_view text) noexcept {
   if (text.empty()) return true;
   const char first = text.front();
@@ -247,10 +257,6 @@ std::optional<std::int32_t> ReadInteger(std::string_view text) noexcept {
   if (i >= text.size()) return std::nullopt;
   if (text[i] == '$') return ReadHexadecimal(text.substr(i + 1), negative);
   return ReadDecimal(text.substr(i), negative);
-}
-
-std::int32_t IntegerOr(std::string_view text, std::int32_t fallback) noexcept {
-  return ReadInteger(text).value_or(fallback);
 }
 
 }  // namespace selvarune

@@ -15,19 +15,32 @@ namespace selvarune {
 
 // Without leading and trailing spaces (code 32 only; tabs stay).
 ShortString TrimSpaces(std::string_view text);
-std::string_view TrimSpacesView(std::string_view text) noexcept;
+// The small ones are inline: the script reader calls them several times per line.
+constexpr std::string_view TrimSpacesView(std::string_view text) noexcept {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && text[first] == ' ') ++first;
+  while (last > first && text[last - 1] == ' ') --last;
+  return text.substr(first, last - first);
+}
 // Without any space character.
 ShortString RemoveSpaces(std::string_view text);
 // The longest beginning made of 0-9, A-Z, a-z and "_", upper-cased (a-z only).
 ShortString LeadingWord(std::string_view text);
+constexpr bool IsWordCharacter(char c) noexcept {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
 // The same beginning as it stands in the text, not upper-cased.
-std::string_view LeadingWordView(std::string_view text) noexcept;
+constexpr std::string_view LeadingWordView(std::string_view text) noexcept {
+  std::size_t n = 0;
+  while (n < text.size() && IsWordCharacter(text[n])) ++n;
+  return text.substr(0, n);
+}
 // Whether the text is the keyword once its spaces are removed, ignoring the
 // case of a-z (the section lines "Init:", "Surface:"...).
 bool IsKeywordIgnoringSpaces(std::string_view text, std::string_view keyword) noexcept;
 // Upper-cases the letters a-z only (platform/ascii_case.h), as a short string.
 ShortString UpperCaseAscii(std::string_view text);
-bool IsWordCharacter(char c) noexcept;
 
 // The k-th argument (1, 2, ...) of the first parenthesised argument list of the
 // text; when the text runs out first, the last argument present. An argument
@@ -45,6 +58,10 @@ void ArgumentViews(std::string_view text, std::span<std::string_view> arguments)
 // arguments as ArgumentAt does; empty when the list never closes.
 std::string_view AfterArgumentList(std::string_view text) noexcept;
 
+// Both in one reading: fills the arguments as ArgumentViews does and gives
+// what AfterArgumentList gives.
+std::string_view ArgumentViewsAndRest(std::string_view text, std::span<std::string_view> arguments) noexcept;
+
 // Whether a text written unquoted as an argument reads back unchanged.
 bool ReadsBackAsArgument(std::string_view text) noexcept;
 // The text as an argument must be written to read back unchanged: as it is when
@@ -59,7 +76,21 @@ std::string WrittenArgument(std::string_view text);
 // optional sign, then decimal digits or "$" and hexadecimal digits (at most 32
 // significant bits, two's complement), nothing after them; none otherwise.
 std::optional<std::int32_t> ReadInteger(std::string_view text) noexcept;
-std::int32_t IntegerOr(std::string_view text, std::int32_t fallback) noexcept;
+// Inline for the plain decimals of up to nine digits most numbers are; the
+// rest goes to ReadInteger.
+inline std::int32_t IntegerOr(std::string_view text, std::int32_t fallback) noexcept {
+  const bool negative = !text.empty() && text.front() == '-';
+  const std::string_view digits = text.substr(negative ? 1 : 0);
+  if (!digits.empty() && digits.size() <= 9) {
+    std::int32_t value = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9') return ReadInteger(text).value_or(fallback);
+      value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+  }
+  return ReadInteger(text).value_or(fallback);
+}
 
 // The low 16 bits as a signed number: how a number lands in a 16-bit field.
 constexpr std::int16_t Low16(std::int32_t value) noexcept {

@@ -13,7 +13,14 @@ constexpr char LowerAscii(char c) noexcept { return c >= 'A' && c <= 'Z' ? stati
 
 std::string UpperAscii(std::string_view text);
 std::string LowerAscii(std::string text);
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept;
+// Inline: the script reader compares every keyword of every line with it.
+constexpr bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
 // Whether `text` ends with `end` ("NOTE.PDF" with ".pdf").
 bool EndsWithIgnoringAsciiCase(std::string_view text, std::string_view end) noexcept;
 

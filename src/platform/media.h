@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/bitmap.h"
@@ -34,6 +35,14 @@ class MediaError : public std::exception {
   std::string text_;
 };
 
+// Where a device's play stands: in track `track` (1 but for CD audio), so many
+// milliseconds from that track's start, the track lasting `trackLength`.
+struct PlayPlace {
+  int track = 1;
+  std::uint64_t milliseconds = 0;
+  std::uint64_t trackLength = 0;
+};
+
 class MediaDevice {
  public:
   virtual ~MediaDevice() = default;
@@ -52,6 +61,13 @@ class MediaDevice {
     for (int i = 1; i < track; ++i) NextTrack();
   }
   virtual MediaMode Mode() const = 0;
+  // Where the medium's play is, or would go on from; none without a medium
+  // (and for devices that cannot tell).
+  virtual std::optional<PlayPlace> Place() const { return std::nullopt; }
+  // What a blocking play does while it holds the run, where the device can:
+  // `watch` is called as the wait begins and answers the milliseconds until it
+  // wants to be called again, none for never. Null: nothing.
+  virtual void SetBlockingWatch(std::function<std::optional<std::uint64_t>()> watch) { (void)watch; }
   virtual void ShowVideo(int x, int y) = 0;  // top-left corner in the run window
   virtual std::uint32_t ErrorNumber() const = 0;
   virtual std::string ErrorText() const = 0;
@@ -75,6 +91,14 @@ class MediaDevices {
   virtual MediaDevice& Device(MediaDeviceId id) = 0;
   // End reports arrive on the UI thread as ordinary events.
   virtual void SetEndReport(EndReport report) = 0;
+  // Every device's run window (MediaDevice::SetRunWindow).
+  virtual void SetRunWindow(RunWindow* window) {
+    for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
+      Device(id).SetRunWindow(window);
+  }
+  // Whether the devices exist yet. A set that makes them at their first need
+  // says false until then: nothing was opened, so nothing needs stopping.
+  virtual bool Made() const { return true; }
 };
 
 }  // namespace selvarune

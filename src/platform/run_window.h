@@ -65,6 +65,9 @@ class RunWindow {
   // the surface, never in it; an empty rectangle hides it. Windows without
   // a ring ignore it.
   virtual void ShowFocusRing(const Rect& ring) { (void)ring; }
+  // Shows captions over the bottom of the surface, never in it: the lines of
+  // the cues due now (UTF-8); none hides them. Windows without captions ignore them.
+  virtual void ShowCaptions(const std::vector<std::string>& lines) { (void)lines; }
   // Where screen readers learn the scene (null: nothing beyond the window
   // itself), and the word that it changed. Windows without them ignore both.
   virtual void SetAccessibleScene(AccessibleSceneSource* source) { (void)source; }

@@ -3,7 +3,6 @@
 #include <array>
 
 namespace selvarune {
-namespace {
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -22,8 +21,6 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
-
-}  // namespace
 
 char32_t Windows1252ToUnicode(unsigned char byte) noexcept {
   if (byte >= 0x80 && byte <= 0x9F) return kWindows1252HighControls[byte - 0x80];

@@ -22,6 +22,8 @@ char32_t Windows1252ToUnicode(unsigned char byte) noexcept;
 std::optional<unsigned char> UnicodeToWindows1252(char32_t codePoint) noexcept;
 
 std::string Windows1252ToUtf8(std::string_view bytes);
+// Appends the code point's UTF-8 bytes.
+void AppendUtf8(std::string& out, char32_t codePoint);
 // Characters the code page cannot hold become `replacement`; malformed UTF-8 too.
 std::string Utf8ToWindows1252(std::string_view utf8, char replacement = '?');
 

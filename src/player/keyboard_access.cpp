@@ -16,7 +16,11 @@ KeyboardAccess::KeyboardAccess(Player& player, RunWindow& window, AccessNames na
   window_.SetAccessibleScene(this);
 }
 
-KeyboardAccess::~KeyboardAccess() { window_.SetAccessibleScene(nullptr); }
+// The player may play again without it (the editor's next run).
+KeyboardAccess::~KeyboardAccess() {
+  window_.SetAccessibleScene(nullptr);
+  player_.SetDrawingObserver(nullptr);
+}
 
 AccessibleScene KeyboardAccess::CurrentScene() const {
   AccessibleScene told;

@@ -120,6 +120,7 @@ void Player::Closed() {
 void Player::StopMediaDevices() {
   for (MediaDeviceId id : {MediaDeviceId::Mid, MediaDeviceId::Wav, MediaDeviceId::Avi, MediaDeviceId::Cd}) {
     if (id != MediaDeviceId::Cd) MediaStateOf(id).reportsOn = false;
+    if (!platform_.media.Made()) continue;
     MediaDevice& device = platform_.media.Device(id);
     try {
       device.Close();

@@ -8,9 +8,11 @@
 #include <map>
 #include <set>
 
+#include "model/access_names.h"
 #include "model/arbo.h"
 #include "model/arbo_file.h"
 #include "model/arbo_places.h"
+#include "model/captions_file.h"
 #include "model/integrity_check.h"
 #include "model/text_operations.h"
 #include "platform/desktop/bmp_decoder.h"
@@ -53,7 +55,8 @@ void WriteWhole(const fs::path& file, const std::string& bytes) {
 using FaceStyle = std::pair<std::string, int>;
 
 // The files the arbo names, each once, in the arbo's order.
-std::vector<Reference> ReferencesOf(const Arbo& arbo, std::set<FaceStyle>& faces, bool& usesCd) {
+std::vector<Reference> ReferencesOf(const Arbo& arbo, std::set<FaceStyle>& faces, bool& usesCd,
+                                    std::set<int>& cdTracks) {
   std::vector<Reference> references;
   std::set<std::pair<Carried, std::string>> seen;
   ForEachEntry(arbo, [&](const ActionEntry& entry, const Place&) {
@@ -76,7 +79,10 @@ std::vector<Reference> ReferencesOf(const Arbo& arbo, std::set<FaceStyle>& faces
         }
         break;
       }
-      case ActionKind::CD: usesCd = true; break;
+      case ActionKind::CD:
+        usesCd = true;
+        if (entry.number1 > 0) cdTracks.insert(entry.number1);
+        break;
       case ActionKind::Text:
         if (entry.font != nullptr) {
           faces.insert({entry.font->faceName.Str(), entry.font->style & (kFontBold | kFontItalic)});
@@ -136,8 +142,8 @@ class Exporter {
   Exporter(const WebExportRequest& request, WebExportReport& report, const ExportProgress& progress)
       : request_(request), report_(report), progress_(progress) {}
 
-  void Export(const Arbo& arbo, const std::vector<Reference>& references, const std::set<FaceStyle>& faces,
-              bool usesCd) {
+  void Export(const Arbo& arbo, const std::vector<Reference>& references, const std::set<FaceStyle>& faces, bool usesCd,
+              const std::set<int>& cdTracks) {
     const int steps = static_cast<int>(references.size()) + 2;
     int step = 0;
     const fs::path arboName = fs::path("arbo") / request_.arbo.filename();
@@ -146,6 +152,11 @@ class Exporter {
     arboFolder_ = fs::weakly_canonical(fs::absolute(request_.arbo).parent_path(), error);
     DesktopPaths paths;
     paths.SetArboFolder(arboFolder_.string());
+    CarryBeside(AccessNamesFileFor(request_.arbo.string()), AccessNamesFileFor(arboName.string()));
+    for (const int track : cdTracks) {
+      if (const auto captions = paths.Resolve(CdCaptionsName(track)))
+        CarryBeside(*captions, fs::path("arbo") / CdCaptionsName(track));
+    }
     for (const Reference& reference : references) {
       Tell(step++, steps, Windows1252ToUtf8(reference.written));
       Carry(reference, paths);
@@ -229,6 +240,14 @@ class Exporter {
     Put(name, WriteMediumStub(WebMedium{url, *milliseconds * kWebMediaRate / 1000, {0}, {}}), true);
     report_.converted.push_back(Windows1252ToUtf8(reference.written) + " -> " + url);
     sound_ = true;
+    if (const auto captions = CaptionsFileBeside(found))
+      CarryBeside(*captions, name.parent_path() / CaptionsNameFor(name.filename().string()));
+  }
+
+  // A file that goes with the arbo or a medium (names, captions), where the page's lookup finds it.
+  void CarryBeside(const fs::path& file, const fs::path& name) {
+    std::error_code error;
+    if (fs::is_regular_file(file, error)) Put(name, ReadWhole(file), true);
   }
 
   // The tracks of the disc SELVARUNE_CD names, as the desktop would play them.
@@ -390,8 +409,9 @@ WebExportReport ExportForWeb(const WebExportRequest& request, MessageBoxes& boxe
     report.warnings.push_back("Programmes de conversion absents : " + missing);
   std::set<FaceStyle> faces;
   bool usesCd = false;
-  const std::vector<Reference> references = ReferencesOf(arbo, faces, usesCd);
-  Exporter(request, report, progress).Export(arbo, references, faces, usesCd);
+  std::set<int> cdTracks;
+  const std::vector<Reference> references = ReferencesOf(arbo, faces, usesCd, cdTracks);
+  Exporter(request, report, progress).Export(arbo, references, faces, usesCd, cdTracks);
   return report;
 }
 

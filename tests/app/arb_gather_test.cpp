@@ -205,7 +205,11 @@ TEST_F(ArbGatherTest, AKilledGatheringIsReportedLineByLineAndItsRerunCleansUp) {
                                         runtime.string()};
   const Outcome killed = Run("/bin/sh", arguments);
   EXPECT_NE(killed.code, 0);
-  EXPECT_NE(killed.out.find("[1/6] Fond.BMP\n[2/6] Theme.mid\n[3/6] clic.wav\n"), std::string::npos) << killed.out;
+  // The player's media module, when built beside it, is one more file to write.
+  const std::string total = fs::exists(runtime.parent_path() / "selvarune-run-media.so") ? "7" : "6";
+  EXPECT_NE(killed.out.find("[1/" + total + "] Fond.BMP\n[2/" + total + "] Theme.mid\n[3/" + total + "] clic.wav\n"),
+            std::string::npos)
+      << killed.out;
   std::vector<std::string> left;
   for (const auto& item : fs::directory_iterator(root / "cd" / "SONS")) left.push_back(item.path().filename().string());
   ASSERT_EQ(left.size(), 1u);

@@ -221,6 +221,20 @@ TEST_F(RunHeadlessTest, AnEmptyDrawingAreaIsRefusedBeforeAnyWindow) {
   EXPECT_NE(headless.err.find("hauteur -5"), std::string::npos) << headless.err;
 }
 
+TEST_F(RunHeadlessTest, APlayerCopiedWithoutItsMediaModulePlaysOnAndSaysWhy) {
+  const fs::path program = folder / "go";
+  fs::copy_file(Program(), program);
+  Arbo({"DefArbo(64,48,A,Essai,0)", "[A]", "Init:", "WAV(ABSENT.WAV,0)", "End(5)"}, "GO.ARB");
+  const Outcome outcome = Run(program, {"--headless"});
+  if (outcome.out.find("error=301") != std::string::npos) GTEST_SKIP() << "an installed media module was found";
+  EXPECT_EQ(outcome.code, 5) << outcome.err;
+  EXPECT_EQ(outcome.out,
+            "SCENE: A\nMESSAGE: Code erreur: 275\\r\\nP\xC3\xA9riph\xC3\xA9rique multim\xC3\xA9"
+            "dia indisponible\n"
+            "CURSOR: 0\nEND: 5\n");
+  EXPECT_NE(outcome.err.find("selvarune-run-media.so"), std::string::npos) << outcome.err;
+}
+
 TEST_F(RunHeadlessTest, WithoutArboPlaysTheFileNamedAfterTheProgram) {
   const fs::path program = folder / "go";
   fs::copy_file(Program(), program);

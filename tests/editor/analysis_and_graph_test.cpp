@@ -78,20 +78,20 @@ const char* const kScript =
     "[C]\nInit:\nCall(B,,0,0,9,9)\n";
 
 TEST_F(AnalysisAndGraphTest, TheMenuCarriesBothCommandsAndTheScriptPageComesBackFirst) {
-  EXPECT_EQ(form->analyseItem_->text(), QString::fromUtf8("&Analyse"));
-  EXPECT_EQ(form->sceneGraphItem_->text(), QString::fromUtf8("&Graphe des scènes"));
-  EXPECT_TRUE(form->runMenu_->actions().contains(form->analyseItem_));
-  EXPECT_TRUE(form->runMenu_->actions().contains(form->sceneGraphItem_));
+  EXPECT_EQ(Find<QAction>(*form, "analyseItem")->text(), QString::fromUtf8("&Analyse"));
+  EXPECT_EQ(Find<QAction>(*form, "sceneGraphItem")->text(), QString::fromUtf8("&Graphe des scènes"));
+  EXPECT_TRUE(Find<QMenu>(*form, "runMenu")->actions().contains(Find<QAction>(*form, "analyseItem")));
+  EXPECT_TRUE(Find<QMenu>(*form, "runMenu")->actions().contains(Find<QAction>(*form, "sceneGraphItem")));
   Read(kScript);
-  form->pageTabs_->setCurrentIndex(1);
-  form->analyseItem_->trigger();
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(1);
+  Find<QAction>(*form, "analyseItem")->trigger();
   EXPECT_FALSE(analysis.isVisible());
-  EXPECT_EQ(form->pages_->currentIndex(), 0);
+  EXPECT_EQ(Find<QStackedWidget>(*form, "pages")->currentIndex(), 0);
 }
 
 TEST_F(AnalysisAndGraphTest, ADoubleClickedFindingSelectsItsSceneSurfaceAndEntry) {
   Read(kScript);
-  form->analyseItem_->trigger();
+  Find<QAction>(*form, "analyseItem")->trigger();
   ASSERT_TRUE(analysis.isVisible());
   QTreeWidget* list = analysis.findingList_;
   const int unknown = RowOf(list, "SL501");
@@ -103,32 +103,46 @@ TEST_F(AnalysisAndGraphTest, ADoubleClickedFindingSelectsItsSceneSurfaceAndEntry
   DoubleClick(unknown);
   EXPECT_EQ(form->SelectedScene, arbo.scenes[1].get());
   EXPECT_EQ(form->SelectedSurface, arbo.scenes[1]->surfaces[1].get());
-  EXPECT_EQ(form->surfaceActionList_->currentRow(), 1);
+  EXPECT_EQ(Find<QListWidget>(*form, "surfaceActionList")->currentRow(), 1);
   // A scene unreached from the start: the scene itself is selected.
   const int unreached = RowOf(list, "SL301");
   ASSERT_GE(unreached, 0);
   DoubleClick(unreached);
   EXPECT_EQ(form->SelectedScene, arbo.scenes[2].get());
   // Once the scene is gone, its findings select nothing else.
-  form->sceneList_->setCurrentRow(2);
+  Find<QListWidget>(*form, "sceneList")->setCurrentRow(2);
   arbo.scenes.pop_back();
   form->RefreshEditor();
   DoubleClick(unreached);
   EXPECT_EQ(form->SelectedScene, arbo.scenes[0].get());
 }
 
+// The accessibility findings come once the run settings ask for keyboard access or the voice.
+TEST_F(AnalysisAndGraphTest, AccessibilityFindingsFollowTheRunSettings) {
+  Read(kScript);
+  for (const std::uint16_t flags : {1, 1 | kAccessibleFlag, 1 | kSpeakFlag}) {
+    arbo.flags = flags;
+    Find<QAction>(*form, "analyseItem")->trigger();
+    const int small = RowOf(analysis.findingList_, "SL701");  // B's first zone, 10 x 10
+    ASSERT_EQ(small >= 0, flags != 1) << flags;
+    if (small < 0) continue;
+    DoubleClick(small);
+    EXPECT_EQ(form->SelectedSurface, arbo.scenes[1]->surfaces[0].get());
+  }
+}
+
 // Both windows follow the arbo's changes while they are shown.
 TEST_F(AnalysisAndGraphTest, BothWindowsFollowTheChangesOfTheArbo) {
   Read(kScript);
-  form->analyseItem_->trigger();
-  form->sceneGraphItem_->trigger();
+  Find<QAction>(*form, "analyseItem")->trigger();
+  Find<QAction>(*form, "sceneGraphItem")->trigger();
   const int findings = analysis.findingList_->topLevelItemCount();
   EXPECT_TRUE(graph.canvas_->SceneRect(3).isEmpty());
   queries.answers = {std::string("D")};
-  form->addSceneButton_->click();  // a fourth scene, which nothing reaches
+  Find<QPushButton>(*form, "addSceneButton")->click();  // a fourth scene, which nothing reaches
   EXPECT_GT(analysis.findingList_->topLevelItemCount(), findings);
   EXPECT_FALSE(graph.canvas_->SceneRect(3).isEmpty());
-  form->undoItem_->trigger();
+  Find<QAction>(*form, "undoItem")->trigger();
   EXPECT_EQ(analysis.findingList_->topLevelItemCount(), findings);
   EXPECT_TRUE(graph.canvas_->SceneRect(3).isEmpty());
 }
@@ -140,7 +154,7 @@ TEST_F(AnalysisAndGraphTest, TheAnalysisWindowMovesOffTheEntryItSelects) {
   near.onChosen = [this](const ChosenPlace& place) { form->SelectPlace(place); };
   windows.analysis_window = &near;
   form->show();
-  form->analyseItem_->trigger();
+  Find<QAction>(*form, "analyseItem")->trigger();
   near.move(form->frameGeometry().topLeft());
   ASSERT_TRUE(near.frameGeometry().intersects(form->frameGeometry()));
   QTreeWidget* list = near.findingList_;
@@ -154,14 +168,14 @@ TEST_F(AnalysisAndGraphTest, TheAnalysisWindowMovesOffTheEntryItSelects) {
 
 TEST_F(AnalysisAndGraphTest, ACleanArboSaysSo) {
   Read("DefArbo(640,480,A,T,1)\n[A]\nInit:\nNop()\n");
-  form->analyseItem_->trigger();
+  Find<QAction>(*form, "analyseItem")->trigger();
   EXPECT_EQ(analysis.findingList_->topLevelItemCount(), 0);
   EXPECT_EQ(ToWindows1252(analysis.summary_->text()), "Aucun constat : rien \xE0 signaler.");
 }
 
 TEST_F(AnalysisAndGraphTest, ClickingASceneOfTheGraphSelectsItAtAnyZoom) {
   Read(kScript);
-  form->sceneGraphItem_->trigger();
+  Find<QAction>(*form, "sceneGraphItem")->trigger();
   ASSERT_TRUE(graph.isVisible());
   for (int scene = 0; scene < 3; ++scene) EXPECT_FALSE(graph.canvas_->SceneRect(scene).isEmpty()) << scene;
   ClickScene(2);

@@ -25,11 +25,12 @@ class ConvenienceTest : public EditorTest {
  protected:
   void ClickAddScene(const std::string& name) {
     queries.answers.push_back(name);
-    (arbo.scenes.empty() ? form->firstSceneButton_ : form->addSceneButton_)->click();
+    (arbo.scenes.empty() ? Find<QPushButton>(*form, "firstSceneButton") : Find<QPushButton>(*form, "addSceneButton"))
+        ->click();
   }
   void ClickAddVariable(const std::string& assignment) {
     queries.answers.push_back(assignment);
-    form->addVariableButton_->click();
+    Find<QPushButton>(*form, "addVariableButton")->click();
   }
   std::string In(const char* name) const { return (folder.path() + QChar(u'/') + QLatin1String(name)).toStdString(); }
   static void DoubleClick(QListWidget* list, int row) {
@@ -45,32 +46,32 @@ TEST_F(ConvenienceTest, UndoAndRedoStepThroughTheChangesAndASaveKeepsThem) {
   const QList<QAction*> menus = form->menuBar()->actions();
   ASSERT_GE(menus.size(), 3);
   EXPECT_EQ(menus[1]->text(), QStringLiteral("E&dition"));
-  EXPECT_EQ(menus[2], form->runMenu_->menuAction());
+  EXPECT_EQ(menus[2], Find<QMenu>(*form, "runMenu")->menuAction());
   ClickAddScene("MENU");
   ClickAddScene("JEU");
   ClickAddVariable("N=1");
-  EXPECT_TRUE(form->undoItem_->isEnabled());
-  EXPECT_FALSE(form->redoItem_->isEnabled());
+  EXPECT_TRUE(Find<QAction>(*form, "undoItem")->isEnabled());
+  EXPECT_FALSE(Find<QAction>(*form, "redoItem")->isEnabled());
   files.answers = {In("a.arb")};
-  form->saveItem_->trigger();
-  form->undoItem_->trigger();
+  Find<QAction>(*form, "saveItem")->trigger();
+  Find<QAction>(*form, "undoItem")->trigger();
   EXPECT_TRUE(arbo.variables.empty());
-  EXPECT_TRUE(Items(form->variableList_).empty());
-  form->undoItem_->trigger();
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU"}));
-  form->redoItem_->trigger();
-  form->redoItem_->trigger();
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU", "JEU"}));
-  EXPECT_EQ(Items(form->variableList_), (Strings{"N=1"}));
-  EXPECT_FALSE(form->redoItem_->isEnabled());
+  EXPECT_TRUE(Items(Find<QListWidget>(*form, "variableList")).empty());
+  Find<QAction>(*form, "undoItem")->trigger();
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"MENU"}));
+  Find<QAction>(*form, "redoItem")->trigger();
+  Find<QAction>(*form, "redoItem")->trigger();
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"MENU", "JEU"}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "variableList")), (Strings{"N=1"}));
+  EXPECT_FALSE(Find<QAction>(*form, "redoItem")->isEnabled());
   ASSERT_NE(arbo.startScene, nullptr);
   EXPECT_EQ(arbo.startScene->name, "MENU");
 
   // A new change drops what was undone.
-  form->undoItem_->trigger();
+  Find<QAction>(*form, "undoItem")->trigger();
   ClickAddVariable("M=2");
-  EXPECT_FALSE(form->redoItem_->isEnabled());
-  EXPECT_EQ(Items(form->variableList_), (Strings{"M=2"}));
+  EXPECT_FALSE(Find<QAction>(*form, "redoItem")->isEnabled());
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "variableList")), (Strings{"M=2"}));
 }
 
 TEST_F(ConvenienceTest, TheScriptPageReadBackIsOneStepAndItsTypingUndoesOnThePage) {
@@ -78,18 +79,18 @@ TEST_F(ConvenienceTest, TheScriptPageReadBackIsOneStepAndItsTypingUndoesOnThePag
   AddJump(arbo.scenes[0]->init, ActionKind::Goto, "MENU");
   form->RefreshEditor();
   form->AfterCommand();  // the entry made here, outside a command, is a step too
-  form->pageTabs_->setCurrentIndex(1);
-  QTextCursor end = form->scriptMemo_->textCursor();
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(1);
+  QTextCursor end = Find<ScriptEditor>(*form, "scriptMemo")->textCursor();
   end.movePosition(QTextCursor::End);
   end.insertText(QStringLiteral("\n[JEU]\nInit:\nGoto(MENU,)"));
   // On the page, undo takes back the typing.
-  form->undoItem_->trigger();
-  EXPECT_EQ(form->scriptMemo_->toPlainText().indexOf(QStringLiteral("[JEU]")), -1);
-  form->redoItem_->trigger();
-  form->pageTabs_->setCurrentIndex(0);
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU", "JEU"}));
-  form->undoItem_->trigger();
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU"}));
+  Find<QAction>(*form, "undoItem")->trigger();
+  EXPECT_EQ(Find<ScriptEditor>(*form, "scriptMemo")->toPlainText().indexOf(QStringLiteral("[JEU]")), -1);
+  Find<QAction>(*form, "redoItem")->trigger();
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"MENU", "JEU"}));
+  Find<QAction>(*form, "undoItem")->trigger();
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"MENU"}));
   EXPECT_EQ(arbo.scenes[0]->init.size(), 1u);
 }
 
@@ -97,8 +98,8 @@ TEST_F(ConvenienceTest, AHundredStepsGoBack) {
   const int steps = static_cast<int>(UndoHistory::kDepth);
   for (int k = 0; k < steps + 5; ++k) ClickAddVariable("V" + std::to_string(k) + "=" + std::to_string(k));
   int undone = 0;
-  while (form->undoItem_->isEnabled()) {
-    form->undoItem_->trigger();
+  while (Find<QAction>(*form, "undoItem")->isEnabled()) {
+    Find<QAction>(*form, "undoItem")->trigger();
     ++undone;
   }
   EXPECT_EQ(undone, steps);
@@ -110,15 +111,15 @@ TEST_F(ConvenienceTest, UndoShortcutsAndTheFieldsAndSettingsAreSteps) {
   QApplication::setActiveWindow(form.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   ClickAddScene("MENU");
-  form->firstSurfaceButton_->click();
+  Find<QPushButton>(*form, "firstSurfaceButton")->click();
   ASSERT_EQ(arbo.scenes[0]->surfaces.size(), 1u);
   const std::int16_t x1 = arbo.scenes[0]->surfaces[0]->x1;
-  form->x1Field_->setText(QStringLiteral("7"));
-  emit form->x1Field_->editingFinished();
+  Find<QLineEdit>(*form, "x1Field")->setText(QStringLiteral("7"));
+  emit Find<QLineEdit>(*form, "x1Field")->editingFinished();
   EXPECT_EQ(arbo.scenes[0]->surfaces[0]->x1, 7);
   QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(arbo.scenes[0]->surfaces[0]->x1, x1);
-  EXPECT_EQ(Text(form->x1Field_), std::to_string(x1));
+  EXPECT_EQ(Text(Find<QLineEdit>(*form, "x1Field")), std::to_string(x1));
   QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(arbo.scenes[0]->surfaces[0]->x1, 7);
   QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -134,25 +135,25 @@ TEST_F(ConvenienceTest, TheTitleNamesTheFileAndMarksChanges) {
   ClickAddScene("MENU");
   EXPECT_TRUE(form->isWindowModified());
   files.answers = {In("jeu.arb")};
-  form->saveItem_->trigger();
+  Find<QAction>(*form, "saveItem")->trigger();
   EXPECT_FALSE(form->isWindowModified());
   EXPECT_EQ(ToWindows1252(form->windowTitle()).rfind("jeu.arb[*]", 0), 0u);
-  form->undoItem_->trigger();  // back to no scene: differs from the file
+  Find<QAction>(*form, "undoItem")->trigger();  // back to no scene: differs from the file
   EXPECT_TRUE(form->isWindowModified());
 }
 
 TEST_F(ConvenienceTest, RecentFilesAreKeptBetweenRunsAndOpenFromTheMenu) {
   services.settingsFile = In("editor.ini");
   form = std::make_unique<MainWindow>(arbo, services, windows);
-  EXPECT_FALSE(form->recentMenu_->isEnabled());
+  EXPECT_FALSE(Find<QMenu>(*form, "recentMenu")->isEnabled());
   ClickAddScene("MENU");
   AddJump(arbo.scenes[0]->init, ActionKind::Goto, "MENU");
   for (int k = 0; k < 10; ++k) {
     files.answers = {In(("f" + std::to_string(k) + ".arb").c_str())};
-    form->saveAsItem_->trigger();
+    Find<QAction>(*form, "saveAsItem")->trigger();
   }
   files.answers = {In("f3.arb")};
-  form->saveAsItem_->trigger();
+  Find<QAction>(*form, "saveAsItem")->trigger();
   const Strings expected{In("f3.arb"), In("f9.arb"), In("f8.arb"), In("f7.arb"),
                          In("f6.arb"), In("f5.arb"), In("f4.arb"), In("f2.arb")};
   EXPECT_EQ(form->RecentFiles(), expected);
@@ -160,9 +161,9 @@ TEST_F(ConvenienceTest, RecentFilesAreKeptBetweenRunsAndOpenFromTheMenu) {
   Arbo other;
   MainWindow next(other, services, windows);
   EXPECT_EQ(next.RecentFiles(), expected);
-  ASSERT_EQ(next.recentMenu_->actions().size(), 8);
-  next.recentMenu_->actions()[1]->trigger();
-  EXPECT_EQ(Items(next.sceneList_), (Strings{"MENU"}));
+  ASSERT_EQ(Find<QMenu>(next, "recentMenu")->actions().size(), 8);
+  Find<QMenu>(next, "recentMenu")->actions()[1]->trigger();
+  EXPECT_EQ(Items(Find<QListWidget>(next, "sceneList")), (Strings{"MENU"}));
   EXPECT_EQ(other.fileName.Str(), In("f9.arb"));
 }
 
@@ -170,62 +171,63 @@ TEST_F(ConvenienceTest, TheDeleteKeyRemovesAsTheMinusButtonsDo) {
   ClickAddScene("MENU");
   ClickAddScene("JEU");
   ClickAddVariable("N=1");
-  form->firstSurfaceButton_->click();
+  Find<QPushButton>(*form, "firstSurfaceButton")->click();
   AddJump(arbo.scenes[0]->term, ActionKind::Goto, "JEU");
   form->RefreshEditor();
 
   boxes.answers = {BoxAnswer::Cancel};  // the "-" button's question
-  form->variableList_->setCurrentRow(0);
-  QTest::keyClick(form->variableList_, Qt::Key_Delete);
+  Find<QListWidget>(*form, "variableList")->setCurrentRow(0);
+  QTest::keyClick(Find<QListWidget>(*form, "variableList"), Qt::Key_Delete);
   EXPECT_EQ(arbo.variables.size(), 1u);
   boxes.answers = {BoxAnswer::Ok};
-  QTest::keyClick(form->variableList_, Qt::Key_Delete);
+  QTest::keyClick(Find<QListWidget>(*form, "variableList"), Qt::Key_Delete);
   EXPECT_TRUE(arbo.variables.empty());
 
-  form->finalList_->setCurrentRow(0);
-  QTest::keyClick(form->finalList_, Qt::Key_Delete);
+  Find<QListWidget>(*form, "finalList")->setCurrentRow(0);
+  QTest::keyClick(Find<QListWidget>(*form, "finalList"), Qt::Key_Delete);
   EXPECT_TRUE(arbo.scenes[0]->term.empty());
-  QTest::keyClick(form->surfaceScroller_, Qt::Key_Delete);
+  QTest::keyClick(Find<QScrollBar>(*form, "surfaceScroller"), Qt::Key_Delete);
   EXPECT_TRUE(arbo.scenes[0]->surfaces.empty());
   boxes.answers = {BoxAnswer::Ok};
-  form->sceneList_->setCurrentRow(1);
-  QTest::keyClick(form->sceneList_, Qt::Key_Delete);
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU"}));
+  Find<QListWidget>(*form, "sceneList")->setCurrentRow(1);
+  QTest::keyClick(Find<QListWidget>(*form, "sceneList"), Qt::Key_Delete);
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"MENU"}));
 }
 
 // Ctrl+Z and Ctrl+Y in a coordinate field are the arbo's undo and redo: the
 // typing comes back as one step and goes forward again.
 TEST_F(ConvenienceTest, UndoAndRedoInACoordinateFieldAreTheArbosOwn) {
   ClickAddScene("MENU");
-  form->firstSurfaceButton_->click();
+  Find<QPushButton>(*form, "firstSurfaceButton")->click();
   form->show();
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   const std::int16_t before = arbo.scenes[0]->surfaces[0]->x1;
-  form->x1Field_->setFocus();
-  form->x1Field_->selectAll();
-  QTest::keyClicks(form->x1Field_, QStringLiteral("77"));
+  Find<QLineEdit>(*form, "x1Field")->setFocus();
+  Find<QLineEdit>(*form, "x1Field")->selectAll();
+  QTest::keyClicks(Find<QLineEdit>(*form, "x1Field"), QStringLiteral("77"));
   EXPECT_EQ(arbo.scenes[0]->surfaces[0]->x1, 77);
-  QTest::keyClick(form->x1Field_, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(Find<QLineEdit>(*form, "x1Field"), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(arbo.scenes[0]->surfaces[0]->x1, before);
-  EXPECT_EQ(Text(form->x1Field_), std::to_string(before));
+  EXPECT_EQ(Text(Find<QLineEdit>(*form, "x1Field")), std::to_string(before));
   EXPECT_EQ(arbo.scenes[0]->surfaces.size(), 1u);  // only the typing was undone
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(arbo.scenes[0]->surfaces[0]->x1, 77);
-  EXPECT_EQ(Text(form->x1Field_), "77");
+  EXPECT_EQ(Text(Find<QLineEdit>(*form, "x1Field")), "77");
 }
 
 // Delete goes where the focus is: a click on the surface scroller takes it from
 // the scene list, so the surface goes and the scene stays.
 TEST_F(ConvenienceTest, TheDeleteKeyActsOnTheControlThatHasTheFocus) {
   ClickAddScene("MENU");
-  form->firstSurfaceButton_->click();
-  form->addSurfaceButton_->click();
+  Find<QPushButton>(*form, "firstSurfaceButton")->click();
+  Find<QPushButton>(*form, "addSurfaceButton")->click();
   form->show();
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  form->sceneList_->setFocus();
-  QTest::mouseClick(form->surfaceScroller_, Qt::LeftButton, Qt::NoModifier, form->surfaceScroller_->rect().center());
+  Find<QListWidget>(*form, "sceneList")->setFocus();
+  QTest::mouseClick(Find<QScrollBar>(*form, "surfaceScroller"), Qt::LeftButton, Qt::NoModifier,
+                    Find<QScrollBar>(*form, "surfaceScroller")->rect().center());
   ASSERT_NE(QApplication::focusWidget(), nullptr);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
   EXPECT_EQ(arbo.scenes.size(), 1u);
@@ -236,7 +238,7 @@ TEST_F(ConvenienceTest, TheDeleteKeyActsOnTheControlThatHasTheFocus) {
 // rewrites any list's line as the Init list's (with them: edit_in_place_test.cpp).
 TEST_F(ConvenienceTest, EveryListRewritesItsEntryByDoubleClick) {
   ClickAddScene("MENU");
-  form->firstSurfaceButton_->click();
+  Find<QPushButton>(*form, "firstSurfaceButton")->click();
   Scene& scene = *arbo.scenes[0];
   AddJump(arbo.globalActions, ActionKind::Nop, "");
   AddJump(scene.term, ActionKind::Nop, "");
@@ -244,16 +246,17 @@ TEST_F(ConvenienceTest, EveryListRewritesItsEntryByDoubleClick) {
   AddJump(scene.surfaces[0]->actions, ActionKind::Nop, "");
   form->RefreshEditor();
   for (QListWidget* list :
-       {form->arboActionList_, form->finalList_, form->sceneActionList_, form->surfaceActionList_}) {
+       {Find<QListWidget>(*form, "arboActionList"), Find<QListWidget>(*form, "finalList"),
+        Find<QListWidget>(*form, "sceneActionList"), Find<QListWidget>(*form, "surfaceActionList")}) {
     queries.answers = {"Goto(MENU,)"};
     DoubleClick(list, 0);
     EXPECT_EQ(Items(list), (Strings{"Goto(MENU,)"}));
     EXPECT_EQ(queries.asked.back().initial, "Nop()");
   }
   EXPECT_EQ(scene.term[0]->kind, ActionKind::Goto);
-  EXPECT_EQ(Items(form->callerList_), (Strings{"MENU"}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "callerList")), (Strings{"MENU"}));
   // One step each (undo puts back copies: the scene is looked up again).
-  form->undoItem_->trigger();
+  Find<QAction>(*form, "undoItem")->trigger();
   EXPECT_EQ(arbo.scenes[0]->surfaces[0]->actions[0]->kind, ActionKind::Nop);
   EXPECT_EQ(arbo.scenes[0]->glob[0]->kind, ActionKind::Goto);
 }
@@ -265,33 +268,33 @@ TEST_F(ConvenienceTest, ARenamedSceneTakesItsJumpsAndStartWithIt) {
   AddJump(arbo.globalActions, ActionKind::Call, "MENU");
   AddJump(arbo.scenes[1]->init, ActionKind::Goto, "JEU");
   form->RefreshEditor();
-  form->sceneList_->setCurrentRow(0);
+  Find<QListWidget>(*form, "sceneList")->setCurrentRow(0);
   queries.answers = {"jeu", "accueil"};  // taken: asked again
-  DoubleClick(form->sceneList_, 0);
+  DoubleClick(Find<QListWidget>(*form, "sceneList"), 0);
   EXPECT_EQ(queries.asked.back().caption, "Nom incorrect ou d\xE9j\xE0 existant");
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"ACCUEIL", "JEU"}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"ACCUEIL", "JEU"}));
   EXPECT_EQ(arbo.scenes[1]->init[0]->sceneName, "ACCUEIL");
   EXPECT_EQ(arbo.scenes[1]->init[1]->sceneName, "JEU");
   EXPECT_EQ(arbo.globalActions[0]->sceneName, "ACCUEIL");
   EXPECT_EQ(arbo.startScene->name, "ACCUEIL");
-  EXPECT_EQ(Items(form->startSceneSelector_), (Strings{"ACCUEIL", "JEU"}));
-  EXPECT_EQ(Items(form->callerList_), (Strings{"JEU"}));
+  EXPECT_EQ(Items(Find<QComboBox>(*form, "startSceneSelector")), (Strings{"ACCUEIL", "JEU"}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "callerList")), (Strings{"JEU"}));
 }
 
 TEST_F(ConvenienceTest, ScenesMoveUpAndDownTheList) {
   ClickAddScene("A");
   ClickAddScene("B");
   ClickAddScene("C");
-  form->sceneList_->setCurrentRow(0);
-  QTest::keyClick(form->sceneList_, Qt::Key_Down, Qt::ControlModifier);
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"B", "A", "C"}));
-  EXPECT_EQ(form->sceneList_->currentRow(), 1);
-  form->moveSceneDownItem_->trigger();
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"B", "C", "A"}));
-  QTest::keyClick(form->sceneList_, Qt::Key_Up, Qt::ControlModifier);
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"B", "A", "C"}));
+  Find<QListWidget>(*form, "sceneList")->setCurrentRow(0);
+  QTest::keyClick(Find<QListWidget>(*form, "sceneList"), Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"B", "A", "C"}));
+  EXPECT_EQ(Find<QListWidget>(*form, "sceneList")->currentRow(), 1);
+  Find<QAction>(*form, "moveSceneDownItem")->trigger();
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"B", "C", "A"}));
+  QTest::keyClick(Find<QListWidget>(*form, "sceneList"), Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"B", "A", "C"}));
   EXPECT_EQ(arbo.startScene->name, "A");
-  EXPECT_EQ(form->startSceneSelector_->currentText(), QStringLiteral("A"));
+  EXPECT_EQ(Find<QComboBox>(*form, "startSceneSelector")->currentText(), QStringLiteral("A"));
 }
 
 TEST_F(ConvenienceTest, ACutEntryLineShowsWholeInItsTip) {
@@ -301,15 +304,16 @@ TEST_F(ConvenienceTest, ACutEntryLineShowsWholeInItsTip) {
   longOne.text = std::string(120, 'x').c_str();
   (void)shortOne;
   form->RefreshEditor();
-  EXPECT_TRUE(form->sceneActionList_->item(0)->toolTip().isEmpty());
-  EXPECT_EQ(form->sceneActionList_->item(1)->toolTip(), form->sceneActionList_->item(1)->text());
+  EXPECT_TRUE(Find<QListWidget>(*form, "sceneActionList")->item(0)->toolTip().isEmpty());
+  EXPECT_EQ(Find<QListWidget>(*form, "sceneActionList")->item(1)->toolTip(),
+            Find<QListWidget>(*form, "sceneActionList")->item(1)->text());
 }
 
 TEST_F(ConvenienceTest, TheTipsOfCutLinesFollowTheWindowsWidth) {
   ClickAddScene("MENU");
   auto& entry = AddJump(arbo.scenes[0]->glob, ActionKind::Exec, "");
   form->show();
-  QListWidget* list = form->sceneActionList_;
+  QListWidget* list = Find<QListWidget>(*form, "sceneActionList");
   // A line just too long for the list at the window's own size.
   const QFontMetrics metrics(list->font());
   std::string command;
@@ -332,43 +336,43 @@ TEST_F(ConvenienceTest, FindOnTheScriptPageSelectsTheNextMatch) {
   ClickAddScene("JEU");
   AddJump(arbo.scenes[0]->init, ActionKind::Goto, "JEU");
   AddJump(arbo.scenes[1]->init, ActionKind::Goto, "MENU");
-  EXPECT_FALSE(form->findItem_->isEnabled());
-  form->pageTabs_->setCurrentIndex(1);
-  EXPECT_TRUE(form->findItem_->isEnabled());
+  EXPECT_FALSE(Find<QAction>(*form, "findItem")->isEnabled());
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(1);
+  EXPECT_TRUE(Find<QAction>(*form, "findItem")->isEnabled());
   queries.answers = {"goto"};
-  form->findItem_->trigger();
-  const QTextCursor first = form->scriptMemo_->textCursor();
+  Find<QAction>(*form, "findItem")->trigger();
+  const QTextCursor first = Find<ScriptEditor>(*form, "scriptMemo")->textCursor();
   EXPECT_EQ(first.selectedText(), QStringLiteral("Goto"));
   queries.answers = {"goto"};
-  form->findItem_->trigger();
-  EXPECT_GT(form->scriptMemo_->textCursor().position(), first.position());
+  Find<QAction>(*form, "findItem")->trigger();
+  EXPECT_GT(Find<ScriptEditor>(*form, "scriptMemo")->textCursor().position(), first.position());
   queries.answers = {"introuvable"};
-  form->findItem_->trigger();
+  Find<QAction>(*form, "findItem")->trigger();
   ASSERT_FALSE(boxes.shown.empty());
   EXPECT_EQ(boxes.shown.back().text, "Texte introuvable : introuvable");
-  EXPECT_GT(form->scriptMemo_->NumberMarginWidth(), 0);
-  EXPECT_TRUE(form->scriptMemo_->Coloured());
+  EXPECT_GT(Find<ScriptEditor>(*form, "scriptMemo")->NumberMarginWidth(), 0);
+  EXPECT_TRUE(Find<ScriptEditor>(*form, "scriptMemo")->Coloured());
 }
 
 TEST_F(ConvenienceTest, TheWindowOpensAtItsSizeAndItsListsGrowWithIt) {
   ClickAddScene("MENU");
-  form->firstSurfaceButton_->click();
+  Find<QPushButton>(*form, "firstSurfaceButton")->click();
   form->show();
   QWidget* client = form->centralWidget();
   EXPECT_EQ(client->size(), QSize(635, 403));
-  const QRect sceneActions = form->sceneActionList_->geometry();
-  const QRect finals = form->finalList_->geometry();
-  const QRect surfaceActions = form->surfaceActionList_->geometry();
-  const QRect init = form->initList_->geometry();
+  const QRect sceneActions = Find<QListWidget>(*form, "sceneActionList")->geometry();
+  const QRect finals = Find<QListWidget>(*form, "finalList")->geometry();
+  const QRect surfaceActions = Find<QListWidget>(*form, "surfaceActionList")->geometry();
+  const QRect init = Find<QListWidget>(*form, "initList")->geometry();
   form->resize(form->width() + 200, form->height() + 100);
   QCoreApplication::processEvents();
   ASSERT_EQ(client->size(), QSize(835, 503));
-  EXPECT_EQ(form->sceneActionList_->geometry(), sceneActions.adjusted(0, 0, 200, 100));
-  EXPECT_EQ(form->finalList_->geometry(), finals.adjusted(0, 0, 0, 100));
-  EXPECT_EQ(form->surfaceActionList_->geometry(), surfaceActions.adjusted(0, 0, 200, 0));
-  EXPECT_EQ(form->initList_->geometry(), init);
-  EXPECT_EQ(form->helpLine_->geometry(), QRect(0, 486, 835, 17));
-  EXPECT_EQ(form->scriptMemo_->size(), QSize(835, 467));
+  EXPECT_EQ(Find<QListWidget>(*form, "sceneActionList")->geometry(), sceneActions.adjusted(0, 0, 200, 100));
+  EXPECT_EQ(Find<QListWidget>(*form, "finalList")->geometry(), finals.adjusted(0, 0, 0, 100));
+  EXPECT_EQ(Find<QListWidget>(*form, "surfaceActionList")->geometry(), surfaceActions.adjusted(0, 0, 200, 0));
+  EXPECT_EQ(Find<QListWidget>(*form, "initList")->geometry(), init);
+  EXPECT_EQ(Find<QLabel>(*form, "helpLine")->geometry(), QRect(0, 486, 835, 17));
+  EXPECT_EQ(Find<ScriptEditor>(*form, "scriptMemo")->size(), QSize(835, 467));
   form->resize(300, 200);  // never below its own size
   QCoreApplication::processEvents();
   EXPECT_GE(client->width(), 635);
@@ -381,13 +385,13 @@ TEST_F(ConvenienceTest, Screenshots) {
   QDir().mkpath(folder);
   ClickAddScene("MENU");
   ClickAddScene("JEU");
-  form->firstSurfaceButton_->click();
+  Find<QPushButton>(*form, "firstSurfaceButton")->click();
   AddJump(arbo.scenes[0]->init, ActionKind::Goto, "JEU");
   AddJump(arbo.scenes[1]->init, ActionKind::Goto, "MENU");
   auto& text = AddJump(arbo.scenes[0]->glob, ActionKind::Exec, "");
   text.text = "C:\\PROGRAMMES\\UN OUTIL AU CHEMIN TRES LONG\\QUI NE TIENT PAS DANS LA LISTE.EXE /PARAMETRE";
   files.answers = {In("demo.arb")};
-  form->saveItem_->trigger();
+  Find<QAction>(*form, "saveItem")->trigger();
   ClickAddVariable("SCORE=0");
   form->RefreshEditor();
   form->show();
@@ -397,11 +401,11 @@ TEST_F(ConvenienceTest, Screenshots) {
   form->grab().save(folder + "/main_window_enlarged.png");
   form->resize(1, 1);
   QCoreApplication::processEvents();
-  form->pageTabs_->setCurrentIndex(1);
-  form->scriptMemo_->appendPlainText(QStringLiteral("si Clik Goto(JEU,)"));
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(1);
+  Find<ScriptEditor>(*form, "scriptMemo")->appendPlainText(QStringLiteral("si Clik Goto(JEU,)"));
   boxes.answers = {BoxAnswer::Yes};  // stay on the page
-  form->pageTabs_->setCurrentIndex(0);
-  EXPECT_EQ(form->pages_->currentIndex(), 1);
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
+  EXPECT_EQ(Find<QStackedWidget>(*form, "pages")->currentIndex(), 1);
   form->grab().save(folder + "/main_window_script_marked.png");
   SUCCEED();
 }

@@ -72,7 +72,7 @@ TEST_F(EditInPlaceTest, EachListOpensTheDialogsFilledWithTheEntryAndReplacesItIn
   struct Case {
     const char* name;
     std::function<ActionList&()> list;
-    QListWidget* MainWindow::*box;
+    const char* box;
     std::function<std::unique_ptr<ActionEntry>()> entry;
     std::function<void()> checkCondition;  // the condition dialog as shown; may change it
     std::function<void()> checkAction;     // the action dialog as shown; may change it
@@ -81,8 +81,7 @@ TEST_F(EditInPlaceTest, EachListOpensTheDialogsFilledWithTheEntryAndReplacesItIn
   ActionDialog& a = action_dialog;
   ConditionDialog& c = condition_dialog;
   const std::vector<Case> cases = {
-      {"BMP with effects, key and test", [&]() -> ActionList& { return arbo.globalActions; },
-       &MainWindow::arboActionList_,
+      {"BMP with effects, key and test", [&]() -> ActionList& { return arbo.globalActions; }, "arboActionList",
        [] {
          // Appearance 5, disappearance 1, refreshed.
          auto e = Entry(ActionKind::BMP, "IMAGES\\FOND.BMP", {10, 20, 0x4105});
@@ -106,7 +105,7 @@ TEST_F(EditInPlaceTest, EachListOpensTheDialogsFilledWithTheEntryAndReplacesItIn
          a.bmpXField_->setText(QStringLiteral("30"));
        },
        "si Clavier(13) et (X>3) BMP(30,20,IMAGES\\FOND.BMP,16645)"},
-      {"Text with its font, no condition", [&]() -> ActionList& { return Menu().term; }, &MainWindow::finalList_,
+      {"Text with its font, no condition", [&]() -> ActionList& { return Menu().term; }, "finalList",
        [] {
          auto e = Entry(ActionKind::Text, "Bonjour", {40, 50});
          e->font = std::make_unique<Font>();
@@ -130,8 +129,7 @@ TEST_F(EditInPlaceTest, EachListOpensTheDialogsFilledWithTheEntryAndReplacesItIn
          a.messageField_->setText(QStringLiteral("Salut"));
        },
        "Text(40,50,Salut,Arial,-16,12,255,1)"},
-      {"Goto with its timer reset, every 5 ticks", [&]() -> ActionList& { return Menu().glob; },
-       &MainWindow::sceneActionList_,
+      {"Goto with its timer reset, every 5 ticks", [&]() -> ActionList& { return Menu().glob; }, "sceneActionList",
        [] {
          auto e = Entry(ActionKind::Goto, "Reset");
          e->sceneName = "JEU";
@@ -150,7 +148,7 @@ TEST_F(EditInPlaceTest, EachListOpensTheDialogsFilledWithTheEntryAndReplacesItIn
        },
        "si Every(5) Goto(MENU,Reset)"},
       {"Exec with its mode, the trigger changed", [&]() -> ActionList& { return Menu().surfaces[0]->actions; },
-       &MainWindow::surfaceActionList_,
+       "surfaceActionList",
        [] {
          auto e = Entry(ActionKind::Exec, "write.exe lisezmoi.txt", {2});
          e->condition = When(ConditionKind::ClicGUp);
@@ -167,7 +165,7 @@ TEST_F(EditInPlaceTest, EachListOpensTheDialogsFilledWithTheEntryAndReplacesItIn
        },
        "si DblClic Exec(write.exe lisezmoi.txt,2)"},
       {"a media bar routine, its fields rebuilding the command", [&]() -> ActionList& { return Menu().glob; },
-       &MainWindow::sceneActionList_,
+       "sceneActionList",
        [] {
          auto e = Entry(ActionKind::Routine, "ShowMediaBar(Midi,10,20,200,30)");
          e->condition = When(ConditionKind::ClicG);
@@ -184,8 +182,7 @@ TEST_F(EditInPlaceTest, EachListOpensTheDialogsFilledWithTheEntryAndReplacesItIn
          a.routineXField_->setText(QStringLiteral("15"));
        },
        "si ClicG Routine(ShowMediaBar(Midi,15,20,200,30))"},
-      {"a routine as written, AutoInstall", [&]() -> ActionList& { return arbo.globalActions; },
-       &MainWindow::arboActionList_,
+      {"a routine as written, AutoInstall", [&]() -> ActionList& { return arbo.globalActions; }, "arboActionList",
        [] {
          auto e = Entry(ActionKind::Routine, "AutoInstall(Jeux)");
          e->condition = When(ConditionKind::MoveIn);
@@ -202,7 +199,7 @@ TEST_F(EditInPlaceTest, EachListOpensTheDialogsFilledWithTheEntryAndReplacesItIn
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
     Surround(t.list(), t.entry());
-    QListWidget* box = form.get()->*t.box;
+    QListWidget* box = Find<QListWidget>(*form, t.box);
     const Strings before = Lines(t.list());
     DoubleClick(
         box,
@@ -217,7 +214,7 @@ TEST_F(EditInPlaceTest, EachListOpensTheDialogsFilledWithTheEntryAndReplacesItIn
     EXPECT_EQ(Lines(t.list()), (Strings{"Nop()", t.after, "Nop()"}));
     EXPECT_EQ(Items(box), Lines(t.list()));
     EXPECT_TRUE(Checked(box, 1));
-    form->undoItem_->trigger();  // one step
+    Find<QAction>(*form, "undoItem")->trigger();  // one step
     EXPECT_EQ(Lines(t.list()), before);
   }
 }
@@ -229,14 +226,15 @@ TEST_F(EditInPlaceTest, CancelledOrUnchangedTheEntryStaysAndATriggerNotOfferedSh
   Surround(Menu().surfaces[0]->actions, std::move(entry));
   const Strings before = Lines(Menu().surfaces[0]->actions);
   ASSERT_EQ(before[1], "si ClicDUp et (N<2) Call(JEU,,1,2,3,4)");
-  DoubleClick(form->surfaceActionList_, [&](QWidget*) { condition_dialog.cancelButton_->click(); });
+  DoubleClick(Find<QListWidget>(*form, "surfaceActionList"),
+              [&](QWidget*) { condition_dialog.cancelButton_->click(); });
   EXPECT_EQ(Lines(Menu().surfaces[0]->actions), before);
   DoubleClick(
-      form->surfaceActionList_, [&](QWidget*) { condition_dialog.okButton_->click(); },
+      Find<QListWidget>(*form, "surfaceActionList"), [&](QWidget*) { condition_dialog.okButton_->click(); },
       [&](QWidget*) { action_dialog.cancelButton_->click(); });
   EXPECT_EQ(Lines(Menu().surfaces[0]->actions), before);
   DoubleClick(
-      form->surfaceActionList_, [&](QWidget*) { condition_dialog.okButton_->click(); },
+      Find<QListWidget>(*form, "surfaceActionList"), [&](QWidget*) { condition_dialog.okButton_->click(); },
       [&](QWidget*) {
         EXPECT_TRUE(Checked(action_dialog.callSceneList_, 1));
         EXPECT_EQ(Text(action_dialog.callY2Field_), "4");
@@ -248,7 +246,7 @@ TEST_F(EditInPlaceTest, CancelledOrUnchangedTheEntryStaysAndATriggerNotOfferedSh
   Menu().surfaces[0]->actions[1]->sceneName = "AIDE";
   form->RefreshEditor();
   DoubleClick(
-      form->surfaceActionList_, [&](QWidget*) { condition_dialog.okButton_->click(); },
+      Find<QListWidget>(*form, "surfaceActionList"), [&](QWidget*) { condition_dialog.okButton_->click(); },
       [&](QWidget*) {
         EXPECT_EQ(action_dialog.callSceneList_->selectedItems().size(), 0);
         action_dialog.okButton_->click();
@@ -260,7 +258,7 @@ TEST_F(EditInPlaceTest, CancelledOrUnchangedTheEntryStaysAndATriggerNotOfferedSh
   Menu().surfaces[0]->actions[1]->condition = When(ConditionKind::Every, 7);
   form->RefreshEditor();
   DoubleClick(
-      form->surfaceActionList_,
+      Find<QListWidget>(*form, "surfaceActionList"),
       [&](QWidget*) {
         EXPECT_TRUE(condition_dialog.everyChoice_->isVisible());
         EXPECT_TRUE(condition_dialog.everyChoice_->isChecked());

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "support/fake_file_dialogs.h"
 #include "support/fake_input_query.h"
 #include "support/fake_platform.h"
+#include "support/qt_find.h"
 #include "support/qt_modal_answers.h"
 
 namespace selvarune::testing {
@@ -56,11 +58,11 @@ class EditorTest : public ::testing::Test {
   }
   // A double-click on the selected Init entry, run as the window runs it, once the click is over.
   void RewriteInitEntry() {
-    emit form->initList_->itemDoubleClicked(form->initList_->currentItem());
+    emit Find<QListWidget>(*form, "initList")->itemDoubleClicked(Find<QListWidget>(*form, "initList")->currentItem());
     QCoreApplication::processEvents();
   }
   void SelectScene(int row) {
-    form->sceneList_->setCurrentRow(row);  // runs SelectScene
+    Find<QListWidget>(*form, "sceneList")->setCurrentRow(row);  // runs SelectScene
   }
   ActionEntry& AddJump(ActionList& list, ActionKind kind, const char* target) {
     auto entry = std::make_unique<ActionEntry>();
@@ -84,6 +86,20 @@ class EditorTest : public ::testing::Test {
   int runs = 0;
   Arbo arbo;
   std::unique_ptr<MainWindow> form;
+};
+
+// The same with a settings file (recent files, the autosave's copy) in a
+// temporary folder of its own.
+class EditorWithSettingsTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    services.settingsFile = In("editor.ini");
+    form = std::make_unique<MainWindow>(arbo, services, windows);
+  }
+  // A file of that name in the folder (a path of the file system).
+  std::string In(const char* name) const { return (folder.path() + QChar(u'/') + QLatin1String(name)).toStdString(); }
+  QTemporaryDir folder;
 };
 
 }  // namespace selvarune::testing

@@ -167,13 +167,13 @@ TEST_F(EnglishEditorTest, TheEnglishTextsAreFoundInTheBuildTree) {
   ASSERT_TRUE(texts->Found());
   EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" - Multimedia arbo generator.")))
       << form->windowTitle().toStdString();
-  EXPECT_EQ(form->fileMenu_->title(), QStringLiteral("&File"));
+  EXPECT_EQ(Find<QMenu>(*form, "fileMenu")->title(), QStringLiteral("&File"));
 }
 
 TEST_F(EnglishEditorTest, TheMainWindowItsMenusAndEveryDialogPageSpeakEnglish) {
   ASSERT_TRUE(texts->Found());
   AddScene("MENU");
-  form->firstSurfaceButton_->click();
+  Find<QPushButton>(*form, "firstSurfaceButton")->click();
   form->RefreshEditor();
   FrenchTexts french;
   french.CheckWindow(*form);
@@ -218,16 +218,16 @@ TEST_F(EnglishEditorTest, TheBoxesOfTheEditorsCommandsSpeakEnglish) {
   // that is no arbo.
   queries.answers = {"SCORE"};
   form->AddVariable();
-  form->tipsItem_->trigger();
-  form->verifyItem_->trigger();
+  Find<QAction>(*form, "tipsItem")->trigger();
+  Find<QAction>(*form, "verifyItem")->trigger();
   AddScene("MENU");
   AddScene("LOST");
   AddJump(arbo.scenes[0]->init, ActionKind::Goto, "NOWHERE");
-  form->verifyItem_->trigger();
+  Find<QAction>(*form, "verifyItem")->trigger();
   const ScratchFile picture("english_boxes_picture.arb");
   { std::ofstream(picture.Path(), std::ios::binary) << "BM not an arbo"; }
   files.answers = {picture.Path()};
-  form->openItem_->trigger();
+  Find<QAction>(*form, "openItem")->trigger();
   ASSERT_GE(boxes.shown.size(), 6U);
   EXPECT_EQ(boxes.shown[3].text, "MENU - Init\nScene NOWHERE called but missing");
   FrenchTexts french;
@@ -277,14 +277,14 @@ TEST_F(EnglishEditorTest, Screenshot) {
   QDir().mkpath(folder);
   AddScene("MENU");
   AddScene("GAME");
-  form->firstSurfaceButton_->click();
+  Find<QPushButton>(*form, "firstSurfaceButton")->click();
   AddJump(arbo.scenes[0]->init, ActionKind::Goto, "GAME");
   AddJump(arbo.scenes[1]->init, ActionKind::Goto, "MENU");
   queries.answers.push_back("SCORE=0");
   form->AddVariable();
   form->RefreshEditor();
   form->show();
-  form->ShowHint(HintRouter::LongPart(HintRouter::HintOf(form->initList_)));
+  form->ShowHint(HintRouter::LongPart(HintRouter::HintOf(Find<QListWidget>(*form, "initList"))));
   form->grab().save(folder + "/main_window_english.png");
   SUCCEED();
 }

@@ -58,7 +58,7 @@ class ScaledEditorTest : public EditorDialogsTest {
 
 TEST_F(ScaledEditorTest, WindowsTakeTwiceTheDevicePixelsAndTheirTextsStayWhole) {
   AddScene("MENU");
-  form->firstSurfaceButton_->click();
+  Find<QPushButton>(*form, "firstSurfaceButton")->click();
   form->show();
   ASSERT_DOUBLE_EQ(form->devicePixelRatioF(), 2.0);
   // The client area keeps its own size in the window's units, twice that in device pixels.

@@ -17,8 +17,8 @@ using Strings = std::vector<std::string>;
 class LongTextTest : public EditorTest {
  protected:
   void RoundTripThroughTheScriptPage() {
-    form->pageTabs_->setCurrentIndex(1);
-    form->pageTabs_->setCurrentIndex(0);
+    Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(1);
+    Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
   }
   std::size_t Refusals() const {
     std::size_t count = 0;
@@ -44,7 +44,7 @@ TEST_F(LongTextTest, SceneNamesTooLongForTheirLinesAreRefused) {
   AddJump(arbo.scenes[0]->init, ActionKind::Nop, "");
   AddJump(arbo.scenes[1]->init, ActionKind::Nop, "");
   RoundTripThroughTheScriptPage();
-  EXPECT_EQ(Items(form->sceneList_), (Strings{start, other}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{start, other}));
   ASSERT_NE(arbo.startScene, nullptr);
   EXPECT_EQ(arbo.startScene->name.Str(), start);
   EXPECT_EQ(arbo.title, "SELVARUNE");  // the settings line came back whole
@@ -78,7 +78,7 @@ TEST_F(LongTextTest, ATitleTooLongForTheSettingsLineIsRefusedInTheDialog) {
       dialog->cancelButton_->click();
     });
   });
-  form->runSettingsItem_->trigger();
+  Find<QAction>(*form, "runSettingsItem")->trigger();
   EXPECT_EQ(Refusals(), 1u);
   EXPECT_EQ(arbo.title, "Selvarune");
   RoundTripThroughTheScriptPage();
@@ -90,11 +90,11 @@ TEST_F(LongTextTest, ARewrittenEntryTooLongForItsLineIsRefused) {
   AddScene("MENU");
   AddJump(arbo.scenes[0]->init, ActionKind::Nop, "");
   form->RefreshEditor();
-  form->initList_->setCurrentRow(0);
+  Find<QListWidget>(*form, "initList")->setCurrentRow(0);
   queries.answers = {"ReDefVar(" + std::string(300, 'x') + ")"};
   RewriteInitEntry();
   EXPECT_EQ(Refusals(), 1u);
-  EXPECT_EQ(Items(form->initList_), (Strings{"Nop()"}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "initList")), (Strings{"Nop()"}));
 }
 
 }  // namespace

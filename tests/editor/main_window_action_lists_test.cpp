@@ -40,24 +40,22 @@ class ActionListsTest : public EditorDialogsTest {
 
 TEST_F(ActionListsTest, EachPlusButtonOffersItsTriggersAndAppendsItsLine) {
   struct Case {
-    QPushButton* MainWindow::*button;
+    const char* button;
     std::function<ActionList&()> list;
-    QListWidget* MainWindow::*box;
+    const char* box;
     int mask;
     ActionKind page;
     const char* line;
   };
   const std::vector<Case> cases = {
-      {&MainWindow::addArboActionButton_, [&]() -> ActionList& { return arbo.globalActions; },
-       &MainWindow::arboActionList_, 7, ActionKind::End, "si ClicG End(0)"},
-      {&MainWindow::addInitButton_, [&]() -> ActionList& { return Menu().init; }, &MainWindow::initList_, 8,
-       ActionKind::Return, "Return()"},
-      {&MainWindow::addFinalButton_, [&]() -> ActionList& { return Menu().term; }, &MainWindow::finalList_, 8,
-       ActionKind::Nop, "Nop()"},
-      {&MainWindow::addSceneActionButton_, [&]() -> ActionList& { return Menu().glob; }, &MainWindow::sceneActionList_,
-       7, ActionKind::Goto, "si ClicG Goto(MENU,)"},
-      {&MainWindow::addSurfaceActionButton_, [&]() -> ActionList& { return Menu().surfaces[0]->actions; },
-       &MainWindow::surfaceActionList_, 4, ActionKind::Print, "si ClicG Print(0)"},
+      {"addArboActionButton", [&]() -> ActionList& { return arbo.globalActions; }, "arboActionList", 7, ActionKind::End,
+       "si ClicG End(0)"},
+      {"addInitButton", [&]() -> ActionList& { return Menu().init; }, "initList", 8, ActionKind::Return, "Return()"},
+      {"addFinalButton", [&]() -> ActionList& { return Menu().term; }, "finalList", 8, ActionKind::Nop, "Nop()"},
+      {"addSceneActionButton", [&]() -> ActionList& { return Menu().glob; }, "sceneActionList", 7, ActionKind::Goto,
+       "si ClicG Goto(MENU,)"},
+      {"addSurfaceActionButton", [&]() -> ActionList& { return Menu().surfaces[0]->actions; }, "surfaceActionList", 4,
+       ActionKind::Print, "si ClicG Print(0)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -72,46 +70,46 @@ TEST_F(ActionListsTest, EachPlusButtonOffersItsTriggersAndAppendsItsLine) {
       });
       condition_dialog.okButton_->click();
     });
-    (form.get()->*c.button)->click();
+    Find<QPushButton>(*form, c.button)->click();
     EXPECT_EQ(Lines(c.list()), Strings{c.line});
-    EXPECT_EQ(Items(form.get()->*c.box), Strings{c.line});
-    EXPECT_EQ((form.get()->*c.box)->currentRow(), -1);
+    EXPECT_EQ(Items(Find<QListWidget>(*form, c.box)), Strings{c.line});
+    EXPECT_EQ(Find<QListWidget>(*form, c.box)->currentRow(), -1);
   }
 }
 
 TEST_F(ActionListsTest, CancellingEitherDialogAddsNothing) {
   Then([&] { condition_dialog.cancelButton_->click(); });
-  form->addInitButton_->click();
+  Find<QPushButton>(*form, "addInitButton")->click();
   Then([&] {
     Then([&] { action_dialog.cancelButton_->click(); });
     condition_dialog.okButton_->click();
   });
-  form->addInitButton_->click();
+  Find<QPushButton>(*form, "addInitButton")->click();
   EXPECT_TRUE(Menu().init.empty());
-  EXPECT_EQ(form->initList_->count(), 0);
+  EXPECT_EQ(Find<QListWidget>(*form, "initList")->count(), 0);
 }
 
 TEST_F(ActionListsTest, MinusButtonsRemoveTheSelectedEntryOrSayWhichListHasNone) {
-  const std::vector<std::pair<QPushButton * MainWindow::*, const char*>> cases = {
-      {&MainWindow::removeArboActionButton_,
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"removeArboActionButton",
        "Aucune action (globale \xE0 l'application) \xE0 enlever n'est s\xE9lectionn\xE9"
        "e"},
-      {&MainWindow::removeInitButton_,
+      {"removeInitButton",
        "Aucune action initiale \xE0 enlever n'est s\xE9lectionn\xE9"
        "e"},
-      {&MainWindow::removeFinalButton_,
+      {"removeFinalButton",
        "Aucune action terminale \xE0 enlever n'est s\xE9lectionn\xE9"
        "e"},
-      {&MainWindow::removeSceneActionButton_,
+      {"removeSceneActionButton",
        "Aucune action \xE0 enlever, globale \xE0 la sc\xE8ne, n'est s\xE9lectionn\xE9"
        "e"},
-      {&MainWindow::removeSurfaceActionButton_,
+      {"removeSurfaceActionButton",
        "Aucune action \xE0 enlever n'est s\xE9lectionn\xE9"
        "e"},
   };
   for (const auto& [button, message] : cases) {
     boxes.shown.clear();
-    (form.get()->*button)->click();
+    Find<QPushButton>(*form, button)->click();
     ASSERT_EQ(boxes.Texts(), Strings{message});
     EXPECT_EQ(boxes.shown[0].buttons, BoxButtons::Ok);
   }
@@ -119,12 +117,12 @@ TEST_F(ActionListsTest, MinusButtonsRemoveTheSelectedEntryOrSayWhichListHasNone)
   // The only entry of a surface's list goes; the surface stays.
   Add(Menu().surfaces[0]->actions, ActionKind::Nop);
   form->SelectScene();
-  form->surfaceActionList_->setCurrentRow(0);
+  Find<QListWidget>(*form, "surfaceActionList")->setCurrentRow(0);
   boxes.shown.clear();
-  form->removeSurfaceActionButton_->click();
+  Find<QPushButton>(*form, "removeSurfaceActionButton")->click();
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_TRUE(Menu().surfaces[0]->actions.empty());
-  EXPECT_EQ(form->surfaceActionList_->count(), 0);
+  EXPECT_EQ(Find<QListWidget>(*form, "surfaceActionList")->count(), 0);
   EXPECT_EQ(Menu().surfaces.size(), 1u);
 }
 
@@ -138,34 +136,35 @@ TEST_F(ActionListsTest, ArrowKeysMoveInitEntriesWithTheMovedOneSelected) {
     for (const auto& entry : Menu().init) entries.push_back(entry.get());
     return entries;
   };
-  form->initList_->setFocus();
-  form->initList_->setCurrentRow(1);
-  QTest::keyClick(form->initList_, Qt::Key_Up, Qt::ShiftModifier);
+  Find<QListWidget>(*form, "initList")->setFocus();
+  Find<QListWidget>(*form, "initList")->setCurrentRow(1);
+  QTest::keyClick(Find<QListWidget>(*form, "initList"), Qt::Key_Up, Qt::ShiftModifier);
   EXPECT_EQ(order(), (std::vector<const ActionEntry*>{b, a, c}));
-  EXPECT_EQ(form->initList_->currentRow(), 0);
-  QTest::keyClick(form->initList_, Qt::Key_Down);
+  EXPECT_EQ(Find<QListWidget>(*form, "initList")->currentRow(), 0);
+  QTest::keyClick(Find<QListWidget>(*form, "initList"), Qt::Key_Down);
   EXPECT_EQ(order(), (std::vector<const ActionEntry*>{a, b, c}));
-  EXPECT_EQ(form->initList_->currentRow(), 1);
-  EXPECT_EQ(Items(form->initList_), (Strings{"Nop()", "Return()", "Print(0)"}));
-  form->initList_->setCurrentRow(2);
-  QTest::keyClick(form->initList_, Qt::Key_Down, Qt::ControlModifier);  // the last one: ordinary handling
+  EXPECT_EQ(Find<QListWidget>(*form, "initList")->currentRow(), 1);
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "initList")), (Strings{"Nop()", "Return()", "Print(0)"}));
+  Find<QListWidget>(*form, "initList")->setCurrentRow(2);
+  QTest::keyClick(Find<QListWidget>(*form, "initList"), Qt::Key_Down,
+                  Qt::ControlModifier);  // the last one: ordinary handling
   EXPECT_EQ(order(), (std::vector<const ActionEntry*>{a, b, c}));
-  EXPECT_EQ(form->initList_->currentRow(), 2);
+  EXPECT_EQ(Find<QListWidget>(*form, "initList")->currentRow(), 2);
 }
 
 TEST_F(ActionListsTest, DoubleClickRewritesTheInitEntryInPlace) {
   Add(Menu().init, ActionKind::Nop);
   Add(Menu().init, ActionKind::Goto, "JEU");
   form->SelectScene();
-  form->initList_->setCurrentRow(1);
+  Find<QListWidget>(*form, "initList")->setCurrentRow(1);
   queries.asked.clear();
   queries.answers = {std::string("Goto(FIN,)")};
   RewriteInitEntry();
   ASSERT_EQ(queries.asked.size(), 1u);
   EXPECT_EQ(queries.asked[0].initial, "Goto(JEU,)");
   EXPECT_EQ(Lines(Menu().init), (Strings{"Nop()", "Goto(FIN,)"}));
-  EXPECT_EQ(Items(form->initList_), (Strings{"Nop()", "Goto(FIN,)"}));
-  EXPECT_EQ(form->initList_->currentRow(), 1);
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "initList")), (Strings{"Nop()", "Goto(FIN,)"}));
+  EXPECT_EQ(Find<QListWidget>(*form, "initList")->currentRow(), 1);
 
   queries.answers = {std::string("si Clik Nop()")};
   RewriteInitEntry();
@@ -179,18 +178,18 @@ TEST_F(ActionListsTest, CallersAndCalleesFollowTheEditedLists) {
   Add(Menu().init, ActionKind::Nop);
   Add(Menu().surfaces[0]->actions, ActionKind::Call, "AIDE");
   form->SelectScene();
-  ASSERT_EQ(Items(form->calleeList_), (Strings{"AIDE"}));
-  form->initList_->setCurrentRow(0);
+  ASSERT_EQ(Items(Find<QListWidget>(*form, "calleeList")), (Strings{"AIDE"}));
+  Find<QListWidget>(*form, "initList")->setCurrentRow(0);
   queries.answers = {std::string("Goto(MENU,)")};
   RewriteInitEntry();
-  EXPECT_EQ(Items(form->callerList_), (Strings{"MENU"})) << "rewritten";
-  EXPECT_EQ(Items(form->calleeList_), (Strings{"AIDE", "MENU"})) << "rewritten";
-  form->initList_->setCurrentRow(0);
-  form->removeInitButton_->click();
-  EXPECT_EQ(Items(form->callerList_), Strings{}) << "removed";
-  EXPECT_EQ(Items(form->calleeList_), (Strings{"AIDE"})) << "removed";
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "callerList")), (Strings{"MENU"})) << "rewritten";
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "calleeList")), (Strings{"AIDE", "MENU"})) << "rewritten";
+  Find<QListWidget>(*form, "initList")->setCurrentRow(0);
+  Find<QPushButton>(*form, "removeInitButton")->click();
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "callerList")), Strings{}) << "removed";
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "calleeList")), (Strings{"AIDE"})) << "removed";
   form->RemoveSurface();
-  EXPECT_EQ(Items(form->calleeList_), Strings{}) << "surface deleted";
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "calleeList")), Strings{}) << "surface deleted";
 }
 
 TEST_F(ActionListsTest, PickerButtonSetsTheSurfaceAndPlacesAPictureButton) {
@@ -208,16 +207,16 @@ TEST_F(ActionListsTest, PickerButtonSetsTheSurfaceAndPlacesAPictureButton) {
     QTest::mouseMove(zone_picker.canvas_, QPoint(120, 90));
     QTest::mouseRelease(zone_picker.canvas_, Qt::LeftButton, {}, QPoint(120, 90));
   });
-  form->pickZoneButton_->click();
+  Find<QToolButton>(*form, "pickZoneButton")->click();
   EXPECT_EQ(zone_picker.Background(), images.pictures["FOND.BMP"]);
   EXPECT_EQ((std::array<int, 4>{surface.x1, surface.y1, surface.x2, surface.y2}),
             (std::array<int, 4>{200, 150, 120, 90}));
-  EXPECT_EQ(Text(form->x1Field_), "200");
-  EXPECT_EQ(Text(form->y2Field_), "90");
+  EXPECT_EQ(Text(Find<QLineEdit>(*form, "x1Field")), "200");
+  EXPECT_EQ(Text(Find<QLineEdit>(*form, "y2Field")), "90");
 
   // Escape changes nothing.
   Then([&] { QTest::keyClick(&zone_picker, Qt::Key_Escape); });
-  form->pickZoneButton_->click();
+  Find<QToolButton>(*form, "pickZoneButton")->click();
   EXPECT_EQ(surface.x1, 200);
 
   // "Bouton": the raised and pressed pictures, dropped at (100, 50).
@@ -227,15 +226,15 @@ TEST_F(ActionListsTest, PickerButtonSetsTheSurfaceAndPlacesAPictureButton) {
     zone_picker.buttonItem_->trigger();
     QTest::mousePress(zone_picker.canvas_, Qt::LeftButton, {}, QPoint(100, 50));
   });
-  form->pickZoneButton_->click();
+  Find<QToolButton>(*form, "pickZoneButton")->click();
   EXPECT_EQ((std::array<int, 4>{surface.x1, surface.y1, surface.x2, surface.y2}),
             (std::array<int, 4>{100, 50, 140, 70}));
   const Strings surfaceLines = {"si ClicGDown BMP(100,50,B2.BMP,-32768)", "si ClicGUp BMP(100,50,B1.BMP,-32768)"};
   EXPECT_EQ(Lines(surface.actions), surfaceLines);
-  EXPECT_EQ(Items(form->surfaceActionList_), surfaceLines);
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "surfaceActionList")), surfaceLines);
   const Strings initLines = {"BMP(0,0,FOND.BMP,0)", "BMP(100,50,B1.BMP,-32768)"};
   EXPECT_EQ(Lines(Menu().init), initLines);
-  EXPECT_EQ(Items(form->initList_), initLines);
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "initList")), initLines);
 }
 
 }  // namespace

@@ -20,18 +20,18 @@ TEST_F(EditorTest, FirstSceneIsProposedAsScene1AndBecomesStartAndSelected) {
   ASSERT_EQ(arbo.scenes.size(), 1u);
   EXPECT_EQ(arbo.startScene, arbo.scenes[0].get());
   EXPECT_EQ(form->SelectedScene, arbo.scenes[0].get());
-  EXPECT_EQ(form->startSceneSelector_->currentIndex(), 0);
-  EXPECT_EQ(form->sceneList_->currentRow(), 0);
-  EXPECT_FALSE(form->sceneBox_->isHidden());
-  EXPECT_TRUE(form->surfaceBox_->isHidden());
+  EXPECT_EQ(Find<QComboBox>(*form, "startSceneSelector")->currentIndex(), 0);
+  EXPECT_EQ(Find<QListWidget>(*form, "sceneList")->currentRow(), 0);
+  EXPECT_FALSE(Find<QGroupBox>(*form, "sceneBox")->isHidden());
+  EXPECT_TRUE(Find<QGroupBox>(*form, "surfaceBox")->isHidden());
 
   // A second one is appended; the first stays selected and shown.
   AddScene("deux");
   EXPECT_EQ(queries.asked[1].initial, "SCENE2");
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"SCENE1", "DEUX"}));
-  EXPECT_EQ(Items(form->startSceneSelector_), (Strings{"SCENE1", "DEUX"}));
-  EXPECT_EQ(form->sceneList_->currentRow(), 0);
-  EXPECT_EQ(form->startSceneSelector_->currentIndex(), 0);
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"SCENE1", "DEUX"}));
+  EXPECT_EQ(Items(Find<QComboBox>(*form, "startSceneSelector")), (Strings{"SCENE1", "DEUX"}));
+  EXPECT_EQ(Find<QListWidget>(*form, "sceneList")->currentRow(), 0);
+  EXPECT_EQ(Find<QComboBox>(*form, "startSceneSelector")->currentIndex(), 0);
   EXPECT_EQ(form->SelectedScene, arbo.scenes[0].get());
   EXPECT_TRUE(form->HasUnsavedChanges());
 }
@@ -68,16 +68,16 @@ TEST_F(EditorTest, TheTabKeySkipsTheButtonsUnderTheBoxes) {
   };
   for (const Step& step : steps) {
     step.act();
-    EXPECT_EQ(reachable(form->firstSceneButton_), step.addScene) << step.what;
-    EXPECT_EQ(reachable(form->firstSurfaceButton_), step.addSurface) << step.what;
+    EXPECT_EQ(reachable(Find<QPushButton>(*form, "firstSceneButton")), step.addScene) << step.what;
+    EXPECT_EQ(reachable(Find<QPushButton>(*form, "firstSurfaceButton")), step.addSurface) << step.what;
   }
   // A window that shows a read arbo at once.
   MainWindow fresh(arbo, services, windows);
   Scene& scene = arbo.AppendScene(std::make_unique<Scene>("LU"));
   arbo.AppendSurface(scene, arbo.NewSurface());
   fresh.RefreshEditor();
-  EXPECT_FALSE(reachable(fresh.firstSceneButton_));
-  EXPECT_FALSE(reachable(fresh.firstSurfaceButton_));
+  EXPECT_FALSE(reachable(Find<QPushButton>(fresh, "firstSceneButton")));
+  EXPECT_FALSE(reachable(Find<QPushButton>(fresh, "firstSurfaceButton")));
 }
 
 TEST_F(EditorTest, SceneNamesAreCleanedAndBadOnesAskedAgain) {
@@ -126,17 +126,17 @@ TEST_F(EditorTest, DeletingScenesKeepsSelectorAndStartSceneInStep) {
 
   // Deleting the start scene A makes the first remaining one the start scene.
   form->RemoveScene();
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"B", "C"}));
-  EXPECT_EQ(Items(form->startSceneSelector_), (Strings{"B", "C"}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"B", "C"}));
+  EXPECT_EQ(Items(Find<QComboBox>(*form, "startSceneSelector")), (Strings{"B", "C"}));
   EXPECT_EQ(arbo.startScene, arbo.scenes[0].get());
-  EXPECT_EQ(form->startSceneSelector_->currentIndex(), 0);
+  EXPECT_EQ(Find<QComboBox>(*form, "startSceneSelector")->currentIndex(), 0);
   EXPECT_EQ(form->SelectedScene, arbo.scenes[0].get());
 
   // Deleting the last of the list selects the one before it.
   SelectScene(1);
   form->RemoveScene();
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"B"}));
-  EXPECT_EQ(form->sceneList_->currentRow(), 0);
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"B"}));
+  EXPECT_EQ(Find<QListWidget>(*form, "sceneList")->currentRow(), 0);
   EXPECT_EQ(form->SelectedScene, arbo.scenes[0].get());
   EXPECT_EQ(arbo.startScene, arbo.scenes[0].get());
 
@@ -144,33 +144,33 @@ TEST_F(EditorTest, DeletingScenesKeepsSelectorAndStartSceneInStep) {
   form->RemoveScene();
   EXPECT_TRUE(arbo.scenes.empty());
   EXPECT_EQ(arbo.startScene, nullptr);
-  EXPECT_TRUE(form->sceneBox_->isHidden());
-  EXPECT_EQ(form->startSceneSelector_->count(), 0);
+  EXPECT_TRUE(Find<QGroupBox>(*form, "sceneBox")->isHidden());
+  EXPECT_EQ(Find<QComboBox>(*form, "startSceneSelector")->count(), 0);
 }
 
 TEST_F(EditorTest, SurfacesAreAddedWithTheDefaultRectangleAndDeletedBackToTheirNeighbour) {
   AddScene("S");
   form->AddSurface();
-  EXPECT_FALSE(form->surfaceBox_->isHidden());
-  EXPECT_EQ(Text(form->surfaceNumberLabel_), "1/1");
+  EXPECT_FALSE(Find<QGroupBox>(*form, "surfaceBox")->isHidden());
+  EXPECT_EQ(Text(Find<QLabel>(*form, "surfaceNumberLabel")), "1/1");
   const Surface& first = *arbo.scenes[0]->surfaces[0];
   EXPECT_EQ((std::vector<int>{first.x1, first.y1, first.x2, first.y2}), (std::vector<int>{213, 160, 426, 320}));
   form->AddSurface();
   form->AddSurface();
-  EXPECT_EQ(Text(form->surfaceNumberLabel_), "3/3");
-  EXPECT_EQ(Text(form->x1Field_), "213");
+  EXPECT_EQ(Text(Find<QLabel>(*form, "surfaceNumberLabel")), "3/3");
+  EXPECT_EQ(Text(Find<QLineEdit>(*form, "x1Field")), "213");
   EXPECT_EQ(form->SelectedSurface, arbo.scenes[0]->surfaces[2].get());
 
   Surface* second = arbo.scenes[0]->surfaces[1].get();
   form->RemoveSurface();  // surface 3 of 3
-  EXPECT_EQ(Text(form->surfaceNumberLabel_), "2/2");
+  EXPECT_EQ(Text(Find<QLabel>(*form, "surfaceNumberLabel")), "2/2");
   EXPECT_EQ(form->SelectedSurface, second);
-  form->surfaceScroller_->setValue(1);
+  Find<QScrollBar>(*form, "surfaceScroller")->setValue(1);
   form->RemoveSurface();  // surface 1 of 2
-  EXPECT_EQ(Text(form->surfaceNumberLabel_), "1/1");
+  EXPECT_EQ(Text(Find<QLabel>(*form, "surfaceNumberLabel")), "1/1");
   EXPECT_EQ(form->SelectedSurface, second);
   form->RemoveSurface();
-  EXPECT_TRUE(form->surfaceBox_->isHidden());
+  EXPECT_TRUE(Find<QGroupBox>(*form, "surfaceBox")->isHidden());
   EXPECT_TRUE(arbo.scenes[0]->surfaces.empty());
   EXPECT_TRUE(boxes.shown.empty());  // no confirmation
 }
@@ -200,14 +200,14 @@ TEST_F(EditorTest, VariablesFollowTheNameAndValueRules) {
   for (const Case& c : cases) {
     boxes.shown.clear();
     queries.answers = {std::string(c.typed)};
-    const int before = form->variableList_->count();
+    const int before = Find<QListWidget>(*form, "variableList")->count();
     form->AddVariable();
     if (c.listed != nullptr) {
-      ASSERT_EQ(form->variableList_->count(), before + 1) << c.typed;
-      EXPECT_EQ(ToWindows1252(form->variableList_->item(before)->text()), c.listed);
+      ASSERT_EQ(Find<QListWidget>(*form, "variableList")->count(), before + 1) << c.typed;
+      EXPECT_EQ(ToWindows1252(Find<QListWidget>(*form, "variableList")->item(before)->text()), c.listed);
       EXPECT_TRUE(boxes.shown.empty()) << c.typed;
     } else {
-      EXPECT_EQ(form->variableList_->count(), before) << c.typed;
+      EXPECT_EQ(Find<QListWidget>(*form, "variableList")->count(), before) << c.typed;
       EXPECT_EQ(boxes.Texts(), (Strings{c.message})) << c.typed;
     }
   }
@@ -223,14 +223,14 @@ TEST_F(EditorTest, DeletingAVariableAsksWithItsItem) {
   form->RefreshVariables();
   form->RemoveVariable();  // nothing selected: nothing
   EXPECT_TRUE(boxes.shown.empty());
-  form->variableList_->setCurrentRow(1);
+  Find<QListWidget>(*form, "variableList")->setCurrentRow(1);
   boxes.answers = {BoxAnswer::Cancel, BoxAnswer::Ok};
   form->RemoveVariable();
   EXPECT_EQ(arbo.variables.size(), 2u);
   form->RemoveVariable();
   EXPECT_EQ(boxes.Texts(),
             (Strings{"Suppression d'une variable ?\n\rB$=x=y", "Suppression d'une variable ?\n\rB$=x=y"}));
-  EXPECT_EQ(Items(form->variableList_), (Strings{"A=1"}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "variableList")), (Strings{"A=1"}));
 }
 
 }  // namespace

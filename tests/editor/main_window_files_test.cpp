@@ -52,11 +52,11 @@ TEST_F(FileTest, SavingAfterOpeningALongPathWritesTheSameFile) {
       SavedMenuArbo(Under("un dossier au nom assez long pour passer/les soixante-dix-neuf caracteres/accueil.arb"));
   ASSERT_GT(path.size(), 79u);
   files.answers = {path};
-  form->openItem_->trigger();
-  ASSERT_EQ(Items(form->sceneList_), (Strings{"MENU"}));
+  Find<QAction>(*form, "openItem")->trigger();
+  ASSERT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"MENU"}));
   AddScene("JEU");
   files.answers = {path};  // the name proposed, taken as it is
-  form->saveAsItem_->trigger();
+  Find<QAction>(*form, "saveAsItem")->trigger();
   ASSERT_EQ(files.asked.size(), 2u);
   EXPECT_EQ(files.asked[1].initialPath, path);
   std::size_t filesInFolder = 0;
@@ -70,24 +70,24 @@ TEST_F(FileTest, APathOutsideWindows1252OpensAndSavesAtItsRealPlace) {
   AddScene("MENU");
   AddJump(arbo.scenes[0]->init, ActionKind::Goto, "MENU");
   files.answers = {path};
-  form->saveItem_->trigger();
+  Find<QAction>(*form, "saveItem")->trigger();
   EXPECT_TRUE(boxes.shown.empty());
   ASSERT_TRUE(fs::exists(fs::path(path)));
   EXPECT_TRUE(files.asked[0].systemPaths);
 
   form->StartUp();
   files.answers = {path};
-  form->openItem_->trigger();
+  Find<QAction>(*form, "openItem")->trigger();
   EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU"}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"MENU"}));
   files.answers = {std::nullopt};
-  form->saveAsItem_->trigger();
+  Find<QAction>(*form, "saveAsItem")->trigger();
   EXPECT_EQ(files.asked.back().initialPath, path);
 
   // The gathering names the arbo in windows-1252: it is told why it cannot.
   bool gathered = false;
   windows.prepareCd = [&gathered] { gathered = true; };
-  form->prepareCdItem_->trigger();
+  Find<QAction>(*form, "prepareCdItem")->trigger();
   EXPECT_FALSE(gathered);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_NE(boxes.shown[0].text.find("Windows-1252"), std::string::npos);
@@ -108,7 +108,7 @@ TEST_F(FileTest, AutoInstallFromTheEditorStartsTheArboAtItsRealPath) {
   setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
   files.answers = {path};
-  form->openItem_->trigger();
+  Find<QAction>(*form, "openItem")->trigger();
   FakePaths paths;
   const std::unique_ptr<ProgramManager> manager = EditorProgramManager("/opt/selvarune/selvarune", *form, paths);
   ASSERT_TRUE(manager->Connect());
@@ -133,7 +133,7 @@ TEST_F(FileTest, AFileThatIsNoArboIsRefusedAndTheArboKept) {
   AddScene("GARDEE");
   const std::string kept = Under("gardee.arb");
   files.answers = {kept};
-  form->saveItem_->trigger();
+  Find<QAction>(*form, "saveItem")->trigger();
   const std::string bytes[] = {std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16),
                                "BM6\x03\x01\x02\xff\xfe\xfd\r\n", "\r\n\r\n"};
   for (const std::string& content : bytes) {
@@ -141,13 +141,13 @@ TEST_F(FileTest, AFileThatIsNoArboIsRefusedAndTheArboKept) {
     WriteBytes(path, content);
     boxes.shown.clear();
     files.answers = {path};
-    form->openItem_->trigger();
+    Find<QAction>(*form, "openItem")->trigger();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].isErrorBox);
     EXPECT_EQ(boxes.shown[0].text, "Ce fichier n'est pas une arbo");
-    EXPECT_EQ(Items(form->sceneList_), (Strings{"GARDEE"}));
+    EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"GARDEE"}));
     files.answers = {std::nullopt};
-    form->saveItem_->trigger();
+    Find<QAction>(*form, "saveItem")->trigger();
     EXPECT_EQ(files.asked.back().initialPath, kept);  // never the refused file
   }
   // An empty file is the empty arbo.
@@ -155,19 +155,19 @@ TEST_F(FileTest, AFileThatIsNoArboIsRefusedAndTheArboKept) {
   WriteBytes(empty, "");
   boxes.shown.clear();
   files.answers = {empty};
-  form->openItem_->trigger();
+  Find<QAction>(*form, "openItem")->trigger();
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_TRUE(arbo.scenes.empty());
 }
 
 TEST_F(FileTest, ManyUnreadableLinesGiveAFewBoxesThenOneList) {
-  form->pageTabs_->setCurrentIndex(1);
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(1);
   QStringList lines{QStringLiteral("DefArbo(640,480,MENU,T,5)"), QStringLiteral("[MENU]"), QStringLiteral("Init:")};
   for (int k = 0; k < 30; ++k) lines << QStringLiteral("si Clik%1 Nop()").arg(k);
   lines << QStringLiteral("Goto(MENU,)");
-  form->scriptMemo_->setPlainText(lines.join(QChar(u'\n')));
+  Find<ScriptEditor>(*form, "scriptMemo")->setPlainText(lines.join(QChar(u'\n')));
   boxes.answers = {BoxAnswer::No};  // leave the page, dropping the marked lines
-  form->pageTabs_->setCurrentIndex(0);
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
   ASSERT_EQ(boxes.shown.size(), 5u);
   EXPECT_EQ(boxes.shown[0].text.rfind("30 lignes marqu", 0), 0u);
   for (int k = 1; k < 4; ++k) EXPECT_EQ(boxes.shown[k].text.rfind("Condition inconnue:", 0), 0u) << k;
@@ -186,7 +186,7 @@ TEST_F(FileTest, LinesDroppedOnOpeningAreNamedAndMarkTheArboChanged) {
   const std::string path = Under("perte.arb");
   WriteArboFile(fs::path(path), {"DefArbo(640,480,MENU,T,5)", "[MENU]", "Init:", "si CLIK Goto(MENU,)", "Goto(MENU,)"});
   files.answers = {path};
-  form->openItem_->trigger();
+  Find<QAction>(*form, "openItem")->trigger();
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[0].text, "Condition inconnue:CLIK");
   EXPECT_NE(boxes.shown[1].text.find("ligne 4 : si CLIK Goto(MENU,) (sc\xE8ne MENU)"), std::string::npos)
@@ -198,7 +198,7 @@ TEST_F(FileTest, LinesDroppedOnOpeningAreNamedAndMarkTheArboChanged) {
   const std::string whole = SavedMenuArbo(Under("entiere.arb"));
   boxes.answers = {BoxAnswer::No};  // the unsaved-changes question
   files.answers = {whole};
-  form->openItem_->trigger();
+  Find<QAction>(*form, "openItem")->trigger();
   EXPECT_EQ(boxes.shown.size(), 1u);
   EXPECT_FALSE(form->isWindowModified());
 }
@@ -206,13 +206,13 @@ TEST_F(FileTest, LinesDroppedOnOpeningAreNamedAndMarkTheArboChanged) {
 // The Script page refuses, as they are typed or pasted, what windows-1252 lacks.
 TEST_F(FileTest, TheScriptPageRefusesCharactersTheArboCannotHold) {
   AddScene("MENU");
-  form->pageTabs_->setCurrentIndex(1);
-  form->scriptMemo_->moveCursor(QTextCursor::End);
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(1);
+  Find<ScriptEditor>(*form, "scriptMemo")->moveCursor(QTextCursor::End);
   QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u03a9"));
-  QApplication::sendEvent(form->scriptMemo_, &typed);
-  form->scriptMemo_->insertPlainText(QString::fromUtf8("\n# caf\u00e9 \u65e5\u672c"));
-  EXPECT_FALSE(form->scriptMemo_->toPlainText().contains(QChar(0x03A9)));
-  EXPECT_TRUE(form->scriptMemo_->toPlainText().endsWith(QString::fromUtf8("\n# caf\u00e9 ")));
+  QApplication::sendEvent(Find<ScriptEditor>(*form, "scriptMemo"), &typed);
+  Find<ScriptEditor>(*form, "scriptMemo")->insertPlainText(QString::fromUtf8("\n# caf\u00e9 \u65e5\u672c"));
+  EXPECT_FALSE(Find<ScriptEditor>(*form, "scriptMemo")->toPlainText().contains(QChar(0x03A9)));
+  EXPECT_TRUE(Find<ScriptEditor>(*form, "scriptMemo")->toPlainText().endsWith(QString::fromUtf8("\n# caf\u00e9 ")));
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_NE(boxes.shown[0].text.find("U+03A9"), std::string::npos) << boxes.shown[0].text;
   EXPECT_NE(boxes.shown[1].text.find("U+65E5, U+672C"), std::string::npos) << boxes.shown[1].text;
@@ -222,14 +222,14 @@ TEST_F(FileTest, TheScriptPageRefusesCharactersTheArboCannotHold) {
 TEST_F(FileTest, TypingOnTheScriptPageMarksTheTitleAtOnce) {
   AddScene("MENU");
   files.answers = {Under("jeu.arb")};
-  form->saveItem_->trigger();
+  Find<QAction>(*form, "saveItem")->trigger();
   for (int round = 0; round < 2; ++round) {
-    form->pageTabs_->setCurrentIndex(1);
+    Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(1);
     EXPECT_FALSE(form->isWindowModified()) << round;
-    QTest::keyClicks(form->scriptMemo_, QStringLiteral("# note"));
+    QTest::keyClicks(Find<ScriptEditor>(*form, "scriptMemo"), QStringLiteral("# note"));
     EXPECT_TRUE(form->isWindowModified()) << round;
-    form->pageTabs_->setCurrentIndex(0);
-    form->saveItem_->trigger();
+    Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
+    Find<QAction>(*form, "saveItem")->trigger();
   }
 }
 

@@ -20,15 +20,15 @@ TEST_F(EditorTest, StartsOnTheArboPageWithEmptyListsAndNoSceneBox) {
             "Untitled.Arb[*] - G\xE9n\xE9rateur d'arbo multim\xE9"
             "dia.");
   EXPECT_FALSE(form->isWindowModified());
-  EXPECT_EQ(form->pages_->currentIndex(), 0);
-  EXPECT_EQ(form->pageTabs_->count(), 2);
-  EXPECT_EQ(ToWindows1252(form->pageTabs_->tabText(0)), "Arbo");
-  EXPECT_EQ(ToWindows1252(form->pageTabs_->tabText(1)), "Script");
-  EXPECT_EQ(form->variableList_->count(), 0);
-  EXPECT_EQ(form->arboActionList_->count(), 0);
-  EXPECT_EQ(form->startSceneSelector_->count(), 0);
-  EXPECT_TRUE(form->sceneBox_->isHidden());
-  EXPECT_EQ(Text(form->helpLine_), "Aide en ligne");
+  EXPECT_EQ(Find<QStackedWidget>(*form, "pages")->currentIndex(), 0);
+  EXPECT_EQ(Find<QTabBar>(*form, "pageTabs")->count(), 2);
+  EXPECT_EQ(ToWindows1252(Find<QTabBar>(*form, "pageTabs")->tabText(0)), "Arbo");
+  EXPECT_EQ(ToWindows1252(Find<QTabBar>(*form, "pageTabs")->tabText(1)), "Script");
+  EXPECT_EQ(Find<QListWidget>(*form, "variableList")->count(), 0);
+  EXPECT_EQ(Find<QListWidget>(*form, "arboActionList")->count(), 0);
+  EXPECT_EQ(Find<QComboBox>(*form, "startSceneSelector")->count(), 0);
+  EXPECT_TRUE(Find<QGroupBox>(*form, "sceneBox")->isHidden());
+  EXPECT_EQ(Text(Find<QLabel>(*form, "helpLine")), "Aide en ligne");
   EXPECT_EQ(arbo.fileName, "Untitled.Arb");
   EXPECT_EQ(arbo.width, 640);
   EXPECT_EQ(arbo.height, 480);
@@ -42,18 +42,18 @@ TEST_F(EditorTest, RefreshShowsScenesInOrderSelectsTheFirstAndTheStartScene) {
   arbo.startScene = arbo.scenes[1].get();
   arbo.AddVariable("X", "3");
   form->RefreshEditor();
-  EXPECT_EQ(Items(form->startSceneSelector_), (Strings{"MENU", "JEU", "FIN"}));
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU", "JEU", "FIN"}));
-  EXPECT_EQ(Items(form->variableList_), (Strings{"X=3"}));
-  EXPECT_EQ(form->sceneList_->currentRow(), 0);
+  EXPECT_EQ(Items(Find<QComboBox>(*form, "startSceneSelector")), (Strings{"MENU", "JEU", "FIN"}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"MENU", "JEU", "FIN"}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "variableList")), (Strings{"X=3"}));
+  EXPECT_EQ(Find<QListWidget>(*form, "sceneList")->currentRow(), 0);
   EXPECT_EQ(form->SelectedScene, arbo.scenes[0].get());
-  EXPECT_EQ(form->startSceneSelector_->currentIndex(), 1);
-  EXPECT_FALSE(form->sceneBox_->isHidden());
-  EXPECT_TRUE(form->surfaceBox_->isHidden());
+  EXPECT_EQ(Find<QComboBox>(*form, "startSceneSelector")->currentIndex(), 1);
+  EXPECT_FALSE(Find<QGroupBox>(*form, "sceneBox")->isHidden());
+  EXPECT_TRUE(Find<QGroupBox>(*form, "surfaceBox")->isHidden());
 
   arbo.startScene = nullptr;
   form->RefreshEditor();
-  EXPECT_EQ(form->startSceneSelector_->currentIndex(), -1);
+  EXPECT_EQ(Find<QComboBox>(*form, "startSceneSelector")->currentIndex(), -1);
 }
 
 TEST_F(EditorTest, OfTwoScenesOfOneNameTheFirstIsShownAndMadeStart) {
@@ -63,7 +63,7 @@ TEST_F(EditorTest, OfTwoScenesOfOneNameTheFirstIsShownAndMadeStart) {
   form->RefreshEditor();
   SelectScene(1);
   EXPECT_EQ(form->SelectedScene, arbo.scenes[0].get());
-  form->startSceneSelector_->setCurrentIndex(1);
+  Find<QComboBox>(*form, "startSceneSelector")->setCurrentIndex(1);
   form->SetStartScene();
   EXPECT_EQ(arbo.startScene, arbo.scenes[0].get());
 }
@@ -77,14 +77,14 @@ TEST_F(EditorTest, SelectionsGoByTheNameOfTheItem) {
   SelectScene(2);
   boxes.answers = {BoxAnswer::Ok};
   form->RemoveScene();
-  ASSERT_EQ(Items(form->sceneList_), (std::vector<std::string>{"A", "B"}));
+  ASSERT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (std::vector<std::string>{"A", "B"}));
   ASSERT_EQ(arbo.scenes[0]->name, "B");
   const Scene* b = arbo.scenes[0].get();
   SelectScene(1);
   EXPECT_EQ(form->SelectedScene, b);
   SelectScene(0);
   EXPECT_EQ(form->SelectedScene, second);
-  form->startSceneSelector_->setCurrentIndex(1);
+  Find<QComboBox>(*form, "startSceneSelector")->setCurrentIndex(1);
   form->SetStartScene();
   EXPECT_EQ(arbo.startScene, b);
 }
@@ -103,28 +103,28 @@ TEST_F(EditorTest, CallersAndCalleesAreSortedAndListedOnce) {
   form->RefreshEditor();
 
   SelectScene(1);  // JEU
-  EXPECT_EQ(Items(form->callerList_), (Strings{"FIN", "MENU"}));
-  EXPECT_EQ(form->calleeList_->count(), 0);
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "callerList")), (Strings{"FIN", "MENU"}));
+  EXPECT_EQ(Find<QListWidget>(*form, "calleeList")->count(), 0);
   SelectScene(0);  // MENU
-  EXPECT_EQ(Items(form->calleeList_), (Strings{"ABSENT", "JEU"}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "calleeList")), (Strings{"ABSENT", "JEU"}));
   SelectScene(2);  // FIN
-  EXPECT_EQ(Items(form->callerList_), (Strings{"FIN"}));
-  EXPECT_EQ(Items(form->calleeList_), (Strings{"FIN", "JEU"}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "callerList")), (Strings{"FIN"}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "calleeList")), (Strings{"FIN", "JEU"}));
 
   // A callee is selected; one that does not exist is reported.
-  form->calleeList_->setCurrentRow(1);
+  Find<QListWidget>(*form, "calleeList")->setCurrentRow(1);
   form->GoToCallee();
   EXPECT_EQ(form->SelectedScene, arbo.scenes[1].get());
-  EXPECT_EQ(form->sceneList_->currentRow(), 1);
+  EXPECT_EQ(Find<QListWidget>(*form, "sceneList")->currentRow(), 1);
   SelectScene(0);
-  form->calleeList_->setCurrentRow(0);
+  Find<QListWidget>(*form, "calleeList")->setCurrentRow(0);
   form->GoToCallee();
   EXPECT_EQ(boxes.Texts(), (Strings{"Sc\xE8ne inexistante:ABSENT"}));
   EXPECT_EQ(boxes.shown.back().buttons, BoxButtons::Ok);
   EXPECT_EQ(form->SelectedScene, arbo.scenes[0].get());
   // A caller is selected.
   SelectScene(1);
-  form->callerList_->setCurrentRow(0);
+  Find<QListWidget>(*form, "callerList")->setCurrentRow(0);
   form->GoToCaller();
   EXPECT_EQ(form->SelectedScene, arbo.scenes[2].get());
 }
@@ -137,17 +137,17 @@ TEST_F(EditorTest, TheScrollBarSelectsTheSurfaceAndTheFieldsShowIt) {
   }
   AddJump(scene.surfaces[2]->actions, ActionKind::Goto, "S");
   form->RefreshEditor();
-  EXPECT_FALSE(form->surfaceBox_->isHidden());
-  EXPECT_EQ(Text(form->surfaceNumberLabel_), "1/3");
-  EXPECT_EQ(Text(form->x1Field_), "0");
-  EXPECT_EQ(Text(form->x2Field_), "426");
-  EXPECT_EQ(Text(form->y1Field_), "160");
-  EXPECT_EQ(Text(form->y2Field_), "320");
-  form->surfaceScroller_->setValue(3);  // runs SelectSurface
-  EXPECT_EQ(Text(form->surfaceNumberLabel_), "3/3");
+  EXPECT_FALSE(Find<QGroupBox>(*form, "surfaceBox")->isHidden());
+  EXPECT_EQ(Text(Find<QLabel>(*form, "surfaceNumberLabel")), "1/3");
+  EXPECT_EQ(Text(Find<QLineEdit>(*form, "x1Field")), "0");
+  EXPECT_EQ(Text(Find<QLineEdit>(*form, "x2Field")), "426");
+  EXPECT_EQ(Text(Find<QLineEdit>(*form, "y1Field")), "160");
+  EXPECT_EQ(Text(Find<QLineEdit>(*form, "y2Field")), "320");
+  Find<QScrollBar>(*form, "surfaceScroller")->setValue(3);  // runs SelectSurface
+  EXPECT_EQ(Text(Find<QLabel>(*form, "surfaceNumberLabel")), "3/3");
   EXPECT_EQ(form->SelectedSurface, scene.surfaces[2].get());
-  EXPECT_EQ(Text(form->x1Field_), "20");
-  EXPECT_EQ(Items(form->surfaceActionList_), (Strings{"Goto(S,)"}));
+  EXPECT_EQ(Text(Find<QLineEdit>(*form, "x1Field")), "20");
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "surfaceActionList")), (Strings{"Goto(S,)"}));
 }
 
 TEST_F(EditorTest, CoordinateFieldsKeepACanonicalSixteenBitNumberAndStoreIt) {
@@ -162,12 +162,12 @@ TEST_F(EditorTest, CoordinateFieldsKeepACanonicalSixteenBitNumberAndStoreIt) {
     std::int16_t stored;
   };
   const Case cases[] = {
-      {form->x1Field_, "12a", "0", &Surface::x1, 0},
-      {form->x1Field_, "70000", "4464", &Surface::x1, 4464},
-      {form->x2Field_, "-5", "-5", &Surface::x2, -5},
-      {form->y1Field_, "", "0", &Surface::y1, 0},
-      {form->y2Field_, "32768", "-32768", &Surface::y2, -32768},
-      {form->y2Field_, "077", "77", &Surface::y2, 77},
+      {Find<QLineEdit>(*form, "x1Field"), "12a", "0", &Surface::x1, 0},
+      {Find<QLineEdit>(*form, "x1Field"), "70000", "4464", &Surface::x1, 4464},
+      {Find<QLineEdit>(*form, "x2Field"), "-5", "-5", &Surface::x2, -5},
+      {Find<QLineEdit>(*form, "y1Field"), "", "0", &Surface::y1, 0},
+      {Find<QLineEdit>(*form, "y2Field"), "32768", "-32768", &Surface::y2, -32768},
+      {Find<QLineEdit>(*form, "y2Field"), "077", "77", &Surface::y2, 77},
   };
   for (const Case& c : cases) {
     c.edit->setText(QString::fromLatin1(c.typed));
@@ -176,38 +176,39 @@ TEST_F(EditorTest, CoordinateFieldsKeepACanonicalSixteenBitNumberAndStoreIt) {
   }
   // Typed key by key, a negative number keeps its minus.
   form->show();
-  form->x1Field_->clear();
-  form->x1Field_->setFocus();
-  QTest::keyClicks(form->x1Field_, QStringLiteral("-5"));
-  EXPECT_EQ(Text(form->x1Field_), "-5");
+  Find<QLineEdit>(*form, "x1Field")->clear();
+  Find<QLineEdit>(*form, "x1Field")->setFocus();
+  QTest::keyClicks(Find<QLineEdit>(*form, "x1Field"), QStringLiteral("-5"));
+  EXPECT_EQ(Text(Find<QLineEdit>(*form, "x1Field")), "-5");
   EXPECT_EQ(surface.x1, -5);
 }
 
 TEST_F(EditorTest, HintsGoToTheHelpLineAndTheMemoryFiguresOnItsMouseMove) {
   HintRouter router([this](const QString& hint) { form->ShowHint(hint); });
-  router.Show(HintRouter::HintOf(form->initList_));
-  EXPECT_EQ(Text(form->helpLine_),
+  router.Show(HintRouter::HintOf(Find<QListWidget>(*form, "initList")));
+  EXPECT_EQ(Text(Find<QLabel>(*form, "helpLine")),
             "Actions ex\xE9"
             "cut\xE9"
             "es d\xE8s le branchement sur cette sc\xE8ne");
-  EXPECT_EQ(ToWindows1252(form->initList_->toolTip()),
+  EXPECT_EQ(ToWindows1252(Find<QListWidget>(*form, "initList")->toolTip()),
             "fl\xE8"
             "ches du clavier d\xE9placent 1 action;double clic pour modifier");
-  EXPECT_TRUE(form->arboActionList_->toolTip().isEmpty());
+  EXPECT_TRUE(Find<QListWidget>(*form, "arboActionList")->toolTip().isEmpty());
   // A control without a hint of its own takes its enclosing control's.
-  EXPECT_EQ(HintRouter::HintOf(form->variableList_->viewport()), HintRouter::HintOf(form->variableList_));
-  EXPECT_EQ(ToWindows1252(HintRouter::HintOf(form->launchItem_)),
+  EXPECT_EQ(HintRouter::HintOf(Find<QListWidget>(*form, "variableList")->viewport()),
+            HintRouter::HintOf(Find<QListWidget>(*form, "variableList")));
+  EXPECT_EQ(ToWindows1252(HintRouter::HintOf(Find<QAction>(*form, "launchItem"))),
             "Ex\xE9"
             "cute l'arborescence");
 
   system.memory = {123456, 65536};
   form->ShowMemoryFigures();
-  EXPECT_EQ(Text(form->helpLine_), "MemAvail=123456 octets MaxAvail=65536 octets");
+  EXPECT_EQ(Text(Find<QLabel>(*form, "helpLine")), "MemAvail=123456 octets MaxAvail=65536 octets");
   // The same hint again does not fire; another one does.
-  router.Show(HintRouter::HintOf(form->initList_));
-  EXPECT_EQ(Text(form->helpLine_), "MemAvail=123456 octets MaxAvail=65536 octets");
-  router.Show(HintRouter::HintOf(form->startSceneSelector_));
-  EXPECT_EQ(Text(form->helpLine_),
+  router.Show(HintRouter::HintOf(Find<QListWidget>(*form, "initList")));
+  EXPECT_EQ(Text(Find<QLabel>(*form, "helpLine")), "MemAvail=123456 octets MaxAvail=65536 octets");
+  router.Show(HintRouter::HintOf(Find<QComboBox>(*form, "startSceneSelector")));
+  EXPECT_EQ(Text(Find<QLabel>(*form, "helpLine")),
             "D\xE9"
             "finit la premi\xE8re sc\xE8ne appel\xE9"
             "e au lancement de l'application");
@@ -218,42 +219,44 @@ TEST_F(EditorTest, TheControlUnderTheMouseAndTheHighlightedMenuItemFillTheHelpLi
     QEvent event(QEvent::Enter);
     QCoreApplication::sendEvent(widget, &event);
   };
-  enter(form->arboActionList_->viewport());
-  EXPECT_EQ(Text(form->helpLine_),
+  enter(Find<QListWidget>(*form, "arboActionList")->viewport());
+  EXPECT_EQ(Text(Find<QLabel>(*form, "helpLine")),
             "Liste des actions effectu\xE9"
             "es quelle que soit la sc\xE8ne active");
-  emit form->fileMenu_->hovered(form->newItem_);
-  EXPECT_EQ(Text(form->helpLine_),
+  emit Find<QMenu>(*form, "fileMenu")->hovered(Find<QAction>(*form, "newItem"));
+  EXPECT_EQ(Text(Find<QLabel>(*form, "helpLine")),
             "Cr\xE9"
             "e une arbo vierge");
   enter(run_settings_dialog.fullScreenBox_);  // the run-settings dialog's hints come here too
-  EXPECT_EQ(Text(form->helpLine_), "Pourtour noir");
-  enter(form->startSceneLabel_);  // no hint anywhere up to the window
-  EXPECT_EQ(Text(form->helpLine_), "");
+  EXPECT_EQ(Text(Find<QLabel>(*form, "helpLine")), "Pourtour noir");
+  enter(Find<QLabel>(*form, "startSceneLabel"));  // no hint anywhere up to the window
+  EXPECT_EQ(Text(Find<QLabel>(*form, "helpLine")), "");
   // The action dialog's buttons carry their hints as pop-up tips.
   QWidget dialog;
   QWidget* tipped = new QWidget(&dialog);
   tipped->setToolTip(QString::fromUtf8("Saisie interactive des coordonnées"));
   enter(new QWidget(tipped));
-  EXPECT_EQ(Text(form->helpLine_),
+  EXPECT_EQ(Text(Find<QLabel>(*form, "helpLine")),
             "Saisie interactive des coordonn\xE9"
             "es");
 }
 
 TEST_F(EditorTest, MenuHasItsCaptionsAndShortcuts) {
   const std::pair<QAction*, const char*> items[] = {
-      {form->newItem_, "Ctrl+N"},     {form->openItem_, "Ctrl+O"}, {form->saveItem_, "Ctrl+E"},
-      {form->verifyItem_, "Ctrl+F9"}, {form->launchItem_, "F9"},   {form->runSettingsItem_, "Ctrl+F2"},
-      {form->tipsItem_, "F1"},        {form->quitItem_, ""},       {form->prepareCdItem_, ""},
+      {Find<QAction>(*form, "newItem"), "Ctrl+N"},  {Find<QAction>(*form, "openItem"), "Ctrl+O"},
+      {Find<QAction>(*form, "saveItem"), "Ctrl+E"}, {Find<QAction>(*form, "verifyItem"), "Ctrl+F9"},
+      {Find<QAction>(*form, "launchItem"), "F9"},   {Find<QAction>(*form, "runSettingsItem"), "Ctrl+F2"},
+      {Find<QAction>(*form, "tipsItem"), "F1"},     {Find<QAction>(*form, "quitItem"), ""},
+      {Find<QAction>(*form, "prepareCdItem"), ""},
   };
   for (const auto& [item, shortcut] : items) {
     EXPECT_EQ(item->shortcut().toString().toStdString(), shortcut) << item->text().toStdString();
   }
-  EXPECT_EQ(ToWindows1252(form->tipsItem_->text()), "&Trucs&&Astuces");
-  EXPECT_EQ(ToWindows1252(form->runMenu_->title()),
+  EXPECT_EQ(ToWindows1252(Find<QAction>(*form, "tipsItem")->text()), "&Trucs&&Astuces");
+  EXPECT_EQ(ToWindows1252(Find<QMenu>(*form, "runMenu")->title()),
             "&Ex\xE9"
             "cution");
-  EXPECT_EQ(ToWindows1252(form->runSettingsItem_->text()), "&Param\xE8tres d'arbo");
+  EXPECT_EQ(ToWindows1252(Find<QAction>(*form, "runSettingsItem")->text()), "&Param\xE8tres d'arbo");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class MenuTest : public EditorTest {
     SaveArbo(saved, path);
     return path;
   }
-  void ShowScriptPage() { form->pageTabs_->setCurrentIndex(1); }
+  void ShowScriptPage() { Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(1); }
   QTemporaryDir folder;
 };
 
@@ -54,16 +54,17 @@ TEST_F(MenuTest, ThePageRoundTripWritesAndReadsTheScript) {
   AddJump(arbo.scenes[0]->init, ActionKind::Goto, "JEU");
   AddJump(arbo.scenes[1]->init, ActionKind::Goto, "MENU");
   ShowScriptPage();
-  EXPECT_EQ(form->pages_->currentIndex(), 1);
+  EXPECT_EQ(Find<QStackedWidget>(*form, "pages")->currentIndex(), 1);
   QStringList written;
   for (const ShortString& line : WriteScript(arbo)) written << QStringFrom1252(line);
-  EXPECT_EQ(form->scriptMemo_->toPlainText(), written.join(QChar(u'\n')));
+  EXPECT_EQ(Find<ScriptEditor>(*form, "scriptMemo")->toPlainText(), written.join(QChar(u'\n')));
   // A hand edit is read back when the page is left.
-  form->scriptMemo_->setPlainText(
-      form->scriptMemo_->toPlainText().replace(QStringLiteral("JEU"), QStringLiteral("FIN")));
-  form->pageTabs_->setCurrentIndex(0);
-  EXPECT_EQ(form->pages_->currentIndex(), 0);
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU", "FIN"}));
+  Find<ScriptEditor>(*form, "scriptMemo")
+      ->setPlainText(
+          Find<ScriptEditor>(*form, "scriptMemo")->toPlainText().replace(QStringLiteral("JEU"), QStringLiteral("FIN")));
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
+  EXPECT_EQ(Find<QStackedWidget>(*form, "pages")->currentIndex(), 0);
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"MENU", "FIN"}));
   EXPECT_EQ(arbo.FindScene("JEU"), nullptr);
 }
 
@@ -91,23 +92,24 @@ TEST_F(MenuTest, TheScriptPageColoursKeywordsNotFileNames) {
 TEST_F(MenuTest, AnUnknownConditionInTheScriptIsReportedAndItsLineDropped) {
   AddScene("MENU");
   ShowScriptPage();
-  form->scriptMemo_->appendPlainText(QStringLiteral("si Clik Nop()"));
+  Find<ScriptEditor>(*form, "scriptMemo")->appendPlainText(QStringLiteral("si Clik Nop()"));
   // The line is marked and the author asked first: staying keeps the page and the text.
   boxes.answers = {BoxAnswer::Yes};
-  form->pageTabs_->setCurrentIndex(0);
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].buttons, BoxButtons::YesNo);
-  EXPECT_EQ(form->pages_->currentIndex(), 1);
-  EXPECT_EQ(form->pageTabs_->currentIndex(), 1);
+  EXPECT_EQ(Find<QStackedWidget>(*form, "pages")->currentIndex(), 1);
+  EXPECT_EQ(Find<QTabBar>(*form, "pageTabs")->currentIndex(), 1);
   // The line added last.
-  EXPECT_EQ(form->scriptMemo_->MarkedLines(),
-            (std::vector<std::size_t>{static_cast<std::size_t>(form->scriptMemo_->blockCount())}));
+  EXPECT_EQ(
+      Find<ScriptEditor>(*form, "scriptMemo")->MarkedLines(),
+      (std::vector<std::size_t>{static_cast<std::size_t>(Find<ScriptEditor>(*form, "scriptMemo")->blockCount())}));
   boxes.shown.clear();
   boxes.answers = {BoxAnswer::No};
-  form->pageTabs_->setCurrentIndex(0);
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[1].text.rfind("Condition inconnue:", 0), 0u);
-  EXPECT_EQ(form->pages_->currentIndex(), 0);
+  EXPECT_EQ(Find<QStackedWidget>(*form, "pages")->currentIndex(), 0);
 }
 
 TEST_F(MenuTest, SaveVerifyAndRunOnTheScriptPageOnlyReturnToTheArboPage) {
@@ -115,7 +117,7 @@ TEST_F(MenuTest, SaveVerifyAndRunOnTheScriptPageOnlyReturnToTheArboPage) {
   for (void (MainWindow::*command)() : {&MainWindow::SaveCurrentArbo, &MainWindow::VerifyArbo, &MainWindow::RunArbo}) {
     ShowScriptPage();
     (form.get()->*command)();
-    EXPECT_EQ(form->pages_->currentIndex(), 0);
+    EXPECT_EQ(Find<QStackedWidget>(*form, "pages")->currentIndex(), 0);
   }
   EXPECT_TRUE(files.asked.empty());
   EXPECT_EQ(runs, 0);
@@ -139,9 +141,9 @@ TEST_F(MenuTest, SaveWritesThroughTheDialogAndOpenReadsItBack) {
   form->OpenArbo();
   EXPECT_EQ(files.asked[1].initialPath, In("une.arb"));
   EXPECT_EQ(arbo.fileName.Str(), other);
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU", "JEU"}));
-  EXPECT_EQ(Items(form->variableList_), (Strings{"N=1"}));
-  EXPECT_EQ(form->startSceneSelector_->currentIndex(), 0);
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"MENU", "JEU"}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "variableList")), (Strings{"N=1"}));
+  EXPECT_EQ(Find<QComboBox>(*form, "startSceneSelector")->currentIndex(), 0);
   EXPECT_FALSE(form->HasUnsavedChanges());
   EXPECT_TRUE(boxes.shown.empty());  // nothing was unsaved: no question
 
@@ -154,7 +156,7 @@ TEST_F(MenuTest, SaveWritesThroughTheDialogAndOpenReadsItBack) {
 TEST_F(MenuTest, TheFileGivenAtStartIsOpened) {
   const std::string path = SavedArbo("depart.arb");
   form->OpenAtStart(path);
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU", "JEU"}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"MENU", "JEU"}));
   EXPECT_EQ(arbo.fileName.Str(), path);
   EXPECT_FALSE(form->HasUnsavedChanges());
   EXPECT_THROW(form->OpenAtStart(In("absent.arb")), ArboError);
@@ -167,12 +169,12 @@ TEST_F(MenuTest, OpeningOnTheScriptPageFillsTheTextOnly) {
   ShowScriptPage();
   files.answers = {SavedArbo("b.arb")};
   form->OpenArbo();
-  EXPECT_NE(form->scriptMemo_->toPlainText().indexOf(QStringLiteral("JEU")), -1);
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"A"}));
+  EXPECT_NE(Find<ScriptEditor>(*form, "scriptMemo")->toPlainText().indexOf(QStringLiteral("JEU")), -1);
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"A"}));
   EXPECT_NE(arbo.FindScene("A"), nullptr);
   EXPECT_FALSE(form->HasUnsavedChanges());
-  form->pageTabs_->setCurrentIndex(0);
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"MENU", "JEU"}));
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"MENU", "JEU"}));
   EXPECT_FALSE(form->HasUnsavedChanges());
 }
 
@@ -183,7 +185,7 @@ TEST_F(MenuTest, AFileThatCannotBeReadLeavesTheArbo) {
   std::filesystem::create_directory(In("dossier.arb"));
   files.answers = {In("dossier.arb")};
   EXPECT_THROW(form->OpenArbo(), ArboError);  // shown at the event boundary
-  EXPECT_EQ(Items(form->sceneList_), (Strings{"A"}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (Strings{"A"}));
 }
 
 TEST_F(MenuTest, NewAsksThenEmptiesTheArboAndKeepsTheSettings) {
@@ -200,7 +202,7 @@ TEST_F(MenuTest, NewAsksThenEmptiesTheArboAndKeepsTheSettings) {
   boxes.answers = {BoxAnswer::Yes};
   form->NewArbo();
   EXPECT_TRUE(arbo.scenes.empty());
-  EXPECT_TRUE(form->sceneBox_->isHidden());
+  EXPECT_TRUE(Find<QGroupBox>(*form, "sceneBox")->isHidden());
   EXPECT_EQ(arbo.width, 800);
   EXPECT_EQ(arbo.title, "Demo");
   // A new arbo beside the old one: saving it asks for a name, never empties a.arb.
@@ -213,9 +215,9 @@ TEST_F(MenuTest, NewAsksThenEmptiesTheArboAndKeepsTheSettings) {
   ShowScriptPage();
   boxes.answers = {BoxAnswer::Yes};
   form->NewArbo();
-  EXPECT_TRUE(form->scriptMemo_->toPlainText().isEmpty());
-  EXPECT_EQ(form->pages_->currentIndex(), 1);
-  form->pageTabs_->setCurrentIndex(0);
+  EXPECT_TRUE(Find<ScriptEditor>(*form, "scriptMemo")->toPlainText().isEmpty());
+  EXPECT_EQ(Find<QStackedWidget>(*form, "pages")->currentIndex(), 1);
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
   EXPECT_TRUE(arbo.scenes.empty());
 }
 
@@ -269,7 +271,7 @@ TEST_F(MenuTest, DestructiveQuestionsDefaultToTheSafeAnswer) {
   AddScene("A");
   queries.answers = {std::string("N=1")};
   form->AddVariable();
-  form->variableList_->setCurrentRow(0);
+  Find<QListWidget>(*form, "variableList")->setCurrentRow(0);
   files.answers = {In("sur.arb")};
   form->SaveCurrentArbo();
   struct Case {
@@ -335,7 +337,7 @@ TEST_F(MenuTest, VerifyReportsThroughTheCheckAndRunNeedsAStartScene) {
   form->VerifyArbo();
   EXPECT_EQ(boxes.Texts(), (Strings{"Aucune anomalie trouv\xE9"
                                     "e"}));
-  EXPECT_NE(Text(form->helpLine_)
+  EXPECT_NE(Text(Find<QLabel>(*form, "helpLine"))
                 .find("Aucune anomalie trouv\xE9"
                       "e"),
             std::string::npos);
@@ -346,7 +348,7 @@ TEST_F(MenuTest, VerifyReportsThroughTheCheckAndRunNeedsAStartScene) {
   EXPECT_EQ(boxes.Texts(), (Strings{"B\nSc\xE8ne isol\xE9"
                                     "e (jamais solicit\xE9"
                                     "e)"}));
-  EXPECT_EQ(Text(form->helpLine_),
+  EXPECT_EQ(Text(Find<QLabel>(*form, "helpLine")),
             "V\xE9rification de l'int\xE9grit\xE9 termin\xE9"
             "e");
   form->RunArbo();
@@ -399,7 +401,7 @@ TEST_F(MenuTest, SettingsChangedOnTheScriptPageGiveWayToItsDefArboLine) {
   run_settings_dialog.widthField_->setText(QStringLiteral("800"));
   run_settings_dialog.Apply(arbo);
   EXPECT_EQ(arbo.width, 800);
-  form->pageTabs_->setCurrentIndex(0);
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
   EXPECT_EQ(arbo.width, 640);
 }
 
@@ -415,9 +417,9 @@ TEST_F(MenuTest, RandomArbosComeBackEqualThroughTheScriptPage) {
     ShowScriptPage();
     QStringList text;
     for (const ShortString& line : script) text << QStringFrom1252(line);
-    form->scriptMemo_->setPlainText(text.join(QChar(u'\n')));
-    form->pageTabs_->setCurrentIndex(0);
-    ASSERT_EQ(form->pages_->currentIndex(), 0) << "seed " << seed;
+    Find<ScriptEditor>(*form, "scriptMemo")->setPlainText(text.join(QChar(u'\n')));
+    Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
+    ASSERT_EQ(Find<QStackedWidget>(*form, "pages")->currentIndex(), 0) << "seed " << seed;
     ASSERT_EQ(Describe(arbo), Describe(saved)) << "seed " << seed;
     ASSERT_EQ(WriteScript(arbo), script) << "seed " << seed;
   }
@@ -428,29 +430,30 @@ TEST_F(MenuTest, RandomArbosComeBackEqualThroughTheScriptPage) {
 TEST_F(MenuTest, TheScriptPageRefusesATextNoSaveCanCarry) {
   AddScene("MENU");
   ShowScriptPage();
-  const QString typed = form->scriptMemo_->toPlainText() + QStringLiteral("\nInit:\nWAV(son'\"(1.wav");
-  form->scriptMemo_->setPlainText(typed);
-  form->pageTabs_->setCurrentIndex(0);
+  const QString typed =
+      Find<ScriptEditor>(*form, "scriptMemo")->toPlainText() + QStringLiteral("\nInit:\nWAV(son'\"(1.wav");
+  Find<ScriptEditor>(*form, "scriptMemo")->setPlainText(typed);
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_TRUE(boxes.shown[0].isErrorBox);
   EXPECT_EQ(boxes.shown[0].text.rfind("MENU - Init\nTexte impossible \xE0 enregistrer : son'\"(1.wav\n", 0), 0u)
       << boxes.shown[0].text;
-  EXPECT_EQ(form->pages_->currentIndex(), 1);
-  EXPECT_EQ(form->pageTabs_->currentIndex(), 1);
-  EXPECT_EQ(form->scriptMemo_->toPlainText(), typed);
+  EXPECT_EQ(Find<QStackedWidget>(*form, "pages")->currentIndex(), 1);
+  EXPECT_EQ(Find<QTabBar>(*form, "pageTabs")->currentIndex(), 1);
+  EXPECT_EQ(Find<ScriptEditor>(*form, "scriptMemo")->toPlainText(), typed);
 
   boxes.shown.clear();
   boxes.answers = {BoxAnswer::Yes};  // save before opening another arbo
   files.answers = {In("jamais.arb")};
   form->OpenArbo();
   EXPECT_FALSE(std::filesystem::exists(In("jamais.arb")));
-  EXPECT_EQ(form->pages_->currentIndex(), 1);
+  EXPECT_EQ(Find<QStackedWidget>(*form, "pages")->currentIndex(), 1);
 
   boxes.shown.clear();
-  form->scriptMemo_->setPlainText(typed + QStringLiteral(")"));
-  form->pageTabs_->setCurrentIndex(0);
+  Find<ScriptEditor>(*form, "scriptMemo")->setPlainText(typed + QStringLiteral(")"));
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
   EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
-  EXPECT_EQ(form->pages_->currentIndex(), 0);
+  EXPECT_EQ(Find<QStackedWidget>(*form, "pages")->currentIndex(), 0);
   ASSERT_EQ(arbo.scenes[0]->init.size(), 1u);
   EXPECT_EQ(arbo.scenes[0]->init[0]->text, "son'\"(1.wav)");
   EXPECT_EQ(WriteScript(arbo).back(), "WAV(son'\"(1.wav),0)");

@@ -23,21 +23,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RecoveryTest : public EditorTest {
+class RecoveryTest : public EditorWithSettingsTest {
  protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    services.settingsFile = In("editor.ini");
-    form = std::make_unique<MainWindow>(arbo, services, windows);
-  }
-  std::string In(const char* name) const { return (folder.path() + QChar(u'/') + QLatin1String(name)).toStdString(); }
   bool FileHolds(const std::string& file, const char* line) const {
     for (const ShortString& written : ReadArboFile(fs::path(file))) {
       if (written == line) return true;
     }
     return false;
   }
-  QTemporaryDir folder;
 };
 
 // Starts the helper, waits for its "autosaved" line, then kills it with SIGKILL.
@@ -81,12 +74,12 @@ TEST_F(RecoveryTest, AnEditorKilledAtWorkIsOfferedBackAtTheNextStart) {
   EXPECT_EQ(boxes.shown[0].buttons, BoxButtons::RecoverIgnore);
   EXPECT_NE(boxes.shown[0].text.find("jeu.arb"), std::string::npos) << boxes.shown[0].text;
   EXPECT_NE(boxes.shown[0].text.find(ToWindows1252(when)), std::string::npos) << boxes.shown[0].text;
-  EXPECT_EQ(Items(form->sceneList_), (std::vector<std::string>{"ACCUEIL", "PERDUE"}));
+  EXPECT_EQ(Items(Find<QListWidget>(*form, "sceneList")), (std::vector<std::string>{"ACCUEIL", "PERDUE"}));
   EXPECT_TRUE(form->isWindowModified());
   EXPECT_EQ(form->ArboPath(), author);
 
   // Saved at last: to the author's file, without a dialog; the copy goes.
-  form->saveItem_->trigger();
+  Find<QAction>(*form, "saveItem")->trigger();
   EXPECT_TRUE(files.asked.empty());
   EXPECT_TRUE(FileHolds(author, "[PERDUE]"));
   EXPECT_FALSE(fs::exists(In("recovery.arb")));
@@ -108,22 +101,22 @@ TEST_F(RecoveryTest, IgnoringDropsTheCopyAndNothingIsOfferedWithoutOne) {
 // A change starts the minute; the copy is never the author's file, and a save
 // or a clean close leaves none.
 TEST_F(RecoveryTest, AChangeStartsTheMinuteAndASaveOrCloseLeavesNoCopy) {
-  EXPECT_FALSE(form->autosaveTimer_->isActive());
+  EXPECT_FALSE(Find<QTimer>(*form, "autosaveTimer")->isActive());
   files.answers = {In("jeu.arb")};
   AddScene("A");
   form->AfterCommand();
-  EXPECT_TRUE(form->autosaveTimer_->isActive());
-  EXPECT_EQ(form->autosaveTimer_->interval(), 60 * 1000);
+  EXPECT_TRUE(Find<QTimer>(*form, "autosaveTimer")->isActive());
+  EXPECT_EQ(Find<QTimer>(*form, "autosaveTimer")->interval(), 60 * 1000);
   form->SaveRecoveryCopy();
   EXPECT_TRUE(FileHolds(In("recovery.arb"), "[A]"));
-  form->saveItem_->trigger();
+  Find<QAction>(*form, "saveItem")->trigger();
   EXPECT_FALSE(fs::exists(In("recovery.arb")));
-  EXPECT_FALSE(form->autosaveTimer_->isActive());
+  EXPECT_FALSE(Find<QTimer>(*form, "autosaveTimer")->isActive());
 
   // Typing on the Script page counts as a change too.
-  form->pageTabs_->setCurrentIndex(1);
-  form->scriptMemo_->appendPlainText(QStringLiteral("[B]"));
-  EXPECT_TRUE(form->autosaveTimer_->isActive());
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(1);
+  Find<ScriptEditor>(*form, "scriptMemo")->appendPlainText(QStringLiteral("[B]"));
+  EXPECT_TRUE(Find<QTimer>(*form, "autosaveTimer")->isActive());
   EXPECT_TRUE(form->isWindowModified());
   form->SaveRecoveryCopy();
   EXPECT_TRUE(FileHolds(In("recovery.arb"), "[B]"));
@@ -137,15 +130,15 @@ TEST_F(RecoveryTest, AChangeStartsTheMinuteAndASaveOrCloseLeavesNoCopy) {
 TEST_F(RecoveryTest, EnregistrerWritesTheKnownFileAndSousAsksForAName) {
   AddScene("A");
   files.answers = {In("un.arb")};
-  form->saveItem_->trigger();
+  Find<QAction>(*form, "saveItem")->trigger();
   ASSERT_EQ(files.asked.size(), 1u);
   AddScene("B");
-  form->saveItem_->trigger();
+  Find<QAction>(*form, "saveItem")->trigger();
   EXPECT_EQ(files.asked.size(), 1u);
   EXPECT_TRUE(FileHolds(In("un.arb"), "[B]"));
-  EXPECT_EQ(form->saveAsItem_->text(), QString::fromUtf8("Enregistrer &sous…"));
+  EXPECT_EQ(Find<QAction>(*form, "saveAsItem")->text(), QString::fromUtf8("Enregistrer &sous…"));
   files.answers = {In("deux.arb")};
-  form->saveAsItem_->trigger();
+  Find<QAction>(*form, "saveAsItem")->trigger();
   EXPECT_EQ(files.asked.size(), 2u);
   EXPECT_EQ(form->ArboPath(), In("deux.arb"));
 
@@ -153,7 +146,7 @@ TEST_F(RecoveryTest, EnregistrerWritesTheKnownFileAndSousAsksForAName) {
   form->NewArbo();
   AddScene("C");
   files.answers = {std::nullopt};
-  form->saveItem_->trigger();
+  Find<QAction>(*form, "saveItem")->trigger();
   ASSERT_EQ(files.asked.size(), 3u);
   EXPECT_EQ(files.asked[2].initialPath, In("Untitled.Arb"));
   EXPECT_TRUE(FileHolds(In("deux.arb"), "[B]"));
@@ -168,7 +161,7 @@ TEST_F(RecoveryTest, FilesChosenBeforeTheFirstSaveBecomeRelativeToIt) {
   ActionEntry& outside = AddJump(arbo.scenes[0]->init, ActionKind::WAV, "");
   outside.text = "/ailleurs/son.wav";
   files.answers = {In("jeu.arb")};
-  form->saveItem_->trigger();
+  Find<QAction>(*form, "saveItem")->trigger();
   EXPECT_EQ(arbo.scenes[0]->init[0]->text, "images\\FOND.BMP");
   EXPECT_EQ(arbo.scenes[0]->init[1]->text, "/ailleurs/son.wav");
   EXPECT_TRUE(FileHolds(In("jeu.arb"), "BMP(0,0,images\\FOND.BMP,0)"));

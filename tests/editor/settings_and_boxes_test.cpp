@@ -59,6 +59,27 @@ TEST_F(EditorTest, SettingsFlagsAreComputedOnTheSixteenBitFlags) {
   }
 }
 
+// "Accessible" and "Voix" are bits 3 and 4 of the flags, which the editor's runs follow.
+TEST_F(EditorTest, SettingsAccessibleAndVoiceAreTwoFlags) {
+  struct Case {
+    std::uint16_t flags;
+    bool accessible;
+    bool voice;
+    std::uint16_t expectedFlags;
+  };
+  for (const Case& c : {Case{5, true, false, 13}, Case{5 | 8 | 16, false, false, 5}, Case{5 | 8, false, true, 21},
+                        Case{5 | 16 | 32, true, true, 61}}) {
+    arbo.flags = c.flags;
+    run_settings_dialog.Fill(arbo);
+    EXPECT_EQ(run_settings_dialog.accessibleBox_->isChecked(), (c.flags & 8) != 0) << c.flags;
+    EXPECT_EQ(run_settings_dialog.voiceBox_->isChecked(), (c.flags & 16) != 0) << c.flags;
+    run_settings_dialog.accessibleBox_->setChecked(c.accessible);
+    run_settings_dialog.voiceBox_->setChecked(c.voice);
+    run_settings_dialog.Apply(arbo);
+    EXPECT_EQ(arbo.flags, c.expectedFlags) << c.flags;
+  }
+}
+
 // A size no run can show is still stored, with a line under the fields that says so.
 TEST_F(EditorTest, SettingsDialogWarnsOfAnEmptyDrawingArea) {
   arbo.width = 0;
@@ -182,9 +203,9 @@ TEST_F(EditorTest, Screenshots) {
   form->RefreshEditor();
   EXPECT_EQ(form->centralWidget()->size(), QSize(635, 403));
   form->grab().save(folder + "/main_window_arbo.png");
-  form->pageTabs_->setCurrentIndex(1);
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(1);
   form->grab().save(folder + "/main_window_script.png");
-  form->pageTabs_->setCurrentIndex(0);
+  Find<QTabBar>(*form, "pageTabs")->setCurrentIndex(0);
   run_settings_dialog.Fill(arbo);
   run_settings_dialog.show();
   EXPECT_EQ(run_settings_dialog.size(), QSize(371, 106));

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <fstream>
 
 #include "editor/progress_box.h"
 #include "editor_fixture.h"
@@ -33,13 +34,15 @@ TEST_F(WebExportTest, TheSavedArboIsExportedIntoTheFolderChosenAndWhatIsMissingI
   if (!FindWebPlayerFolder({})) GTEST_SKIP() << "the web player is not built (Emscripten is not installed)";
   const fs::path base = folder.path().toStdString();
   ASSERT_TRUE(EncodeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=0.5"}, base / "bip.wav"));
+  std::ofstream(base / "bip.vtt") << "WEBVTT\n";
+  std::ofstream(base / "jeu.access.ini") << "[A]\ndescription=Le jeu\n";
   WriteArboFile(base / "jeu.arb",
                 {"DefArbo(320,200,A,Jeu,0)", "[A]", "Init:", "WAV(BIP.WAV,1)", "BMP(0,0,ABSENT.BMP,0)"});
   files.answers = {(base / "jeu.arb").string()};
-  form->openItem_->trigger();
+  Find<QAction>(*form, "openItem")->trigger();
   boxes.shown.clear();
 
-  form->exportWebItem_->trigger();  // the folder dialog cancelled
+  Find<QAction>(*form, "exportWebItem")->trigger();  // the folder dialog cancelled
   ASSERT_EQ(files.asked.size(), 2u);
   EXPECT_EQ(files.asked.back().initialPath, (base / "jeu-web").string());
   EXPECT_TRUE(boxes.shown.empty());
@@ -47,11 +50,14 @@ TEST_F(WebExportTest, TheSavedArboIsExportedIntoTheFolderChosenAndWhatIsMissingI
 
   const fs::path exported = base / "ailleurs";
   files.answers = {exported.string()};
-  form->exportWebItem_->trigger();
+  Find<QAction>(*form, "exportWebItem")->trigger();
 
   EXPECT_TRUE(fs::is_regular_file(exported / "index.html"));
   EXPECT_TRUE(fs::is_regular_file(exported / "media" / "1.mp3"));
   EXPECT_TRUE(fs::is_regular_file(exported / "arbo" / "jeu.arb"));
+  // What goes with the arbo and its sound, where the page looks for them.
+  EXPECT_TRUE(fs::is_regular_file(exported / "arbo" / "bip.vtt"));
+  EXPECT_TRUE(fs::is_regular_file(exported / "arbo" / "jeu.access.ini"));
   EXPECT_FALSE(progressBox.isVisible());
   ASSERT_FALSE(boxes.shown.empty());
   const std::string summary = boxes.shown.back().text;

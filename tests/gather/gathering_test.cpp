@@ -78,6 +78,30 @@ TEST_F(GatherTest, FilesLandByKindAndTheScriptNamesThemWhereTheyAre) {
   EXPECT_EQ(arbo.scenes[0]->init[0]->text, "IMAGES\\FOND.BMP");  // the author's arbo is untouched
 }
 
+TEST_F(GatherTest, AccessibleNamesAndCaptionsTravelWithTheArboAndItsMedia) {
+  Write(arboFolder / "demo.access.ini", "[INTRO]\ndescription=Accueil\n");
+  Write(root / "src" / "other" / "Sons" / "CLIC.VTT", "WEBVTT clic");
+  Write(root / "src" / "vid" / "film.vtt", "WEBVTT film");
+  Write(arboFolder / "Images" / "fond.vtt", "WEBVTT image");  // a picture is not heard: it stays
+  Write(arboFolder / "cd03.vtt", "WEBVTT piste 3");
+  Write(arboFolder / "CD04.vtt", "WEBVTT piste 4");  // no CD action plays track 4
+  Add(arbo.scenes[0]->init, ActionKind::CD, "", 3);
+  const GatherPlan plan = PlanGathering(arbo, paths, request);
+  ASSERT_TRUE(plan.problems.empty()) << DescribeProblems(plan);
+  std::vector<GatherProgress> reports;
+  CarryOutGathering(arbo, plan, request.options, [&](const GatherProgress& p) { reports.push_back(p); });
+  EXPECT_EQ(static_cast<int>(reports.size()), plan.StepCount());
+
+  // Named after the copies: the arbo is Go.arb now, each medium keeps its name on disk.
+  EXPECT_EQ(Read(out / "Go.access.ini"), "[INTRO]\ndescription=Accueil\n");
+  EXPECT_EQ(Read(out / "SONS" / "Clic.vtt"), "WEBVTT clic");
+  EXPECT_EQ(Read(out / "VIDEOS" / "FILM.vtt"), "WEBVTT film");
+  EXPECT_EQ(Read(out / "CD03.vtt"), "WEBVTT piste 3");
+  EXPECT_EQ(FilesIn(out / "IMAGES"), std::vector<std::string>{"fond.bmp"});
+  EXPECT_FALSE(fs::exists(out / "CD04.vtt"));
+  EXPECT_TRUE(fs::exists(arboFolder / "demo.access.ini"));  // copied, the author's own kept
+}
+
 TEST_F(GatherTest, TheGatheredArboFindsEveryFileAfterTheOriginalsAreGone) {
   request.folders = {out / "cd" / "pics", root / "elsewhere" / "films", out / "cd" / "SONS", out / "cd" / "sons2",
                      out / "cd"};
@@ -289,6 +313,27 @@ TEST_F(GatherTest, AutorunFilesNameTheExecutable) {
   EXPECT_EQ(Read(out / "AUTORUN.INF"), "[autorun]\r\nopen=Go\r\n");
   EXPECT_NE(Read(out / "autorun.sh").find("exec './Go' \"$@\""), std::string::npos);
   EXPECT_NE(fs::status(out / "autorun.sh").permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
+// The player loads its sounds and videos from a module: the copy takes it along
+// from beside the player or from the module folder of its installation.
+TEST_F(GatherTest, ThePlayersMediaModuleGoesBesideItsCopy) {
+  const int stepsWithout = PlanGathering(arbo, paths, request).StepCount();
+  for (const fs::path& module :
+       {root / "bin" / "selvarune-run-media.so", root / SELVARUNE_MODULE_FOLDER / "selvarune-run-media.so"}) {
+    SCOPED_TRACE(module.string());
+    fs::create_directories(module.parent_path());
+    Write(module, "module");
+    const GatherPlan plan = PlanGathering(arbo, paths, request);
+    EXPECT_EQ(plan.StepCount(), stepsWithout + 1);
+    CarryOutGathering(arbo, plan, request.options, nullptr);
+    EXPECT_EQ(Read(out / "selvarune-run-media.so"), "module");
+    fs::remove(module);
+    fs::remove(out / "selvarune-run-media.so");
+  }
+  // Without one beside it, the copy relies on an installed player's.
+  CarryOutGathering(arbo, PlanGathering(arbo, paths, request), request.options, nullptr);
+  EXPECT_FALSE(fs::exists(out / "selvarune-run-media.so"));
 }
 
 // Writes beyond `limit` bytes fail (EFBIG) while the object lives.

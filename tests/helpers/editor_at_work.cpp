@@ -16,6 +16,7 @@
 #include "support/fake_file_dialogs.h"
 #include "support/fake_input_query.h"
 #include "support/fake_platform.h"
+#include "support/qt_find.h"
 
 int main(int argc, char** argv) {
   using namespace selvarune;
@@ -36,12 +37,12 @@ int main(int argc, char** argv) {
   Arbo arbo;
   MainWindow window(arbo, services, windows);
   queries.answers = {std::string("ACCUEIL")};
-  window.firstSceneButton_->click();
+  Find<QPushButton>(window, "firstSceneButton")->click();
   files.answers = {author};
-  window.saveItem_->trigger();
-  window.autosaveTimer_->setInterval(1);
+  Find<QAction>(window, "saveItem")->trigger();
+  Find<QTimer>(window, "autosaveTimer")->setInterval(1);
   queries.answers = {std::string("PERDUE")};
-  window.addSceneButton_->click();
+  Find<QPushButton>(window, "addSceneButton")->click();
   const std::filesystem::path recovery = std::filesystem::path(settings).parent_path() / "recovery.arb";
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {

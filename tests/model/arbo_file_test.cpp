@@ -65,6 +65,19 @@ TEST(SplitFileLines, LineEndsAndTheEndOfText) {
   for (const auto& c : cases) EXPECT_EQ(Strings(SplitFileLines(c.bytes)), c.lines) << c.bytes;
 }
 
+// Line ends at every place of a word, among bytes one bit away from CR and LF.
+TEST(SplitFileLines, LineEndsAnywhereInALongLine) {
+  const std::string near = "\x0C\x0E\x8D\x8A\x0B\x09\xFF\x2D\x1D";
+  for (const char* ending : {"\r\n", "\r", "\n"}) {
+    for (std::size_t length = 0; length < 20; ++length) {
+      const std::string first = (near + near + near).substr(0, length);
+      const std::string second = std::string(length + 3, '\xE9');
+      const Lines lines = Strings(SplitFileLines(first + ending + second + ending + "z"));
+      EXPECT_EQ(lines, (Lines{first, second, "z"})) << length << " " << (ending[1] ? "CR LF" : ending);
+    }
+  }
+}
+
 TEST_F(ArboFileTest, WritesOneScrambledLinePerScriptLineWithCrLf) {
   const fs::path file = folder_ / "demo.arb";
   const std::vector<ShortString> script = {"DefArbo(640,480,INTRO,Selvarune,5)", "", "[INTRO]",

@@ -89,6 +89,33 @@ TEST(TextOperations, ArgumentAt) {
   EXPECT_EQ(ArgumentAt("Goto(A,B)", 1000), "B");
 }
 
+TEST(TextOperations, ArgumentsAndRestInOneReadingMatchTheTwoReadings) {
+  const char* const texts[] = {
+      "Goto(SCENE2,Reset) Nop()",
+      "BMP(0,0,A.BMP,1)ou WAV(B.WAV,2)",
+      "Goto(A) OU Nop(1,2)",
+      "Routine(ShowMemo(C:\\X,0),1) End(3)",
+      "Text(1,2,\"a, (b\",Arial) x",
+      "Text(1,'unclosed, (x), y",
+      "Call(A,,1",
+      "no parenthesis, here",
+      "End()",
+      "End(",
+      "",
+      "X(a)) b, c) d",
+  };
+  for (const char* text : texts) {
+    for (std::size_t count = 0; count <= 8; ++count) {
+      std::string_view separate[8];
+      std::string_view together[8];
+      ArgumentViews(text, std::span(separate, count));
+      const std::string_view rest = ArgumentViewsAndRest(text, std::span(together, count));
+      EXPECT_EQ(rest, AfterArgumentList(text)) << text << " count=" << count;
+      for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(together[i], separate[i]) << text << " i=" << i;
+    }
+  }
+}
+
 TEST(TextOperations, IntegerReading) {
   struct Case {
     const char* text;
@@ -114,8 +141,17 @@ TEST(TextOperations, IntegerReading) {
       {"12a", std::nullopt},
       {"1.5", std::nullopt},
       {"1 ", std::nullopt},
+      {"-0", 0},
+      {"999999999", 999999999},
+      {"-999999999", -999999999},
+      {"1000000000", 1000000000},
+      {"--5", std::nullopt},
+      {"-+5", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadInteger(c.text), c.value) << c.text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadInteger(c.text), c.value) << c.text;
+    EXPECT_EQ(IntegerOr(c.text, 12), c.value.value_or(12)) << c.text;
+  }
   EXPECT_EQ(IntegerOr("x", 12), 12);
 }
 

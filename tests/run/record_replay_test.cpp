@@ -139,7 +139,7 @@ TEST_F(RecordReplayTest, TheRecordedRunReplaysHeadlessWithTheSameTranscript) {
   RunOptions options;
   options.arbo = (folder / "essai.arb").string();
   options.record = (folder / "events.txt").string();
-  EXPECT_EQ(RunInWindow(options, "selvarune-run", windowOut, windowErr), 0) << windowErr.str();
+  EXPECT_EQ(RunInWindow(options, "selvarune-run", windowOut, windowErr, LinkedRunMedia), 0) << windowErr.str();
   EXPECT_TRUE(driven);
   EXPECT_TRUE(boxSeen);
   const std::vector<std::string> told = Told(windowOut.str());
@@ -161,7 +161,7 @@ TEST_F(RecordReplayTest, TheRecordedRunReplaysHeadlessWithTheSameTranscript) {
   replay.arbo = options.arbo;
   replay.events = options.record;
   std::ostringstream headlessOut, headlessErr;
-  EXPECT_EQ(RunHeadless(replay, "selvarune-run", headlessOut, headlessErr), 0) << headlessErr.str();
+  EXPECT_EQ(RunHeadless(replay, "selvarune-run", headlessOut, headlessErr, LinkedRunMedia), 0) << headlessErr.str();
   EXPECT_EQ(Told(headlessOut.str()), told) << headlessOut.str() << "\n--- events\n" << events;
 }
 
@@ -181,7 +181,7 @@ TEST_F(RecordReplayTest, TicksOfTheWindowRunFallBetweenTheSameEventsInTheReplay)
   RunOptions options;
   options.arbo = (folder / "ticks.arb").string();
   options.record = (folder / "ticks.txt").string();
-  EXPECT_EQ(RunInWindow(options, "selvarune-run", windowOut, windowErr), 0) << windowErr.str();
+  EXPECT_EQ(RunInWindow(options, "selvarune-run", windowOut, windowErr, LinkedRunMedia), 0) << windowErr.str();
   const std::vector<std::string> told = Told(windowOut.str());
   ASSERT_EQ(told.size(), 3u) << windowOut.str();
   EXPECT_NE(told[1], "VAR: T=0");
@@ -191,7 +191,7 @@ TEST_F(RecordReplayTest, TicksOfTheWindowRunFallBetweenTheSameEventsInTheReplay)
   replay.arbo = options.arbo;
   replay.events = options.record;
   std::ostringstream headlessOut, headlessErr;
-  EXPECT_EQ(RunHeadless(replay, "selvarune-run", headlessOut, headlessErr), 0) << headlessErr.str();
+  EXPECT_EQ(RunHeadless(replay, "selvarune-run", headlessOut, headlessErr, LinkedRunMedia), 0) << headlessErr.str();
   std::ifstream recorded(options.record);
   std::stringstream events;
   events << recorded.rdbuf();
@@ -222,7 +222,7 @@ TEST_F(RecordReplayTest, ControlBarPressesAreRecordedAndReplayed) {
   RunOptions options;
   options.arbo = (folder / "bar.arb").string();
   options.record = (folder / "bar.txt").string();
-  EXPECT_EQ(RunInWindow(options, "selvarune-run", windowOut, windowErr), 0) << windowErr.str();
+  EXPECT_EQ(RunInWindow(options, "selvarune-run", windowOut, windowErr, LinkedRunMedia), 0) << windowErr.str();
   ASSERT_TRUE(pressed);
   const std::vector<std::string> told = Told(windowOut.str());
   EXPECT_EQ(told, (std::vector<std::string>{"SCENE: A", "VAR: F=1"})) << windowOut.str();
@@ -236,7 +236,7 @@ TEST_F(RecordReplayTest, ControlBarPressesAreRecordedAndReplayed) {
   replay.arbo = options.arbo;
   replay.events = options.record;
   std::ostringstream headlessOut, headlessErr;
-  EXPECT_EQ(RunHeadless(replay, "selvarune-run", headlessOut, headlessErr), 0) << headlessErr.str();
+  EXPECT_EQ(RunHeadless(replay, "selvarune-run", headlessOut, headlessErr, LinkedRunMedia), 0) << headlessErr.str();
   EXPECT_EQ(Told(headlessOut.str()), told) << headlessOut.str() << "\n--- events\n" << events.str();
 }
 
@@ -248,7 +248,7 @@ TEST_F(RecordReplayTest, AnUnwritableRecordFileIsToldAndTheRunStillPlays) {
   options.arbo = (folder / "essai.arb").string();
   options.record = (folder / "missing-folder" / "events.txt").string();
   std::ostringstream out, err;
-  EXPECT_EQ(RunInWindow(options, "selvarune-run", out, err), 2);
+  EXPECT_EQ(RunInWindow(options, "selvarune-run", out, err, LinkedRunMedia), 2);
   EXPECT_NE(err.str().find("selvarune-run: "), std::string::npos);
   EXPECT_FALSE(fs::exists(options.record));
 }

@@ -170,6 +170,10 @@ TEST_F(WebPlayerTest, SoundsAndCdTracksEndWhenTheyEndOnTheDesktop) {
                                         folder / "pistes" / "Track01.wav"));
   ASSERT_TRUE(testing::EncodeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=400:duration=2"},
                                         folder / "pistes" / "track02.flac"));
+  // Captions for the sound and the CD's second track, carried by the export and shown as on the desktop,
+  // during the blocking play too.
+  std::ofstream(folder / "arbo" / "sons" / "BIP.vtt") << "WEBVTT\n\n00:00.100 --> 00:00.300\nbip\n";
+  std::ofstream(folder / "arbo" / "cd02.vtt") << "WEBVTT\n\n00:01.000 --> 00:01.500\npiste deux\n";
   const fs::path arbo = folder / "arbo" / "sons.arb";
   WriteArboFile(arbo, {
                           "DefArbo(100,100,A,Sons,0)",
@@ -186,7 +190,9 @@ TEST_F(WebPlayerTest, SoundsAndCdTracksEndWhenTheyEndOnTheDesktop) {
   const std::string page =
       PlayBoth("/usr/bin/chromium", arbo, "wait 1000\nvars\nkey 49\nvars\nkey 50\nwait 3000\nvars\n");
   for (const char* told :
-       {"MEDIA: WAV end completed at=700\n", "VAR: F=1\n", "MEDIA: CD next\n", "MEDIA: CD end completed at="})
+       {"MEDIA: WAV end completed at=700\n", "VAR: F=1\n", "MEDIA: CD next\n",
+        "MEDIA: CD end completed at=", "CAPTIONS: at=100 bip\nCAPTIONS: at=300\n",
+        "CAPTIONS: at=1800 bip\nCAPTIONS: at=2000\n", "CAPTIONS: at=2700 piste deux\nCAPTIONS: at=3200\n"})
     EXPECT_NE(page.find(told), std::string::npos) << told << " in\n" << page;
 }
 
@@ -431,6 +437,25 @@ TEST_F(WebPlayerTest, TheDemoStartsOnTheCanvasAndTakesClicks) {
   const std::string figures = testing::FileBytes(folder / "out" / "bench.json");
   EXPECT_NE(figures.find("\"firstPicture\":"), std::string::npos) << figures;
   EXPECT_NE(figures.find("\"click\":"), std::string::npos) << figures;
+}
+
+// In the page itself the captions show over the canvas while the sound plays.
+TEST_F(WebPlayerTest, ThePageShowsCaptionsOverTheCanvas) {
+  RequireBrowser("/usr/bin/chromium");
+  fs::create_directories(folder / "arbo");
+  ASSERT_TRUE(
+      testing::EncodeWithFfmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=60"}, folder / "arbo" / "long.wav"));
+  std::ofstream(folder / "arbo" / "long.vtt") << "WEBVTT\n\n00:00.000 --> 01:00.000\nBonjour à <b>tous</b>\n";
+  const fs::path arbo = folder / "arbo" / "long.arb";
+  WriteArboFile(arbo, {"DefArbo(200,120,A,Long,0)", "[A]", "Init:", "WAV(LONG.WAV,0)"});
+  const fs::path exported = folder / "export";
+  ASSERT_EQ(Export(arbo, exported, false).code, 0);
+  const auto outcome = testing::RunProgram(
+      "/usr/bin/node", {(SourceDir() / "tests/web/run_in_browser.mjs").string(), "/usr/bin/chromium", exported.string(),
+                        "--bench", (folder / "out").string()});
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const std::string figures = testing::FileBytes(folder / "out" / "bench.json");
+  EXPECT_NE(figures.find("\"captions\":\"Bonjour à tous\""), std::string::npos) << figures;
 }
 
 // The player a page loads: under 1.5 MB as served, under 500 KB gzip-compressed.

@@ -36,6 +36,7 @@
 #include "platform/media/media_device_set.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_application.h"
+#include "platform/qt/qt_caption_band.h"
 #include "platform/qt/qt_cursors.h"
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_file_dialogs.h"
@@ -45,9 +46,15 @@
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_run_window.h"
+#include "platform/qt/qt_speech.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/qt/qt_ui_queue.h"
+#include "platform/speaking_message_boxes.h"
+#include "platform/switched_speech.h"
+#include "player/arbo_access.h"
+#include "player/captioned_media.h"
 #include "player/player.h"
+#include "player/self_voicing.h"
 
 #ifndef SELVARUNE_VERSION
 #define SELVARUNE_VERSION "0.1"
@@ -102,7 +109,9 @@ int RunEditor(int& argc, char** argv) {
   QtTextPainter painter;
   // The devices live as long as the editor: every run (F9) plays on them.
   const auto mediaDevices = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
-  MediaDevices& media = *mediaDevices;
+  // The runs show the captions beside their media, as the player does.
+  CaptionedMedia media(*mediaDevices, paths, QtCaptionScheduler(),
+                       [](const std::string& problem) { std::cerr << "selvarune: " << problem << '\n'; });
   Arbo arbo;
   DesktopShell shell(paths);
   QtPrinter printer;
@@ -119,8 +128,11 @@ int RunEditor(int& argc, char** argv) {
   // Items that AutoInstall makes from a run in the editor start the arbo's file
   // (the window's, as the file system names it) with the player beside the editor.
   const std::unique_ptr<ProgramManager> programManager = EditorProgramManager(system.ProgramPath(), main_window, paths);
-  const Platform platform{application, messageBoxes, clock,   display, system, fonts,           painter,
-                          images,      paths,        cursors, media,   shell,  *programManager, printer};
+  // The player's boxes say their texts while a run has the voice ("Voix").
+  SwitchedSpeech runVoice;
+  SpeakingMessageBoxes runBoxes(messageBoxes, runVoice);
+  const Platform platform{application, runBoxes, clock,   display, system, fonts,           painter,
+                          images,      paths,    cursors, media,   shell,  *programManager, printer};
   QtFontChooser fontChooser(display.PixelsPerInch(), &main_window);
   ActionDialog action_dialog(
       ActionDialogServices{messageBoxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors}, &main_window);
@@ -128,8 +140,20 @@ int RunEditor(int& argc, char** argv) {
   ConditionDialog condition_dialog(messageBoxes, &main_window);
   windows.condition_dialog = &condition_dialog;
   QtRunWindow runWindow(media);
+  media.ShowOn(&runWindow);
   Player player(arbo, platform, runWindow);
-  windows.runArbo = [&] { runWindow.RunModal(player); };
+  // As its run settings ask: keyboard access to the hot zones, the player's own voice.
+  windows.runArbo = [&] {
+    const std::unique_ptr<KeyboardAccess> access = AccessTheArboAsksFor(player, runWindow, arbo);
+    const std::unique_ptr<QtSpeech> speech =
+        access != nullptr && ArboAsksForVoice(arbo) ? std::make_unique<QtSpeech>() : nullptr;
+    if (speech != nullptr) SpeakThrough(*access, *speech);
+    runVoice.SetVoice(speech.get());
+    // The voice goes with the run, however it ends.
+    const std::unique_ptr<SwitchedSpeech, void (*)(SwitchedSpeech*)> silence(
+        &runVoice, [](SwitchedSpeech* voice) { voice->SetVoice(nullptr); });
+    runWindow.RunModal(access != nullptr ? static_cast<RunEvents&>(*access) : player);
+  };
   ZonePicker zone_picker(PickerServices{images, fileDialogs, messageBoxes, paths}, &main_window);
   windows.zone_picker = &zone_picker;
   action_dialog.SetPicker(zone_picker);

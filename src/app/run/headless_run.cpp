@@ -31,6 +31,7 @@
 #include "platform/platform.h"
 #include "platform/speaking_message_boxes.h"
 #include "platform/windows1252.h"
+#include "player/captioned_media.h"
 #include "player/keyboard_access.h"
 #include "player/player.h"
 #include "player/self_voicing.h"
@@ -49,6 +50,14 @@ class HeadlessRun::State {
         cursors_(out),
         timeline_(clock_),
         media_(services_.media(timeline_, clock_, out)),
+        captioned_(options.captions
+                       ? std::make_unique<CaptionedMedia>(
+                             *media_, services_.paths,
+                             [this](std::uint64_t delay, std::function<void()> work) {
+                               timeline_.At(clock_.Milliseconds() + delay, std::move(work));
+                             },
+                             [](const std::string& problem) { std::cerr << "selvarune-run: " << problem << '\n'; })
+                       : nullptr),
         window_(out, &services_.painter, &clock_),
         platform_{application_,
                   options.speak ? static_cast<MessageBoxes&>(speakingBoxes_) : boxes_,
@@ -60,13 +69,14 @@ class HeadlessRun::State {
                   services_.images,
                   services_.paths,
                   cursors_,
-                  *media_,
+                  captioned_ != nullptr ? static_cast<MediaDevices&>(*captioned_) : *media_,
                   services_.shell,
                   services_.programManager,
                   services_.printer},
         player_(arbo_, platform_, window_) {
     player_.SetSceneObserver(
         [this](const Scene& scene) { out_ << "SCENE: " << PrintingMessageBoxes::Escape(scene.name) << '\n'; });
+    if (captioned_ != nullptr) captioned_->ShowOn(&window_);
   }
 
   // Counts every entry whose action is carried out.
@@ -125,10 +135,9 @@ class HeadlessRun::State {
     // Answers before the first event serve the boxes of the start.
     std::size_t next = 0;
     for (; next < lines.size() && lines[next].verb == EventVerb::Answer; ++next) boxes_.QueueAnswer(lines[next].answer);
-    media_->SetEndReport(
+    platform_.media.SetEndReport(
         [this](MediaDeviceId device, MediaOutcome outcome) { Events().MediaReported(device, outcome); });
-    for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
-      media_->Device(id).SetRunWindow(&window_);
+    platform_.media.SetRunWindow(&window_);
     Events().Activated();
     DeliverDue();
     if (Ended()) Finish();
@@ -161,7 +170,7 @@ class HeadlessRun::State {
   int Finish() {
     if (!finished_) {
       Events().Closed();
-      media_->SetEndReport(nullptr);  // what the devices report from now on reaches no run
+      platform_.media.SetEndReport(nullptr);  // what the devices report from now on reaches no run
       finished_ = true;
       code_ = kiosk_ && kiosk_->ModalResult() != kModalNone && player_.ModalResult() == kModalNone
                   ? 0  // the operator's exit
@@ -312,7 +321,7 @@ class HeadlessRun::State {
   void PressBar(MediaDeviceId id, MediaButton button) {
     Events().ControlBarPressed(id, button);
     try {
-      media_->Device(id).Do(button);
+      platform_.media.Device(id).Do(button);
     } catch (const MediaError& error) {
       platform_.messageBoxes.Show(error.BoxText(), application_.Title(), BoxButtons::Ok, BoxIcon::None);
     }
@@ -359,6 +368,7 @@ class HeadlessRun::State {
   HeadlessCursors cursors_;
   VirtualTimeline timeline_;
   std::unique_ptr<MediaDevices> media_;
+  std::unique_ptr<CaptionedMedia> captioned_;  // in front of media_ unless --captions off
   HeadlessRunWindow window_;
   Platform platform_;
   Arbo arbo_;

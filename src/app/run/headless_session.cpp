@@ -10,6 +10,7 @@
 #include "app/run/event_lines.h"
 #include "app/run/headless_run.h"
 #include "app/run/kiosk_setup.h"
+#include "app/run/lazy_media_devices.h"
 #include "app/run/outside_world.h"
 #include "app/run/playable_arbo.h"
 #include "app/run/sessions.h"
@@ -18,8 +19,6 @@
 #include "platform/desktop/pin_hash.h"
 #include "platform/errors.h"
 #include "platform/headless/known_font_catalog.h"
-#include "platform/media/media_capabilities.h"
-#include "platform/media/media_device_set.h"
 #include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_text_painter.h"
 #include "platform/windows1252.h"
@@ -40,7 +39,8 @@ std::optional<std::string> ReadEventsFile(const std::string& path) {
 
 }  // namespace
 
-int RunHeadless(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err) {
+int RunHeadless(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err,
+                const RunMediaSource& mediaLayer) {
   std::vector<EventLine> lines;
   if (!options.events.empty()) {
     const auto text = ReadEventsFile(options.events);
@@ -57,8 +57,15 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
     }
     lines = std::move(parsed.lines);
   }
-  DesktopSystemFacts system(options.parameters, ProbeMediaCapabilities(),
-                            CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")), programPath);
+  DesktopSystemFacts system(options.parameters, {}, CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
+                            programPath);
+  system.ProbePlayableLater([&mediaLayer] { return PlayableThrough(mediaLayer); });
+  // The media layer at the first need, as in the window.
+  const auto media = [&mediaLayer, &err](VirtualTimeline& timeline, VirtualClock& clock, std::ostream& transcript) {
+    return std::make_unique<LazyMediaDevices>(
+        [&mediaLayer, &timeline, &clock, &transcript] { return mediaLayer().headless(timeline, clock, transcript); },
+        err);
+  };
   KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
   QtTextPainter painter;
   QtImageFiles images;
@@ -66,7 +73,7 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
   HeadlessOutsideWorld outside(options, programPath, paths, out);
   HeadlessRun run(options,
                   HeadlessServices{system, fonts, painter, images, paths, outside.shell, outside.programManager,
-                                   outside.printer, &MakeHeadlessMediaDevices},
+                                   outside.printer, media},
                   out);
   if (!options.coverage.empty()) run.CountEntries();
   std::optional<KioskSettings> kiosk;

@@ -96,11 +96,11 @@ int main(int argc, char** argv) {
   return RunOnLargeStack([&] {
     if (options.headless) {
       QGuiApplication application(argc, argv);
-      return RunHeadless(options, programPath, std::cout, std::cerr);
+      return RunHeadless(options, programPath, std::cout, std::cerr, ModuleRunMedia);
     }
     QApplication application(argc, argv);
     const InterfaceTexts texts(ChosenInterfaceLanguage());
     if (!texts.Found()) std::cerr << kNoEnglishTexts;
-    return RunInWindow(options, programPath, std::cout, std::cerr);
+    return RunInWindow(options, programPath, std::cout, std::cerr, ModuleRunMedia);
   });
 }

@@ -53,6 +53,7 @@ class TimerWatchingWindow : public RunWindow {
   void ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) override { window_.ShowMemo(bounds, lines); }
   void HideMemo() override { window_.HideMemo(); }
   void ShowFocusRing(const Rect& ring) override { window_.ShowFocusRing(ring); }
+  void ShowCaptions(const std::vector<std::string>& lines) override { window_.ShowCaptions(lines); }
   void SetAccessibleScene(AccessibleSceneSource* source) override { window_.SetAccessibleScene(source); }
   void AccessibleSceneChanged() override { window_.AccessibleSceneChanged(); }
 

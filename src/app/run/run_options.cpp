@@ -10,10 +10,11 @@
 namespace selvarune {
 
 std::string RunUsage() {
-  return "Usage: selvarune-run [--arbo FILE] [--record EVENTS] [--accessible] [--speak] [PARAM1 [PARAM2]]\n"
+  return "Usage: selvarune-run [--arbo FILE] [--record EVENTS] [--accessible] [--speak]\n"
+         "                     [--captions on|off] [PARAM1 [PARAM2]]\n"
          "       selvarune-run --headless --arbo FILE [--events FILE] [--coverage FILE] [--screen WxH]\n"
          "                     [--depth BITS] [--allow-exec] [--allow-install] [--accessible] [--speak]\n"
-         "                     [PARAM1 [PARAM2]]\n"
+         "                     [--captions on|off] [PARAM1 [PARAM2]]\n"
          "Plays an arbo from its start scene. Without --arbo, plays the .arb file beside\n"
          "the program that has the program's name.\n"
          "  --headless      no window and no sound; a virtual clock; runs the event lines\n"
@@ -37,6 +38,8 @@ std::string RunUsage() {
          "  --accessible    Tab, the arrows, Enter and Space reach the hot zones (also SELVARUNE_ACCESSIBLE=1)\n"
          "  --speak         says aloud the scene's description, its texts, the zone in focus and the boxes\n"
          "                  (also SELVARUNE_SPEAK=1; headless: SPEECH: lines)\n"
+         "  --captions on|off  shows the captions file beside a sound, music, video or CD track\n"
+         "                  (NAME.vtt, CDNN.vtt) while it plays (default on; headless: CAPTIONS: lines)\n"
          "  --help, --version\n";
 }
 
@@ -73,12 +76,15 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& arguments) {
       options.speak = true;
     } else if (argument == "--arbo" || argument == "--events" || argument == "--screen" || argument == "--depth" ||
                argument == "--coverage" || argument == "--record" || argument == "--settings" ||
-               argument == "--install-kiosk") {
+               argument == "--install-kiosk" || argument == "--captions") {
       const auto text = value();
       if (!text) return fail(argument + " needs a value");
       if (argument == "--arbo" || argument == "--install-kiosk") {
         options.arbo = *text;
         options.installKiosk = options.installKiosk || argument == "--install-kiosk";
+      } else if (argument == "--captions") {
+        if (*text != "on" && *text != "off") return fail("--captions wants on or off");
+        options.captions = *text == "on";
       } else if (argument == "--settings") {
         options.kioskSettings = *text;
       } else if (argument == "--events") {

@@ -20,6 +20,7 @@ struct RunOptions {
   bool allowInstall = false;            // headless: AutoInstall writes the menu entries
   bool accessible = false;              // keyboard access to the hot zones
   bool speak = false;                   // self-voicing: descriptions, texts, zone names and boxes said aloud
+  bool captions = true;                 // captions files beside the media shown while they play
   std::vector<std::string> parameters;  // FIRSTPARAM, SECONDPARAM
   bool kiosk = false;                   // kiosk mode: in a window, supervised
   bool kioskPlayer = false;             // the supervised player itself (what the supervisor starts)

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/run/kiosk_setup.h"
+#include "app/run/lazy_media_devices.h"
 #include "app/run/playable_arbo.h"
 #include "app/run/recording_window.h"
 #include "app/run/run_recorder.h"
@@ -23,10 +24,9 @@
 #include "platform/errors.h"
 #include "platform/headless/known_font_catalog.h"
 #include "platform/headless/printing_message_boxes.h"
-#include "platform/media/media_capabilities.h"
-#include "platform/media/media_device_set.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_application.h"
+#include "platform/qt/qt_caption_band.h"
 #include "platform/qt/qt_cursors.h"
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_image_files.h"
@@ -41,6 +41,7 @@
 #include "platform/qt/qt_ui_queue.h"
 #include "platform/speaking_message_boxes.h"
 #include "platform/windows1252.h"
+#include "player/captioned_media.h"
 #include "player/keyboard_access.h"
 #include "player/player.h"
 #include "player/self_voicing.h"
@@ -85,22 +86,30 @@ int RunKioskModal(QtRunWindow& window, Player& player, RunEvents& inner, Arbo& a
 
 }  // namespace
 
-int RunInWindow(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err) {
+int RunInWindow(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err,
+                const RunMediaSource& mediaLayer) {
   QtApplication application;
   QtMessageBoxes boxes(application);
   SteadyClock steadyClock;
   // Counts the run's sleeps for the recorder; otherwise the steady clock itself.
   SleepCountingClock clock(steadyClock);
   QtDisplayFacts display;
-  DesktopSystemFacts system(options.parameters, ProbeMediaCapabilities(),
-                            CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")), programPath);
+  DesktopSystemFacts system(options.parameters, {}, CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
+                            programPath);
+  system.ProbePlayableLater([&mediaLayer] { return PlayableThrough(mediaLayer); });
   KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
   QtTextPainter painter;
   QtImageFiles images;
   DesktopPaths paths;
   QtCursors cursors;
-  const auto mediaDevices = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
-  MediaDevices& media = *mediaDevices;
+  LazyMediaDevices windowMedia(
+      [&mediaLayer, &clock] { return mediaLayer().window(std::make_unique<QtUiQueue>(), clock); }, err);
+  const std::unique_ptr<CaptionedMedia> captioned =
+      options.captions ? std::make_unique<CaptionedMedia>(
+                             windowMedia, paths, QtCaptionScheduler(),
+                             [&err](const std::string& problem) { err << "selvarune-run: " << problem << '\n'; })
+                       : nullptr;
+  MediaDevices& media = captioned != nullptr ? static_cast<MediaDevices&>(*captioned) : windowMedia;
   DesktopShell shell(paths);
   const std::unique_ptr<ProgramManager> programManager = ArboProgramManager(
       programPath, programPath, [arbo = options.arbo] { return arbo; }, paths);
@@ -141,6 +150,7 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
     return kCannotPlay;
   }
   QtRunWindow window(media);
+  if (captioned != nullptr) captioned->ShowOn(&window);
   TimerWatchingWindow watchedWindow(window);
   watchedWindow.onStart = [&recorder](int interval) { recorder.TimerStarted(interval); };
   watchedWindow.onStop = [&recorder] { recorder.TimerStopped(); };

@@ -1,5 +1,6 @@
 #include "app/web/web_session.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "app/run/playable_arbo.h"
@@ -20,13 +21,33 @@ bool WebSession::PostedWork::RunOne() {
   return true;
 }
 
+void WebSession::PostedWork::PostAfter(std::uint64_t milliseconds, std::function<void()> work) {
+  const int number = nextDelayed_++;
+  delayed_.emplace(number, std::move(work));
+  page::PostWorkAfter(static_cast<int>(std::min<std::uint64_t>(milliseconds, 1u << 30)), number);
+}
+
+void WebSession::PostedWork::RunDelayed(int number) {
+  const auto found = delayed_.find(number);
+  if (found == delayed_.end()) return;
+  auto work = std::move(found->second);
+  delayed_.erase(found);
+  work();
+}
+
 WebSession::WebSession(std::vector<std::string> parameters)
     : system_(std::move(parameters)),
       posted_(new PostedWork),
       media_(MakePageMediaDevices(std::unique_ptr<UiQueue>(posted_), clock_)),
-      platform_{application_, boxes_, clock_,   display_, system_, fonts_,          painter_,
-                images_,      paths_, cursors_, *media_,  shell_,  programManager_, printer_},
-      player_(arbo_, platform_, window_) {}
+      captioned_(
+          *media_, paths_,
+          [this](std::uint64_t delay, std::function<void()> work) { posted_->PostAfter(delay, std::move(work)); },
+          [](const std::string& problem) { std::cerr << "selvarune: " << problem << '\n'; }),
+      platform_{application_, boxes_, clock_,   display_,   system_, fonts_,          painter_,
+                images_,      paths_, cursors_, captioned_, shell_,  programManager_, printer_},
+      player_(arbo_, platform_, window_) {
+  captioned_.ShowOn(&window_);
+}
 
 bool WebSession::Start(const std::string& arboFile) {
   if (!LoadPlayableArbo(arbo_, arboFile, ModelServices{boxes_, application_, fonts_, 96}, paths_, std::cerr)) {
@@ -34,9 +55,9 @@ bool WebSession::Start(const std::string& arboFile) {
     code_ = kCannotPlay;
     return false;
   }
-  media_->SetEndReport([this](MediaDeviceId device, MediaOutcome outcome) { player_.MediaReported(device, outcome); });
-  for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
-    media_->Device(id).SetRunWindow(&window_);
+  captioned_.SetEndReport(
+      [this](MediaDeviceId device, MediaOutcome outcome) { player_.MediaReported(device, outcome); });
+  captioned_.SetRunWindow(&window_);
   player_.Activated();
   window_.Present(window_.Surface().Bounds());
   if (Ended()) Finish();
@@ -59,6 +80,7 @@ bool WebSession::Handle(PageEvent event, int a, int b) {
     case PageEvent::MediaEnded: media_->Ended(a, b != 0); break;
     case PageEvent::PostedWork: posted_->RunOne(); break;
     case PageEvent::Close: window_.RequestClose(); break;
+    case PageEvent::DelayedWork: posted_->RunDelayed(a); break;
     case PageEvent::Bar: PressBar(a, b); break;
   }
   if (Ended()) {
@@ -75,7 +97,7 @@ void WebSession::PressBar(int number, int button) {
   if (device == nullptr || button < 0 || button >= kMediaButtonCount) return;
   const auto pressed = static_cast<MediaButton>(button);
   for (const MediaDeviceId id : {MediaDeviceId::Wav, MediaDeviceId::Mid, MediaDeviceId::Avi, MediaDeviceId::Cd})
-    if (&media_->Device(id) == device) player_.ControlBarPressed(id, pressed);
+    if (&captioned_.Device(id) == device) player_.ControlBarPressed(id, pressed);
   if (Ended()) return;
   try {
     device->Do(pressed);
@@ -87,7 +109,7 @@ void WebSession::PressBar(int number, int button) {
 void WebSession::Finish() {
   if (finished_) return;
   player_.Closed();
-  media_->SetEndReport(nullptr);
+  captioned_.SetEndReport(nullptr);
   window_.StopTimer();
   finished_ = true;
   code_ = ExitCodeOf(player_, std::cerr);

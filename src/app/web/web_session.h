@@ -3,8 +3,10 @@
 // queue (one at a time, each to its end before the next), its boxes, waits and
 // blocking plays suspending it until the page answers.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -25,13 +27,29 @@
 #include "platform/web/web_outside.h"
 #include "platform/web/web_run_window.h"
 #include "platform/web/web_text_painter.h"
+#include "player/captioned_media.h"
 #include "player/player.h"
 
 namespace selvarune {
 
 // The kinds of event the page hands over (selvarune_web_event).
-// Bar: a control bar's button (the bar's number and the button's).
-enum class PageEvent { Move, Down, Up, Click, DoubleClick, Character, Key, Tick, MediaEnded, PostedWork, Close, Bar };
+// Bar: a control bar's button (the bar's number and the button's); DelayedWork:
+// work posted for later (its number).
+enum class PageEvent {
+  Move,
+  Down,
+  Up,
+  Click,
+  DoubleClick,
+  Character,
+  Key,
+  Tick,
+  MediaEnded,
+  PostedWork,
+  Close,
+  Bar,
+  DelayedWork
+};
 
 class WebSession {
  public:
@@ -48,8 +66,14 @@ class WebSession {
     void Post(std::function<void()> work) override;
     bool RunOne();
 
+    // Runs `work` as an event of its own, `milliseconds` from now.
+    void PostAfter(std::uint64_t milliseconds, std::function<void()> work);
+    void RunDelayed(int number);
+
    private:
     std::deque<std::function<void()>> work_;
+    std::map<int, std::function<void()>> delayed_;
+    int nextDelayed_ = 0;
   };
 
   bool Ended() const { return finished_ || player_.ModalResult() != kModalNone || window_.CloseRequested(); }
@@ -68,6 +92,7 @@ class WebSession {
   WebCursors cursors_;
   PostedWork* posted_;
   std::unique_ptr<WebMediaDevices> media_;
+  CaptionedMedia captioned_;  // in front of media_
   WebShell shell_{paths_, "/"};
   UnavailableProgramManager programManager_;
   WebPrinter printer_;

@@ -83,7 +83,12 @@ DesktopSystemFacts::DesktopSystemFacts(std::vector<std::string> parameters, std:
       version_(version),
       fallbackProgramPath_(std::move(fallbackProgramPath)) {}
 
-bool DesktopSystemFacts::CanPlay(MediaFileType type) const { return playable_.count(type) != 0; }
+bool DesktopSystemFacts::CanPlay(MediaFileType type) const {
+  if (probe_) {
+    playable_ = std::exchange(probe_, nullptr)();
+  }
+  return playable_.count(type) != 0;
+}
 
 std::string DesktopSystemFacts::ProgramPath() const {
   std::string path(4096, '\0');

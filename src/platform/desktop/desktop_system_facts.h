@@ -3,6 +3,7 @@
 // from /proc/self/exe, memory figures from /proc/meminfo, the compatibility
 // version from SELVARUNE_WINVER, and the media file types the media layer can play.
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -35,6 +36,10 @@ class DesktopSystemFacts : public SystemFacts {
   DesktopSystemFacts(std::vector<std::string> parameters, std::set<MediaFileType> playable,
                      CompatibilityVersion version, std::string fallbackProgramPath = {});
 
+  // The playable types asked of `probe` at the first question instead: the
+  // window player then starts without loading the media libraries.
+  void ProbePlayableLater(std::function<std::set<MediaFileType>()> probe) { probe_ = std::move(probe); }
+
   bool CanPlay(MediaFileType type) const override;
   int VersionMajor() const override { return version_.major; }
   int VersionMinor() const override { return version_.minor; }
@@ -44,7 +49,8 @@ class DesktopSystemFacts : public SystemFacts {
 
  private:
   std::vector<std::string> parameters_;
-  std::set<MediaFileType> playable_;
+  mutable std::set<MediaFileType> playable_;
+  mutable std::function<std::set<MediaFileType>()> probe_;  // empty once asked
   CompatibilityVersion version_;
   std::string fallbackProgramPath_;
 };

@@ -11,6 +11,25 @@ void HeadlessRunWindow::SetCaption(std::string_view caption) {
   out_ << "CAPTION: " << PrintingMessageBoxes::Escape(caption) << '\n' << std::flush;
 }
 
+void HeadlessRunWindow::ShowCaptions(const std::vector<std::string>& lines) {
+  out_ << "CAPTIONS: at=" << (clock_ != nullptr ? clock_->Milliseconds() : 0);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out_ << (i == 0 ? " " : "\\n");
+    // Already UTF-8: only the escapes of the other lines.
+    for (const char c : lines[i]) {
+      if (c == '\\') {
+        out_ << "\\\\";
+      } else if (c == '\t') {
+        out_ << "\\t";
+      } else {
+        out_ << c;
+      }
+    }
+  }
+  out_ << '\n' << std::flush;
+  if (shown_ != nullptr) shown_->ShowCaptions(lines);
+}
+
 void HeadlessRunWindow::ShowMemo(const Rect& bounds, const std::vector<std::string>& lines) {
   memoLines_ = lines;
   memoBounds_ = bounds;

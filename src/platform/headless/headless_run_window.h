@@ -1,6 +1,7 @@
 #pragma once
 // A run window in memory: its surface is what it "shows"; caption changes are
-// told as "CAPTION: " lines; the timer and a close request are flags that the
+// told as "CAPTION: " lines (the title bar's), captions over the picture as
+// "CAPTIONS: " lines; the timer and a close request are flags that the
 // driver of the run looks at.
 
 #include <cstdint>
@@ -31,8 +32,8 @@ class HeadlessRunWindow : public RunWindow {
   void Present(const Rect& area) override {
     if (presented_) presented_(surface_, area);
   }
-  // Where each present is also shown, and the memo box and control bars (the
-  // web page's paced test mode).
+  // Where each present is also shown, and the memo box, control bars and
+  // captions (the web page's paced test mode).
   void ShowAlsoOn(std::function<void(const Bitmap&, const Rect&)> presented, RunWindow* shown) {
     presented_ = std::move(presented);
     shown_ = shown;
@@ -52,6 +53,8 @@ class HeadlessRunWindow : public RunWindow {
     memoVisible_ = false;
     if (shown_ != nullptr) shown_->HideMemo();
   }
+  // "CAPTIONS: at=MS LINE\nLINE", or "CAPTIONS: at=MS" once they clear.
+  void ShowCaptions(const std::vector<std::string>& lines) override;
   void SetVideoOverlay(VideoOverlay* overlay) override { overlay_ = overlay; }
 
   bool TimerRunning() const noexcept { return timerInterval_ > 0; }

@@ -101,7 +101,7 @@ void AudioDevice::Play(bool wait, bool report) {
   StartPlay(report);
   if (wait) {
     const std::uint64_t play = play_;
-    const bool failed = engine_->WaitUntilEnded();
+    const bool failed = watch_ ? engine_->WaitWatching(watch_) : engine_->WaitUntilEnded();
     Finished(play, failed, false);
   }
 }
@@ -150,6 +150,20 @@ MediaMode AudioDevice::Mode() const {
   if (source_ == nullptr) return MediaMode::NotReady;
   if (paused_) return MediaMode::Paused;
   return playing_ ? MediaMode::Playing : MediaMode::Stopped;
+}
+
+std::optional<PlayPlace> AudioDevice::Place() const {
+  if (source_ == nullptr) return std::nullopt;
+  std::vector<std::uint64_t> starts = source_->TrackStarts();
+  if (starts.empty()) starts.push_back(0);
+  const std::uint64_t at = Position();
+  const auto after = std::upper_bound(starts.begin(), starts.end(), at);
+  const std::size_t track = std::max<std::size_t>(1, static_cast<std::size_t>(after - starts.begin()));
+  const std::uint64_t start = starts[track - 1];
+  const std::uint64_t end = track < starts.size() ? starts[track] : source_->Length();
+  const auto rate = static_cast<std::uint64_t>(sampleRate_());
+  // Rounded up as the ends are timed: a place the clock reached is never told early.
+  return PlayPlace{static_cast<int>(track), PlayMilliseconds(at - start, rate), PlayMilliseconds(end - start, rate)};
 }
 
 void AudioDevice::Pause() {

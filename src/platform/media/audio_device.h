@@ -35,6 +35,8 @@ class AudioDevice : public MediaDevice {
   void NextTrack() override;
   void SkipToTrack(int track) override;
   MediaMode Mode() const override;
+  std::optional<PlayPlace> Place() const override;
+  void SetBlockingWatch(std::function<std::optional<std::uint64_t>()> watch) override { watch_ = std::move(watch); }
   void ShowVideo(int x, int y) override;
   std::uint32_t ErrorNumber() const override;
   std::string ErrorText() const override;
@@ -80,6 +82,7 @@ class AudioDevice : public MediaDevice {
   std::uint64_t play_ = 0;
   std::optional<MediaError> lastError_;
   RunWindow* window_ = nullptr;
+  PlayEngine::Meanwhile watch_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -71,7 +71,8 @@ class AviPlayer::FollowingEngine : public PlayEngine {
     owner_.Repaint(owner_.Area(), false);
     return reached;
   }
-  bool WaitUntilEnded() override { return owner_.WaitShowing(*inner_); }
+  bool WaitUntilEnded() override { return owner_.WaitShowing(*inner_, {}); }
+  bool WaitWatching(const Meanwhile& meanwhile) override { return owner_.WaitShowing(*inner_, meanwhile); }
   std::uint64_t Position() const override { return inner_->Position(); }
 
  private:
@@ -257,20 +258,26 @@ void AviPlayer::Halting() {
   if (video_) video_->Follow({}, {});
 }
 
-bool AviPlayer::WaitShowing(PlayEngine& inner) {
-  if (!realTime_ || !video_) return inner.WaitUntilEnded();
+bool AviPlayer::WaitShowing(PlayEngine& inner, const PlayEngine::Meanwhile& meanwhile) {
+  if (!realTime_ || !video_) return meanwhile ? inner.WaitWatching(meanwhile) : inner.WaitUntilEnded();
   // The interpreter is held until the play ends; meanwhile this thread shows
-  // the pictures as they fall due, and nothing else.
+  // the pictures as they fall due, and what `meanwhile` shows when it asks.
   video_->Follow(ClockOf(inner, Rate()), {});
   std::future<bool> ended = std::async(std::launch::async, [&inner] { return inner.WaitUntilEnded(); });
   std::shared_ptr<const Bitmap> shown;
   int x = 0;
   int y = 0;
+  using Steady = std::chrono::steady_clock;
+  std::optional<Steady::time_point> look = meanwhile ? std::optional(Steady::now()) : std::nullopt;
   do {
     const std::shared_ptr<const Bitmap> frame = FrameNow(x, y);
     if (frame && frame != shown) {
       shown = frame;
       Repaint(Area(), true);
+    }
+    if (look && Steady::now() >= *look) {
+      const auto next = meanwhile();
+      look = next ? std::optional(Steady::now() + std::chrono::milliseconds(*next)) : std::nullopt;
     }
   } while (ended.wait_for(kBlockingPause) != std::future_status::ready);
   const bool failed = ended.get();

@@ -45,6 +45,10 @@ class AviPlayer : public MediaDevice, private VideoOverlay {
   void NextTrack() override;
   void SkipToTrack(int track) override { sound_.SkipToTrack(track); }
   MediaMode Mode() const override;
+  std::optional<PlayPlace> Place() const override { return sound_.Place(); }
+  void SetBlockingWatch(std::function<std::optional<std::uint64_t>()> watch) override {
+    sound_.SetBlockingWatch(std::move(watch));
+  }
   void ShowVideo(int x, int y) override;
   std::uint32_t ErrorNumber() const override;
   std::string ErrorText() const override;
@@ -73,7 +77,7 @@ class AviPlayer : public MediaDevice, private VideoOverlay {
   void Starting(std::uint64_t frame);
   void Following(PlayEngine& inner);
   void Halting();
-  bool WaitShowing(PlayEngine& inner);
+  bool WaitShowing(PlayEngine& inner, const std::function<std::optional<std::uint64_t>()>& meanwhile);
 
   std::uint64_t Rate() const { return static_cast<std::uint64_t>(format_().sampleRate); }
 

@@ -69,7 +69,9 @@ __attribute__((target("avx2"))) void PackedRowAvx2(const std::uint8_t* in, Pixel
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
                         _mm256_or_si256(_mm256_shuffle_epi8(bytes, order), opaque));
   }
-  PackedRowSsse3<red>(in, out + x, width - x);
+  // The tail goes to the plain loop: the SSE version's non-VEX code after
+  // these 256-bit registers stalled each row longer than its whole conversion.
+  PackedRow<red>(in, out + x, width - x);
 }
 #endif
 

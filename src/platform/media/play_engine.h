@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/media/audio_source.h"
 
@@ -26,6 +27,16 @@ class PlayEngine {
   virtual std::uint64_t Halt() = 0;
   // Holds the calling thread until the play has ended; true when it failed.
   virtual bool WaitUntilEnded() = 0;
+  // What a blocking play's wait does meanwhile, on the waiting thread: called
+  // as the wait begins, it answers the milliseconds until it wants to be called
+  // again, none for never.
+  using Meanwhile = std::function<std::optional<std::uint64_t>()>;
+  // WaitUntilEnded, calling `meanwhile` as it asks while the play lasts. By
+  // default it is not called.
+  virtual bool WaitWatching(const Meanwhile& meanwhile) {
+    (void)meanwhile;
+    return WaitUntilEnded();
+  }
   // The frame playing now.
   virtual std::uint64_t Position() const = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -46,6 +47,13 @@ class StreamingEngine : public PlayEngine {
   bool WaitUntilEnded() override {
     Join();
     return failed_;
+  }
+
+  bool WaitWatching(const Meanwhile& meanwhile) override {
+    std::future<bool> ended = std::async(std::launch::async, [this] { return WaitUntilEnded(); });
+    for (auto next = meanwhile(); next; next = meanwhile())
+      if (ended.wait_for(std::chrono::milliseconds(*next)) == std::future_status::ready) break;
+    return ended.get();
   }
 
   std::uint64_t Position() const override {

@@ -12,6 +12,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
@@ -67,6 +68,15 @@ AVPixelFormat PlainRangeFormat(AVPixelFormat format) {
   }
 }
 
+// What the converter was made for: the decoded picture's size and format.
+struct ScalerSetting {
+  int width = 0;
+  int height = 0;
+  int format = -1;
+  bool fullRange = false;
+  bool operator==(const ScalerSetting&) const = default;
+};
+
 }  // namespace
 
 struct VideoDecoder::Impl {
@@ -75,6 +85,7 @@ struct VideoDecoder::Impl {
   std::unique_ptr<AVFrame, FrameFreer> decoded{av_frame_alloc()};
   std::unique_ptr<AVPacket, PacketFreer> packet{av_packet_alloc()};
   std::unique_ptr<SwsContext, ScalerFreer> scaler;
+  ScalerSetting scalerSetting;
   std::string path;
   int stream = -1;
   AVRational timeBase{1, 1000};
@@ -129,22 +140,32 @@ struct VideoDecoder::Impl {
     const AVPixelFormat plain = PlainRangeFormat(source);
     const bool fullRange = plain != source;
     source = plain;
-    scaler.reset(sws_getCachedContext(scaler.release(), decoded->width, decoded->height, source, width, height,
-                                      AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr));
+    // The converter is set up once per kind of picture: setting the range
+    // rebuilds its tables, which cost as much as a conversion.
+    const ScalerSetting setting{decoded->width, decoded->height, static_cast<int>(source), fullRange};
+    if (!scaler || setting != scalerSetting) {
+      scaler.reset(sws_getCachedContext(scaler.release(), decoded->width, decoded->height, source, width, height,
+                                        AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr));
+      if (scaler && fullRange) {
+        const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
+        sws_setColorspaceDetails(scaler.get(), coefficients, 1, coefficients, 1, 0, 1 << 16, 1 << 16);
+      }
+      scalerSetting = setting;
+    }
     if (!scaler) {  // a format we cannot convert shows black
       picture.Resize(width, height);
       return;
     }
     if (picture.Width() != width || picture.Height() != height) picture.Resize(width, height);
-    if (fullRange) {
-      const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
-      sws_setColorspaceDetails(scaler.get(), coefficients, 1, coefficients, 1, 0, 1 << 16, 1 << 16);
-    }
     std::uint8_t* planes[4] = {reinterpret_cast<std::uint8_t*>(picture.Data()), nullptr, nullptr, nullptr};
     int strides[4] = {width * 4, 0, 0, 0};
     sws_scale(scaler.get(), decoded->data, decoded->linesize, 0, decoded->height, planes, strides);
-    // Palettes of old files leave the alpha byte at zero: our pixels are opaque.
-    MakeOpaque(picture.Data(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    // Palettes of old files and alpha channels leave the alpha byte at zero:
+    // our pixels are opaque. Without either the converter writes it opaque.
+    const AVPixFmtDescriptor* description = av_pix_fmt_desc_get(source);
+    if (description == nullptr || (description->flags & (AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_ALPHA)) != 0) {
+      MakeOpaque(picture.Data(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    }
   }
 };
 

@@ -48,6 +48,12 @@ class VirtualEngine : public PlayEngine {
     return false;
   }
 
+  bool WaitWatching(const Meanwhile& meanwhile) override {
+    for (auto next = meanwhile(); playing_ && next && clock_.Milliseconds() + *next < dueAt_; next = meanwhile())
+      clock_.SleepUntil(clock_.Milliseconds() + *next);
+    return WaitUntilEnded();
+  }
+
   std::uint64_t Position() const override {
     if (!playing_) return from_;
     const std::uint64_t elapsed = clock_.Milliseconds() - startedAt_;

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "platform/media.h"
+#include "platform/qt/qt_caption_band.h"
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_media_bar.h"
 #include "platform/qt/qt_scene_accessibility.h"
@@ -94,7 +95,7 @@ int QtRunWindow::RunModal(RunEvents& events) {
   media_.SetEndReport([this](MediaDeviceId device, MediaOutcome outcome) {
     Deliver([this, device, outcome] { events_->MediaReported(device, outcome); });
   });
-  for (const MediaDeviceId id : kAllDevices) media_.Device(id).SetRunWindow(this);
+  media_.SetRunWindow(this);
   // What a previous run left is not shown again: the window opens black.
   surface_.Fill(surface_.Bounds(), kBlack);
   ShowOnScreen();
@@ -108,7 +109,7 @@ int QtRunWindow::RunModal(RunEvents& events) {
   timer_.stop();
   events_->Closed();
   media_.SetEndReport(nullptr);
-  for (const MediaDeviceId id : kAllDevices) media_.Device(id).SetRunWindow(nullptr);
+  media_.SetRunWindow(nullptr);
   for (auto& bar : bars_) bar.second->hide();
   hide();
   events_ = nullptr;
@@ -299,6 +300,17 @@ void QtRunWindow::paintEvent(QPaintEvent* event) {
     painter.setPen(QPen(Qt::white, 1));
     painter.drawRect(focusRing_.adjusted(-1, -1, 0, 0));
   }
+  PaintCaptionBand(painter, rect(), captions_);
+}
+
+void QtRunWindow::ShowCaptions(const std::vector<std::string>& lines) {
+  QStringList shown;
+  for (const std::string& line : lines) shown.push_back(QString::fromStdString(line));
+  if (shown == captions_) return;
+  captions_ = shown;
+  const int most = CaptionBandMostHeight(size());
+  // At once: a blocking play holds the event loop while its captions change.
+  repaint(QRect(0, height() - most, width(), most));
 }
 
 void QtRunWindow::ShowFocusRing(const Rect& ring) {

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRegion>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -56,6 +57,8 @@ class QtRunWindow : public QWidget, public RunWindow {
   QtMediaBar* ControlBar(const MediaDevice& device) const;
   void BringToTop() override;
   void ShowFocusRing(const Rect& ring) override;
+  void ShowCaptions(const std::vector<std::string>& lines) override;
+  const QStringList& Captions() const noexcept { return captions_; }
   // Kiosk mode: the window stays above the others where the window manager
   // allows, and the window system's close command (Alt+F4, the close button)
   // does nothing.
@@ -93,7 +96,8 @@ class QtRunWindow : public QWidget, public RunWindow {
   MediaDevices& media_;
   std::unique_ptr<QtSceneAccessibility> accessibility_;
   RunEvents* events_ = nullptr;
-  QRect focusRing_;  // client coordinates; empty: none
+  QRect focusRing_;       // client coordinates; empty: none
+  QStringList captions_;  // shown over the bottom; empty: none
   Bitmap surface_;
   QTimer timer_;
   QEventLoop* loop_ = nullptr;

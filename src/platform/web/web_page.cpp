@@ -63,6 +63,8 @@ EM_JS(void, js_open_in_new_tab, (const char* url), { window.open(UTF8ToString(ur
 EM_JS(void, js_print_canvas, (), { Module.page.printCanvas(); });
 EM_JS(double, js_now, (), { return performance.now(); });
 EM_JS(void, js_post_work, (), { Module.page.postWork(); });
+EM_JS(void, js_post_work_after, (int milliseconds, int number), { Module.page.postWorkAfter(milliseconds, number); });
+EM_JS(void, js_show_captions, (const char* lines), { Module.page.showCaptions(UTF8ToString(lines)); });
 EM_JS(void, js_finished, (int code), { Module.page.finished(code); });
 // clang-format on
 
@@ -117,6 +119,8 @@ void OpenInNewTab(const std::string& url) { js_open_in_new_tab(url.c_str()); }
 void PrintCanvas() { js_print_canvas(); }
 double Now() { return js_now(); }
 void PostWork() { js_post_work(); }
+void PostWorkAfter(int milliseconds, int number) { js_post_work_after(milliseconds, number); }
+void ShowCaptions(const std::string& lines) { js_show_captions(lines.c_str()); }
 void Finished(int code) { js_finished(code); }
 void SleepMilliseconds(int milliseconds) { js_sleep(milliseconds > 0 ? milliseconds : 0); }
 

@@ -61,6 +61,10 @@ void SleepMilliseconds(int milliseconds);
 namespace selvarune::page {
 // Asks the page to call back selvarune_web_event with the posted-work kind, as an event of its own.
 void PostWork();
+// The same with the delayed-work kind and `number`, `milliseconds` from now.
+void PostWorkAfter(int milliseconds, int number);
+// Shows the captions' lines (UTF-8, one per line) over the bottom of the canvas; empty hides them.
+void ShowCaptions(const std::string& lines);
 // The run is over with `code`; the page shows its end.
 void Finished(int code);
 }  // namespace selvarune::page

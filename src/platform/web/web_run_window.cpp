@@ -57,6 +57,12 @@ void WebRunWindow::RefreshBars() const {
   }
 }
 
+void WebRunWindow::ShowCaptions(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  page::ShowCaptions(text);
+}
+
 void WebRunWindow::StartTimer(int intervalMilliseconds) { page::StartTimer(intervalMilliseconds); }
 void WebRunWindow::StopTimer() { page::StopTimer(); }
 

@@ -28,6 +28,8 @@ class WebRunWindow : public RunWindow {
   MediaDevice* BarDevice(int number) const;
   // Enables the shown bars' buttons from what their devices can do now.
   void RefreshBars() const;
+  // Over the canvas, in the page (never in the picture).
+  void ShowCaptions(const std::vector<std::string>& lines) override;
 
   bool CloseRequested() const noexcept { return closeRequested_; }
 

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -91,6 +93,29 @@ TEST_F(AudioDeviceTest, PauseHoldsThePlaceAndPlayGoesOnFromThere) {
 }
 
 // A medium that cannot be read past its first second.
+// A blocking play holds the run; what it lets happen meanwhile (the captions)
+// is called at the times it asks for, on the play's own clock.
+TEST_F(AudioDeviceTest, ABlockingPlayCallsItsWatchWhenAskedUntilItEnds) {
+  std::vector<std::uint64_t> called;
+  std::vector<std::uint64_t> places;
+  device_->SetBlockingWatch([&]() -> std::optional<std::uint64_t> {
+    called.push_back(clock_.Milliseconds());
+    places.push_back(device_->Place()->milliseconds);
+    return 300;
+  });
+  device_->Open(Sound().string());
+  device_->Play(true, true);
+  EXPECT_EQ(called, (std::vector<std::uint64_t>{0, 300, 600, 900}));
+  EXPECT_EQ(places, called);
+  EXPECT_EQ(clock_.Milliseconds(), 1000u);
+  EXPECT_EQ(device_->Mode(), MediaMode::Stopped);
+  // Without a watch, the wait is as it always was.
+  device_->SetBlockingWatch(nullptr);
+  device_->Play(true, false);
+  EXPECT_EQ(called.size(), 4u);
+  EXPECT_EQ(clock_.Milliseconds(), 2000u);
+}
+
 class BreakingSource : public AudioSource {
  public:
   std::uint64_t Length() const override { return 10 * 44100; }
@@ -132,26 +157,69 @@ class WaitingQueue : public UiQueue {
   std::vector<std::function<void()>> work_;
 };
 
-TEST(StreamingAudioDeviceTest, AMediumThatBreaksMidwayEndsItsPlayFailed) {
+// A streaming sound device on a silent output that plays as the real clock
+// runs: it takes a second of sound at once into its queue.
+struct StreamingRig {
+  explicit StreamingRig(std::function<std::unique_ptr<AudioSource>()> source)
+      : device(
+            MediaDeviceId::Wav, [source = std::move(source)](const std::string&, std::string&) { return source(); },
+            MakeStreamingEngine([this]() -> AudioVoice& { return *voice; }, queue), reports, transcript,
+            [] { return 44100; }) {}
+
   SteadyClock clock;
-  // A silent output on the real clock: it takes the second of sound at once
-  // into its queue, and the decoder thread then meets the damage.
-  const auto output = MakeSilentAudioOutput(clock);
-  const auto voice = output->MakeVoice();
+  std::unique_ptr<AudioOutput> output = MakeSilentAudioOutput(clock);
+  std::unique_ptr<AudioVoice> voice = output->MakeVoice();
   WaitingQueue queue;
   const MediaTranscript transcript;
-  EndReports reports(queue, transcript);
+  EndReports reports{queue, transcript};
+  AudioDevice device;
+};
+
+TEST(StreamingAudioDeviceTest, AMediumThatBreaksMidwayEndsItsPlayFailed) {
+  // The decoder thread meets the damage after the first second.
+  StreamingRig rig([] { return std::make_unique<BreakingSource>(); });
   std::vector<MediaOutcome> ends;
-  reports.SetReceiver([&ends](MediaDeviceId, MediaOutcome outcome) { ends.push_back(outcome); });
-  AudioDevice device(
-      MediaDeviceId::Wav, [](const std::string&, std::string&) { return std::make_unique<BreakingSource>(); },
-      MakeStreamingEngine([&voice]() -> AudioVoice& { return *voice; }, queue), reports, transcript,
-      [] { return 44100; });
-  device.Open("casse.wav");
-  device.Play(false, true);
-  ASSERT_TRUE(queue.RunOne());  // the engine tells the device, whose report reaches the run in that event
+  rig.reports.SetReceiver([&ends](MediaDeviceId, MediaOutcome outcome) { ends.push_back(outcome); });
+  rig.device.Open("casse.wav");
+  rig.device.Play(false, true);
+  ASSERT_TRUE(rig.queue.RunOne());  // the engine tells the device, whose report reaches the run in that event
   EXPECT_EQ(ends, std::vector<MediaOutcome>{MediaOutcome::Failed});
-  EXPECT_EQ(device.Mode(), MediaMode::Stopped);
+  EXPECT_EQ(rig.device.Mode(), MediaMode::Stopped);
+}
+
+// A third of a second of silence.
+class Silence : public AudioSource {
+ public:
+  std::uint64_t Length() const override { return 44100 / 3; }
+  void Seek(std::uint64_t frame) override { at_ = frame; }
+  std::size_t Read(float* out, std::size_t frames) override {
+    const std::size_t n = std::min<std::uint64_t>(frames, Length() - at_);
+    std::fill(out, out + n * 2, 0.0f);
+    at_ += n;
+    return n;
+  }
+
+ private:
+  std::uint64_t at_ = 0;
+};
+
+TEST(StreamingAudioDeviceTest, ABlockingPlayLeavesItsThreadToTheWatch) {
+  StreamingRig rig([] { return std::make_unique<Silence>(); });
+  const std::thread::id caller = std::this_thread::get_id();
+  int calls = 0;
+  bool onTheCaller = true;
+  rig.device.SetBlockingWatch([&]() -> std::optional<std::uint64_t> {
+    ++calls;
+    onTheCaller = onTheCaller && std::this_thread::get_id() == caller;
+    return 20;
+  });
+  rig.device.Open("silence.wav");
+  rig.device.Play(true, false);
+  // Called as the wait began and again while the third of a second played.
+  EXPECT_GE(calls, 2);
+  EXPECT_TRUE(onTheCaller);
+  EXPECT_EQ(rig.device.Mode(), MediaMode::Stopped);
+  EXPECT_EQ(rig.device.Position(), 44100u / 3);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/headless/png_writer.h"
 #include "platform/headless/unavailable_media.h"
 #include "platform/qt/qt_application.h"
+#include "platform/qt/qt_caption_band.h"
 #include "platform/qt/qt_cursors.h"
 #include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_message_boxes.h"
@@ -82,7 +83,8 @@ class QtRunWindowTest : public ::testing::Test {
     QCoreApplication::sendEvent(&window, &press);
   }
   void AfterActivation(std::function<void()> work) {
-    testing::AfterActivation(window, [this] { return !events.log.empty(); }, std::move(work));
+    testing::AfterActivation(
+        window, [this] { return !events.log.empty(); }, std::move(work));
   }
   bool applicationReady = (TestApplication(), true);
   UnavailableMediaDevices media;
@@ -180,6 +182,43 @@ TEST_F(QtRunWindowTest, ShowsItsSurfaceAsPresented) {
   window.RunModal(events);
   EXPECT_EQ(shown | 0xFF000000u, 0xFFFF0000u);
   EXPECT_EQ(shownAtOnce | 0xFF000000u, 0xFF0000FFu);
+}
+
+TEST_F(QtRunWindowTest, CaptionsShowOnABandOverTheBottomAndLeaveThePictureAlone) {
+  constexpr QRgb kBlue = 0xFF3366CCu;
+  QImage withCaptions;
+  QImage afterwards;
+  AfterActivation([&] {
+    window.Surface().Fill({0, 0, 320, 240}, kBlue);
+    window.PresentNow({0, 0, 320, 240});
+    // Three lines and a long one: the band keeps two.
+    window.ShowCaptions(
+        {"Bonjour à tous", "une deuxième ligne bien plus longue que la fenêtre n'est large, coupée", "troisième"});
+    withCaptions = window.grab().toImage();
+    window.ShowCaptions({});
+    afterwards = window.grab().toImage();
+    window.close();
+  });
+  window.RunModal(events);
+  ASSERT_EQ(withCaptions.height(), 240);
+  // The band's rows, from the bottom up: darker than the picture, with white text on them.
+  int bandRows = 0;
+  while (bandRows < 240 && withCaptions.pixel(1, 239 - bandRows) != kBlue) ++bandRows;
+  EXPECT_GE(bandRows, 24 + 2 * 8);
+  EXPECT_LE(bandRows, CaptionBandMostHeight(QSize(320, 240)));
+  const QColor band = withCaptions.pixelColor(1, 238);
+  EXPECT_LT(band.blue(), 0xCC / 2);
+  EXPECT_GT(band.blue(), 0);  // semi-opaque: the picture shows through
+  bool white = false;
+  for (int y = 240 - bandRows; y < 240; ++y)
+    for (int x = 0; x < 320; ++x) white = white || withCaptions.pixel(x, y) == 0xFFFFFFFFu;
+  EXPECT_TRUE(white);
+  EXPECT_EQ(withCaptions.pixel(160, 10), kBlue);
+  // Over the picture, never in it: the surface stays blue, and the band goes with the captions.
+  for (const int y : {0, 200, 239}) EXPECT_EQ(window.Surface().At(160, y), kBlue) << y;
+  EXPECT_EQ(afterwards.pixel(1, 238), kBlue);
+  EXPECT_EQ(afterwards.pixel(160, 230), kBlue);
+  EXPECT_TRUE(window.Captions().isEmpty());
 }
 
 // After a program started behind it (Exec mode 4), the run window takes the
