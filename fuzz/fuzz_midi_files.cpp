@@ -1,6 +1,6 @@
 // Arbitrary bytes as a MIDI file: read, rendered for a while and sought, then
 // played to the end by the music device on the virtual clock (which opens by
-// content: a sound file goes through it too, as the sound target shows, so
+// content: a sound file goes through it too, as fuzz_sound_device shows, so
 // bytes that are no MIDI file are left to that target).
 // A clear refusal or a play that ends; never a crash, a hang or memory
 // without bound.
