@@ -14,7 +14,7 @@ using namespace selvarune;
 constexpr AudioFormat kOutput{44100, 2};
 // Decoding stops there: a valid file may well be hours long (or seconds told
 // at one sample a second, each turned into 44,100 frames).
-constexpr std::size_t kMostFrames = 44100 / 4;
+constexpr std::size_t kMostFrames = 4096;
 
 }  // namespace
 
