@@ -1025,6 +1025,10 @@ Go on all the same?</translation>
         <source>%1, ligne %2 : la valeur « %3 » de « %4 » n&apos;est pas valable (attendu : %5)</source>
         <translation>%1, line %2: the value &quot;%3&quot; of &quot;%4&quot; is not valid (expected: %5)</translation>
     </message>
+    <message>
+        <source>yes ou no</source>
+        <translation>yes or no</translation>
+    </message>
 </context>
 <context>
     <name>KioskSettingsDialog</name>
@@ -1143,6 +1147,46 @@ Go on all the same?</translation>
     <message>
         <source>Impossible d&apos;écrire %1 : %2</source>
         <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Le pointeur se cache après ce temps sans mouvement (0 : jamais)</source>
+        <translation>The pointer hides after this long without movement (0: never)</translation>
+    </message>
+    <message>
+        <source> Ko</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source>Au-delà de cette taille, le journal recommence dans un nouveau fichier</source>
+        <translation>Past this size, the log starts again in a new file</translation>
+    </message>
+    <message>
+        <source>Zones accessibles au clavier</source>
+        <translation>Zones reachable from the keyboard</translation>
+    </message>
+    <message>
+        <source>Tab, les flèches et Entrée mènent aux zones actives</source>
+        <translation>Tab, the arrows and Enter lead to the active zones</translation>
+    </message>
+    <message>
+        <source>Voix du lecteur</source>
+        <translation>The player&apos;s voice</translation>
+    </message>
+    <message>
+        <source>Le lecteur dit les descriptions, les textes, les zones et les messages</source>
+        <translation>The player says the descriptions, the texts, the zones and the messages</translation>
+    </message>
+    <message>
+        <source>Taille du journal :</source>
+        <translation>Log size:</translation>
+    </message>
+    <message>
+        <source>Pointeur caché après :</source>
+        <translation>Pointer hidden after:</translation>
+    </message>
+    <message>
+        <source>Accessibilité :</source>
+        <translation>Accessibility:</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,17 @@ namespace {
 std::int16_t Number(const QLineEdit* edit) { return NumberOf(edit); }
 ShortString Bytes(const QLineEdit* edit) { return ShortString(ToWindows1252(edit->text())); }
 
+// The author drags the piece the picker shows (its button hidden meanwhile);
+// where its top-left corner lands goes to the two fields.
+void PlaceWithPicker(ZonePicker& picker, PickerMode mode, QLineEdit* xField, QLineEdit* yField) {
+  picker.buttonItem_->setVisible(false);
+  const bool placed = picker.PickZone(mode);
+  picker.buttonItem_->setVisible(true);
+  if (!placed) return;
+  SetNumber(xField, picker.x1);
+  SetNumber(yField, picker.y1);
+}
+
 }  // namespace
 
 void ActionDialog::Guarded(const std::function<void()>& work) {
@@ -202,30 +213,14 @@ void ActionDialog::PlacePicture() {
     return;
   }
   if (services_.picker == nullptr) return;
-  ZonePicker& picker = *services_.picker;
-  picker.SetPiecePicture(services_.images.Load(*file));
-  picker.buttonItem_->setVisible(false);
-  const bool placed = picker.PickZone(ModePicture);
-  picker.buttonItem_->setVisible(true);
-  if (!placed) return;
-  const int x = picker.x1;
-  const int y = picker.y1;
-  SetNumber(bmpXField_, x);
-  SetNumber(bmpYField_, y);
+  services_.picker->SetPiecePicture(services_.images.Load(*file));
+  PlaceWithPicker(*services_.picker, ModePicture, bmpXField_, bmpYField_);
 }
 
 void ActionDialog::PlaceText() {
   if (services_.picker == nullptr) return;
-  ZonePicker& picker = *services_.picker;
-  picker.SetPieceText(Bytes(messageField_).View(), fontDialogFont_);
-  picker.buttonItem_->setVisible(false);
-  const bool placed = picker.PickZone(ModeText);
-  picker.buttonItem_->setVisible(true);
-  if (!placed) return;
-  const int x = picker.x1;
-  const int y = picker.y1;
-  SetNumber(textXField_, x);
-  SetNumber(textYField_, y);
+  services_.picker->SetPieceText(Bytes(messageField_).View(), fontDialogFont_);
+  PlaceWithPicker(*services_.picker, ModeText, textXField_, textYField_);
 }
 
 void ActionDialog::ChooseFont() {

@@ -1,5 +1,6 @@
 #include "editor/kiosk_settings_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -64,6 +65,15 @@ KioskSettingsDialog::KioskSettingsDialog(QWidget* parent) : QDialog(parent) {
   HintRouter::SetHint(logField_, tr("Fichier du journal (vide : la sortie d'erreur seulement)"));
   statusField_ = new QLineEdit(this);
   HintRouter::SetHint(statusField_, tr("Fichier JSON de l'état, pour une surveillance à distance (vide : aucun)"));
+  cursorHideField_ = SecondsField(this, 0, 3600, tr("Le pointeur se cache après ce temps sans mouvement (0 : jamais)"));
+  logSizeField_ = new QSpinBox(this);
+  logSizeField_->setRange(16, 1048576);
+  logSizeField_->setSuffix(tr(" Ko"));
+  HintRouter::SetHint(logSizeField_, tr("Au-delà de cette taille, le journal recommence dans un nouveau fichier"));
+  accessibleBox_ = new QCheckBox(tr("Zones accessibles au clavier"), this);
+  HintRouter::SetHint(accessibleBox_, tr("Tab, les flèches et Entrée mènent aux zones actives"));
+  speakBox_ = new QCheckBox(tr("Voix du lecteur"), this);
+  HintRouter::SetHint(speakBox_, tr("Le lecteur dit les descriptions, les textes, les zones et les messages"));
   pinLabel_ = new QLabel(this);
   pinLabel_->setWordWrap(true);
 
@@ -77,6 +87,10 @@ KioskSettingsDialog::KioskSettingsDialog(QWidget* parent) : QDialog(parent) {
   form->addRow(tr("Redémarrage quotidien :"), restartAtField_);
   form->addRow(tr("Journal :"), logField_);
   form->addRow(tr("État :"), statusField_);
+  form->addRow(tr("Taille du journal :"), logSizeField_);
+  form->addRow(tr("Pointeur caché après :"), cursorHideField_);
+  form->addRow(tr("Accessibilité :"), accessibleBox_);
+  form->addRow(QString(), speakBox_);
   form->addRow(tr("Code opérateur :"), pinLabel_);
 
   okButton_ = MakeOkButton(this);
@@ -109,6 +123,14 @@ void KioskSettingsDialog::Fill(const KioskSettings& settings, const Arbo& arbo) 
   restartAtField_->setText(settings.restartAt ? Utf8(TimeOfDayText(*settings.restartAt)) : QString());
   logField_->setText(Utf8(settings.log));
   statusField_->setText(Utf8(settings.status));
+  shownCursorHide_ = settings.cursorHideSeconds;
+  cursorHideField_->setValue(shownCursorHide_);
+  shownLogSize_ = static_cast<int>(settings.logMaxBytes / 1024);
+  logSizeField_->setValue(shownLogSize_);
+  shownAccessible_ = settings.accessible;
+  accessibleBox_->setChecked(shownAccessible_);
+  shownSpeak_ = settings.speak;
+  speakBox_->setChecked(shownSpeak_);
   pinLabel_->setText(settings.pinHash.empty()
                          ? tr("aucun : la sortie quitte tout de suite (selvarune-run --set-kiosk-pin en définit un)")
                          : tr("défini (selvarune-run --set-kiosk-pin le change)"));
@@ -125,6 +147,11 @@ std::string KioskSettingsDialog::Apply(std::string text) const {
   set("restart_at", Utf8Of(restartAtField_->text()));
   set("log", Utf8Of(logField_->text()));
   set("status", Utf8Of(statusField_->text()));
+  if (cursorHideField_->value() != shownCursorHide_)
+    set("cursor_hide_seconds", std::to_string(cursorHideField_->value()));
+  if (logSizeField_->value() != shownLogSize_) set("log_max_kb", std::to_string(logSizeField_->value()));
+  if (accessibleBox_->isChecked() != shownAccessible_) set("accessible", accessibleBox_->isChecked() ? "yes" : "no");
+  if (speakBox_->isChecked() != shownSpeak_) set("speak", speakBox_->isChecked() ? "yes" : "no");
   return text;
 }
 

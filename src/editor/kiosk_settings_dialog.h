@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <string>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -40,6 +41,10 @@ class KioskSettingsDialog : public QDialog {
   QLineEdit* restartAtField_;
   QLineEdit* logField_;
   QLineEdit* statusField_;
+  QSpinBox* cursorHideField_;
+  QSpinBox* logSizeField_;
+  QCheckBox* accessibleBox_;
+  QCheckBox* speakBox_;
   QLabel* pinLabel_;
   QPushButton* okButton_;
   QPushButton* cancelButton_;
@@ -48,6 +53,13 @@ class KioskSettingsDialog : public QDialog {
   void Fill(const KioskSettings& settings, const Arbo& arbo);
   // The file's text with the dialog's values.
   std::string Apply(std::string text) const;
+
+  // The values shown for the keys written only when changed, so that files
+  // written before the dialog had them keep their lines.
+  int shownCursorHide_ = 0;
+  int shownLogSize_ = 0;
+  bool shownAccessible_ = false;
+  bool shownSpeak_ = false;
 };
 
 }  // namespace selvarune

@@ -29,7 +29,10 @@ const Bitmap& KioskRun::Picture() const { return inner_.Picture(); }
 
 void KioskRun::Activated() {
   watch_.Restarted(clock_.Milliseconds());
+  // Its boxes run nested loops: no reset while one is open.
+  ++depth_;
   inner_.Activated();
+  --depth_;
   AfterWork();
 }
 
@@ -142,8 +145,14 @@ void KioskRun::AskForExit() {
 }
 
 void KioskRun::Tick() {
-  if (depth_ > 0 || modalResult_ != kModalNone) return;  // the event under way ends first
+  if (modalResult_ != kModalNone) return;
   const std::uint64_t now = clock_.Milliseconds();
+  if (depth_ > 0) {
+    // The event under way ends first; a box it left open when its time is up
+    // is closed, so that the piece can start again for the next visitor.
+    if (watch_.At(now) == IdleWatch::Phase::ResetDue) prompts_.CloseFrontBox();
+    return;
+  }
   switch (watch_.At(now)) {
     case IdleWatch::Phase::Attended: break;
     case IdleWatch::Phase::Warning:

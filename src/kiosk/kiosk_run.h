@@ -56,7 +56,8 @@ class KioskRun : public RunEvents {
   bool Attended();
   // A press at x, y in the window (the corner taps count there).
   void Pressed(int x, int y);
-  // Called every second or so: shows and counts down the warning, resets at zero.
+  // Called every second or so, also inside the boxes' loops: shows and counts
+  // down the warning, resets at zero (first closing a box left open).
   void Tick();
 
  private:

@@ -71,6 +71,15 @@ Rule Seconds(int KioskSettings::*field, long long low, long long high) {
           }};
 }
 
+// yes/no, as a person writes it.
+Rule Switch(bool KioskSettings::*field) {
+  return {KioskText(SELVARUNE_TEXT("Kiosk", "yes ou no")), [field](std::string_view value, KioskSettings& settings) {
+            const std::string word = LowerAscii(std::string(value));
+            settings.*field = word == "yes" || word == "on" || word == "true" || word == "1";
+            return settings.*field || word == "no" || word == "off" || word == "false" || word == "0";
+          }};
+}
+
 // Empty: no file.
 Rule File(std::string KioskSettings::*field) {
   return {KioskText(SELVARUNE_TEXT("Kiosk", "un nom de fichier")),
@@ -136,6 +145,8 @@ const std::map<std::string, Rule>& Rules() {
           return number.has_value();
         }}},
       {"status", File(&KioskSettings::status)},
+      {"accessible", Switch(&KioskSettings::accessible)},
+      {"speak", Switch(&KioskSettings::speak)},
   };
   return rules;
 }

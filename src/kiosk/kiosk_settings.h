@@ -38,6 +38,9 @@ struct KioskSettings {
   std::string log;  // empty: standard error only
   std::uint64_t logMaxBytes = std::uint64_t{1} << 20;
   std::string status;  // empty: no health file
+  // For visitors who cannot use the mouse or see the screen, as --accessible and --speak.
+  bool accessible = false;
+  bool speak = false;
   bool operator==(const KioskSettings&) const = default;
 };
 

@@ -53,12 +53,13 @@ int Supervisor::Run() {
       outcome.cause = "player could not start: " + why;
       log_(KioskSeverity::Error, outcome.cause);
     } else {
+      const bool first = !started;
       if (started) ++health_.restarts;
       started = true;
       health_.playerPid = child->Pid();
       log_(KioskSeverity::Info, "player start, pid " + std::to_string(child->Pid()));
       WriteStatus();
-      outcome = Watch(*child);
+      outcome = Watch(*child, first);
       health_.playerPid = 0;
     }
     if (outcome.exitCode) {
@@ -81,13 +82,14 @@ int Supervisor::Run() {
   return 0;
 }
 
-Supervisor::Outcome Supervisor::Watch(SupervisedChild& child) {
+Supervisor::Outcome Supervisor::Watch(SupervisedChild& child, bool first) {
   std::uint64_t lastBeat = clock_.Milliseconds();
   const std::uint64_t dailyAt =
       settings_.restartAtSeconds
           ? lastBeat + MillisecondsUntilTimeOfDay(*settings_.restartAtSeconds, clock_.SecondsSinceMidnight())
           : kNever;
   std::optional<int> exitCode;
+  bool heard = false;
   while (true) {
     const std::uint64_t now = clock_.Milliseconds();
     if (stop_) {
@@ -111,22 +113,34 @@ Supervisor::Outcome Supervisor::Watch(SupervisedChild& child) {
     std::string line;
     switch (clock_.WaitForLine(child, until > now ? until - now : 0, line)) {
       case ChildWait::Timeout: break;
-      case ChildWait::Line: Handle(line, exitCode, lastBeat); break;
-      case ChildWait::Ended: {
-        auto end = child.EndWithin(settings_.endGraceMs);
-        if (!end) {  // its channel closed but it runs on: it cannot be watched any more
-          child.Kill();
-          end = child.EndWithin(settings_.endGraceMs);
-        }
-        const std::string how = end ? DescribeEnd(*end) : "no end seen";
-        if (exitCode && end && !end->bySignal) {
-          log_(KioskSeverity::Info, "player end, " + how);
-          return {exitCode, {}, false};
-        }
-        return {std::nullopt, "player died, " + how, false};
-      }
+      case ChildWait::Line:
+        heard = true;
+        Handle(line, exitCode, lastBeat);
+        break;
+      case ChildWait::Ended: return Ended(child, exitCode, first && !heard);
     }
   }
+}
+
+Supervisor::Outcome Supervisor::Ended(SupervisedChild& child, std::optional<int> exitCode, bool firstUnheard) {
+  auto end = child.EndWithin(settings_.endGraceMs);
+  if (!end) {  // its channel closed but it runs on: it cannot be watched any more
+    child.Kill();
+    end = child.EndWithin(settings_.endGraceMs);
+  }
+  const std::string how = end ? DescribeEnd(*end) : "no end seen";
+  const bool exited = end && !end->bySignal;
+  if (exitCode && exited) {
+    log_(KioskSeverity::Info, "player end, " + how);
+    return {exitCode, {}, false};
+  }
+  // The first player refused the arbo or the settings before its run began
+  // (it said why on standard error): starting it again would only say it again.
+  if (firstUnheard && exited && end->number == settings_.cannotPlayCode) {
+    log_(KioskSeverity::Error, "player refused to start, " + how + ": supervisor stop");
+    return {end->number, {}, false};
+  }
+  return {std::nullopt, "player died, " + how, false};
 }
 
 void Supervisor::Handle(const std::string& line, std::optional<int>& exitCode, std::uint64_t& lastBeat) {

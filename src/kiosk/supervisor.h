@@ -60,6 +60,9 @@ struct SupervisorSettings {
   std::optional<int> restartAtSeconds;  // since midnight, local time
   std::uint64_t statusEveryMs = 5000;
   std::uint64_t endGraceMs = 5000;  // how long a child asked to end may take
+  // The exit code of a player that cannot play the arbo with these settings:
+  // when the first one ends with it before a word on the channel, the supervisor ends too.
+  int cannotPlayCode = 2;
 };
 
 class Supervisor {
@@ -70,7 +73,8 @@ class Supervisor {
   Supervisor(SupervisorSettings settings, ChildStarter& starter, SupervisorClock& clock, Log log, Status status);
 
   // Runs children until the operator's exit (0), an End the settings let
-  // through (its code), or a stop request (0).
+  // through (its code), a first player that cannot play (cannotPlayCode),
+  // or a stop request (0).
   int Run();
   // Safe from a signal handler: the child is asked to end and Run returns.
   void RequestStop() noexcept { stop_ = true; }
@@ -82,7 +86,9 @@ class Supervisor {
     std::string cause;            // why the child is started again
     bool daily = false;
   };
-  Outcome Watch(SupervisedChild& child);
+  Outcome Watch(SupervisedChild& child, bool first);
+  // What to do once the child's channel closed; `firstUnheard`: the first child, which said nothing.
+  Outcome Ended(SupervisedChild& child, std::optional<int> exitCode, bool firstUnheard);
   void Handle(const std::string& line, std::optional<int>& exitCode, std::uint64_t& lastBeat);
   void Stop(SupervisedChild& child);
   void WriteStatus();

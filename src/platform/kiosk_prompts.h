@@ -32,6 +32,9 @@ class KioskPrompts {
   // The PIN box, modal; the PIN typed is never shown. None when cancelled.
   virtual std::optional<std::string> AskPin() = 0;
   virtual void ShowPinLocked(int secondsLeft) = 0;
+  // Closes the box in front (the PIN box, a box of the piece) as its close
+  // button would, for a visitor who walked away from it; nothing when none waits.
+  virtual void CloseFrontBox() = 0;
 };
 
 }  // namespace selvarune

@@ -120,6 +120,21 @@ TEST_F(KioskRunTest, AnIdleResetLeavesNothingOfTheVisitorAndGoesToTheAttractScen
       << outcome.out;
 }
 
+// A kiosk for visitors who cannot use the mouse or see the screen: its
+// settings give the keyboard's way to the zones and the player's voice.
+TEST_F(KioskRunTest, TheSettingsGiveKeyboardAccessAndTheVoice) {
+  for (const bool on : {true, false}) {
+    Settings(on ? "accessible = Yes\nspeak = on\n" : "accessible = no\nspeak = 0\n");
+    const Outcome outcome = Play("key 9\n");
+    EXPECT_EQ(LinesStartingWith(outcome.out, {"FOCUS: "}).size(), on ? 1u : 0u) << outcome.out;
+    EXPECT_EQ(LinesStartingWith(outcome.out, {"SPEECH: "}).empty(), !on) << outcome.out;
+  }
+  Settings("speak = peut-etre\n");
+  const Outcome refused = Play("");
+  EXPECT_EQ(refused.code, 2);
+  EXPECT_NE(refused.err.find("\xC2\xAB speak \xC2\xBB"), std::string::npos) << refused.err;
+}
+
 TEST_F(KioskRunTest, WithoutAPinTheChordOrFiveCornerTapsExitAtOnce) {
   const Outcome chord = Play("keydown 123 ctrl alt shift\nkey 65\n");
   EXPECT_EQ(Kiosk(chord), (std::vector<std::string>{"SCENE: ACCUEIL", "KIOSK: exit operator", "END: 0"}));
@@ -175,6 +190,15 @@ TEST_F(KioskRunTest, BadSettingsStopBeforeTheRunWithTheKeyNamed) {
   outcome = Play("");
   EXPECT_EQ(outcome.code, 2);
   EXPECT_NE(outcome.err.find("\xC2\xAB NULLEPART \xC2\xBB de \xC2\xAB attract \xC2\xBB"), std::string::npos)
+      << outcome.err;
+  // The same under the supervisor: its first player refuses, it stops (no restart after restart).
+  outcome =
+      testing::RunProgram(testing::BuiltProgram("selvarune-run"),
+                          {"--kiosk", "--arbo", (folder / "piece.arb").string()}, {"QT_QPA_PLATFORM=offscreen"}, 60);
+  EXPECT_EQ(outcome.code, 2);
+  EXPECT_NE(outcome.err.find("\xC2\xAB NULLEPART \xC2\xBB de \xC2\xAB attract \xC2\xBB"), std::string::npos)
+      << outcome.err;
+  EXPECT_NE(outcome.err.find("player refused to start, exit code 2: supervisor stop"), std::string::npos)
       << outcome.err;
   outcome = Play("", {"--settings", (folder / "absent.ini").string()});
   EXPECT_EQ(outcome.code, 2);
@@ -232,7 +256,8 @@ TEST_F(KioskRunTest, InstallWritesAValidServiceAndAutostartEntryAndUninstallRemo
       service.find("ExecStart=\"" + program.string() + "\" --kiosk --arbo \"" + (folder / "piece.arb").string() + "\""),
       std::string::npos)
       << service;
-  EXPECT_NE(service.find("Restart=always"), std::string::npos);
+  // A dead supervisor comes back; the operator's exit (code 0) stays an exit.
+  EXPECT_NE(service.find("Restart=on-failure"), std::string::npos);
   EXPECT_NE(service.find("After=graphical-session.target"), std::string::npos);
   const fs::path autostart = config / "autostart/selvarune-kiosk.desktop";
   EXPECT_NE(testing::FileBytes(autostart).find("systemctl --user start selvarune-kiosk.service"), std::string::npos);

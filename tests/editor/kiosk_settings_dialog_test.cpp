@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <fstream>
 
 #include "editor/kiosk_settings_dialog.h"
+#include "kiosk/kiosk_settings.h"
 #include "model/arbo.h"
 #include "support/fake_platform.h"
 #include "support/program_run.h"
@@ -60,6 +62,33 @@ TEST_F(KioskSettingsDialogTest, ShowsTheFileAndWritesTheChangesKeepingTheRest) {
             "idle_warning_seconds = 20\nend = quit\nexit_chord = Ctrl+Alt+Shift+F12\nwatchdog_seconds = 30\n"
             "restart_at = 04:00\nlog = \nstatus = \n");
   EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Keys a file may lack are written only once changed, each as the player reads it.
+TEST_F(KioskSettingsDialogTest, ThePointerTheLogSizeAndTheVisitorsAccessAreWrittenOnceChanged) {
+  const fs::path file = folder / "expo.kiosk.ini";
+  std::ofstream(file) << "[kiosk]\nspeak = yes\n";
+  testing::ModalAnswers answers;
+  answers.Then([this](QWidget*) {
+    EXPECT_EQ(dialog.cursorHideField_->value(), 3);
+    EXPECT_EQ(dialog.logSizeField_->value(), 1024);
+    EXPECT_FALSE(dialog.accessibleBox_->isChecked());
+    EXPECT_TRUE(dialog.speakBox_->isChecked());
+    dialog.cursorHideField_->setValue(0);
+    dialog.accessibleBox_->setChecked(true);
+    dialog.speakBox_->setChecked(false);
+    dialog.okButton_->click();
+  });
+  ASSERT_TRUE(dialog.Edit(file.string(), arbo, boxes));
+  const std::string written = testing::FileBytes(file);
+  for (const char* line : {"\nspeak = no\n", "\ncursor_hide_seconds = 0\n", "\naccessible = yes\n"})
+    EXPECT_NE(written.find(line), std::string::npos) << line << written;
+  EXPECT_EQ(written.find("log_max_kb"), std::string::npos) << written;
+  const auto read = ParseKioskSettings(written, "expo.kiosk.ini");
+  ASSERT_TRUE(read.settings) << read.error;
+  EXPECT_TRUE(read.settings->accessible);
+  EXPECT_FALSE(read.settings->speak);
+  EXPECT_EQ(read.settings->cursorHideSeconds, 0);
 }
 
 TEST_F(KioskSettingsDialogTest, ABadValueIsToldAndTheDialogShowsAgainAndCancelWritesNothing) {

@@ -4,6 +4,7 @@
 //   beat: a heartbeat every 20 ms until killed     hang: one heartbeat, then nothing
 //   fail3: exits with 3 at once                     operator: the operator's exit
 //   quit7: an End the settings let through, code 7
+//   refuse2: exits with 2 at once, as a player that cannot play the arbo
 #include <signal.h>
 #include <unistd.h>
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   std::rename((argv[1] + std::string(".new")).c_str(), argv[1]);  // whole, for whoever waits for it
   const std::string mode = argv[std::min(2 + starts, argc - 1)];
   if (mode == "fail3") return 3;
+  if (mode == "refuse2") return 2;
   if (mode == "operator" || mode == "quit7") {
     Say("beat");
     Say("scene ACCUEIL");

@@ -127,6 +127,17 @@ TEST_F(SupervisorTest, AnEndLetThroughEndsTheSupervisorWithItsCode) {
   EXPECT_TRUE(Logged("exit end 7")) << Log();
 }
 
+TEST_F(SupervisorTest, AFirstPlayerThatCannotPlayEndsTheSupervisorALaterOneIsStartedAgain) {
+  EXPECT_EQ(Supervise({"refuse2", "operator"}), 2);
+  EXPECT_TRUE(clock.sleeps.empty());
+  EXPECT_TRUE(Logged("3 player refused to start, exit code 2: supervisor stop")) << Log();
+  log.clear();
+  fs::remove(folder / "starts");
+  EXPECT_EQ(Supervise({"fail3", "refuse2", "operator"}), 0);
+  EXPECT_EQ(clock.sleeps.size(), 2u);
+  EXPECT_TRUE(Logged("restart in 2 s: player died, exit code 2")) << Log();
+}
+
 TEST_F(SupervisorTest, TheDailyRestartComesAtItsTimeWithoutBackOff) {
   SupervisorSettings settings;
   settings.restartAtSeconds = 12 * 3600 + 20;  // twenty seconds after the start

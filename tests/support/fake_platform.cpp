@@ -21,6 +21,7 @@ BoxAnswer FirstButton(BoxButtons buttons) {
 
 BoxAnswer FakeMessageBoxes::Show(std::string_view text, std::string_view caption, BoxButtons buttons, BoxIcon icon) {
   shown.push_back({std::string(text), std::string(caption), buttons, icon, false, std::nullopt});
+  if (whileShown) whileShown();
   if (answers.empty()) return FirstButton(buttons);
   const BoxAnswer answer = answers.front();
   answers.pop_front();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -36,7 +37,8 @@ class FakeMessageBoxes : public MessageBoxes {
   std::vector<std::string> Texts() const;
 
   std::vector<ShownBox> shown;
-  std::deque<BoxAnswer> answers;  // taken in order; without one, the first button
+  std::deque<BoxAnswer> answers;     // taken in order; without one, the first button
+  std::function<void()> whileShown;  // what happens while a box waits (Show and AskSafely)
 };
 
 class FakeApplication : public Application {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/window_platform/window_platform.h"
 #include "dialogs/action_dialog.h"
 #include "dialogs/condition_dialog.h"
 #include "dialogs/qt_font_chooser.h"
@@ -24,30 +25,19 @@
 #include "editor/window_look.h"
 #include "model/arbo.h"
 #include "model/cursor_table.h"
-#include "platform/desktop/desktop_paths.h"
-#include "platform/desktop/desktop_shell.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/desktop/large_stack.h"
 #include "platform/desktop/steady_clock.h"
 #include "platform/errors.h"
 #include "platform/graphviz/gvc_graph_renderer.h"
-#include "platform/headless/known_font_catalog.h"
 #include "platform/media/media_capabilities.h"
 #include "platform/media/media_device_set.h"
-#include "platform/platform.h"
-#include "platform/qt/qt_application.h"
 #include "platform/qt/qt_caption_band.h"
-#include "platform/qt/qt_cursors.h"
-#include "platform/qt/qt_display_facts.h"
 #include "platform/qt/qt_file_dialogs.h"
-#include "platform/qt/qt_image_files.h"
 #include "platform/qt/qt_input_query.h"
 #include "platform/qt/qt_interface_language.h"
-#include "platform/qt/qt_message_boxes.h"
-#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_speech.h"
-#include "platform/qt/qt_text_painter.h"
 #include "platform/qt/qt_ui_queue.h"
 #include "platform/speaking_message_boxes.h"
 #include "platform/switched_speech.h"
@@ -88,33 +78,30 @@ int RunEditor(int& argc, char** argv) {
   QApplication qtApplication(argc, argv);
   const InterfaceTexts texts(ChosenInterfaceLanguage());
   if (!texts.Found()) std::cerr << kNoEnglishTexts;
-  QtApplication application;
+  SteadyClock clock;
+  WindowPlatform desktop(clock);
+  QtApplication& application = desktop.application;
   application.SetTitle("Selvarune");
   QGuiApplication::setDesktopFileName(QStringLiteral("selvarune"));
   QApplication::setWindowIcon(EditorIcon());
 
-  QtMessageBoxes messageBoxes(application);
-  QtDisplayFacts display;
+  QtMessageBoxes& messageBoxes = desktop.messageBoxes;
+  QtDisplayFacts& display = desktop.display;
   // The one catalogue of the editor, the analysis, rewrite and the player.
-  KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
+  KnownFontCatalog& fonts = desktop.fonts;
   QtInputQuery inputQuery(messageBoxes);
   QtFileDialogs fileDialogs(messageBoxes);
   DesktopSystemFacts system(argc, argv, ProbeMediaCapabilities());
-  QtImageFiles images;
-  DesktopPaths paths;
-  QtCursors cursors;
+  QtImageFiles& images = desktop.images;
+  DesktopPaths& paths = desktop.paths;
   // The action dialog's cursor preview; the player keeps a table of its own.
   CursorTable cursorTable;
-  SteadyClock clock;
-  QtTextPainter painter;
   // The devices live as long as the editor: every run (F9) plays on them.
   const auto mediaDevices = MakeWindowMediaDevices(std::make_unique<QtUiQueue>(), clock);
   // The runs show the captions beside their media, as the player does.
   CaptionedMedia media(*mediaDevices, paths, QtCaptionScheduler(),
                        [](const std::string& problem) { std::cerr << "selvarune: " << problem << '\n'; });
   Arbo arbo;
-  DesktopShell shell(paths);
-  QtPrinter printer;
   // In the user's configuration folder (~/.config/Selvarune/editor.ini).
   const std::string settingsFile =
       QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Selvarune"), QStringLiteral("editor"))
@@ -131,11 +118,11 @@ int RunEditor(int& argc, char** argv) {
   // The player's boxes say their texts while a run has the voice ("Voix").
   SwitchedSpeech runVoice;
   SpeakingMessageBoxes runBoxes(messageBoxes, runVoice);
-  const Platform platform{application, runBoxes, clock,   display, system, fonts,           painter,
-                          images,      paths,    cursors, media,   shell,  *programManager, printer};
+  const Platform platform = desktop.For(runBoxes, system, media, *programManager);
   QtFontChooser fontChooser(display.PixelsPerInch(), &main_window);
   ActionDialog action_dialog(
-      ActionDialogServices{messageBoxes, fileDialogs, images, paths, fontChooser, cursorTable, cursors}, &main_window);
+      ActionDialogServices{messageBoxes, fileDialogs, images, paths, fontChooser, cursorTable, desktop.cursors},
+      &main_window);
   windows.action_dialog = &action_dialog;
   ConditionDialog condition_dialog(messageBoxes, &main_window);
   windows.condition_dialog = &condition_dialog;

@@ -86,8 +86,9 @@ int RunHeadless(const RunOptions& options, const std::string& programPath, std::
       return true;
     });
   }
-  if (options.accessible || options.speak)
-    run.OfferAccess(AccessNamesFor(options.arbo, err), options.accessible, options.speak);
+  const bool accessible = options.accessible || (kiosk && kiosk->accessible);
+  const bool speak = options.speak || (kiosk && kiosk->speak);
+  if (accessible || speak) run.OfferAccess(AccessNamesFor(options.arbo, err), accessible, speak);
   const int code = run.Run(options.arbo, lines, err);
   if (!options.coverage.empty() && run.Played()) {
     try {

@@ -83,7 +83,8 @@ std::string KioskServiceText(const std::string& program, const std::string& arbo
          "ExecStart=" +
          command +
          "\n"
-         "Restart=always\n"
+         // Not the operator's exit (0): that one must leave the desktop to the operator.
+         "Restart=on-failure\n"
          "RestartSec=5\n"
          "\n"
          "[Install]\n"

@@ -36,6 +36,9 @@ int RunKioskSupervisor(const RunOptions& options, const std::vector<std::string>
     arboGiven = arboGiven || argument == "--arbo";
     argv.push_back(argument);
   }
+  // The kiosk's own access settings reach its players as the command line's would.
+  if (settings->accessible) argv.emplace_back("--accessible");
+  if (settings->speak) argv.emplace_back("--speak");
   if (!arboGiven) {
     argv.insert(argv.begin() + 2, "--arbo");
     argv.insert(argv.begin() + 3, options.arbo);
@@ -45,6 +48,7 @@ int RunKioskSupervisor(const RunOptions& options, const std::vector<std::string>
   RotatingLog log(settings->log, settings->logMaxBytes);
   SupervisorSettings watch;
   watch.watchdogMs = static_cast<std::uint64_t>(settings->watchdogSeconds) * 1000;
+  watch.cannotPlayCode = kCannotPlay;
   if (settings->restartAt) watch.restartAtSeconds = settings->restartAt->SecondsSinceMidnight();
   Supervisor supervisor(
       watch, starter, clock,

@@ -12,32 +12,23 @@
 #include "app/run/run_recorder.h"
 #include "app/run/sessions.h"
 #include "app/run/supervised_process.h"
+#include "app/window_platform/window_platform.h"
 #include "kiosk/kiosk_journal.h"
 #include "kiosk/kiosk_run.h"
 #include "kiosk/reporting_message_boxes.h"
 #include "model/arbo_file.h"
-#include "platform/desktop/desktop_paths.h"
-#include "platform/desktop/desktop_shell.h"
 #include "platform/desktop/desktop_system_facts.h"
 #include "platform/desktop/pin_hash.h"
 #include "platform/desktop/steady_clock.h"
 #include "platform/errors.h"
-#include "platform/headless/known_font_catalog.h"
 #include "platform/headless/printing_message_boxes.h"
-#include "platform/platform.h"
-#include "platform/qt/qt_application.h"
 #include "platform/qt/qt_caption_band.h"
-#include "platform/qt/qt_cursors.h"
-#include "platform/qt/qt_display_facts.h"
-#include "platform/qt/qt_image_files.h"
+#include "platform/qt/qt_input_feed.h"
 #include "platform/qt/qt_kiosk_guard.h"
 #include "platform/qt/qt_kiosk_prompts.h"
-#include "platform/qt/qt_message_boxes.h"
-#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_program_manager.h"
 #include "platform/qt/qt_run_window.h"
 #include "platform/qt/qt_speech.h"
-#include "platform/qt/qt_text_painter.h"
 #include "platform/qt/qt_ui_queue.h"
 #include "platform/speaking_message_boxes.h"
 #include "platform/windows1252.h"
@@ -88,32 +79,24 @@ int RunKioskModal(QtRunWindow& window, Player& player, RunEvents& inner, Arbo& a
 
 int RunInWindow(const RunOptions& options, const std::string& programPath, std::ostream& out, std::ostream& err,
                 const RunMediaSource& mediaLayer) {
-  QtApplication application;
-  QtMessageBoxes boxes(application);
   SteadyClock steadyClock;
   // Counts the run's sleeps for the recorder; otherwise the steady clock itself.
   SleepCountingClock clock(steadyClock);
-  QtDisplayFacts display;
+  WindowPlatform desktop(clock);
+  QtMessageBoxes& boxes = desktop.messageBoxes;
   DesktopSystemFacts system(options.parameters, {}, CompatibilityVersionFromSetting(std::getenv("SELVARUNE_WINVER")),
                             programPath);
   system.ProbePlayableLater([&mediaLayer] { return PlayableThrough(mediaLayer); });
-  KnownFontCatalog fonts = KnownFontCatalog::WithFontconfig();
-  QtTextPainter painter;
-  QtImageFiles images;
-  DesktopPaths paths;
-  QtCursors cursors;
   LazyMediaDevices windowMedia(
       [&mediaLayer, &clock] { return mediaLayer().window(std::make_unique<QtUiQueue>(), clock); }, err);
   const std::unique_ptr<CaptionedMedia> captioned =
       options.captions ? std::make_unique<CaptionedMedia>(
-                             windowMedia, paths, QtCaptionScheduler(),
+                             windowMedia, desktop.paths, QtCaptionScheduler(),
                              [&err](const std::string& problem) { err << "selvarune-run: " << problem << '\n'; })
                        : nullptr;
   MediaDevices& media = captioned != nullptr ? static_cast<MediaDevices&>(*captioned) : windowMedia;
-  DesktopShell shell(paths);
   const std::unique_ptr<ProgramManager> programManager = ArboProgramManager(
-      programPath, programPath, [arbo = options.arbo] { return arbo; }, paths);
-  QtPrinter printer;
+      programPath, programPath, [arbo = options.arbo] { return arbo; }, desktop.paths);
   std::optional<KioskSettings> kiosk;
   KioskChannel channel;
   if (options.kiosk) {
@@ -142,14 +125,15 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   MessageBoxes& runBoxes = recording ? static_cast<MessageBoxes&>(recorder)
                            : kiosk   ? static_cast<MessageBoxes&>(reportingBoxes)
                                      : shownBoxes;
-  Platform platform{application, runBoxes, clock,   display, system, fonts,           painter,
-                    images,      paths,    cursors, media,   shell,  *programManager, printer};
+  const Platform platform = desktop.For(runBoxes, system, media, *programManager);
   Arbo arbo;
-  if (!LoadPlayableArbo(arbo, options.arbo, ModelServices{boxes, application, fonts, display.PixelsPerInch()}, paths,
-                        err)) {
+  if (!LoadPlayableArbo(arbo, options.arbo,
+                        ModelServices{boxes, desktop.application, desktop.fonts, desktop.display.PixelsPerInch()},
+                        desktop.paths, err)) {
     return kCannotPlay;
   }
   QtRunWindow window(media);
+  const std::unique_ptr<QtInputFeed> feed = QtInputFeed::FromEnvironment(window);
   if (captioned != nullptr) captioned->ShowOn(&window);
   TimerWatchingWindow watchedWindow(window);
   watchedWindow.onStart = [&recorder](int interval) { recorder.TimerStarted(interval); };
@@ -165,7 +149,7 @@ int RunInWindow(const RunOptions& options, const std::string& programPath, std::
   if (kiosk) {
     if (!AttractSceneExists(*kiosk, arbo, options, err)) return kCannotPlay;
     arbo.flags |= kFullScreenFlag;  // whatever the arbo asks
-    return RunKioskModal(window, player, run, arbo, *kiosk, clock, runBoxes, cursors, channel, err);
+    return RunKioskModal(window, player, run, arbo, *kiosk, clock, runBoxes, desktop.cursors, channel, err);
   }
   if (!recording) {
     window.RunModal(run);

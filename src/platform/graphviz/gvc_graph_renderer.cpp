@@ -3,6 +3,7 @@
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
 
+#include <mutex>
 #include <string>
 
 #include "platform/errors.h"
@@ -24,20 +25,24 @@ int GatherMessage(char* message) {
 // layout (sfdp) draws large arbos in about a second.
 constexpr int kLayeredLayoutLimit = 200;
 
+// One context for the whole process, never freed: the pango text-layout plugin
+// keeps, from one text measured to the next, a pointer to the last font's name,
+// which lives in the font table of the context that measured it. A later
+// context would have it read that name after the first one freed it.
+GVC_t* ProcessContext() {
+  static GVC_t* const gvc = gvContext();
+  return gvc;
+}
+
+// Graphviz keeps its state in globals (the error hook, that font cache): one layout at a time.
+std::mutex layoutMutex;
+
 }  // namespace
 
-struct GvcGraphRenderer::Context {
-  GVC_t* gvc = gvContext();
-  ~Context() {
-    if (gvc != nullptr) gvFreeContext(gvc);
-  }
-};
-
-GvcGraphRenderer::GvcGraphRenderer() : context_(std::make_unique<Context>()) {}
-GvcGraphRenderer::~GvcGraphRenderer() = default;
-
 std::string GvcGraphRenderer::Render(std::string_view dot, GraphFormat format) {
-  if (context_->gvc == nullptr) throw ArboError("Graphviz n'a pas pu démarrer"_cp1252);
+  const std::lock_guard lock(layoutMutex);
+  GVC_t* const gvc = ProcessContext();
+  if (gvc == nullptr) throw ArboError("Graphviz n'a pas pu démarrer"_cp1252);
   std::string messages;
   gathered = &messages;
   agseterrf(GatherMessage);
@@ -58,18 +63,18 @@ std::string GvcGraphRenderer::Render(std::string_view dot, GraphFormat format) {
       if (laidOut) gvFreeLayout(gvc, graph);
       agclose(graph);
     }
-  } close{context_->gvc, graph};
+  } close{gvc, graph};
   const bool layered = agnnodes(graph) + agnedges(graph) <= kLayeredLayoutLimit;
   if (!layered) {
     agattr(graph, AGRAPH, const_cast<char*>("overlap"), const_cast<char*>("prism"));
   }
-  if (gvLayout(context_->gvc, graph, layered ? "dot" : "sfdp") != 0)
+  if (gvLayout(gvc, graph, layered ? "dot" : "sfdp") != 0)
     throw ArboError("Graphviz n'a pas pu disposer le graphe : " + messages);
   close.laidOut = true;
   char* data = nullptr;
   unsigned int length = 0;
   const char* name = format == GraphFormat::Svg ? "svg" : "png";
-  if (gvRenderData(context_->gvc, graph, name, &data, &length) != 0 || data == nullptr) {
+  if (gvRenderData(gvc, graph, name, &data, &length) != 0 || data == nullptr) {
     if (data != nullptr) gvFreeRenderData(data);
     throw ArboError(std::string("Graphviz n'a pas pu dessiner le graphe en ") + name + " : " + messages);
   }

@@ -33,6 +33,8 @@ class HeadlessKioskPrompts : public KioskPrompts {
   void ShowPinLocked(int secondsLeft) override {
     out_ << "MESSAGE: " << PrintingMessageBoxes::Escape(PinLockedText(secondsLeft)) << '\n';
   }
+  // Headless boxes are answered at once: none is ever left open.
+  void CloseFrontBox() override {}
 
  private:
   std::ostream& out_;

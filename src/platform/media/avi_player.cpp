@@ -268,16 +268,19 @@ bool AviPlayer::WaitShowing(PlayEngine& inner, const PlayEngine::Meanwhile& mean
   int x = 0;
   int y = 0;
   using Steady = std::chrono::steady_clock;
-  std::optional<Steady::time_point> look = meanwhile ? std::optional(Steady::now()) : std::nullopt;
+  // A plain time and a flag: GCC's ThreadSanitizer build misreads an optional one as uninitialised.
+  bool watching = static_cast<bool>(meanwhile);
+  Steady::time_point look = Steady::now();
   do {
     const std::shared_ptr<const Bitmap> frame = FrameNow(x, y);
     if (frame && frame != shown) {
       shown = frame;
       Repaint(Area(), true);
     }
-    if (look && Steady::now() >= *look) {
+    if (watching && Steady::now() >= look) {
       const auto next = meanwhile();
-      look = next ? std::optional(Steady::now() + std::chrono::milliseconds(*next)) : std::nullopt;
+      watching = next.has_value();
+      if (next) look = Steady::now() + std::chrono::milliseconds(*next);
     }
   } while (ended.wait_for(kBlockingPause) != std::future_status::ready);
   const bool failed = ended.get();

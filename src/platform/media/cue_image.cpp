@@ -64,14 +64,27 @@ std::string CueFile(const std::filesystem::path& folder, const std::string& name
   return direct.string();
 }
 
-}  // namespace
+// FILE "NAME" TYPE (or FILE NAME TYPE): the file's name as written, and whether it is a sound file.
+void ReadFileLine(std::istringstream& words, std::string& file, bool& wave) {
+  std::string rest;
+  std::getline(words, rest);
+  const auto open = rest.find('"');
+  const auto close = rest.rfind('"');
+  std::string type;
+  if (open != std::string::npos && close > open) {
+    file = rest.substr(open + 1, close - open - 1);
+    type = rest.substr(close + 1);
+  } else {
+    std::istringstream parts(rest);
+    parts >> file >> type;
+  }
+  const std::string lowerType = LowerAscii(type);
+  wave = lowerType.find("binary") == std::string::npos && lowerType.find("motorola") == std::string::npos;
+}
 
-std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat output) {
-  const FileBytes sheet = ReadRegularFile(cue, kMaxCueSheetBytes);
-  if (sheet.refusal == FileRefusal::kTooLarge) throw FileTooLarge(cue, kMaxCueSheetBytes);
-  if (sheet.refusal != FileRefusal::kNone) throw NoDisc(cue);
-  std::istringstream in(sheet.bytes);
-  const std::filesystem::path folder = std::filesystem::path(cue).parent_path();
+// The tracks of a sheet's text, in its order, each with its file and INDEX 01 (or 00 when 01 is missing).
+std::vector<CueTrack> ParseCueSheet(const std::string& text, const std::filesystem::path& folder) {
+  std::istringstream in(text);
   std::vector<CueTrack> tracks;
   std::string currentFile;
   bool fileNamed = false;
@@ -91,21 +104,8 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
     words >> keyword;
     keyword = LowerAscii(keyword);
     if (keyword == "file") {
-      std::string rest;
-      std::getline(words, rest);
-      const auto open = rest.find('"');
-      const auto close = rest.rfind('"');
-      std::string type;
-      if (open != std::string::npos && close > open) {
-        currentFile = rest.substr(open + 1, close - open - 1);
-        type = rest.substr(close + 1);
-      } else {
-        std::istringstream parts(rest);
-        parts >> currentFile >> type;
-      }
+      ReadFileLine(words, currentFile, currentWave);
       fileNamed = true;
-      const std::string lowerType = LowerAscii(type);
-      currentWave = lowerType.find("binary") == std::string::npos && lowerType.find("motorola") == std::string::npos;
     } else if (keyword == "track") {
       CueTrack track;
       if (fileNamed) track.file = resolved(currentFile);
@@ -125,9 +125,12 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
       }
     }
   }
-  if (tracks.empty()) throw NoDisc(cue);
-  // Each track of a binary file starts after the sectors of those before it,
-  // each in its own sector size.
+  return tracks;
+}
+
+// Each track of a binary file starts after the sectors of those before it,
+// each in its own sector size.
+void PlaceTracks(std::vector<CueTrack>& tracks) {
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     CueTrack& track = tracks[i];
     if (i > 0 && tracks[i - 1].file == track.file) {
@@ -139,50 +142,76 @@ std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat ou
       track.startByte = track.startSector * track.sectorBytes;
     }
   }
+}
 
+// The stretch of a sound file from the track's INDEX to the next track's (or the file's end).
+std::unique_ptr<AudioSource> OpenWaveStretch(const CueTrack& track, const CueTrack* next, int number,
+                                             std::shared_ptr<AudioSource>& file, AudioFormat output) {
+  if (file == nullptr) file = OpenSoundFile(track.file, output, LengthFrom::Container);
+  // INDEX times count CD frames, 75 a second, from the start of the file.
+  const auto atRate = [&output](std::uint64_t sector) {
+    return sector * static_cast<std::uint64_t>(output.sampleRate) / 75;
+  };
+  const std::uint64_t end = next != nullptr ? atRate(next->startSector) : file->Length();
+  if (atRate(track.startSector) >= file->Length()) throw TrackPastTheEnd(number, track.file);
+  return MakeFileStretch(file, atRate(track.startSector), end);
+}
+
+// Whole raw sectors read from `start` in the file (as many as are there).
+SectorReader RawSectors(std::shared_ptr<RegularFile> opened, std::uint64_t start) {
+  return [opened = std::move(opened), start](std::uint64_t sector, std::size_t count,
+                                             std::uint8_t* out) -> std::size_t {
+    std::size_t got = 0;
+    const std::size_t wanted = count * kSectorBytes;
+    while (got < wanted) {
+      const ssize_t n = ::pread(opened->Descriptor(), out + got, wanted - got,
+                                static_cast<off_t>(start + sector * kSectorBytes + got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    return got / kSectorBytes;
+  };
+}
+
+// A track of raw sectors in a binary file, up to the next track's start in it; data tracks play as silence.
+std::unique_ptr<AudioSource> OpenBinaryTrack(const CueTrack& track, const CueTrack* next, int number,
+                                             AudioFormat output) {
+  auto opened = std::make_shared<RegularFile>(RequirePlainFile(track.file));
+  const std::uint64_t fileBytes = opened->Size();
+  if (track.startByte >= fileBytes) throw TrackPastTheEnd(number, track.file);
+  const std::uint64_t start = track.startByte;
+  const std::uint64_t end = std::clamp(next != nullptr ? next->startByte : fileBytes, start, fileBytes);
+  const std::uint64_t sectors = (end - start) / track.sectorBytes;
+  SectorReader reader = [](std::uint64_t, std::size_t, std::uint8_t*) -> std::size_t { return 0; };
+  if (track.audio) reader = RawSectors(std::move(opened), start);
+  return MakeSectorTrack(std::move(reader), sectors, output);
+}
+
+// One source per track, each sound file opened once however many tracks it holds.
+std::vector<std::unique_ptr<AudioSource>> OpenTrackSources(const std::vector<CueTrack>& tracks, AudioFormat output) {
   std::vector<std::unique_ptr<AudioSource>> sources;
-  std::map<std::string, std::shared_ptr<AudioSource>> waveFiles;  // each opened once
+  std::map<std::string, std::shared_ptr<AudioSource>> waveFiles;
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     const CueTrack& track = tracks[i];
-    const bool nextInSameFile = i + 1 < tracks.size() && tracks[i + 1].file == track.file;
-    if (track.wave) {
-      auto& file = waveFiles[track.file];
-      if (file == nullptr) file = OpenSoundFile(track.file, output, LengthFrom::Container);
-      // INDEX times count CD frames, 75 a second, from the start of the file.
-      const auto atRate = [&output](std::uint64_t sector) {
-        return sector * static_cast<std::uint64_t>(output.sampleRate) / 75;
-      };
-      const std::uint64_t end = nextInSameFile ? atRate(tracks[i + 1].startSector) : file->Length();
-      if (atRate(track.startSector) >= file->Length()) throw TrackPastTheEnd(static_cast<int>(i + 1), track.file);
-      sources.push_back(MakeFileStretch(file, atRate(track.startSector), end));
-      continue;
-    }
-    auto opened = std::make_shared<RegularFile>(RequirePlainFile(track.file));
-    const std::uint64_t fileBytes = opened->Size();
-    if (track.startByte >= fileBytes) throw TrackPastTheEnd(static_cast<int>(i + 1), track.file);
-    const std::uint64_t start = track.startByte;
-    std::uint64_t end = fileBytes;
-    if (nextInSameFile) end = tracks[i + 1].startByte;
-    end = std::clamp(end, start, fileBytes);
-    const std::uint64_t sectors = (end - start) / track.sectorBytes;
-    SectorReader reader = [](std::uint64_t, std::size_t, std::uint8_t*) -> std::size_t { return 0; };
-    if (track.audio) {
-      reader = [opened, start](std::uint64_t sector, std::size_t count, std::uint8_t* out) -> std::size_t {
-        std::size_t got = 0;
-        const std::size_t wanted = count * kSectorBytes;
-        while (got < wanted) {
-          const ssize_t n = ::pread(opened->Descriptor(), out + got, wanted - got,
-                                    static_cast<off_t>(start + sector * kSectorBytes + got));
-          if (n < 0 && errno == EINTR) continue;
-          if (n <= 0) break;
-          got += static_cast<std::size_t>(n);
-        }
-        return got / kSectorBytes;
-      };
-    }
-    sources.push_back(MakeSectorTrack(std::move(reader), sectors, output));
+    const CueTrack* next = i + 1 < tracks.size() && tracks[i + 1].file == track.file ? &tracks[i + 1] : nullptr;
+    const int number = static_cast<int>(i + 1);
+    sources.push_back(track.wave ? OpenWaveStretch(track, next, number, waveFiles[track.file], output)
+                                 : OpenBinaryTrack(track, next, number, output));
   }
-  auto list = MakeTrackList(std::move(sources));
+  return sources;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioSource> OpenCueImage(const std::string& cue, AudioFormat output) {
+  const FileBytes sheet = ReadRegularFile(cue, kMaxCueSheetBytes);
+  if (sheet.refusal == FileRefusal::kTooLarge) throw FileTooLarge(cue, kMaxCueSheetBytes);
+  if (sheet.refusal != FileRefusal::kNone) throw NoDisc(cue);
+  std::vector<CueTrack> tracks = ParseCueSheet(sheet.bytes, std::filesystem::path(cue).parent_path());
+  if (tracks.empty()) throw NoDisc(cue);
+  PlaceTracks(tracks);
+  auto list = MakeTrackList(OpenTrackSources(tracks, output));
   if (list->Length() == 0) throw NoDisc(cue);
   return list;
 }

@@ -20,12 +20,13 @@ QtKioskGuard::QtKioskGuard(QWidget& window, QtCursors& cursors, int hideAfterSec
   hideTimer_.setSingleShot(true);
   connect(&hideTimer_, &QTimer::timeout, this, [this] { PointerResting(); });
   window_.setMouseTracking(true);
-  window_.installEventFilter(this);
+  // The application's events: the boxes over the run take input too.
+  qApp->installEventFilter(this);
   if (hideAfterMs_ > 0) hideTimer_.start(hideAfterMs_);
 }
 
 QtKioskGuard::~QtKioskGuard() {
-  window_.removeEventFilter(this);
+  qApp->removeEventFilter(this);
   cursors_.SetHidden(false);
 }
 
@@ -40,6 +41,19 @@ void QtKioskGuard::PointerMoved(bool tell) {
 }
 
 bool QtKioskGuard::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &window_) {
+    // Input in a box over the run (the PIN box, a box of the piece) is the
+    // visitor's too; the run window's own children pass it on to the window.
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (widget == nullptr || widget->window() == &window_) return QObject::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::TouchBegin) {
+      PointerMoved(true);  // the pointer shows over the box too
+    } else if (type == QEvent::KeyPress) {
+      onMove_();
+    }
+    return QObject::eventFilter(watched, event);
+  }
   switch (event->type()) {
     case QEvent::MouseMove: PointerMoved(true); break;
     case QEvent::MouseButtonPress: {

@@ -2,7 +2,8 @@
 // What kiosk mode adds to the Qt run window: the focus taken back when
 // another window takes it, the pointer hidden after a few seconds without
 // movement and shown again on movement, and every move and press told (for
-// the idle watch and the operator's corner taps), wherever it falls.
+// the idle watch and the operator's corner taps), wherever it falls; input in
+// the boxes over the run counts as a move.
 
 #include <QObject>
 #include <QTimer>

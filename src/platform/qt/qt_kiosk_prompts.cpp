@@ -1,5 +1,6 @@
 #include "platform/qt/qt_kiosk_prompts.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,11 @@ std::optional<std::string> QtKioskPrompts::AskPin() {
   const QByteArray typed = dialog.textValue().toUtf8();
   dialog.setTextValue(QString());
   return std::string(typed.constData(), static_cast<std::size_t>(typed.size()));
+}
+
+void QtKioskPrompts::CloseFrontBox() {
+  // A box without a way to close it (no Cancel, no single button) stays.
+  if (QWidget* box = QApplication::activeModalWidget()) box->close();
 }
 
 void QtKioskPrompts::ShowPinLocked(int secondsLeft) {

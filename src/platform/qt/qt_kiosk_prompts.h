@@ -29,6 +29,7 @@ class QtKioskPrompts : public KioskPrompts {
   void HideIdleWarning() override;
   std::optional<std::string> AskPin() override;
   void ShowPinLocked(int secondsLeft) override;
+  void CloseFrontBox() override;
 
   // For tests.
   QFrame* warning_ = nullptr;

@@ -1,8 +1,10 @@
 // Kiosk mode on the Qt run window under the offscreen platform: close
 // requests do nothing, touches act as left clicks, the pointer hides at rest,
-// the idle warning's button and the PIN box that never shows what is typed.
+// the idle warning's button and the PIN box that never shows what is typed;
+// the input feed that gives the monkey's lines to the window and its boxes.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -19,6 +21,7 @@
 #include "platform/headless/unavailable_media.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_cursors.h"
+#include "platform/qt/qt_input_feed.h"
 #include "platform/qt/qt_kiosk_guard.h"
 #include "platform/qt/qt_kiosk_prompts.h"
 #include "platform/qt/qt_message_boxes.h"
@@ -68,7 +71,8 @@ class KioskEvents : public RunEvents {
 class QtKioskWindowTest : public ::testing::Test {
  protected:
   void AfterActivation(std::function<void()> work) {
-    testing::AfterActivation(window, [this] { return !events.log.empty(); }, std::move(work));
+    testing::AfterActivation(
+        window, [this] { return !events.log.empty(); }, std::move(work));
   }
   bool applicationReady = (TestApplication(), true);
   UnavailableMediaDevices media;
@@ -164,6 +168,67 @@ TEST_F(QtKioskWindowTest, ThePinBoxShowsDotsAndGivesWhatWasTyped) {
   EXPECT_EQ(echo, QLineEdit::Password);
   QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
   EXPECT_EQ(prompts.AskPin(), std::nullopt);
+}
+
+TEST_F(QtKioskWindowTest, ABoxLeftOpenClosesAsItsCloseButtonWouldAndInputInItIsTheVisitors) {
+  QtApplication application;
+  QtMessageBoxes boxes(application);
+  QtCursors cursors;
+  int moves = 0;
+  QtKioskGuard guard(
+      window, cursors, 3, [&] { ++moves; }, [](int, int) {});
+  QtKioskPrompts prompts(window, boxes, [] {});
+  prompts.CloseFrontBox();  // none open: nothing happens
+  bool shownOverTheBox = false;
+  int movesByTheKey = 0;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    QTest::keyClick(box, Qt::Key_A);
+    movesByTheKey = moves;
+    guard.PointerResting();
+    QTest::mouseMove(box, QPoint(5, 5));
+    shownOverTheBox = QGuiApplication::overrideCursor() == nullptr;
+    prompts.CloseFrontBox();
+  });
+  EXPECT_EQ(boxes.Show("Le son manque", "", BoxButtons::Ok, BoxIcon::Warning), BoxAnswer::Ok);
+  EXPECT_GE(movesByTheKey, 1);
+  EXPECT_GT(moves, movesByTheKey);  // and by the pointer's move
+  EXPECT_TRUE(shownOverTheBox);
+  QTimer::singleShot(0, [&] { prompts.CloseFrontBox(); });
+  EXPECT_EQ(prompts.AskPin(), std::nullopt);
+}
+
+TEST_F(QtKioskWindowTest, TheInputFeedGivesItsLinesAsTheWindowSystemWould) {
+  window.SetKioskMode(true);
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  QtInputFeed feed(window, ends[0]);
+  AfterActivation([&] {
+    // A line cut in two by the writer arrives whole; an unknown one is skipped.
+    const std::string first = "close\nclick 30 40\nwave\nkey 66\nkey 27\nkey 1";
+    ASSERT_EQ(write(ends[1], first.data(), first.size()), static_cast<ssize_t>(first.size()));
+    QTimer::singleShot(50, &window, [&] {
+      events.modal = kModalOk;  // the run ends on the joined line's key going down
+      ASSERT_EQ(write(ends[1], "3\n", 2), 2);
+    });
+  });
+  EXPECT_EQ(window.RunModal(events), kModalOk);
+  close(ends[1]);
+  EXPECT_EQ(events.log, (std::vector<std::string>{"activate", "down 0", "click", "up 0", "key 98", "key 27", "close"}));
+}
+
+TEST_F(QtKioskWindowTest, TheInputFeedTypesIntoTheBoxInFront) {
+  QtApplication application;
+  QtMessageBoxes boxes(application);
+  QtKioskPrompts prompts(window, boxes, [] {});
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  QtInputFeed feed(window, ends[0]);
+  QTimer::singleShot(0, [&] { feed.Give("type 2468"), feed.Give("key 13"); });
+  EXPECT_EQ(prompts.AskPin(), std::optional<std::string>("2468"));
+  QTimer::singleShot(0, [&] { feed.Give("type 11"), feed.Give("close"); });
+  EXPECT_EQ(prompts.AskPin(), std::nullopt);
+  close(ends[1]);
 }
 
 }  // namespace
