@@ -128,7 +128,7 @@ MainWindow::MainWindow(Arbo& arbo, EditorServices services, EditorWindows& windo
   // Opens at its own size; the author may enlarge it.
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
   // Made before this window, the other windows are its own from here on: placed
-  // over it, above it, and closed with it.
+  // over it and kept above it.
   for (QDialog* window : AllOf(windows_)) window->setParent(this, window->windowFlags());
   windows_.analysisWindow.onChosen = [this](const ChosenPlace& place) { SelectPlace(place); };
   windows_.sceneGraphWindow.onChosen = [this](int scene, const std::string& name) { SelectSceneAt(scene, name); };
