@@ -66,4 +66,16 @@ std::string ModuleGraphRenderer::Render(std::string_view dot, GraphFormat format
   return bytes;
 }
 
+Rect ModuleTextMeasure::Box(int x, int y, std::string_view text, const TextFont& font) const {
+  static const auto measure =
+      reinterpret_cast<SelvaruneMeasureTextEntry>(Entry("selvarune-arb-fonts.so", kMeasureTextEntryName));
+  if (measure == nullptr) throw ArboError("La mesure des textes (Qt) n'est pas install\xE9" "e pour selvarune-arb");
+  const SelvaruneTextToMeasure asked{font.faceName.c_str(), font.height, font.bold,  font.italic,
+                                     font.underline,        font.strikeOut, text.data(), text.size()};
+  int width = 0;
+  int height = 0;
+  measure(&asked, &width, &height);
+  return {x, y, x + width, y + height};
+}
+
 }  // namespace selvarune
