@@ -51,7 +51,7 @@ TEST(TranslatedFitTest, ATextIsToldOnlyWhenItGrewOutOfTheWindowOrOfAZoneThatHeld
        "1, qui contenait l'original"},
       {"grown within the margin", Piece(in), Piece("Text(10,10,Yes,Arial,-13,10,0,0)"), nullptr},
       {"grown but still in its zone", Piece(in), Piece("Text(10,10,Oui, oui,Arial,-13,10,0,0)"), nullptr},
-      {"taller out of its zone", Piece(in), Piece("Text(10,10,Yes,Arial,-25,10,0,0)"), "surface N\xB0"},
+      {"taller out of its zone", Piece(in), Piece("Text(10,10,Yes,Arial,-25,19,0,0)"), "surface N\xB0"},
       {"out of the window", Piece("Text(120,50,Fin,Arial,-13,10,0,0)"),
        Piece("Text(120,50,Fin de la partie,Arial,-13,10,0,0)"), "il sort de la fen\xEAtre (200 x 100)"},
       {"the original already outside", Piece("Text(190,50,Fin,Arial,-13,10,0,0)"),
