@@ -7,7 +7,9 @@
 //   is until the output's callback has taken them (a driver's period later at
 //   most), open_ms the part Open takes (FFmpeg's probing and the decode that
 //   measures the length when the header cannot tell it). Variant 0 is a 3 s sound at 22 kHz, variant 1 a 60 s IMA ADPCM
-//   sound, whose length its header gives: its open_ms under 5 ms, whatever the sound's length.
+//   sound, whose length its header gives: its open_ms under 5 ms, whatever the sound's length. Variant 2 is
+//   a 2-hour MS ADPCM sound whose header does not tell its data size: its open_ms under 5 ms too (the
+//   length follows from the bytes there; the play reads to the sound's real end).
 //   BM_MidiRenderAgainstFluidsynth: a 30 s MIDI file rendered to its end by
 //   the MIDI device's source against `fluidsynth -F` with the same soundfont
 //   and rate, soundfont loading included on both sides; counter
@@ -72,6 +74,29 @@ std::string Fixture(const std::string& name, const std::vector<std::string>& enc
     if (!Run(arguments)) return {};
   }
   return file;
+}
+
+std::string Little(std::uint32_t value, int bytes) {
+  std::string out;
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  return out;
+}
+
+// Two hours of Microsoft ADPCM at 22.05 kHz (silent blocks, written sparse)
+// whose data size says 0, as recorders that never finished leave them.
+std::string UntoldMsAdpcm() {
+  const fs::path file = Folder() / "untold_ms.wav";
+  if (fs::exists(file)) return file.string();
+  std::string coefficients;
+  for (const int pair : {256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232})
+    coefficients += Little(static_cast<std::uint32_t>(pair), 2);
+  const std::string fmt = Little(2, 2) + Little(1, 2) + Little(22050, 4) + Little(22050 * 256 / 500, 4) +
+                          Little(256, 2) + Little(4, 2) + Little(32, 2) + Little(500, 2) + Little(7, 2) + coefficients;
+  const std::string head = "RIFF" + Little(0, 4) + "WAVEfmt " + Little(static_cast<std::uint32_t>(fmt.size()), 4) +
+                           fmt + "data" + Little(0, 4);
+  std::ofstream(file, std::ios::binary) << head;
+  fs::resize_file(file, head.size() + std::uint64_t{7200} * 22050 / 500 * 256);
+  return file.string();
 }
 
 // Work posted by the devices' threads, run by the bench's thread.
@@ -139,11 +164,12 @@ double CpuSeconds() {
 
 void BM_WavStartLatency(benchmark::State& state) {
   const std::string file =
-      state.range(0) == 0
-          ? Fixture("court.wav",
-                    {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=3", "-c:a", "pcm_s16le"})
-          : Fixture("long.wav",
-                    {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=60", "-c:a", "adpcm_ima_wav"});
+      state.range(0) == 0 ? Fixture("court.wav", {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=3",
+                                                  "-c:a", "pcm_s16le"})
+      : state.range(0) == 1
+          ? Fixture("long.wav",
+                    {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050:duration=60", "-c:a", "adpcm_ima_wav"})
+          : UntoldMsAdpcm();
   if (file.empty()) {
     state.SkipWithError("ffmpeg could not make the sound");
     return;
@@ -182,7 +208,7 @@ void BM_WavStartLatency(benchmark::State& state) {
   state.counters["to_mixer_ms"] = toMixer / n * 1000;
   state.counters["open_ms"] = openTime / n * 1000;
 }
-BENCHMARK(BM_WavStartLatency)->Arg(0)->Arg(1)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WavStartLatency)->Arg(0)->Arg(1)->Arg(2)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A 30 s piece: four tracks of eighth notes at 120 a minute, chords on three
 // channels and a drum track, notes from a fixed sequence.

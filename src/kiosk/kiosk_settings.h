@@ -41,6 +41,7 @@ struct KioskSettings {
   // For visitors who cannot use the mouse or see the screen, as --accessible and --speak.
   bool accessible = false;
   bool speak = false;
+  bool operator==(const KioskSettings&) const = default;
 };
 
 struct ParsedKioskSettings {

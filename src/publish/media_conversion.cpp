@@ -108,17 +108,21 @@ std::optional<std::uint64_t> DesktopLength(MediaDeviceId device, const fs::path&
   VirtualTimeline timeline(clock);
   std::ostringstream transcript;
   const auto devices = MakeHeadlessMediaDevices(timeline, clock, transcript);
+  // Played through on the virtual clock: the end falls where the medium really
+  // ends, also where a sound's header told a length its data does not hold.
+  std::optional<std::uint64_t> endedAt;
+  devices->SetEndReport([&](MediaDeviceId, MediaOutcome) { endedAt = clock.Milliseconds(); });
+  const std::uint64_t start = clock.Milliseconds();
   try {
     devices->Device(device).Open(file.string());
+    devices->Device(device).Play(false, true);
   } catch (const MediaError& error) {
     problem = Windows1252ToUtf8(error.Text());
     return std::nullopt;
   }
-  // The device's own line: "MEDIA: WAV open FILE length=MS".
-  const std::string told = transcript.str();
-  const auto length = told.rfind(" length=");
-  if (length == std::string::npos) return std::nullopt;
-  return std::strtoull(told.c_str() + length + 8, nullptr, 10);
+  timeline.RunInOrder(clock, [&] { return endedAt.has_value(); });
+  if (!endedAt) return std::nullopt;
+  return *endedAt - start;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // one is set), and the kiosk's commands around the run.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -202,6 +203,45 @@ TEST_F(KioskRunTest, BadSettingsStopBeforeTheRunWithTheKeyNamed) {
   outcome = Play("", {"--settings", (folder / "absent.ini").string()});
   EXPECT_EQ(outcome.code, 2);
   EXPECT_NE(outcome.err.find("absent.ini"), std::string::npos) << outcome.err;
+}
+
+// A pipe would hold the reader forever, a huge file would fill the memory: each
+// is refused on the opened file, with the reason, before the run starts.
+TEST_F(KioskRunTest, SettingsThatAreNoSmallFileStopBeforeTheRunAndAreLeftAlone) {
+  const fs::path settings = folder / "piece.kiosk.ini";
+  const struct {
+    const char* what;
+    void (*make)(const fs::path&);
+    const char* why;
+  } cases[] = {
+      {"a named pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+       "(pas un fichier ordinaire lisible)"},
+      {"a folder", [](const fs::path& file) { fs::create_directory(file); }, "(pas un fichier ordinaire lisible)"},
+      {"a huge file",
+       [](const fs::path& file) {
+         std::ofstream(file) << "[kiosk]\n";
+         fs::resize_file(file, std::uintmax_t{1} << 30);  // sparse: nothing written
+       },
+       "(plus de 64 Ko)"},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.what);
+    fs::remove_all(settings);
+    one.make(settings);
+    const Outcome run = Play("");
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("impossible de lire les r\xC3\xA9glages du mode kiosque " + settings.string() + " " + one.why),
+              std::string::npos)
+        << run.err;
+    std::ofstream(folder / "pins.txt") << "2468\n2468\n";
+    const Outcome pin = testing::RunProgram(
+        "sh", {"-c", "\"$0\" --set-kiosk-pin --arbo \"$1\" < \"$2\"", testing::BuiltProgram("selvarune-run").string(),
+               (folder / "piece.arb").string(), (folder / "pins.txt").string()});
+    EXPECT_EQ(pin.code, 2);
+    EXPECT_NE(pin.err.find(one.why), std::string::npos) << pin.err;
+  }
+  EXPECT_EQ(fs::file_size(settings), std::uintmax_t{1} << 30);
 }
 
 TEST_F(KioskRunTest, InstallWritesAValidServiceAndAutostartEntryAndUninstallRemovesThem) {

@@ -7,21 +7,32 @@
 #include <iostream>
 
 #include "model/arbo.h"
-#include "model/arbo_file.h"
 #include "platform/atomic_file.h"
 #include "platform/desktop/pin_hash.h"
-#include "platform/errors.h"
+#include "platform/regular_file.h"
 #include "platform/windows1252.h"
 
 namespace selvarune {
 namespace {
 
-std::optional<std::string> SettingsText(const std::filesystem::path& file) {
-  try {
-    return ReadWholeFile(file);
-  } catch (const ArboError&) {
-    return std::nullopt;
+// A settings file is a few lines: past this it is no settings file, and a
+// pipe or a device named as one must not hold the kiosk up.
+constexpr std::uint64_t kMostSettingsBytes = std::uint64_t{64} << 10;
+
+// The file's text, or why it cannot be read (UTF-8, to follow its name).
+struct SettingsText {
+  std::optional<std::string> text;
+  std::string why;
+};
+
+SettingsText ReadSettingsText(const std::filesystem::path& file) {
+  FileBytes read = ReadRegularFile(file, kMostSettingsBytes);
+  switch (read.refusal) {
+    case FileRefusal::kNone: return {std::move(read.bytes), {}};
+    case FileRefusal::kTooLarge: return {std::nullopt, " (plus de " + BudgetText(kMostSettingsBytes) + ")"};
+    case FileRefusal::kUnreadable: break;
   }
+  return {std::nullopt, " (pas un fichier ordinaire lisible)"};
 }
 
 // A line of `in`, the terminal's echo off while it is typed when `in` is one.
@@ -54,12 +65,12 @@ std::optional<KioskSettings> LoadKioskSettings(const RunOptions& options, std::o
   std::error_code error;
   KioskSettings settings;
   if (fs::exists(file, error) || !options.kioskSettings.empty()) {
-    const auto text = SettingsText(file);
-    if (!text) {
-      err << "selvarune-run: impossible de lire les r\xC3\xA9glages du mode kiosque " << file << '\n';
+    const SettingsText read = ReadSettingsText(file);
+    if (!read.text) {
+      err << "selvarune-run: impossible de lire les r\xC3\xA9glages du mode kiosque " << file << read.why << '\n';
       return std::nullopt;
     }
-    auto parsed = ParseKioskSettings(*text, file);
+    auto parsed = ParseKioskSettings(*read.text, file);
     if (!parsed.settings) {
       err << "selvarune-run: " << parsed.error << '\n';
       return std::nullopt;
@@ -91,12 +102,12 @@ int SetKioskPin(const RunOptions& options, std::istream& in, std::ostream& err) 
   std::error_code error;
   std::string text;
   if (std::filesystem::exists(file, error)) {
-    const auto read = SettingsText(file);
-    if (!read) {
-      err << "selvarune-run: impossible de lire " << file << '\n';
+    const SettingsText read = ReadSettingsText(file);
+    if (!read.text) {
+      err << "selvarune-run: impossible de lire " << file << read.why << '\n';
       return 2;
     }
-    text = *read;
+    text = *read.text;
     if (auto parsed = ParseKioskSettings(text, file); !parsed.settings) {
       err << "selvarune-run: " << parsed.error << '\n';
       return 2;

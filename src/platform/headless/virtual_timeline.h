@@ -32,6 +32,14 @@ class VirtualTimeline {
     work();
     return true;
   }
+  // Runs the items in time order, `clock` (the one this timeline reads) moved
+  // to each one's time, until `done` holds or none is left.
+  void RunInOrder(Clock& clock, const std::function<bool()>& done = [] { return false; }) {
+    while (!done() && NextDue()) {
+      clock.SleepUntil(*NextDue());
+      RunOneDue();
+    }
+  }
 
  private:
   const Clock& clock_;

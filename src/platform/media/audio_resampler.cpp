@@ -32,6 +32,13 @@ void AudioResampler::Configure(const AVFrame& frame) {
     return;
   }
   swr_free(&swr_);
+  // The filters the conversion makes grow with the input's rate over the
+  // output's: a header claiming millions of samples a second would have it
+  // build hundreds of megabytes of them. No sound was ever recorded that fast.
+  if (frame.sample_rate <= 0 || frame.sample_rate > kFastestInputRate) {
+    av_channel_layout_uninit(&inLayout);
+    throw MediaError(kErrorUnreadableFormat, "Format audio non converti");
+  }
   AVChannelLayout outLayout{};
   av_channel_layout_default(&outLayout, output_.channels);
   const int status = swr_alloc_set_opts2(&swr_, &outLayout, AV_SAMPLE_FMT_FLT, output_.sampleRate, &inLayout,
@@ -82,7 +89,9 @@ void AudioResampler::Flush(std::vector<float>& out) {
 }
 
 void AudioResampler::Reset() {
-  swr_free(&swr_);
+  // Initialised again for the same rates, the context forgets the samples it
+  // held but keeps its filters, whose making is most of the cost of a start.
+  if (swr_ != nullptr && swr_init(swr_) < 0) swr_free(&swr_);
   holding_ = false;
   flushed_ = false;
 }

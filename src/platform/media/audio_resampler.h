@@ -22,6 +22,8 @@ class AudioResampler {
   // Each call appends at most this many frames, whatever the input's rate: a
   // second of sound at 1 Hz becomes 44,100 frames, handed out in pieces.
   static constexpr int kMostFrames = 16384;
+  // Faster inputs are refused (Convert throws): the fastest studio rates are 384 kHz.
+  static constexpr int kFastestInputRate = 768000;
 
   // Appends the converted frames of `frame` to `out`. Throws MediaError when the
   // frame's format cannot be converted.

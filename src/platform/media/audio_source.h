@@ -11,8 +11,14 @@ namespace selvarune {
 class AudioSource {
  public:
   virtual ~AudioSource() = default;
-  // Frames at the output's rate: what will really be heard.
+  // Frames at the output's rate: what will really be heard. Where the file's
+  // header could not be taken at its word, an estimate until the medium has
+  // been read to its end or CheckedLength has run.
   virtual std::uint64_t Length() const = 0;
+  // The length confirmed by a decode where it was an estimate (a pass over the
+  // whole medium, once); for the plays that must know the end before it comes.
+  // Not while another thread reads the medium.
+  virtual std::uint64_t CheckedLength() { return Length(); }
   // The frame each track starts at, the first at 0 (one track but for CD audio).
   virtual std::vector<std::uint64_t> TrackStarts() const { return {0}; }
   // Goes to `frame` (at most Length()). Throws MediaError when the medium cannot be read again.

@@ -64,8 +64,8 @@ std::string CueFile(const std::filesystem::path& folder, const std::string& name
   return direct.string();
 }
 
-// FILE "NAME" TYPE (or FILE NAME TYPE): the file beside the sheet, and whether it is a sound file.
-void ReadFileLine(std::istringstream& words, const std::filesystem::path& folder, std::string& file, bool& wave) {
+// FILE "NAME" TYPE (or FILE NAME TYPE): the file's name as written, and whether it is a sound file.
+void ReadFileLine(std::istringstream& words, std::string& file, bool& wave) {
   std::string rest;
   std::getline(words, rest);
   const auto open = rest.find('"');
@@ -78,7 +78,6 @@ void ReadFileLine(std::istringstream& words, const std::filesystem::path& folder
     std::istringstream parts(rest);
     parts >> file >> type;
   }
-  file = CueFile(folder, file);
   const std::string lowerType = LowerAscii(type);
   wave = lowerType.find("binary") == std::string::npos && lowerType.find("motorola") == std::string::npos;
 }
@@ -88,7 +87,16 @@ std::vector<CueTrack> ParseCueSheet(const std::string& text, const std::filesyst
   std::istringstream in(text);
   std::vector<CueTrack> tracks;
   std::string currentFile;
+  bool fileNamed = false;
   bool currentWave = false;
+  // A name is looked for when a track plays from it, once: each look may list
+  // folders, and a sheet may name many files.
+  std::map<std::string, std::string> found;
+  const auto resolved = [&](const std::string& name) -> const std::string& {
+    auto at = found.find(name);
+    if (at == found.end()) at = found.emplace(name, CueFile(folder, name)).first;
+    return at->second;
+  };
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream words(line);
@@ -96,10 +104,11 @@ std::vector<CueTrack> ParseCueSheet(const std::string& text, const std::filesyst
     words >> keyword;
     keyword = LowerAscii(keyword);
     if (keyword == "file") {
-      ReadFileLine(words, folder, currentFile, currentWave);
+      ReadFileLine(words, currentFile, currentWave);
+      fileNamed = true;
     } else if (keyword == "track") {
       CueTrack track;
-      track.file = currentFile;
+      if (fileNamed) track.file = resolved(currentFile);
       track.wave = currentWave;
       std::string number;
       std::string type;

@@ -1,6 +1,7 @@
 #include "platform/media/file_audio_source.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -151,14 +152,24 @@ std::uint64_t ToOutputFrames(std::uint64_t frames, int fromRate, int toRate) {
   return OutputFrames(frames, static_cast<std::uint64_t>(fromRate), static_cast<std::uint64_t>(toRate));
 }
 
+// The length as the file's header or container tells it, and whether a decode
+// must still confirm it.
+struct ToldLength {
+  std::uint64_t frames = 0;  // at the output's rate; 0: not told
+  bool checked = true;
+};
+
 class FileAudioSource : public AudioSource {
  public:
   FileAudioSource(std::string file, AudioFormat output, LengthFrom lengthFrom, const char* containers)
       : file_(std::move(file)), containers_(containers), output_(output), resampler_(output) {
     decoder_ = std::make_unique<Decoder>(file_, containers_);
-    length_ = lengthFrom == LengthFrom::Container ? ContainerLength() : HeaderLength();
+    const ToldLength told = lengthFrom == LengthFrom::Container ? ToldLength{ContainerLength()} : HeaderLength();
+    length_ = told.frames;
+    checked_ = told.checked;
     if (length_ == 0) {
-      length_ = DecodedLength();
+      length_ = DecodedLength(*decoder_);
+      checked_ = true;
       if (!decoder_->Rewind()) decoder_ = std::make_unique<Decoder>(file_, containers_);
     }
     if (length_ == 0) throw NoSound(file_);
@@ -166,8 +177,18 @@ class FileAudioSource : public AudioSource {
 
   std::uint64_t Length() const override { return length_; }
 
+  std::uint64_t CheckedLength() override {
+    if (!checked_) {
+      // Another pass, so that the play's own stays where it is.
+      Decoder counting(file_, containers_);
+      length_ = DecodedLength(counting);
+      checked_ = true;
+    }
+    return length_;
+  }
+
   void Seek(std::uint64_t frame) override {
-    frame = std::min(frame, length_);
+    frame = std::min<std::uint64_t>(frame, length_);
     if (frame == position_ && decoder_ != nullptr) return;
     if (frame < position_ || decoder_ == nullptr) Restart();
     // Decoding up to the place is exact whatever the file's index says.
@@ -179,6 +200,16 @@ class FileAudioSource : public AudioSource {
   }
 
   std::size_t Read(float* out, std::size_t frames) override {
+    if (!checked_) {
+      // The told length is only an estimate: the stream says where it ends.
+      const std::size_t done = pending_.Take(out, frames, [this] { return Refill(); });
+      position_ += done;
+      if (done < frames) {
+        length_ = position_;
+        checked_ = true;
+      }
+      return done;
+    }
     frames = static_cast<std::size_t>(std::min<std::uint64_t>(frames, length_ - position_));
     std::size_t done = pending_.Take(out, frames, [this] { return Refill(); });
     // The stream gave less than it did when counted: silence keeps the length.
@@ -199,26 +230,26 @@ class FileAudioSource : public AudioSource {
     return ToOutputFrames(static_cast<std::uint64_t>(frames), rate, output_.sampleRate);
   }
 
-  std::uint64_t HeaderLength() const {
+  ToldLength HeaderLength() const {
     // The chunks before the sound data are small; one found past this is left to a decode.
     constexpr std::size_t kHeaderBytes = 64 * 1024;
-    if (decoder_->ContainerName() != "wav") return 0;
+    if (decoder_->ContainerName() != "wav") return {};
     std::optional<RegularFile> opened = RegularFile::Open(file_);
     std::string head;
-    if (!opened || !opened->ReadInto(head, kHeaderBytes)) return 0;
+    if (!opened || !opened->ReadInto(head, kHeaderBytes)) return {};
     std::istringstream in(head);
     const std::optional<selvarune::HeaderLength> header = WavHeaderLength(in, opened->Size());
     // A header that disagrees with the decoder about the rate is not trusted either.
-    if (!header || header->rate != decoder_->Codec().sample_rate) return 0;
-    return ToOutputFrames(header->frames, header->rate, output_.sampleRate);
+    if (!header || header->rate != decoder_->Codec().sample_rate) return {};
+    return {ToOutputFrames(header->frames, header->rate, output_.sampleRate), header->trusted};
   }
 
-  std::uint64_t DecodedLength() {
+  std::uint64_t DecodedLength(Decoder& decoder) const {
     // Frames are counted at the file's rate and converted once per stretch of one rate.
     std::uint64_t frames = 0;
     std::uint64_t stretch = 0;
     int rate = 0;
-    while (const AVFrame* frame = decoder_->Next()) {
+    while (const AVFrame* frame = decoder.Next()) {
       if (frame->sample_rate <= 0 || frame->nb_samples <= 0) continue;
       if (frame->sample_rate != rate) {
         if (rate > 0) frames += ToOutputFrames(stretch, rate, output_.sampleRate);
@@ -262,7 +293,9 @@ class FileAudioSource : public AudioSource {
   AudioFormat output_;
   AudioResampler resampler_;
   std::unique_ptr<Decoder> decoder_;
-  std::uint64_t length_ = 0;
+  // Read by the UI thread while a play's thread may correct it.
+  std::atomic<std::uint64_t> length_ = 0;
+  bool checked_ = true;
   std::uint64_t position_ = 0;
   PendingFrames pending_;
   bool flushed_ = false;

@@ -1,8 +1,10 @@
 #pragma once
 // Sound files read by FFmpeg, whatever their name says: WAV in PCM, ADPCM,
 // mu-law or A-law, and anything else FFmpeg decodes. The length of a WAV file
-// in PCM or ADPCM follows from its header when the header's sizes hold;
-// otherwise it is what a full decode gives, so headers that lie do not matter.
+// in PCM or ADPCM follows from its header, without reading the sound; where
+// the header's sizes lie, it is an estimate from the bytes the file holds,
+// corrected when a play reads to the real end or CheckedLength decodes it.
+// Other lengths are what a full decode at the open gives.
 
 #include <cstddef>
 #include <memory>

@@ -23,9 +23,14 @@ struct Format {
   std::uint32_t bits = 0;
 };
 
+struct Frames {
+  std::uint64_t count = 0;
+  bool trusted = true;
+};
+
 // Frames in `bytes` of sound data, as a decoder gives them; none for codecs
 // whose length the header does not tell.
-std::optional<std::uint64_t> FramesIn(const Format& format, std::uint64_t bytes) {
+std::optional<Frames> FramesIn(const Format& format, std::uint64_t bytes) {
   const std::uint64_t channels = format.channels;
   const std::uint64_t block = format.blockAlign;
   if (channels == 0 || block == 0 || format.rate == 0 || format.rate > 0x7FFFFFFF) return std::nullopt;
@@ -33,20 +38,26 @@ std::optional<std::uint64_t> FramesIn(const Format& format, std::uint64_t bytes)
     case 0x0001:  // PCM
     case 0x0003:  // IEEE float
     case 0x0006:  // A-law
-    case 0x0007:  // mu-law
-      return bytes / block;
+    case 0x0007: {  // mu-law
+      // Decoders count whole samples of `bits` (a byte for A-law and mu-law),
+      // whatever the block size says.
+      const bool companded = format.tag == 0x0006 || format.tag == 0x0007;
+      const std::uint64_t frame = channels * (companded ? 1 : (format.bits + 7) / 8);
+      if (frame == 0) return std::nullopt;
+      return Frames{bytes / frame, frame == block};
+    }
     case 0x0002: {  // Microsoft ADPCM: a 7-byte preamble per channel, then two samples a byte
       const auto blockFrames = [&](std::uint64_t size) -> std::uint64_t {
         return size < 7 * channels ? 0 : 2 + (size - 7 * channels) * 2 / channels;
       };
-      return bytes / block * blockFrames(block) + blockFrames(bytes % block);
+      return Frames{bytes / block * blockFrames(block) + blockFrames(bytes % block)};
     }
     case 0x0011: {  // IMA ADPCM: a 4-byte preamble per channel, then 4-byte words of eight samples
       if (format.bits != 4) return std::nullopt;
       const auto blockFrames = [&](std::uint64_t size) -> std::uint64_t {
         return size < 4 * channels ? 0 : 1 + (size - 4 * channels) / (4 * channels) * 8;
       };
-      return bytes / block * blockFrames(block) + blockFrames(bytes % block);
+      return Frames{bytes / block * blockFrames(block) + blockFrames(bytes % block)};
     }
     default: return std::nullopt;
   }
@@ -79,11 +90,13 @@ std::optional<HeaderLength> WavHeaderLength(std::istream& file, std::uint64_t fi
       if (f.tag == 0xFFFE) f.tag = size >= 26 ? Little(body.data() + 24, 2) : 0;
       format = f;
     } else if (id == "data") {
-      // A size of zero or one past the end: the header lies, only a decode knows.
-      if (!format || size == 0 || at + size > fileSize) return std::nullopt;
-      const std::optional<std::uint64_t> frames = FramesIn(*format, size);
+      if (!format || at > fileSize) return std::nullopt;
+      // A size of zero or one past the end (a recorder that never wrote it, a
+      // file cut short): decoders read to the end of the file.
+      const bool told = size != 0 && at + size <= fileSize;
+      const std::optional<Frames> frames = FramesIn(*format, told ? size : fileSize - at);
       if (!frames) return std::nullopt;
-      return HeaderLength{*frames, static_cast<int>(format->rate)};
+      return HeaderLength{frames->count, static_cast<int>(format->rate), told && frames->trusted};
     }
     at += size + (size & 1);
     if (at >= fileSize) return std::nullopt;

@@ -17,13 +17,18 @@ constexpr std::uint64_t OutputFrames(std::uint64_t frames, std::uint64_t fromRat
 struct HeaderLength {
   std::uint64_t frames = 0;  // at `rate`
   int rate = 0;
+  // False when the header's sizes cannot be taken at their word (a data size
+  // of zero or past the end of the file, a block size that disagrees with the
+  // samples'): `frames` are then an estimate from the bytes the file holds,
+  // which only a decode can confirm.
+  bool trusted = true;
 };
 
 // The length of a RIFF WAVE file of `fileSize` bytes in PCM (integer, float,
 // mu-law, A-law) or in Microsoft or IMA ADPCM, from its format and the size of
-// its sound data. None when the header cannot be trusted (no data size, or one
-// past the end of the file), for other codecs, and for what is no WAV file:
-// those lengths come from a decode.
+// its sound data. None for other codecs, for what is no WAV file and for a
+// header that cannot be read (no format before the data, chunks that end past
+// the file): those lengths come from a decode.
 std::optional<HeaderLength> WavHeaderLength(std::istream& file, std::uint64_t fileSize);
 
 }  // namespace selvarune

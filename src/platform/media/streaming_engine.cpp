@@ -29,7 +29,7 @@ class StreamingEngine : public PlayEngine {
     voice_->Clear();
     source.Seek(frame);
     from_ = frame;
-    length_ = source.Length();
+    source_ = &source;
     stop_.store(false);
     failed_ = false;
     worker_ = std::thread([this, &source, finished = std::move(finished)] { Feed(source, finished); });
@@ -58,7 +58,8 @@ class StreamingEngine : public PlayEngine {
 
   std::uint64_t Position() const override {
     const std::uint64_t played = voice_ != nullptr ? voice_->PlayedFrames() : 0;
-    return std::min(length_, from_ + played);
+    // The source's length as it stands: the play may have found the real end.
+    return source_ != nullptr ? std::min(source_->Length(), from_ + played) : from_;
   }
 
  private:
@@ -99,7 +100,7 @@ class StreamingEngine : public PlayEngine {
   std::atomic<bool> stop_{false};
   bool failed_ = false;  // written by the worker before it ends, read after joining
   std::uint64_t from_ = 0;
-  std::uint64_t length_ = 0;
+  const AudioSource* source_ = nullptr;  // the one playing or last played
 };
 
 }  // namespace

@@ -16,7 +16,9 @@ class VirtualEngine : public PlayEngine {
       : timeline_(timeline), clock_(clock), rate_(static_cast<std::uint64_t>(sampleRate)) {}
 
   void Start(AudioSource& source, std::uint64_t frame, std::function<void(bool)> finished) override {
-    length_ = source.Length();
+    // Nothing is decoded on the virtual clock: where the length was only
+    // estimated, the first play checks it, so the end falls when the sound ends.
+    length_ = source.CheckedLength();
     from_ = std::min(frame, length_);
     startedAt_ = clock_.Milliseconds();
     playing_ = true;

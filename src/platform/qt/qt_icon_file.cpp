@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QString>
 
+#include <algorithm>
+
 #include "platform/atomic_file.h"
 #include "platform/regular_file.h"
 
@@ -14,6 +16,15 @@ namespace {
 
 // Icons hold a few pictures of at most 256 x 256 pixels.
 constexpr std::uint64_t kMaxIconBytes = std::uint64_t{4} << 20;
+// One picture in a few sizes and depths: past this, or past the directory
+// entries (16 bytes each, after 6) the file has room for, the count lies, and
+// the reader would try each claimed picture in turn.
+constexpr int kMostIconPictures = 32;
+
+int PicturesToTry(std::size_t fileSize, int claimed) {
+  const std::size_t room = std::min<std::size_t>(fileSize > 6 ? (fileSize - 6) / 16 : 0, kMostIconPictures);
+  return std::max(1, std::min(claimed, static_cast<int>(room)));
+}
 
 }  // namespace
 
@@ -27,7 +38,7 @@ bool ConvertIconToPng(const std::string& icon, const std::string& png) {
   reader.setDecideFormatFromContent(true);
   reader.setAllocationLimit(64);
   QImage largest;
-  const int count = std::max(reader.imageCount(), 1);
+  const int count = PicturesToTry(file.bytes.size(), reader.imageCount());
   for (int i = 0; i < count; ++i) {
     if (i > 0 && !reader.jumpToImage(i)) break;
     const QImage image = reader.read();

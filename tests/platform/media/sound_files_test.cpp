@@ -164,6 +164,21 @@ TEST_F(SoundFilesTest, WhatHoldsNoSoundIsRefusedWithItsOwnError) {
   WriteAll(Path("empty.wav"), header);
   const std::uint32_t empty = errorOf(Path("empty.wav"));
   EXPECT_TRUE(empty == kErrorNoSound || empty == kErrorUnreadableFormat) << empty;
+  // Ten million samples a second: no sound was recorded that fast, and its
+  // conversion would first build tens of megabytes of filters. Refused when read.
+  std::string fast = header + std::string(20000, '\0');
+  Put32(fast, 24, 10000000);
+  Put32(fast, 28, 20000000);
+  Put32(fast, 40, 20000);
+  WriteAll(Path("fast.wav"), fast);
+  const auto source = OpenSoundFile(Path("fast.wav"), kOutput);
+  std::vector<float> buffer(1024 * 2);
+  try {
+    source->Read(buffer.data(), 1024);
+    ADD_FAILURE() << "read";
+  } catch (const MediaError& error) {
+    EXPECT_EQ(error.Number(), kErrorUnreadableFormat);
+  }
 }
 
 }  // namespace

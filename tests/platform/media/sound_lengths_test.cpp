@@ -7,10 +7,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "platform/headless/virtual_clock.h"
+#include "platform/headless/virtual_timeline.h"
+#include "platform/media.h"
 #include "platform/media/file_audio_source.h"
+#include "platform/media/media_device_set.h"
+#include "platform/media/play_engine.h"
 #include "platform/media/sound_lengths.h"
 
 namespace selvarune {
@@ -112,18 +119,118 @@ TEST_F(SoundLengthsTest, AdpcmLengthsFollowFromTheirBlocks) {
   }
 }
 
-TEST_F(SoundLengthsTest, AHeaderThatCannotBeTrustedTellsNothing) {
+// Frames a play of the file reads to its end, at 44.1 kHz; the source's length
+// is then those frames, whatever it was at the open.
+std::uint64_t FramesReadThrough(const fs::path& file) {
+  const auto source = OpenSoundFile(file.string(), AudioFormat{44100, 2});
+  std::vector<float> buffer(4096 * 2);
+  std::uint64_t frames = 0;
+  for (std::size_t n; (n = source->Read(buffer.data(), 4096)) > 0;) frames += n;
+  EXPECT_EQ(source->Length(), frames);
+  return frames;
+}
+
+// Ten minutes whose header lies about the data: the open takes the length from
+// the header and the bytes there (it reads no more than the header and a little
+// sound), the first play checks it, and the end comes when the sound ends.
+TEST_F(SoundLengthsTest, ALyingHeaderIsCheckedAtTheFirstPlayAndTheEndComesWhenTheSoundEnds) {
+  const WavFormat pcm{1, 1, 8000, 1, 8, {}};
+  std::string coefficients;
+  for (const int pair : {256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232})
+    coefficients += Little(static_cast<std::uint32_t>(pair), 2);
+  const WavFormat ms{2, 1, 22050, 256, 4, Little(32, 2) + Little(500, 2) + Little(7, 2) + coefficients};
+  constexpr std::uint64_t kPcmBytes = 600 * 8000;
+  constexpr std::uint64_t kMsBlocks = 600 * 22050 / 500;
+  const struct {
+    const char* what;
+    WavFormat format;
+    std::uint64_t bytes;                    // of sound data in the file
+    std::optional<std::uint32_t> declared;  // none: the true size
+    std::uint64_t damagedBlocks;            // at the end, refused by the decoder
+    std::uint64_t seconds;                  // heard; 0: as a play reads it through
+  } cases[] = {
+      {"data size past the end of the file", pcm, kPcmBytes, 0xFFFFFFF0u, 0, 600},
+      {"data size zero", pcm, kPcmBytes, 0u, 0, 600},
+      {"data size half the data", pcm, kPcmBytes, kPcmBytes / 2, 0, 300},
+      {"MS ADPCM past the end, its last blocks damaged", ms, kMsBlocks * 256, 0xFFFFFFF0u, 1000, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = SparseWav("lying.wav", c.format, c.bytes);
+    {
+      std::fstream edit(file, std::ios::binary | std::ios::in | std::ios::out);
+      const std::uint64_t dataAt = fs::file_size(file) - c.bytes;
+      if (c.declared) {
+        edit.seekp(static_cast<std::streamoff>(dataAt - 4));
+        edit << Little(*c.declared, 4);
+      }
+      // Past a size smaller than the data, the sound goes on (8-bit samples
+      // near silence), which is no chunk a reader could walk.
+      if (c.declared && *c.declared > 0 && *c.declared < c.bytes) {
+        edit.seekp(static_cast<std::streamoff>(dataAt + *c.declared));
+        edit << std::string(8, '\x80');
+      }
+      // A block predictor past the six there are: the decoder refuses the block.
+      for (std::uint64_t block = kMsBlocks - c.damagedBlocks; block < kMsBlocks && c.damagedBlocks > 0; ++block) {
+        edit.seekp(static_cast<std::streamoff>(dataAt + block * 256));
+        edit.put('\x07');
+      }
+    }
+    const std::uint64_t heard = c.seconds > 0 ? c.seconds * 44100 : FramesReadThrough(file);
+    if (c.damagedBlocks > 0) {
+      EXPECT_LT(heard, OutputFrames(kMsBlocks * 500, 22050, 44100));
+    }
+
+    VirtualClock clock;
+    VirtualTimeline timeline(clock);
+    std::ostringstream transcript;
+    const auto devices = MakeHeadlessMediaDevices(timeline, clock, transcript);
+    std::optional<std::uint64_t> endedAt;
+    devices->SetEndReport([&](MediaDeviceId, MediaOutcome) { endedAt = clock.Milliseconds(); });
+    MediaDevice& device = devices->Device(MediaDeviceId::Wav);
+    const std::uint64_t before = BytesRead();
+    device.Open(file.string());
+    EXPECT_LT(BytesRead() - before, std::uint64_t{1} << 20);
+    const std::uint64_t start = clock.Milliseconds();
+    device.Play(false, true);
+    timeline.RunInOrder(clock, [&] { return endedAt.has_value(); });
+    ASSERT_TRUE(endedAt);
+    EXPECT_NEAR(static_cast<double>(*endedAt - start), static_cast<double>(PlayMilliseconds(heard, 44100)), 1.0);
+    device.Close();
+    fs::remove(file);
+  }
+}
+
+TEST_F(SoundLengthsTest, AHeaderThatCannotBeTrustedTellsAnEstimateOrNothing) {
   const auto lengthOf = [](const std::string& bytes, std::uint64_t size) {
     std::istringstream in(bytes);
     return WavHeaderLength(in, size);
   };
-  const std::string fmt = "fmt " + Little(16, 4) + Little(1, 2) + Little(1, 2) + Little(8000, 4) + Little(8000, 4) +
-                          Little(1, 2) + Little(8, 2);
+  const auto fmtOf = [](std::uint32_t blockAlign) {
+    return "fmt " + Little(16, 4) + Little(1, 2) + Little(1, 2) + Little(8000, 4) + Little(8000, 4) +
+           Little(blockAlign, 2) + Little(8, 2);
+  };
+  const std::string fmt = fmtOf(1);
   const std::string wav = "RIFF" + Little(0, 4) + "WAVE" + fmt;
   ASSERT_TRUE(lengthOf(wav + "data" + Little(100, 4), 144));
   EXPECT_EQ(lengthOf(wav + "data" + Little(100, 4), 144)->frames, 100u);
-  EXPECT_FALSE(lengthOf(wav + "data" + Little(0, 4), 144));                          // no size
-  EXPECT_FALSE(lengthOf(wav + "data" + Little(101, 4), 144));                        // past the end
+  EXPECT_TRUE(lengthOf(wav + "data" + Little(100, 4), 144)->trusted);
+  // Sizes that lie give the frames of the 100 bytes the file holds, to be checked.
+  const struct {
+    const char* what;
+    std::string header;
+  } lies[] = {
+      {"no size", wav + "data" + Little(0, 4)},
+      {"past the end", wav + "data" + Little(101, 4)},
+      {"block size of two bytes for one", "RIFF" + Little(0, 4) + "WAVE" + fmtOf(2) + "data" + Little(100, 4)},
+  };
+  for (const auto& lie : lies) {
+    SCOPED_TRACE(lie.what);
+    const auto estimate = lengthOf(lie.header, 144);
+    ASSERT_TRUE(estimate);
+    EXPECT_EQ(estimate->frames, 100u);
+    EXPECT_FALSE(estimate->trusted);
+  }
   EXPECT_FALSE(lengthOf("RIFF" + Little(0, 4) + "WAVEdata" + Little(100, 4), 120));  // no format
   EXPECT_FALSE(lengthOf("RIFX" + wav.substr(4) + "data" + Little(100, 4), 144));
   // A chunk that claims more than the file ends the walk.

@@ -266,6 +266,22 @@ TEST_F(PrinterTest, IconsBecomePngPictures) {
   EXPECT_EQ(converted.size(), QSize(16, 16));
   EXPECT_EQ(converted.pixel(8, 8), 0xFF0000FFu);
 
+  // A directory that claims every picture it can count in a file with room
+  // for one: the reader tries what the file can hold, not 65,535 pictures
+  // (each of which Qt would refuse with a warning).
+  std::string claiming = testing::FileBytes(icon);
+  claiming[4] = '\xFF';
+  claiming[5] = '\xFF';
+  std::ofstream(folder / "claiming.ico", std::ios::binary) << claiming;
+  static int warnings = 0;
+  const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {
+    ++warnings;
+  });
+  const bool claimingConverted = ConvertIconToPng((folder / "claiming.ico").string(), png.string());
+  qInstallMessageHandler(before);
+  EXPECT_TRUE(claimingConverted);
+  EXPECT_LT(warnings, 100);
+
   std::ofstream(folder / "broken.ico") << "not an icon";
   EXPECT_FALSE(ConvertIconToPng((folder / "broken.ico").string(), (folder / "broken.png").string()));
   EXPECT_FALSE(fs::exists(folder / "broken.png"));
