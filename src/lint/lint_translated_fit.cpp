@@ -71,8 +71,9 @@ void LintTranslatedFit(const Arbo& copy, const Arbo& original, const TextMeasure
     if (where.empty()) return;
     findings.push_back(EntryFinding(
         "SL801", place, entry,
-        WithArguments(SELVARUNE_TEXT("Lint", "Le texte traduit ne tient plus : %1 x %2 pixels au lieu de %3 x %4 "
-                                             "pour l'original « %5 », et %6"),
+        WithArguments(SELVARUNE_TEXT("Lint",
+                                     "Le texte traduit ne tient plus : %1 x %2 pixels au lieu de %3 x %4 "
+                                     "pour l'original « %5 », et %6"),
                       {std::to_string(after.Width()), std::to_string(after.Height()), std::to_string(before.Width()),
                        std::to_string(before.Height()), found->second->text.View(), where})));
   });

@@ -79,10 +79,12 @@ TEST(TranslatedFitTest, TheFindingNamesTheEntryBothBoxesAndTheOriginal) {
                 Piece("Nop()\nText(10,10,Oui oui oui oui,Arial,-13,10,0,0)"));
   const std::vector<Finding>& findings = fit.findings;
   ASSERT_EQ(findings.size(), 1u);
-  EXPECT_EQ(PlaceText(findings[0].place), "A - Init, entr\xE9"
-                                          "e 2");
+  EXPECT_EQ(PlaceText(findings[0].place),
+            "A - Init, entr\xE9"
+            "e 2");
   EXPECT_EQ(findings[0].line, "Text(10,10,Oui oui oui oui,Arial,-13,10,0,0)");
-  EXPECT_NE(findings[0].text.find("120 x 13 pixels au lieu de 24 x 13 pour l'original \xAB Oui \xBB"), std::string::npos)
+  EXPECT_NE(findings[0].text.find("120 x 13 pixels au lieu de 24 x 13 pour l'original \xAB Oui \xBB"),
+            std::string::npos)
       << findings[0].text;
 }
 
