@@ -1363,6 +1363,18 @@ Go on all the same?</translation>
         <source>Images qui clignotent plus de trois fois par seconde : un danger pour les visiteurs épileptiques photosensibles</source>
         <translation>Pictures flashing more than three times a second: a danger to visitors with photosensitive epilepsy</translation>
     </message>
+    <message>
+        <source>il sort de la fenêtre (%1 x %2)</source>
+        <translation>it leaves the window (%1 x %2)</translation>
+    </message>
+    <message>
+        <source>il sort de la surface N°%1, qui contenait l&apos;original</source>
+        <translation>it leaves surface No. %1, which held the original</translation>
+    </message>
+    <message>
+        <source>Le texte traduit ne tient plus : %1 x %2 pixels au lieu de %3 x %4 pour l&apos;original « %5 », et %6</source>
+        <translation>The translated text no longer fits: %1 x %2 pixels instead of %3 x %4 for the original &quot;%5&quot;, and %6</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

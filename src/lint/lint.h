@@ -14,6 +14,7 @@ namespace selvarune {
 
 class FontCatalog;
 class Paths;
+class TextMeasure;
 struct AccessNames;
 
 struct Finding {
@@ -43,6 +44,12 @@ void LintFonts(const Arbo& arbo, const FontCatalog& fonts, std::vector<Finding>&
 void LintAccess(const Arbo& arbo, const AccessNames& access, const Paths& paths, std::vector<Finding>& findings);
 // Part of the accessibility rules: large pictures flashing more than three times a second.
 void LintFlashing(const Arbo& arbo, const Paths& paths, std::vector<Finding>& findings);
+
+// A translated copy against its piece (entries matched by scene name, list and
+// place): SL801 for a Text whose box grew and now leaves the window or a zone
+// that held the original's box. Measured at the default pixels per inch.
+void LintTranslatedFit(const Arbo& copy, const Arbo& original, const TextMeasure& measure,
+                       std::vector<Finding>& findings);
 
 // A finding at an entry: its line is filled in.
 Finding EntryFinding(std::string code, const Place& place, const ActionEntry& entry, std::string text);

@@ -35,4 +35,13 @@ class TextPainter {
   virtual Rect Draw(Bitmap& target, int x, int y, std::string_view text, const TextFont& font) = 0;
 };
 
+// The box a text takes when drawn, whole (not cut to any bitmap): what the
+// analysis compares between a piece and its translated copy.
+class TextMeasure {
+ public:
+  virtual ~TextMeasure() = default;
+  // The rectangle TextPainter::Draw at (x, y) may change, before any clipping.
+  virtual Rect Box(int x, int y, std::string_view text, const TextFont& font) const = 0;
+};
+
 }  // namespace selvarune

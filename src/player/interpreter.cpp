@@ -9,6 +9,7 @@
 #include "expr/formulas_in_text.h"
 #include "expr/variables.h"
 #include "model/entry_lines.h"
+#include "model/text_font.h"
 #include "platform/application.h"
 #include "platform/display_facts.h"
 #include "platform/errors.h"
@@ -199,18 +200,7 @@ void Player::ShowPictureAction(const ActionEntry& entry) {
 
 void Player::DrawText(const ActionEntry& entry) {
   const ShortString text = SubstituteFormulas(entry.text, Formulas());
-  TextFont font;
-  if (entry.font != nullptr) {
-    const Font& f = *entry.font;
-    font.faceName = f.faceName.Str();
-    font.height = f.height;
-    if (font.height == 0) font.height = -(f.size * platform_.display.PixelsPerInch() + 36) / 72;
-    font.colour = f.colour;
-    font.bold = (f.style & kFontBold) != 0;
-    font.italic = (f.style & kFontItalic) != 0;
-    font.underline = (f.style & kFontUnderline) != 0;
-    font.strikeOut = (f.style & kFontStrikeOut) != 0;
-  }
+  const TextFont font = TextFontOf(entry.font.get(), platform_.display.PixelsPerInch());
   const int x = state_.originX + entry.number1;
   const int y = state_.originY + entry.number2;
   const Rect drawn = platform_.textPainter.Draw(window_.Surface(), x, y, text, font);

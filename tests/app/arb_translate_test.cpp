@@ -106,5 +106,35 @@ TEST_F(TranslateTest, ATranslationThatWindows1252CannotHoldIsNamedAndNothingIsWr
   EXPECT_EQ(itself.code, 2);
 }
 
+TEST_F(TranslateTest, LintOnTheTranslatedCopyTellsTheTextThatGrewOutOfItsZoneMeasuredWithThePlayersFonts) {
+  Write("piece.txt",
+        "DefArbo(320,200,A,Jeu,1)\n[A]\nInit:\nText(10,10,Jouer,Arial,-13,10,0,0)\n"
+        "Text(10,60,Quitter,Arial,-13,10,0,0)\nSurface:\nDefSurface(0,0,79,29)\nsi ClicG Nop()\n"
+        "Surface:\nDefSurface(0,50,199,79)\nsi ClicG End()\n");
+  Write("en.po",
+        "msgid \"Jouer\"\nmsgstr \"Start a brand new game\"\n"
+        "msgid \"Quitter\"\nmsgstr \"Leave the game\"\n");
+  ASSERT_EQ(Arb({"translate", In("piece.txt"), In("en.po"), In("en.txt")}).code, 0);
+
+  const Outcome told = Arb({"lint", In("en.txt"), "--original", In("piece.txt")});
+  EXPECT_EQ(told.code, 1) << told.err;
+  EXPECT_NE(told.out.find("SL801 A - Init, entrée 1 : Le texte traduit ne tient plus : "), std::string::npos)
+      << told.out;
+  EXPECT_NE(told.out.find("« Jouer », et il sort de la surface N°1, qui contenait l'original"), std::string::npos)
+      << told.out;
+  EXPECT_EQ(told.out.find("entrée 2"), std::string::npos) << told.out;
+  // "Leave the game" grew too, but its zone still holds it. The piece against
+  // itself, and the copy without its original: nothing to tell.
+  EXPECT_EQ(Arb({"lint", In("piece.txt"), "--original", In("piece.txt")}).code, 0);
+  EXPECT_EQ(Arb({"lint", In("en.txt")}).code, 0);
+
+  const Outcome missing = Arb({"lint", In("en.txt"), "--original", In("absent.txt")});
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_NE(missing.err.find("L'original de la traduction ne se lit pas : Impossible de lire le fichier"),
+            std::string::npos)
+      << missing.err;
+  EXPECT_EQ(Arb({"lint", In("en.txt"), "--original"}).code, 2);
+}
+
 }  // namespace
 }  // namespace selvarune

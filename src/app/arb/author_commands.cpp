@@ -48,11 +48,15 @@ int Lint(ArbContext& context, const std::vector<std::string>& arguments) {
   std::vector<std::string> files;
   bool json = false;
   bool accessible = false;
-  for (const std::string& word : arguments) {
+  std::string original;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& word = arguments[i];
     if (word == "--json")
       json = true;
     else if (word == "--accessible")
       accessible = true;
+    else if (word == "--original")
+      original = OptionValue(arguments, i);
     else if (word.rfind("--", 0) == 0)
       throw UsageError("unknown option " + word);
     else
@@ -73,7 +77,16 @@ int Lint(ArbContext& context, const std::vector<std::string>& arguments) {
     access = ReadAccessNamesBeside(files[0], problem);
     if (!problem.empty()) context.err << "selvarune-arb: " << problem << '\n';
   }
-  const std::vector<Finding> findings = LintArbo(arbo, LintServices{paths, context.fonts, access ? &*access : nullptr});
+  std::vector<Finding> findings = LintArbo(arbo, LintServices{paths, context.fonts, access ? &*access : nullptr});
+  if (!original.empty()) {
+    Arbo piece;
+    try {
+      ReadArboFrom(piece, original, ModelServices{readerBoxes, context.application, everyFace}, context.err);
+    } catch (const ArboError& error) {
+      throw ArboError("L'original de la traduction ne se lit pas : "_cp1252 + error.Text());
+    }
+    LintTranslatedFit(arbo, piece, ModuleTextMeasure(), findings);
+  }
   if (json) {
     PrintJson(context.out, findings);
   } else {
@@ -168,9 +181,10 @@ int CoverageCommand(ArbContext& context, const std::vector<std::string>& argumen
 
 std::vector<ArbCommand> AuthorCommands() {
   return {
-      {"lint", "FILE [--json] [--accessible]",
+      {"lint", "FILE [--json] [--accessible] [--original PIECE]",
        "analyses an arbo: what a run never does or does otherwise than written; exit 1 with findings "
-       "(--accessible: also what keeps visitors who cannot use a mouse, see or hear out)",
+       "(--accessible: also what keeps visitors who cannot use a mouse, see or hear out; --original: FILE is "
+       "a translated copy of PIECE, and its texts that no longer fit where PIECE drew them are told)",
        Lint},
       {"graph", "FILE [--format dot|svg|png] [-o OUT]", "draws the scenes and their Goto and Call jumps (Graphviz)",
        Graph},

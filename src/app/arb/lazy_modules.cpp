@@ -7,6 +7,7 @@
 
 #include "app/arb/modules/module_entries.h"
 #include "platform/errors.h"
+#include "platform/windows1252_literal.h"
 
 namespace selvarune {
 namespace {
@@ -64,6 +65,18 @@ std::string ModuleGraphRenderer::Render(std::string_view dot, GraphFormat format
   std::string bytes;
   if (render(dot.data(), dot.size(), format == GraphFormat::Png ? 1 : 0, Append, &bytes) != 0) throw ArboError(bytes);
   return bytes;
+}
+
+Rect ModuleTextMeasure::Box(int x, int y, std::string_view text, const TextFont& font) const {
+  static const auto measure =
+      reinterpret_cast<SelvaruneMeasureTextEntry>(Entry("selvarune-arb-fonts.so", kMeasureTextEntryName));
+  if (measure == nullptr) throw ArboError("La mesure des textes (Qt) n'est pas installée pour selvarune-arb"_cp1252);
+  const SelvaruneTextToMeasure asked{font.faceName.c_str(), font.height,    font.bold,   font.italic,
+                                     font.underline,        font.strikeOut, text.data(), text.size()};
+  int width = 0;
+  int height = 0;
+  measure(&asked, &width, &height);
+  return {x, y, x + width, y + height};
 }
 
 }  // namespace selvarune

@@ -1,12 +1,13 @@
 #pragma once
 // The pieces of selvarune-arb that need large libraries, loaded at their first
-// use: what this installation plays (FFmpeg, FluidSynth) and graph drawing
-// (Graphviz). Every other command starts without loading them.
+// use: what this installation plays (FFmpeg, FluidSynth), graph drawing
+// (Graphviz) and text measuring (Qt). Every other command starts without them.
 
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "platform/fonts.h"
 #include "platform/graph_renderer.h"
 #include "platform/system_facts.h"
 
@@ -25,6 +26,13 @@ int ExportWebThroughModule(const std::string& arbo, const std::string& out, cons
 class ModuleGraphRenderer : public GraphRenderer {
  public:
   std::string Render(std::string_view dot, GraphFormat format) override;
+};
+
+// Measures through the text module, with the player's text painter. Throws
+// ArboError when the module is missing.
+class ModuleTextMeasure : public TextMeasure {
+ public:
+  Rect Box(int x, int y, std::string_view text, const TextFont& font) const override;
 };
 
 }  // namespace selvarune

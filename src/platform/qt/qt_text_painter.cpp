@@ -36,6 +36,12 @@ QColor ColourFor(std::int32_t reference) {
   return reference < 0 ? QColor(0, 0, 0) : ToQColor(reference);
 }
 
+Rect BoxOf(const QFontMetrics& metrics, const QString& text, int x, int y) {
+  // Italic and bold faces may reach beyond the advance: keep a margin.
+  const int width = metrics.horizontalAdvance(text) + metrics.averageCharWidth();
+  return Rect{x, y, x + width, y + metrics.height()};
+}
+
 }  // namespace
 
 Rect QtTextPainter::Draw(Bitmap& target, int x, int y, std::string_view text, const TextFont& font) {
@@ -51,9 +57,12 @@ Rect QtTextPainter::Draw(Bitmap& target, int x, int y, std::string_view text, co
     painter.setPen(ColourFor(font.colour));
     painter.drawText(x, y + metrics.ascent(), string);
   }
-  // Italic and bold faces may reach beyond the advance: keep a margin.
-  const int width = metrics.horizontalAdvance(string) + metrics.averageCharWidth();
-  return Rect{x, y, x + width, y + metrics.height()}.Intersect(target.Bounds());
+  return BoxOf(metrics, string, x, y).Intersect(target.Bounds());
+}
+
+Rect QtTextPainter::Box(int x, int y, std::string_view text, const TextFont& font) const {
+  if (text.empty()) return {};
+  return BoxOf(QFontMetrics(FontFor(font)), QStringFrom1252(text), x, y);
 }
 
 }  // namespace selvarune

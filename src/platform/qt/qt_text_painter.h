@@ -9,9 +9,10 @@
 
 namespace selvarune {
 
-class QtTextPainter : public TextPainter {
+class QtTextPainter : public TextPainter, public TextMeasure {
  public:
   Rect Draw(Bitmap& target, int x, int y, std::string_view text, const TextFont& font) override;
+  Rect Box(int x, int y, std::string_view text, const TextFont& font) const override;
 };
 
 }  // namespace selvarune

@@ -25,4 +25,16 @@ constexpr const char* kRenderGraphEntryName = "SelvaruneRenderGraph";
 using SelvaruneExportWebEntry = int (*)(const char* arbo, const char* out, const char* programPath, int singleFile,
                                         SelvaruneTakeBytes take, void* into);
 constexpr const char* kExportWebEntryName = "SelvaruneExportWeb";
+
+// A Text action's text and font (windows-1252), measured as the player draws
+// it: the width and height of its box.
+struct SelvaruneTextToMeasure {
+  const char* faceName;
+  int height;  // pixels; negative: character height without leading
+  int bold, italic, underline, strikeOut;
+  const char* text;
+  std::size_t size;
+};
+using SelvaruneMeasureTextEntry = void (*)(const SelvaruneTextToMeasure* text, int* width, int* height);
+constexpr const char* kMeasureTextEntryName = "SelvaruneMeasureText";
 }
