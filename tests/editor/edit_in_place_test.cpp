@@ -270,5 +270,23 @@ TEST_F(EditInPlaceTest, CancelledOrUnchangedTheEntryStaysAndATriggerNotOfferedSh
   EXPECT_EQ(Lines(Menu().surfaces[0]->actions)[1], "si Every(7) Call(AIDE,,1,2,3,4)");
 }
 
+// A jump rewritten in place shows at once among the callers of the scene it
+// now leads to.
+TEST_F(EditInPlaceTest, ARewrittenJumpShowsAmongTheCallersAtOnce) {
+  auto jump = Entry(ActionKind::Goto, "");
+  jump->sceneName = "JEU";
+  Surround(Menu().term, std::move(jump));
+  QListWidget* callers = Find<QListWidget>(*form, "callerList");
+  ASSERT_EQ(callers->count(), 0);
+  DoubleClick(
+      Find<QListWidget>(*form, "finalList"), [&](QWidget*) { condition_dialog.okButton_->click(); },
+      [&](QWidget*) {
+        action_dialog.gotoSceneList_->setCurrentRow(0);
+        action_dialog.okButton_->click();
+      });
+  ASSERT_EQ(callers->count(), 1);
+  EXPECT_EQ(callers->item(0)->text(), QStringLiteral("MENU"));
+}
+
 }  // namespace
 }  // namespace selvarune::testing
