@@ -1368,12 +1368,12 @@ Go on all the same?</translation>
         <translation>it leaves the window (%1 x %2)</translation>
     </message>
     <message>
-        <source>il sort de la surface N°%1, qui contenait l&apos;original</source>
-        <translation>it leaves surface No. %1, which held the original</translation>
+        <source>il sort de la surface N°%1, qui contenait le texte source</source>
+        <translation>it leaves surface No. %1, which held the source text</translation>
     </message>
     <message>
-        <source>Le texte traduit ne tient plus : %1 x %2 pixels au lieu de %3 x %4 pour l&apos;original « %5 », et %6</source>
-        <translation>The translated text no longer fits: %1 x %2 pixels instead of %3 x %4 for the original &quot;%5&quot;, and %6</translation>
+        <source>Le texte traduit ne tient plus : %1 x %2 pixels au lieu de %3 x %4 pour le texte source « %5 », et %6</source>
+        <translation>The translated text no longer fits: %1 x %2 pixels instead of %3 x %4 for the source text &quot;%5&quot;, and %6</translation>
     </message>
 </context>
 <context>

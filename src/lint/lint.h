@@ -47,8 +47,8 @@ void LintFlashing(const Arbo& arbo, const Paths& paths, std::vector<Finding>& fi
 
 // A translated copy against its piece (entries matched by scene name, list and
 // place): SL801 for a Text whose box grew and now leaves the window or a zone
-// that held the original's box. Measured at the default pixels per inch.
-void LintTranslatedFit(const Arbo& copy, const Arbo& original, const TextMeasure& measure,
+// that held the source text's box. Measured at the default pixels per inch.
+void LintTranslatedFit(const Arbo& copy, const Arbo& source, const TextMeasure& measure,
                        std::vector<Finding>& findings);
 
 // A finding at an entry: its line is filled in.

@@ -1,6 +1,6 @@
 // A translated copy's Text actions against the piece's, matched by place: a
 // text whose box grew and now leaves the window, or a zone that held the
-// original, no longer fits where the author laid the original out.
+// source text, no longer fits where the author laid the source text out.
 #include <map>
 #include <string>
 #include <tuple>
@@ -36,17 +36,17 @@ Rect BoxOf(const ActionEntry& entry, const TextMeasure& measure) {
 }
 
 // Why the translated box no longer fits, or nothing when it still does.
-std::string WhereItLeaves(const Arbo& copy, const Scene* scene, const Rect& original, const Rect& translated) {
+std::string WhereItLeaves(const Arbo& copy, const Scene* scene, const Rect& source, const Rect& translated) {
   const Rect window{0, 0, copy.width, copy.height};
-  if (Holds(window, original) && !Holds(window, translated))
+  if (Holds(window, source) && !Holds(window, translated))
     return WithArguments(SELVARUNE_TEXT("Lint", "il sort de la fenêtre (%1 x %2)"),
                          {std::to_string(copy.width), std::to_string(copy.height)});
   if (scene == nullptr) return {};
   for (std::size_t i = 0; i < scene->surfaces.size(); ++i) {
     const Surface& s = *scene->surfaces[i];
     const Rect zone{s.x1, s.y1, s.x2 + 1, s.y2 + 1};
-    if (Holds(zone, original) && !Holds(zone, translated))
-      return WithArguments(SELVARUNE_TEXT("Lint", "il sort de la surface N°%1, qui contenait l'original"),
+    if (Holds(zone, source) && !Holds(zone, translated))
+      return WithArguments(SELVARUNE_TEXT("Lint", "il sort de la surface N°%1, qui contenait le texte source"),
                            {std::to_string(i + 1)});
   }
   return {};
@@ -54,16 +54,16 @@ std::string WhereItLeaves(const Arbo& copy, const Scene* scene, const Rect& orig
 
 }  // namespace
 
-void LintTranslatedFit(const Arbo& copy, const Arbo& original, const TextMeasure& measure,
+void LintTranslatedFit(const Arbo& copy, const Arbo& source, const TextMeasure& measure,
                        std::vector<Finding>& findings) {
-  std::map<PlaceKey, const ActionEntry*> originals;
-  ForEachEntry(original, [&](const ActionEntry& entry, const Place& place) {
-    if (entry.kind == ActionKind::Text) originals.emplace(KeyOf(place), &entry);
+  std::map<PlaceKey, const ActionEntry*> sourceTexts;
+  ForEachEntry(source, [&](const ActionEntry& entry, const Place& place) {
+    if (entry.kind == ActionKind::Text) sourceTexts.emplace(KeyOf(place), &entry);
   });
   ForEachEntry(copy, [&](const ActionEntry& entry, const Place& place) {
     if (entry.kind != ActionKind::Text) return;
-    const auto found = originals.find(KeyOf(place));
-    if (found == originals.end() || found->second->text == entry.text) return;
+    const auto found = sourceTexts.find(KeyOf(place));
+    if (found == sourceTexts.end() || found->second->text == entry.text) return;
     const Rect before = BoxOf(*found->second, measure);
     const Rect after = BoxOf(entry, measure);
     if (after.Width() <= before.Width() + kMarginPixels && after.Height() <= before.Height() + kMarginPixels) return;
@@ -73,7 +73,7 @@ void LintTranslatedFit(const Arbo& copy, const Arbo& original, const TextMeasure
         "SL801", place, entry,
         WithArguments(SELVARUNE_TEXT("Lint",
                                      "Le texte traduit ne tient plus : %1 x %2 pixels au lieu de %3 x %4 "
-                                     "pour l'original « %5 », et %6"),
+                                     "pour le texte source « %5 », et %6"),
                       {std::to_string(after.Width()), std::to_string(after.Height()), std::to_string(before.Width()),
                        std::to_string(before.Height()), found->second->text.View(), where})));
   });

@@ -116,24 +116,24 @@ TEST_F(TranslateTest, LintOnTheTranslatedCopyTellsTheTextThatGrewOutOfItsZoneMea
         "msgid \"Quitter\"\nmsgstr \"Leave the game\"\n");
   ASSERT_EQ(Arb({"translate", In("piece.txt"), In("en.po"), In("en.txt")}).code, 0);
 
-  const Outcome told = Arb({"lint", In("en.txt"), "--original", In("piece.txt")});
+  const Outcome told = Arb({"lint", In("en.txt"), "--source", In("piece.txt")});
   EXPECT_EQ(told.code, 1) << told.err;
   EXPECT_NE(told.out.find("SL801 A - Init, entrée 1 : Le texte traduit ne tient plus : "), std::string::npos)
       << told.out;
-  EXPECT_NE(told.out.find("« Jouer », et il sort de la surface N°1, qui contenait l'original"), std::string::npos)
+  EXPECT_NE(told.out.find("« Jouer », et il sort de la surface N°1, qui contenait le texte source"), std::string::npos)
       << told.out;
   EXPECT_EQ(told.out.find("entrée 2"), std::string::npos) << told.out;
   // "Leave the game" grew too, but its zone still holds it. The piece against
-  // itself, and the copy without its original: nothing to tell.
-  EXPECT_EQ(Arb({"lint", In("piece.txt"), "--original", In("piece.txt")}).code, 0);
+  // itself, and the copy without its source piece: nothing to tell.
+  EXPECT_EQ(Arb({"lint", In("piece.txt"), "--source", In("piece.txt")}).code, 0);
   EXPECT_EQ(Arb({"lint", In("en.txt")}).code, 0);
 
-  const Outcome missing = Arb({"lint", In("en.txt"), "--original", In("absent.txt")});
+  const Outcome missing = Arb({"lint", In("en.txt"), "--source", In("absent.txt")});
   EXPECT_EQ(missing.code, 2);
-  EXPECT_NE(missing.err.find("L'original de la traduction ne se lit pas : Impossible de lire le fichier"),
+  EXPECT_NE(missing.err.find("La pièce source de la traduction ne se lit pas : Impossible de lire le fichier"),
             std::string::npos)
       << missing.err;
-  EXPECT_EQ(Arb({"lint", In("en.txt"), "--original"}).code, 2);
+  EXPECT_EQ(Arb({"lint", In("en.txt"), "--source"}).code, 2);
 }
 
 }  // namespace

@@ -24,11 +24,11 @@ class LetterCountMeasure : public TextMeasure {
 // The findings' places point into the arbos: they live as long as the findings.
 struct Fit {
   Fit(const std::string& piece, const std::string& copy) {
-    testing::ReadScriptText(original, piece);
+    testing::ReadScriptText(source, piece);
     testing::ReadScriptText(translated, copy);
-    LintTranslatedFit(translated, original, LetterCountMeasure(), findings);
+    LintTranslatedFit(translated, source, LetterCountMeasure(), findings);
   }
-  Arbo original, translated;
+  Arbo source, translated;
   std::vector<Finding> findings;
 };
 
@@ -48,13 +48,13 @@ TEST(TranslatedFitTest, ATextIsToldOnlyWhenItGrewOutOfTheWindowOrOfAZoneThatHeld
   const Case cases[] = {
       {"past its zone", Piece(in), Piece("Text(10,10,Oui oui oui oui,Arial,-13,10,0,0)"),
        "il sort de la surface N\xB0"
-       "1, qui contenait l'original"},
+       "1, qui contenait le texte source"},
       {"grown within the margin", Piece(in), Piece("Text(10,10,Yes,Arial,-13,10,0,0)"), nullptr},
       {"grown but still in its zone", Piece(in), Piece("Text(10,10,Oui, oui,Arial,-13,10,0,0)"), nullptr},
       {"taller out of its zone", Piece(in), Piece("Text(10,10,Yes,Arial,-25,19,0,0)"), "surface N\xB0"},
       {"out of the window", Piece("Text(120,50,Fin,Arial,-13,10,0,0)"),
        Piece("Text(120,50,Fin de la partie,Arial,-13,10,0,0)"), "il sort de la fen\xEAtre (200 x 100)"},
-      {"the original already outside", Piece("Text(190,50,Fin,Arial,-13,10,0,0)"),
+      {"the source text already outside", Piece("Text(190,50,Fin,Arial,-13,10,0,0)"),
        Piece("Text(190,50,Fin de la partie,Arial,-13,10,0,0)"), nullptr},
       {"the arbo's global list, out of the window", Piece(in, "si Clavier(13) Text(150,0,Aide,Arial,-13,10,0,0)"),
        Piece(in, "si Clavier(13) Text(150,0,Au secours,Arial,-13,10,0,0)"), "fen\xEAtre"},
@@ -74,7 +74,7 @@ TEST(TranslatedFitTest, ATextIsToldOnlyWhenItGrewOutOfTheWindowOrOfAZoneThatHeld
   }
 }
 
-TEST(TranslatedFitTest, TheFindingNamesTheEntryBothBoxesAndTheOriginal) {
+TEST(TranslatedFitTest, TheFindingNamesTheEntryBothBoxesAndTheSourceText) {
   const Fit fit(Piece("Nop()\nText(10,10,Oui,Arial,-13,10,0,0)"),
                 Piece("Nop()\nText(10,10,Oui oui oui oui,Arial,-13,10,0,0)"));
   const std::vector<Finding>& findings = fit.findings;
@@ -83,7 +83,7 @@ TEST(TranslatedFitTest, TheFindingNamesTheEntryBothBoxesAndTheOriginal) {
             "A - Init, entr\xE9"
             "e 2");
   EXPECT_EQ(findings[0].line, "Text(10,10,Oui oui oui oui,Arial,-13,10,0,0)");
-  EXPECT_NE(findings[0].text.find("120 x 13 pixels au lieu de 24 x 13 pour l'original \xAB Oui \xBB"),
+  EXPECT_NE(findings[0].text.find("120 x 13 pixels au lieu de 24 x 13 pour le texte source \xAB Oui \xBB"),
             std::string::npos)
       << findings[0].text;
 }

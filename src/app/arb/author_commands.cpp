@@ -48,15 +48,15 @@ int Lint(ArbContext& context, const std::vector<std::string>& arguments) {
   std::vector<std::string> files;
   bool json = false;
   bool accessible = false;
-  std::string original;
+  std::string source;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& word = arguments[i];
     if (word == "--json")
       json = true;
     else if (word == "--accessible")
       accessible = true;
-    else if (word == "--original")
-      original = OptionValue(arguments, i);
+    else if (word == "--source")
+      source = OptionValue(arguments, i);
     else if (word.rfind("--", 0) == 0)
       throw UsageError("unknown option " + word);
     else
@@ -78,12 +78,12 @@ int Lint(ArbContext& context, const std::vector<std::string>& arguments) {
     if (!problem.empty()) context.err << "selvarune-arb: " << problem << '\n';
   }
   std::vector<Finding> findings = LintArbo(arbo, LintServices{paths, context.fonts, access ? &*access : nullptr});
-  if (!original.empty()) {
+  if (!source.empty()) {
     Arbo piece;
     try {
-      ReadArboFrom(piece, original, ModelServices{readerBoxes, context.application, everyFace}, context.err);
+      ReadArboFrom(piece, source, ModelServices{readerBoxes, context.application, everyFace}, context.err);
     } catch (const ArboError& error) {
-      throw ArboError("L'original de la traduction ne se lit pas : "_cp1252 + error.Text());
+      throw ArboError("La pièce source de la traduction ne se lit pas : "_cp1252 + error.Text());
     }
     LintTranslatedFit(arbo, piece, ModuleTextMeasure(), findings);
   }
@@ -181,9 +181,9 @@ int CoverageCommand(ArbContext& context, const std::vector<std::string>& argumen
 
 std::vector<ArbCommand> AuthorCommands() {
   return {
-      {"lint", "FILE [--json] [--accessible] [--original PIECE]",
+      {"lint", "FILE [--json] [--accessible] [--source PIECE]",
        "analyses an arbo: what a run never does or does otherwise than written; exit 1 with findings "
-       "(--accessible: also what keeps visitors who cannot use a mouse, see or hear out; --original: FILE is "
+       "(--accessible: also what keeps visitors who cannot use a mouse, see or hear out; --source: FILE is "
        "a translated copy of PIECE, and its texts that no longer fit where PIECE drew them are told)",
        Lint},
       {"graph", "FILE [--format dot|svg|png] [-o OUT]", "draws the scenes and their Goto and Call jumps (Graphviz)",

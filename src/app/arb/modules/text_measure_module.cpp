@@ -1,5 +1,5 @@
 // The module of text measuring: the player's Qt text painter, so that lint
-// measures a text exactly as a run draws it. Only lint --original loads it.
+// measures a text exactly as a run draws it. Only lint --source loads it.
 
 #include <QByteArray>
 #include <QGuiApplication>
