@@ -21,7 +21,8 @@ std::filesystem::path MediaModuleOf(const std::filesystem::path& runtimeFile) {
   namespace fs = std::filesystem;
   const fs::path folder = runtimeFile.parent_path();
   std::error_code error;
-  for (const fs::path& file : {folder / kMediaModuleName, folder / ".." / SELVARUNE_MODULE_FOLDER / kMediaModuleName}) {
+  for (const fs::path& file :
+       {folder / kRunMediaModuleName, folder / ".." / SELVARUNE_MODULE_FOLDER / kRunMediaModuleName}) {
     if (fs::is_regular_file(file, error)) return file;
   }
   return {};

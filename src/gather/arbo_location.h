@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/arbo.h"
+#include "platform/run_media_module.h"
 
 namespace selvarune {
 
@@ -19,8 +20,6 @@ ArboLocation LocateArbo(const Arbo& arbo);
 // The run-only player that a gathering copies: "selvarune-run" in the folder of
 // the running program (given as its full path).
 std::filesystem::path RuntimeFileBeside(std::string_view programPath);
-
-inline constexpr std::string_view kMediaModuleName = "selvarune-run-media.so";
 
 // The media module the player loads at its first sound or video
 // ("selvarune-run-media.so"), found beside the player or in the module folder

@@ -195,7 +195,7 @@ class Planner {
     plan_.readme = exeFolder_ / std::string(kReadmeName);
     std::vector<fs::path> made = {plan_.executable, plan_.arboFile, plan_.readme};
     if (!plan_.mediaModule.empty()) {
-      plan_.mediaModuleCopy = exeFolder_ / kMediaModuleName;
+      plan_.mediaModuleCopy = exeFolder_ / kRunMediaModuleName;
       made.push_back(plan_.mediaModuleCopy);
     }
     if (request_.options.autorun) {

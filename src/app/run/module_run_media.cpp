@@ -7,6 +7,7 @@
 #include "app/run/run_media.h"
 #include "platform/errors.h"
 #include "platform/interface_texts.h"
+#include "platform/run_media_module.h"
 #include "platform/windows1252.h"
 
 namespace selvarune {
@@ -29,8 +30,8 @@ const RunMedia& ModuleRunMedia() {
   // Beside the program (the build tree), then the module folder of an
   // installation beside it, then the installed one (a gathered copy's player).
   for (const fs::path& file :
-       {folder / "selvarune-run-media.so", folder / ".." / SELVARUNE_MODULE_FOLDER / "selvarune-run-media.so",
-        fs::path(SELVARUNE_INSTALLED_MODULE_FOLDER) / "selvarune-run-media.so"}) {
+       {folder / kRunMediaModuleName, folder / ".." / SELVARUNE_MODULE_FOLDER / kRunMediaModuleName,
+        fs::path(SELVARUNE_INSTALLED_MODULE_FOLDER) / kRunMediaModuleName}) {
     if (!fs::exists(file, error)) continue;
     // Loaded once for the process: the handle is never closed.
     void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -45,7 +46,7 @@ const RunMedia& ModuleRunMedia() {
     }
   }
   throw ArboError(WithArguments(SELVARUNE_TEXT("Media", "Le module multimédia (%1) ne se charge pas : %2"),
-                                {"selvarune-run-media.so", failure}));
+                                {std::string(kRunMediaModuleName), failure}));
 }
 
 }  // namespace selvarune
