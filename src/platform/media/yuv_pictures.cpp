@@ -1,0 +1,153 @@
+#include "platform/media/yuv_pictures.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libavutil/pixfmt.h>
+#include <libswscale/swscale.h>
+}
+
+namespace selvarune {
+namespace {
+
+// libswscale's 16-bit fixed-point factors: each channel is
+// (sample * 8 - offset) * factor / 65536, added with saturation.
+struct Factors {
+  std::int16_t luma;
+  std::int16_t lumaOffset;
+  std::int16_t redFromV;
+  std::int16_t blueFromU;
+  std::int16_t greenFromV;
+  std::int16_t greenFromU;
+};
+
+constexpr std::int16_t kChromaOffset = 128 << 3;
+
+// A 16.16 value scaled up, kept to 16 bits as libswscale rounds it.
+std::int16_t Rounded(std::int64_t scaled) {
+  return static_cast<std::int16_t>(std::clamp<std::int64_t>((scaled + (1 << 15)) >> 16, -32768, 32767));
+}
+
+Factors FactorsFor(bool fullRange) {
+  // libswscale's default (BT.601) table: red from V, blue from U, green from U and V.
+  const int* table = sws_getCoefficients(SWS_CS_DEFAULT);
+  std::int64_t red = table[0];
+  std::int64_t blue = table[1];
+  std::int64_t greenU = -table[2];
+  std::int64_t greenV = -table[3];
+  std::int64_t luma = 1 << 16;
+  std::int64_t lumaOffset = 0;
+  if (fullRange) {
+    for (std::int64_t* chroma : {&red, &blue, &greenU, &greenV}) *chroma = *chroma * 224 / 255;
+  } else {
+    luma = luma * 255 / 219;
+    lumaOffset = std::int64_t{16} << 16;
+  }
+  return {Rounded(luma << 13), Rounded(lumaOffset << 3), Rounded(red << 13),
+          Rounded(blue << 13), Rounded(greenV << 13),     Rounded(greenU << 13)};
+}
+
+std::int16_t HighHalf(int a, int b) { return static_cast<std::int16_t>((a * b) >> 16); }
+int Saturated(int a, int b) { return std::clamp(a + b, -32768, 32767); }
+Pixel Byte(int v) { return static_cast<Pixel>(std::clamp(v, 0, 255)); }
+
+Pixel YuvPixel(const Factors& f, int y, int u, int v) {
+  const int luma = HighHalf(static_cast<std::int16_t>((y << 3) - f.lumaOffset), f.luma);
+  const int cu = (u << 3) - kChromaOffset;
+  const int cv = (v << 3) - kChromaOffset;
+  const int green = Saturated(HighHalf(cu, f.greenFromU), HighHalf(cv, f.greenFromV));
+  return kBlack | Byte(Saturated(luma, HighHalf(cv, f.redFromV))) << 16 | Byte(Saturated(luma, green)) << 8 |
+         Byte(Saturated(luma, HighHalf(cu, f.blueFromU)));
+}
+
+void YuvRow(const Factors& f, const std::uint8_t* y, const std::uint8_t* u, const std::uint8_t* v, Pixel* out,
+            int from, int to) {
+  for (int x = from; x < to; ++x) out[x] = YuvPixel(f, y[x], u[x >> 1], v[x >> 1]);
+}
+
+#if defined(__x86_64__)
+// Eight chroma samples, each doubled for the two pixels it covers, times eight.
+__attribute__((target("avx2"))) inline __m256i ChromaTimesEight(const std::uint8_t* samples) {
+  const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples));
+  return _mm256_slli_epi16(_mm256_cvtepu8_epi16(_mm_unpacklo_epi8(eight, eight)), 3);
+}
+
+// Sixteen pixels a step in 16-bit lanes, each chroma sample doubled.
+__attribute__((target("avx2"))) void YuvRowAvx2(const Factors& f, const std::uint8_t* y, const std::uint8_t* u,
+                                                const std::uint8_t* v, Pixel* out, int count) {
+  const __m256i luma = _mm256_set1_epi16(f.luma);
+  const __m256i lumaOffset = _mm256_set1_epi16(f.lumaOffset);
+  const __m256i chromaOffset = _mm256_set1_epi16(kChromaOffset);
+  const __m256i redFromV = _mm256_set1_epi16(f.redFromV);
+  const __m256i blueFromU = _mm256_set1_epi16(f.blueFromU);
+  const __m256i greenFromV = _mm256_set1_epi16(f.greenFromV);
+  const __m256i greenFromU = _mm256_set1_epi16(f.greenFromU);
+  const __m256i opaque = _mm256_set1_epi16(255);
+  // Within each half, eight bytes of one channel then eight of the other, into pairs.
+  const __m256i pairs = _mm256_setr_epi8(0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 0, 8, 1, 9, 2, 10, 3,
+                                         11, 4, 12, 5, 13, 6, 14, 7, 15);
+  int x = 0;
+  for (; x + 16 <= count; x += 16) {
+    const __m256i samples = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y + x)));
+    const __m256i l = _mm256_mulhi_epi16(_mm256_sub_epi16(_mm256_slli_epi16(samples, 3), lumaOffset), luma);
+    const __m256i cu = _mm256_sub_epi16(ChromaTimesEight(u + x / 2), chromaOffset);
+    const __m256i cv = _mm256_sub_epi16(ChromaTimesEight(v + x / 2), chromaOffset);
+    const __m256i green = _mm256_adds_epi16(_mm256_mulhi_epi16(cu, greenFromU), _mm256_mulhi_epi16(cv, greenFromV));
+    const __m256i b = _mm256_adds_epi16(l, _mm256_mulhi_epi16(cu, blueFromU));
+    const __m256i r = _mm256_adds_epi16(l, _mm256_mulhi_epi16(cv, redFromV));
+    const __m256i g = _mm256_adds_epi16(l, green);
+    const __m256i blueGreen = _mm256_shuffle_epi8(_mm256_packus_epi16(b, g), pairs);
+    const __m256i redAlpha = _mm256_shuffle_epi8(_mm256_packus_epi16(r, opaque), pairs);
+    // Pixels 0-3 and 8-11, then 4-7 and 12-15: put back in order.
+    const __m256i low = _mm256_unpacklo_epi16(blueGreen, redAlpha);
+    const __m256i high = _mm256_unpackhi_epi16(blueGreen, redAlpha);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_permute2x128_si256(low, high, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x + 8), _mm256_permute2x128_si256(low, high, 0x31));
+  }
+  YuvRow(f, y, u, v, out, x, count);
+}
+#endif
+
+// libswscale's x86 converter goes by steps of eight pixels rounded down, at
+// least sixteen, and leaves the columns past them as they were: pictures of
+// such widths have always shown them so.
+int ColumnsWritten(int width) { return std::min(width, std::max(16, ((width & ~7) + 15) & ~15)); }
+
+}  // namespace
+
+bool ConvertYuvPicture(const AVFrame& frame, Bitmap& picture) {
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  const auto format = static_cast<AVPixelFormat>(frame.format);
+  const bool halfHeight = format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P;
+  const bool fullHeight = format == AV_PIX_FMT_YUV422P || format == AV_PIX_FMT_YUVJ422P;
+  if (!avx2 || !(halfHeight || fullHeight)) return false;
+  if (frame.width <= 0 || frame.height <= 0 || frame.height % 2 != 0) return false;
+  if (frame.data[0] == nullptr || frame.data[1] == nullptr || frame.data[2] == nullptr) return false;
+  static const Factors limited = FactorsFor(false);
+  static const Factors full = FactorsFor(true);
+  const Factors& f = format == AV_PIX_FMT_YUVJ420P || format == AV_PIX_FMT_YUVJ422P ? full : limited;
+  if (picture.Width() != frame.width || picture.Height() != frame.height) picture.Resize(frame.width, frame.height);
+  const int columns = ColumnsWritten(frame.width);
+  for (int row = 0; row < frame.height; ++row) {
+    const std::ptrdiff_t chromaRow = halfHeight ? row >> 1 : row;
+    YuvRowAvx2(f, frame.data[0] + static_cast<std::ptrdiff_t>(row) * frame.linesize[0],
+               frame.data[1] + chromaRow * frame.linesize[1], frame.data[2] + chromaRow * frame.linesize[2],
+               picture.Row(row), columns);
+  }
+  return true;
+#else
+  (void)frame;
+  (void)picture;
+  return false;
+#endif
+}
+
+}  // namespace selvarune
