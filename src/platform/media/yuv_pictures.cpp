@@ -51,7 +51,7 @@ Factors FactorsFor(bool fullRange) {
     lumaOffset = std::int64_t{16} << 16;
   }
   return {Rounded(luma << 13), Rounded(lumaOffset << 3), Rounded(red << 13),
-          Rounded(blue << 13), Rounded(greenV << 13),     Rounded(greenU << 13)};
+          Rounded(blue << 13), Rounded(greenV << 13),    Rounded(greenU << 13)};
 }
 
 std::int16_t HighHalf(int a, int b) { return static_cast<std::int16_t>((a * b) >> 16); }
@@ -67,19 +67,49 @@ Pixel YuvPixel(const Factors& f, int y, int u, int v) {
          Byte(Saturated(luma, HighHalf(cu, f.blueFromU)));
 }
 
-void YuvRow(const Factors& f, const std::uint8_t* y, const std::uint8_t* u, const std::uint8_t* v, Pixel* out,
-            int from, int to) {
+void YuvRow(const Factors& f, const std::uint8_t* y, const std::uint8_t* u, const std::uint8_t* v, Pixel* out, int from,
+            int to) {
   for (int x = from; x < to; ++x) out[x] = YuvPixel(f, y[x], u[x >> 1], v[x >> 1]);
 }
 
 #if defined(__x86_64__)
-// Eight chroma samples, each doubled for the two pixels it covers, times eight.
-__attribute__((target("avx2"))) inline __m256i ChromaTimesEight(const std::uint8_t* samples) {
-  const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(samples));
-  return _mm256_slli_epi16(_mm256_cvtepu8_epi16(_mm_unpacklo_epi8(eight, eight)), 3);
+// The loop below keeps sixteen pixels in a register in the order 0-3, 8-11
+// in its low half and 4-7, 12-15 in its high half: the last interleavings
+// then give them in order, with no shuffle across the halves.
+
+// Sixteen luma samples in that order, widened to 16 bits, times eight.
+__attribute__((target("avx2"))) inline __m256i Widened(const std::uint8_t* samples) {
+  const __m256i order = _mm256_setr_epi8(0, -1, 1, -1, 2, -1, 3, -1, 8, -1, 9, -1, 10, -1, 11, -1, 4, -1, 5, -1, 6, -1,
+                                         7, -1, 12, -1, 13, -1, 14, -1, 15, -1);
+  const __m256i bytes = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(samples)));
+  return _mm256_slli_epi16(_mm256_shuffle_epi8(bytes, order), 3);
 }
 
-// Sixteen pixels a step in 16-bit lanes, each chroma sample doubled.
+// Sixteen chroma samples (for 32 pixels), widened and times eight, in the
+// order 0, 1, 4, 5, 8, 9, 12, 13 | 2, 3, 6, 7, 10, 11, 14, 15: each half's
+// first four, doubled, go with pixels 0-15 in the order above, its last four
+// with pixels 16-31.
+__attribute__((target("avx2"))) inline __m256i Chroma(const std::uint8_t* samples) {
+  const __m256i order = _mm256_setr_epi8(0, -1, 1, -1, 4, -1, 5, -1, 8, -1, 9, -1, 12, -1, 13, -1, 2, -1, 3, -1, 6, -1,
+                                         7, -1, 10, -1, 11, -1, 14, -1, 15, -1);
+  const __m256i bytes = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(samples)));
+  return _mm256_slli_epi16(_mm256_shuffle_epi8(bytes, order), 3);
+}
+
+// Sixteen pixels from their luma and chroma terms, stored in order.
+__attribute__((target("avx2"))) inline void StoreSixteen(__m256i luma, __m256i blue, __m256i red, __m256i green,
+                                                         Pixel* out) {
+  const __m256i opaque = _mm256_set1_epi16(255);
+  const __m256i blueRed = _mm256_packus_epi16(_mm256_adds_epi16(luma, blue), _mm256_adds_epi16(luma, red));
+  const __m256i greenAlpha = _mm256_packus_epi16(_mm256_adds_epi16(luma, green), opaque);
+  const __m256i blueGreen = _mm256_unpacklo_epi8(blueRed, greenAlpha);
+  const __m256i redAlpha = _mm256_unpackhi_epi8(blueRed, greenAlpha);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_unpacklo_epi16(blueGreen, redAlpha));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8), _mm256_unpackhi_epi16(blueGreen, redAlpha));
+}
+
+// Thirty-two pixels a step in 16-bit lanes; the chroma terms are worked out
+// once for the sixteen samples, then doubled for the two pixels of each.
 __attribute__((target("avx2"))) void YuvRowAvx2(const Factors& f, const std::uint8_t* y, const std::uint8_t* u,
                                                 const std::uint8_t* v, Pixel* out, int count) {
   const __m256i luma = _mm256_set1_epi16(f.luma);
@@ -89,27 +119,19 @@ __attribute__((target("avx2"))) void YuvRowAvx2(const Factors& f, const std::uin
   const __m256i blueFromU = _mm256_set1_epi16(f.blueFromU);
   const __m256i greenFromV = _mm256_set1_epi16(f.greenFromV);
   const __m256i greenFromU = _mm256_set1_epi16(f.greenFromU);
-  const __m256i opaque = _mm256_set1_epi16(255);
-  // Within each half, eight bytes of one channel then eight of the other, into pairs.
-  const __m256i pairs = _mm256_setr_epi8(0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 0, 8, 1, 9, 2, 10, 3,
-                                         11, 4, 12, 5, 13, 6, 14, 7, 15);
   int x = 0;
-  for (; x + 16 <= count; x += 16) {
-    const __m256i samples = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y + x)));
-    const __m256i l = _mm256_mulhi_epi16(_mm256_sub_epi16(_mm256_slli_epi16(samples, 3), lumaOffset), luma);
-    const __m256i cu = _mm256_sub_epi16(ChromaTimesEight(u + x / 2), chromaOffset);
-    const __m256i cv = _mm256_sub_epi16(ChromaTimesEight(v + x / 2), chromaOffset);
+  for (; x + 32 <= count; x += 32) {
+    const __m256i first = _mm256_mulhi_epi16(_mm256_sub_epi16(Widened(y + x), lumaOffset), luma);
+    const __m256i second = _mm256_mulhi_epi16(_mm256_sub_epi16(Widened(y + x + 16), lumaOffset), luma);
+    const __m256i cu = _mm256_sub_epi16(Chroma(u + x / 2), chromaOffset);
+    const __m256i cv = _mm256_sub_epi16(Chroma(v + x / 2), chromaOffset);
+    const __m256i blue = _mm256_mulhi_epi16(cu, blueFromU);
+    const __m256i red = _mm256_mulhi_epi16(cv, redFromV);
     const __m256i green = _mm256_adds_epi16(_mm256_mulhi_epi16(cu, greenFromU), _mm256_mulhi_epi16(cv, greenFromV));
-    const __m256i b = _mm256_adds_epi16(l, _mm256_mulhi_epi16(cu, blueFromU));
-    const __m256i r = _mm256_adds_epi16(l, _mm256_mulhi_epi16(cv, redFromV));
-    const __m256i g = _mm256_adds_epi16(l, green);
-    const __m256i blueGreen = _mm256_shuffle_epi8(_mm256_packus_epi16(b, g), pairs);
-    const __m256i redAlpha = _mm256_shuffle_epi8(_mm256_packus_epi16(r, opaque), pairs);
-    // Pixels 0-3 and 8-11, then 4-7 and 12-15: put back in order.
-    const __m256i low = _mm256_unpacklo_epi16(blueGreen, redAlpha);
-    const __m256i high = _mm256_unpackhi_epi16(blueGreen, redAlpha);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_permute2x128_si256(low, high, 0x20));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x + 8), _mm256_permute2x128_si256(low, high, 0x31));
+    StoreSixteen(first, _mm256_unpacklo_epi16(blue, blue), _mm256_unpacklo_epi16(red, red),
+                 _mm256_unpacklo_epi16(green, green), out + x);
+    StoreSixteen(second, _mm256_unpackhi_epi16(blue, blue), _mm256_unpackhi_epi16(red, red),
+                 _mm256_unpackhi_epi16(green, green), out + x + 16);
   }
   YuvRow(f, y, u, v, out, x, count);
 }
