@@ -126,8 +126,9 @@ fs::path Cinepak(const std::string& size, int seconds, bool sound) { return Vide
 double SecondsSince(Wall::time_point start) { return std::chrono::duration<double>(Wall::now() - start).count(); }
 
 // ffmpeg's own times for decoding the whole file, the best of three each.
+// The folder is shared by every run of the bench: the report is this process's own.
 FfmpegTimes FfmpegDecodeTimes(const fs::path& file) {
-  const fs::path errors = Folder() / "ffmpeg_errors.txt";
+  const fs::path errors = Folder() / ("ffmpeg_errors_" + std::to_string(::getpid()) + ".txt");
   FfmpegTimes best{1e9, 1e9};
   for (int i = 0; i < 3; ++i) {
     Run({"ffmpeg", "-benchmark", "-i", file.string(), "-f", "null", "-"}, errors);
