@@ -7,6 +7,9 @@
 //   counter ratio (ffmpeg's own time for `ffmpeg -benchmark -i F -f null -`,
 //   its start left out, best of three, over ours) at least 0.9, and
 //   cpu_ratio (the same with processor times) too;
+//   BM_YuvConversion/<converter>: one 640 x 480 Motion JPEG picture (4:2:0,
+//   full range) into our pixels by our loop and by libswscale set up as the
+//   decoder set it up before, which tells which of the two the decoder should use;
 //   BM_Cinepak640x480AgainstFfmpeg: the same through the worker's queue, every
 //   picture asked for in turn, ratio at least 0.8;
 //   BM_Qt320x240VideoCpu: the counter cpu_percent of the process while a
@@ -28,6 +31,12 @@
 #include "bench_support.h"
 #include "platform/media/video_decoder.h"
 #include "platform/media/video_stream.h"
+#include "platform/media/yuv_pictures.h"
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libswscale/swscale.h>
+}
 
 #ifdef SELVARUNE_BENCH_QT
 #include <QApplication>
@@ -240,6 +249,54 @@ const bool kRegistered = [] {
   }
   return true;
 }();
+
+// A 640 x 480 picture of Motion JPEG's usual kind, every sample different.
+struct YuvPicture {
+  YuvPicture() : luma(640 * 480), u(320 * 240), v(320 * 240) {
+    for (std::size_t i = 0; i < luma.size(); ++i) luma[i] = static_cast<std::uint8_t>(i * 7 + i / 640);
+    for (std::size_t i = 0; i < u.size(); ++i) {
+      u[i] = static_cast<std::uint8_t>(i * 3);
+      v[i] = static_cast<std::uint8_t>(i * 5 + 1);
+    }
+    frame.format = AV_PIX_FMT_YUVJ420P;
+    frame.width = 640;
+    frame.height = 480;
+    frame.data[0] = luma.data();
+    frame.data[1] = u.data();
+    frame.data[2] = v.data();
+    frame.linesize[0] = 640;
+    frame.linesize[1] = frame.linesize[2] = 320;
+  }
+  std::vector<std::uint8_t> luma, u, v;
+  AVFrame frame{};
+};
+
+void BM_YuvConversion(benchmark::State& state, bool ours) {
+  YuvPicture yuv;
+  Bitmap picture(640, 480);
+  SwsContext* scaler =
+      sws_getContext(640, 480, AV_PIX_FMT_YUV420P, 640, 480, AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
+  const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
+  sws_setColorspaceDetails(scaler, coefficients, 1, coefficients, 1, 0, 1 << 16, 1 << 16);
+  std::uint8_t* planes[4] = {reinterpret_cast<std::uint8_t*>(picture.Data()), nullptr, nullptr, nullptr};
+  int strides[4] = {640 * 4, 0, 0, 0};
+  if (ours && !ConvertYuvPicture(yuv.frame, picture)) {
+    state.SkipWithError("no AVX2: libswscale converts");
+    sws_freeContext(scaler);
+    return;
+  }
+  for (auto _ : state) {
+    if (ours) {
+      ConvertYuvPicture(yuv.frame, picture);
+    } else {
+      sws_scale(scaler, yuv.frame.data, yuv.frame.linesize, 0, 480, planes, strides);
+    }
+    benchmark::DoNotOptimize(picture.Data());
+  }
+  sws_freeContext(scaler);
+}
+BENCHMARK_CAPTURE(BM_YuvConversion, ours, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_YuvConversion, libswscale, false)->Unit(benchmark::kMicrosecond);
 
 #ifdef SELVARUNE_BENCH_QT
 // Plays the video to its end in a run window and reports the process's CPU over that time.
