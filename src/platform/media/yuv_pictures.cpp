@@ -137,32 +137,44 @@ __attribute__((target("avx2"))) void YuvRowAvx2(const Factors& f, const std::uin
 }
 #endif
 
-// libswscale's x86 converter goes by steps of eight pixels rounded down, at
-// least sixteen, and leaves the columns past them as they were: pictures of
-// such widths have always shown them so.
-int ColumnsWritten(int width) { return std::min(width, std::max(16, ((width & ~7) + 15) & ~15)); }
+// How far libswscale's x86 converter goes in each row: by steps of sixteen
+// pixels over the width rounded down to eight, at least one step. The
+// columns past that keep what they held (pictures of such widths have always
+// shown them so); the pixels past the width run into the next row, or past
+// the last row's end.
+int ColumnsReached(int width) { return std::max(16, ((width & ~7) + 15) & ~15); }
 
 }  // namespace
 
 bool ConvertYuvPicture(const AVFrame& frame, Bitmap& picture) {
 #if defined(__x86_64__)
   static const bool avx2 = __builtin_cpu_supports("avx2");
+  static const bool ssse3 = __builtin_cpu_supports("ssse3");
   const auto format = static_cast<AVPixelFormat>(frame.format);
   const bool halfHeight = format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P;
   const bool fullHeight = format == AV_PIX_FMT_YUV422P || format == AV_PIX_FMT_YUVJ422P;
-  if (!avx2 || !(halfHeight || fullHeight)) return false;
+  if (!(halfHeight || fullHeight)) return false;
   if (frame.width <= 0 || frame.height <= 0 || frame.height % 2 != 0) return false;
   if (frame.data[0] == nullptr || frame.data[1] == nullptr || frame.data[2] == nullptr) return false;
+  // Without AVX2 libswscale's own x86 converter is as fast as ours, but where
+  // it would write past the picture's end the plain loop gives its pixels.
+  const bool pastTheEnd = ColumnsReached(frame.width) > frame.width;
+  if (!avx2 && !(ssse3 && pastTheEnd)) return false;
   static const Factors limited = FactorsFor(false);
   static const Factors full = FactorsFor(true);
   const Factors& f = format == AV_PIX_FMT_YUVJ420P || format == AV_PIX_FMT_YUVJ422P ? full : limited;
   if (picture.Width() != frame.width || picture.Height() != frame.height) picture.Resize(frame.width, frame.height);
-  const int columns = ColumnsWritten(frame.width);
+  const int columns = std::min(frame.width, ColumnsReached(frame.width));
   for (int row = 0; row < frame.height; ++row) {
     const std::ptrdiff_t chromaRow = halfHeight ? row >> 1 : row;
-    YuvRowAvx2(f, frame.data[0] + static_cast<std::ptrdiff_t>(row) * frame.linesize[0],
-               frame.data[1] + chromaRow * frame.linesize[1], frame.data[2] + chromaRow * frame.linesize[2],
-               picture.Row(row), columns);
+    const std::uint8_t* y = frame.data[0] + static_cast<std::ptrdiff_t>(row) * frame.linesize[0];
+    const std::uint8_t* u = frame.data[1] + chromaRow * frame.linesize[1];
+    const std::uint8_t* v = frame.data[2] + chromaRow * frame.linesize[2];
+    if (avx2) {
+      YuvRowAvx2(f, y, u, v, picture.Row(row), columns);
+    } else {
+      YuvRow(f, y, u, v, picture.Row(row), 0, columns);
+    }
   }
   return true;
 #else

@@ -2,8 +2,8 @@
 // Planar YUV 4:2:0 and 4:2:2 pictures (Motion JPEG, MPEG) turned into our
 // pixels with the arithmetic of libswscale's own x86 converter, so that the
 // pixels are the ones libswscale gives, in half its time with AVX2. Other
-// formats, odd heights (which libswscale scales instead) and machines without
-// AVX2 are left to libswscale.
+// formats, odd heights (which libswscale scales instead) and, on machines
+// without AVX2, the widths libswscale converts safely are left to it.
 
 #include "platform/bitmap.h"
 
