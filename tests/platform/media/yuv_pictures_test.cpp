@@ -82,8 +82,8 @@ const AVPixelFormat kFormats[] = {AV_PIX_FMT_YUV420P, AV_PIX_FMT_YUVJ420P, AV_PI
 // libswscale leaves unwritten included.
 TEST(YuvPictures, RandomPicturesMatchLibswscale) {
   std::mt19937 random(23);
-  const int sizes[][2] = {{640, 480}, {1, 2},  {7, 2},  {8, 4},  {15, 2},  {16, 2},
-                          {17, 4},    {24, 2}, {30, 6}, {33, 2}, {100, 4}, {641, 2}};
+  const int sizes[][2] = {{640, 480}, {1, 2},  {7, 2},  {8, 4},  {15, 2},  {16, 2}, {17, 4},
+                          {24, 2},    {30, 6}, {33, 2}, {56, 2}, {100, 4}, {641, 2}};
   for (const AVPixelFormat format : kFormats) {
     for (const auto& size : sizes) {
       SCOPED_TRACE(testing::Message() << format << " " << size[0] << "x" << size[1]);
