@@ -156,8 +156,8 @@ bool ConvertYuvPicture(const AVFrame& frame, Bitmap& picture) {
   if (!(halfHeight || fullHeight)) return false;
   if (frame.width <= 0 || frame.height <= 0 || frame.height % 2 != 0) return false;
   if (frame.data[0] == nullptr || frame.data[1] == nullptr || frame.data[2] == nullptr) return false;
-  // Without AVX2 libswscale's own x86 converter is as fast as ours, but where
-  // it would write past the picture's end the plain loop gives its pixels.
+  // Without AVX2 libswscale's converter is the faster, but where it would
+  // write past the picture's end the plain loop gives the same pixels.
   const bool pastTheEnd = ColumnsReached(frame.width) > frame.width;
   if (!avx2 && !(ssse3 && pastTheEnd)) return false;
   static const Factors limited = FactorsFor(false);
