@@ -5,7 +5,8 @@
 //   Video 1, QuickTime Animation, RPZA, SMC, Motion JPEG, raw), 300 pictures
 //   at 640 x 480, decoded and converted into our pixels on one thread; the
 //   counter ratio (ffmpeg's own time for `ffmpeg -benchmark -i F -f null -`,
-//   its start left out, best of three, over ours) at least 0.9, and
+//   its start left out, best of five runs taking turns with ours, over ours)
+//   at least 0.9, and
 //   cpu_ratio (the same with processor times) too;
 //   BM_YuvConversion/<converter>: one 640 x 480 Motion JPEG picture (4:2:0,
 //   full range) into our pixels by our loop and by libswscale set up as the
@@ -134,12 +135,12 @@ fs::path Cinepak(const std::string& size, int seconds, bool sound) { return Vide
 
 double SecondsSince(Wall::time_point start) { return std::chrono::duration<double>(Wall::now() - start).count(); }
 
-// ffmpeg's own times for decoding the whole file, the best of three each.
+// ffmpeg's own times for decoding the whole file, the best of `runs`.
 // The folder is shared by every run of the bench: the report is this process's own.
-FfmpegTimes FfmpegDecodeTimes(const fs::path& file) {
+FfmpegTimes FfmpegDecodeTimes(const fs::path& file, int runs = 3) {
   const fs::path errors = Folder() / ("ffmpeg_errors_" + std::to_string(::getpid()) + ".txt");
   FfmpegTimes best{1e9, 1e9};
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < runs; ++i) {
     Run({"ffmpeg", "-benchmark", "-i", file.string(), "-f", "null", "-"}, errors);
     const FfmpegTimes times = FfmpegOwnTimes(errors);
     best = {std::min(best.real, times.real), std::min(best.cpu, times.cpu)};
@@ -201,12 +202,18 @@ void DecodeAgainstFfmpeg(benchmark::State& state, const Codec& codec, bool conve
     state.SkipWithError("ffmpeg could not make the video");
     return;
   }
-  const FfmpegTimes ffmpeg = FfmpegDecodeTimes(file);
+  FfmpegTimes ffmpeg{1e9, 1e9};
   double ours = 1e9;
   double oursCpu = 1e9;
   double open = 1e9;
   std::int64_t pictures = 0;
   for (auto _ : state) {
+    // ffmpeg's runs and ours take turns, so that the other work of a busy
+    // machine weighs on both alike; the best of each is kept.
+    state.PauseTiming();
+    const FfmpegTimes once = FfmpegDecodeTimes(file, 1);
+    ffmpeg = {std::min(ffmpeg.real, once.real), std::min(ffmpeg.cpu, once.cpu)};
+    state.ResumeTiming();
     const Wall::time_point opening = Wall::now();
     auto decoder = VideoDecoder::Open(file.string(), nullptr);
     if (!decoder) {
@@ -241,11 +248,11 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark((std::string("BM_DecodeAgainstFfmpeg/") + codec.name).c_str(),
                                  [&codec](benchmark::State& state) { DecodeAgainstFfmpeg(state, codec, true); })
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+        ->Iterations(5);
     benchmark::RegisterBenchmark((std::string("BM_DecodeOnly/") + codec.name).c_str(),
                                  [&codec](benchmark::State& state) { DecodeAgainstFfmpeg(state, codec, false); })
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+        ->Iterations(5);
   }
   return true;
 }();
