@@ -1,8 +1,8 @@
 #pragma once
 // The uncompressed pictures (24-bit and 15-bit RGB) of an indexed AVI file,
-// read straight from the file at the places its index gives and converted
-// into our pixels: the demuxer's copy of every picture into a packet is
-// skipped. The rows are laid out as libavcodec's rawvideo decoder laid out the
+// converted into our pixels straight from a guarded mapping of the file at the
+// places its index gives: the demuxer's copy of every picture into a packet is
+// skipped (a read into a buffer of ours when the file cannot be mapped). The rows are laid out as libavcodec's rawvideo decoder laid out the
 // first picture (bottom-up or not, padded or not), so the pixels and the times
 // are the decoder's. Any file it has a doubt about stays with the demuxer.
 // One thread at a time.
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/media/guarded_file_mapping.h"
 #include "platform/regular_file.h"
 
 struct AVFormatContext;
@@ -42,8 +43,11 @@ class RawPictureFile {
     std::int64_t pts;
   };
   explicit RawPictureFile(RegularFile file) : file_(std::move(file)) {}
+  // The picture whose bytes are at `bytes` into `picture`, already at its size.
+  void Convert(const std::uint8_t* bytes, Bitmap& picture) const;
 
   RegularFile file_;
+  std::unique_ptr<GuardedFileMapping> mapping_;
   std::vector<Entry> entries_;  // the pictures with bytes, in order
   std::size_t next_ = 0;
   std::int64_t duration_ = 0;
@@ -53,7 +57,7 @@ class RawPictureFile {
   int pixelFormat_ = 0;  // libavutil's
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint8_t> bytes_;  // the picture being converted
+  std::vector<std::uint8_t> bytes_;  // the picture being converted, without a mapping
 };
 
 }  // namespace selvarune
