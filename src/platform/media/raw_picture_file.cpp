@@ -76,9 +76,7 @@ std::unique_ptr<RawPictureFile> RawPictureFile::Open(AVFormatContext& format, in
     return nullptr;
   AVStream& stream = *format.streams[track];
   const int count = avformat_index_get_entries_count(&stream);
-  // An index short of the pictures the header counts (a file cut short, an
-  // index the demuxer built only as far as it has read) is not trusted.
-  if (count <= 0 || stream.nb_frames != count) return nullptr;
+  if (count <= 0 || stream.nb_frames <= 0) return nullptr;
   auto file = RegularFile::Open(path);
   if (!file) return nullptr;
   std::unique_ptr<RawPictureFile> raw(new RawPictureFile(std::move(*file)));
@@ -94,7 +92,12 @@ std::unique_ptr<RawPictureFile> RawPictureFile::Open(AVFormatContext& format, in
     if (entry->size != raw->size_) return nullptr;
     raw->entries_.push_back({entry->pos, entry->timestamp});
   }
-  if (raw->entries_.empty()) return nullptr;
+  // An index short of the pictures the header counts (a file cut short, an
+  // index the demuxer built only as far as it has read) is not trusted. The
+  // empty chunks of dropped pictures are left out of it, but they count in
+  // the chunks' times.
+  const AVIndexEntry* last = avformat_index_get_entry(&stream, count - 1);
+  if (raw->entries_.empty() || (count != stream.nb_frames && last->timestamp + 1 != stream.nb_frames)) return nullptr;
 
   readPacket = true;
   const PacketPointer first = NextPacket(format, track);
