@@ -207,7 +207,7 @@ void DecodeAgainstFfmpeg(benchmark::State& state, const Codec& codec, bool conve
     VideoFrame frame;
     pictures = 0;
     while (decoder->Next(frame)) {
-      if (converted) decoder->Picture(picture);
+      if (converted) decoder->Picture(picture, 0);
       ++pictures;
     }
     benchmark::DoNotOptimize(picture.Data());

@@ -134,6 +134,8 @@ __attribute__((target("avx2"))) void Rgb555RowAvx2(const std::uint8_t* in, Pixel
 }
 #endif
 
+}  // namespace
+
 // Four indices read at once: the lookups of one word overlap.
 void Pal8Row(const std::uint8_t* in, Pixel* out, int width, const Pixel* palette) {
   int x = 0;
@@ -149,7 +151,11 @@ void Pal8Row(const std::uint8_t* in, Pixel* out, int width, const Pixel* palette
   for (; x < width; ++x) out[x] = palette[in[x]];
 }
 
-}  // namespace
+void OpaquePalette(const AVFrame& frame, Pixel* palette) {
+  // FFmpeg's palette entries are native 0xAARRGGBB; old palettes leave alpha at zero.
+  const auto* entries = reinterpret_cast<const std::uint32_t*>(frame.data[1]);
+  for (int i = 0; i < 256; ++i) palette[i] = kBlack | entries[i];
+}
 
 void MakeOpaque(Pixel* pixels, std::size_t count) {
   std::size_t i = 0;
@@ -191,10 +197,8 @@ bool ConvertPackedPicture(const AVFrame& frame, Bitmap& picture) {
       break;
     }
     case AV_PIX_FMT_PAL8: {
-      // FFmpeg's palette entries are native 0xAARRGGBB; old palettes leave alpha at zero.
       Pixel palette[256];
-      const auto* entries = reinterpret_cast<const std::uint32_t*>(frame.data[1]);
-      for (int i = 0; i < 256; ++i) palette[i] = kBlack | entries[i];
+      OpaquePalette(frame, palette);
       EachRow(frame, picture,
               [width, &palette](const std::uint8_t* in, Pixel* out) { Pal8Row(in, out, width, palette); });
       break;

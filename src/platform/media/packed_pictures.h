@@ -5,6 +5,7 @@
 // formats are left to one.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/bitmap.h"
 
@@ -15,6 +16,11 @@ namespace selvarune {
 // Fills `picture` (resized to the frame's size) and says true, or says false
 // when the frame's format is not one of these.
 bool ConvertPackedPicture(const AVFrame& frame, Bitmap& picture);
+
+// `width` palette indices into our pixels through `palette`, already opaque.
+void Pal8Row(const std::uint8_t* in, Pixel* out, int width, const Pixel* palette);
+// A PAL8 frame's 256 palette entries as opaque pixels.
+void OpaquePalette(const AVFrame& frame, Pixel* palette);
 
 // Sets the alpha byte of every pixel.
 void MakeOpaque(Pixel* pixels, std::size_t count);

@@ -53,8 +53,9 @@ class VideoStream {
   static constexpr std::size_t kDepth = 3;
 
   void Work();
-  // A picture to decode into: one made before that nobody holds any more, or a new one.
-  std::shared_ptr<Bitmap> SparePicture();  // on the worker
+  // A picture to decode into: one made before that nobody holds any more, or
+  // a new one; `kept` is its number among those kept, -1 for one not kept.
+  std::shared_ptr<Bitmap> SparePicture(int* kept);  // on the worker
   std::int64_t Passed() const;             // under the lock
   void Take(std::int64_t time);            // under the lock
 
