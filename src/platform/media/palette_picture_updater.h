@@ -35,25 +35,22 @@ class PalettePictureUpdater {
   struct Kept {
     const Pixel* pixels = nullptr;  // where the bitmap's pixels were: a resized one moved
     bool whole = true;              // converted whole at its next call
-    std::vector<std::uint64_t> stale;  // one bit per group changed since it was filled
+    // One bit per group changed since it was filled; each row's bits start a word of their own.
+    std::vector<std::uint64_t> stale;
   };
 
-  // Compares the frame with the indices seen last, keeping its own, and
-  // marks the groups that changed stale in every followed bitmap. Each row's
-  // bits start a word of their own.
-  void MarkChanges(const AVFrame& frame);
-
-  // The pixels of each stale group.
-  void ConvertStale(const AVFrame& frame, Bitmap& picture, const std::vector<std::uint64_t>& stale,
-                    const Pixel* palette) const;
-  void ConvertStaleAvx2(const AVFrame& frame, Bitmap& picture, const std::vector<std::uint64_t>& stale,
-                        const Pixel* palette) const;
+  // Takes the frame's size and palette; a new one makes every bitmap whole.
+  void Follow(const AVFrame& frame);
+  // Compares the frame with the indices seen last, row by row, keeping its
+  // own, and marks the groups that changed stale in every followed bitmap;
+  // the `target` bitmap's stale groups are converted into `picture` on the way.
+  void Update(const AVFrame& frame, Bitmap& picture, Kept* target);
 
   int width_ = 0;
   int height_ = 0;
   std::size_t wordsPerRow_ = 0;
   std::vector<std::uint8_t> indices_;  // the last frame's, rows packed
-  std::vector<std::uint64_t> changed_;  // the groups MarkChanges found changed
+  std::vector<std::uint64_t> changed_;  // the groups of the row Update compares that changed
   std::array<std::uint32_t, 256> palette_{};
   std::array<Kept, kKept> kept_;
 };
