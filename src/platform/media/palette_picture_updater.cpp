@@ -36,25 +36,33 @@ void MarkTail(const std::uint8_t* row, std::uint8_t* last, int x, int width, std
 }
 
 // Sets one bit in the zeroed `bits` for each group of `row` whose indices
-// differ from `last`, four groups (32 indices) at a time, and makes `last` the row.
-// Branch-free: which groups changed is too irregular to predict.
-void MarkRow(const std::uint8_t* row, std::uint8_t* last, int width, std::uint64_t* bits) {
+// differ from `last`, and makes `last` the row. `changed(row, last)` tells
+// which of four groups (32 indices) changed and copies them. Branch-free:
+// which groups changed is too irregular to predict; the bits of a word
+// gather in a register, as through memory each step would wait for the one before.
+template <class Changed>
+__attribute__((always_inline)) inline void MarkRowWith(const std::uint8_t* row, std::uint8_t* last, int width,
+                                                       std::uint64_t* bits, Changed changed) {
+  constexpr int kWord = 64 * kGroup;
   int x = 0;
-  // The bits of a word gather in a register: through memory, each step
-  // would wait for the one before.
-  std::uint64_t word = 0;
-  for (; x + 4 * kGroup <= width; x += 4 * kGroup) {
-    std::uint64_t changed = 0;
-    for (int g = 0; g < 4; ++g) changed |= std::uint64_t{Eight(row + x + g * kGroup) != Eight(last + x + g * kGroup)} << g;
-    std::memcpy(last + x, row + x, 4 * kGroup);
-    word |= changed << (x / kGroup % 64);
-    if ((x / kGroup + 4) % 64 == 0) {
-      bits[x / (64 * kGroup)] = word;
-      word = 0;
-    }
+  for (; x + kWord <= width; x += kWord) {
+    std::uint64_t word = 0;
+    for (int g = 0; g < 64; g += 4) word |= changed(row + x + g * kGroup, last + x + g * kGroup) << g;
+    bits[x / kWord] = word;
   }
-  if (x % (64 * kGroup) != 0) bits[x / (64 * kGroup)] = word;
+  std::uint64_t word = 0;
+  for (; x + 4 * kGroup <= width; x += 4 * kGroup) word |= changed(row + x, last + x) << (x / kGroup % 64);
+  if (x % kWord != 0) bits[x / kWord] = word;
   MarkTail(row, last, x, width, bits);
+}
+
+void MarkRow(const std::uint8_t* row, std::uint8_t* last, int width, std::uint64_t* bits) {
+  MarkRowWith(row, last, width, bits, [](const std::uint8_t* now, std::uint8_t* before) {
+    std::uint64_t changed = 0;
+    for (int g = 0; g < 4; ++g) changed |= std::uint64_t{Eight(now + g * kGroup) != Eight(before + g * kGroup)} << g;
+    std::memcpy(before, now, 4 * kGroup);
+    return changed;
+  });
 }
 
 // The pixels of each group of the row whose bit is set.
@@ -95,27 +103,16 @@ __attribute__((target("avx2"))) void ConvertGroupsAvx2(const std::uint8_t* row, 
 
 __attribute__((target("avx2"))) void MarkRowAvx2(const std::uint8_t* row, std::uint8_t* last, int width,
                                                  std::uint64_t* bits) {
-  int x = 0;
-  // The bits of a word gather in a register: through memory, each step
-  // would wait for the one before.
-  std::uint64_t word = 0;
-  for (; x + 4 * kGroup <= width; x += 4 * kGroup) {
-    const __m256i now = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
-    auto* before = reinterpret_cast<__m256i*>(last + x);
-    const __m256i same = _mm256_cmpeq_epi64(now, _mm256_loadu_si256(before));
-    const auto changed = static_cast<std::uint64_t>(~_mm256_movemask_pd(_mm256_castsi256_pd(same)) & 15);
-    _mm256_storeu_si256(before, now);
-    word |= changed << (x / kGroup % 64);
-    if ((x / kGroup + 4) % 64 == 0) {
-      bits[x / (64 * kGroup)] = word;
-      word = 0;
-    }
-  }
-  if (x % (64 * kGroup) != 0) bits[x / (64 * kGroup)] = word;
-  // The rest in plain code: it must not follow these 256-bit registers
-  // without their upper halves cleared.
+  MarkRowWith(row, last, width, bits,
+              [](const std::uint8_t* now, std::uint8_t* before) __attribute__((target("avx2"))) {
+                const __m256i indices = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(now));
+                auto* kept = reinterpret_cast<__m256i*>(before);
+                const __m256i same = _mm256_cmpeq_epi64(indices, _mm256_loadu_si256(kept));
+                _mm256_storeu_si256(kept, indices);
+                return static_cast<std::uint64_t>(~_mm256_movemask_pd(_mm256_castsi256_pd(same)) & 15);
+              });
+  // Before the plain code that follows, these 256-bit registers' upper halves cleared.
   _mm256_zeroupper();
-  MarkTail(row, last, x, width, bits);
 }
 #endif
 

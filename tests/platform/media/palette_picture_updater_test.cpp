@@ -51,9 +51,9 @@ struct PalettePicture {
 // Pictures that change a little or a lot, into two followed bitmaps and one
 // of unknown contents, each checked against a whole conversion: a group left
 // stale, a bit on the wrong pixel or a palette kept too long shows. Widths
-// end inside a group, inside a compared run, and past a word of bits.
+// end inside a group, inside a compared run, at and past a word of bits.
 TEST(PalettePictureUpdater, EveryPictureIsWhatAWholeConversionGives) {
-  for (const int width : {37, 64, 600}) {
+  for (const int width : {37, 64, 512, 600}) {
     SCOPED_TRACE(testing::Message() << "width " << width);
     const int height = 5;
     PalettePicture source(width, height);
