@@ -134,8 +134,6 @@ __attribute__((target("avx2"))) void Rgb555RowAvx2(const std::uint8_t* in, Pixel
 }
 #endif
 
-}  // namespace
-
 // Four indices read at once: the lookups of one word overlap.
 void Pal8Row(const std::uint8_t* in, Pixel* out, int width, const Pixel* palette) {
   int x = 0;
@@ -150,6 +148,8 @@ void Pal8Row(const std::uint8_t* in, Pixel* out, int width, const Pixel* palette
   }
   for (; x < width; ++x) out[x] = palette[in[x]];
 }
+
+}  // namespace
 
 void OpaquePalette(const AVFrame& frame, Pixel* palette) {
   // FFmpeg's palette entries are native 0xAARRGGBB; old palettes leave alpha at zero.

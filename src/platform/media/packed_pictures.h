@@ -5,7 +5,6 @@
 // formats are left to one.
 
 #include <cstddef>
-#include <cstdint>
 
 #include "platform/bitmap.h"
 
@@ -17,8 +16,6 @@ namespace selvarune {
 // when the frame's format is not one of these.
 bool ConvertPackedPicture(const AVFrame& frame, Bitmap& picture);
 
-// `width` palette indices into our pixels through `palette`, already opaque.
-void Pal8Row(const std::uint8_t* in, Pixel* out, int width, const Pixel* palette);
 // A PAL8 frame's 256 palette entries as opaque pixels.
 void OpaquePalette(const AVFrame& frame, Pixel* palette);
 

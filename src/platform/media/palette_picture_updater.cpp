@@ -18,6 +18,7 @@ namespace selvarune {
 namespace {
 
 constexpr int kGroup = PalettePictureUpdater::kGroup;
+static_assert(kGroup == 8, "a group is read as one 64-bit word");
 
 std::uint64_t Eight(const std::uint8_t* at) {
   std::uint64_t value = 0;
@@ -25,7 +26,7 @@ std::uint64_t Eight(const std::uint8_t* at) {
   return value;
 }
 
-// The groups from `x` to the end of a row shorter than four groups.
+// The last groups of a row from `x`, fewer than four.
 void MarkTail(const std::uint8_t* row, std::uint8_t* last, int x, int width, std::uint64_t* bits) {
   for (; x < width; x += kGroup) {
     const auto count = static_cast<std::size_t>(std::min(kGroup, width - x));
@@ -37,7 +38,8 @@ void MarkTail(const std::uint8_t* row, std::uint8_t* last, int x, int width, std
 
 // Sets one bit in the zeroed `bits` for each group of `row` whose indices
 // differ from `last`, and makes `last` the row. `changed(row, last)` tells
-// which of four groups (32 indices) changed and copies them. Branch-free:
+// which of four groups (32 indices) changed, one bit each, and copies the
+// 32 indices over. Branch-free:
 // which groups changed is too irregular to predict; the bits of a word
 // gather in a register, as through memory each step would wait for the one before.
 template <class Changed>
