@@ -8,6 +8,7 @@
 #include "platform/media/packed_pictures.h"
 #include "platform/media/palette_picture_updater.h"
 #include "platform/media/regular_file_input.h"
+#include "platform/media/yuv_pictures.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -135,7 +136,9 @@ struct VideoDecoder::Impl {
   }
 
   void Convert(Bitmap& picture) {
-    if (decoded->width == width && decoded->height == height && ConvertPackedPicture(*decoded, picture)) return;
+    if (decoded->width == width && decoded->height == height &&
+        (ConvertPackedPicture(*decoded, picture) || ConvertYuvPicture(*decoded, picture)))
+      return;
     auto source = static_cast<AVPixelFormat>(decoded->format);
     // Motion JPEG's full-range formats are the plain ones with the range told
     // apart: the converter's fast paths take only those.
