@@ -92,12 +92,15 @@ __attribute__((target("avx2"))) void ConvertGroupsAvx2(const std::uint8_t* row, 
         for (int i = x; i < width; ++i) out[i] = palette[row[i]];
         continue;
       }
-      const std::uint8_t* in = row + x;
-      const __m128i low = _mm_setr_epi32(static_cast<int>(palette[in[0]]), static_cast<int>(palette[in[1]]),
-                                         static_cast<int>(palette[in[2]]), static_cast<int>(palette[in[3]]));
-      const __m128i high = _mm_setr_epi32(static_cast<int>(palette[in[4]]), static_cast<int>(palette[in[5]]),
-                                          static_cast<int>(palette[in[6]]), static_cast<int>(palette[in[7]]));
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_set_m128i(high, low));
+      // One load of the eight indices, taken apart in registers: the load
+      // ports, not the arithmetic, were what held the lookups back.
+      const std::uint64_t indices = Eight(row + x);
+      const auto low = static_cast<std::uint32_t>(indices);
+      const auto high = static_cast<std::uint32_t>(indices >> 32);
+      const auto at = [palette](std::uint32_t four, int byte) { return static_cast<int>(palette[four >> (8 * byte) & 255]); };
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
+                          _mm256_set_m128i(_mm_setr_epi32(at(high, 0), at(high, 1), at(high, 2), at(high, 3)),
+                                           _mm_setr_epi32(at(low, 0), at(low, 1), at(low, 2), at(low, 3))));
     }
   }
   _mm256_zeroupper();
