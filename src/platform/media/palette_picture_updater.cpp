@@ -167,35 +167,46 @@ void PalettePictureUpdater::Follow(const AVFrame& frame) {
 }
 
 void PalettePictureUpdater::Update(const AVFrame& frame, Bitmap& picture, Kept* target) {
-#if defined(__x86_64__)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-#endif
   Pixel palette[256];
   if (target != nullptr) OpaquePalette(frame, palette);
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) {
+    UpdateAvx2(frame, picture, target, palette);
+    return;
+  }
+#endif
+  UpdateRows(frame, picture, target, MarkRow, [palette](const std::uint8_t* row, Pixel* out, int width,
+                                                        const std::uint64_t* bits, std::size_t words) {
+    ConvertGroups(row, out, width, bits, words, palette);
+  });
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"), flatten)) void PalettePictureUpdater::UpdateAvx2(const AVFrame& frame,
+                                                                                Bitmap& picture, Kept* target,
+                                                                                const Pixel* palette) {
+  UpdateRows(frame, picture, target, MarkRowAvx2,
+             [palette](const std::uint8_t* row, Pixel* out, int width, const std::uint64_t* bits, std::size_t words)
+                 __attribute__((target("avx2"))) { ConvertGroupsAvx2(row, out, width, bits, words, palette); });
+}
+#endif
+
+template <class Mark, class ConvertRow>
+void PalettePictureUpdater::UpdateRows(const AVFrame& frame, Bitmap& picture, Kept* target, Mark mark,
+                                       ConvertRow convert) {
   for (int y = 0; y < height_; ++y) {
     const std::uint8_t* row = frame.data[0] + static_cast<std::ptrdiff_t>(y) * frame.linesize[0];
-    std::uint8_t* last = indices_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
     std::fill(changed_.begin(), changed_.end(), 0);
-#if defined(__x86_64__)
-    if (avx2) {
-      MarkRowAvx2(row, last, width_, changed_.data());
-    } else
-#endif
-      MarkRow(row, last, width_, changed_.data());
+    mark(row, indices_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_), width_,
+         changed_.data());
     const std::size_t first = static_cast<std::size_t>(y) * wordsPerRow_;
     for (Kept& slot : kept_) {
       if (slot.whole) continue;
       for (std::size_t word = 0; word < wordsPerRow_; ++word) slot.stale[first + word] |= changed_[word];
     }
     // While the row is at hand: the groups the target held stale, now with these.
-    if (target == nullptr) continue;
-#if defined(__x86_64__)
-    if (avx2) {
-      ConvertGroupsAvx2(row, picture.Row(y), width_, target->stale.data() + first, wordsPerRow_, palette);
-      continue;
-    }
-#endif
-    ConvertGroups(row, picture.Row(y), width_, target->stale.data() + first, wordsPerRow_, palette);
+    if (target != nullptr) convert(row, picture.Row(y), width_, target->stale.data() + first, wordsPerRow_);
   }
 }
 

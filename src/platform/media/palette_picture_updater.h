@@ -45,6 +45,10 @@ class PalettePictureUpdater {
   // own, and marks the groups that changed stale in every followed bitmap;
   // the `target` bitmap's stale groups are converted into `picture` on the way.
   void Update(const AVFrame& frame, Bitmap& picture, Kept* target);
+  void UpdateAvx2(const AVFrame& frame, Bitmap& picture, Kept* target, const Pixel* palette);
+  // Update's rows, each marked by `mark` and converted by `convert`.
+  template <class Mark, class ConvertRow>
+  void UpdateRows(const AVFrame& frame, Bitmap& picture, Kept* target, Mark mark, ConvertRow convert);
 
   int width_ = 0;
   int height_ = 0;
