@@ -38,10 +38,10 @@ void MarkTail(const std::uint8_t* row, std::uint8_t* last, int x, int width, std
 
 // Sets one bit in the zeroed `bits` for each group of `row` whose indices
 // differ from `last`, and makes `last` the row. `changed(row, last)` tells
-// which of four groups (32 indices) changed, one bit each, and copies the
-// 32 indices over. Branch-free:
-// which groups changed is too irregular to predict; the bits of a word
-// gather in a register, as through memory each step would wait for the one before.
+// which of four groups (32 indices) changed, one bit each, and copies the 32
+// indices over. Branch-free, as which groups changed is too irregular to
+// predict; the bits of a word gather in a register, as through memory each
+// step would wait for the one before.
 template <class Changed>
 __attribute__((always_inline)) inline void MarkRowWith(const std::uint8_t* row, std::uint8_t* last, int width,
                                                        std::uint64_t* bits, Changed changed) {
@@ -97,27 +97,26 @@ __attribute__((target("avx2"))) void ConvertGroupsAvx2(const std::uint8_t* row, 
       const std::uint64_t indices = Eight(row + x);
       const auto low = static_cast<std::uint32_t>(indices);
       const auto high = static_cast<std::uint32_t>(indices >> 32);
-      const auto at = [palette](std::uint32_t four, int byte) { return static_cast<int>(palette[four >> (8 * byte) & 255]); };
+      const auto at = [palette](std::uint32_t four, int byte) {
+        return static_cast<int>(palette[four >> (8 * byte) & 255]);
+      };
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
                           _mm256_set_m128i(_mm_setr_epi32(at(high, 0), at(high, 1), at(high, 2), at(high, 3)),
                                            _mm_setr_epi32(at(low, 0), at(low, 1), at(low, 2), at(low, 3))));
     }
   }
-  _mm256_zeroupper();
 }
 
 __attribute__((target("avx2"))) void MarkRowAvx2(const std::uint8_t* row, std::uint8_t* last, int width,
                                                  std::uint64_t* bits) {
-  MarkRowWith(row, last, width, bits,
-              [](const std::uint8_t* now, std::uint8_t* before) __attribute__((target("avx2"))) {
-                const __m256i indices = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(now));
-                auto* kept = reinterpret_cast<__m256i*>(before);
-                const __m256i same = _mm256_cmpeq_epi64(indices, _mm256_loadu_si256(kept));
-                _mm256_storeu_si256(kept, indices);
-                return static_cast<std::uint64_t>(~_mm256_movemask_pd(_mm256_castsi256_pd(same)) & 15);
-              });
-  // Before the plain code that follows, these 256-bit registers' upper halves cleared.
-  _mm256_zeroupper();
+  MarkRowWith(
+      row, last, width, bits, [](const std::uint8_t* now, std::uint8_t* before) __attribute__((target("avx2"))) {
+        const __m256i indices = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(now));
+        auto* kept = reinterpret_cast<__m256i*>(before);
+        const __m256i same = _mm256_cmpeq_epi64(indices, _mm256_loadu_si256(kept));
+        _mm256_storeu_si256(kept, indices);
+        return static_cast<std::uint64_t>(~_mm256_movemask_pd(_mm256_castsi256_pd(same)) & 15);
+      });
 }
 #endif
 
@@ -176,19 +175,19 @@ void PalettePictureUpdater::Update(const AVFrame& frame, Bitmap& picture, Kept* 
     return;
   }
 #endif
-  UpdateRows(frame, picture, target, MarkRow, [palette](const std::uint8_t* row, Pixel* out, int width,
-                                                        const std::uint64_t* bits, std::size_t words) {
-    ConvertGroups(row, out, width, bits, words, palette);
-  });
+  UpdateRows(frame, picture, target, MarkRow,
+             [palette](const std::uint8_t* row, Pixel* out, int width, const std::uint64_t* bits, std::size_t words) {
+               ConvertGroups(row, out, width, bits, words, palette);
+             });
 }
 
 #if defined(__x86_64__)
-__attribute__((target("avx2"), flatten)) void PalettePictureUpdater::UpdateAvx2(const AVFrame& frame,
-                                                                                Bitmap& picture, Kept* target,
-                                                                                const Pixel* palette) {
-  UpdateRows(frame, picture, target, MarkRowAvx2,
-             [palette](const std::uint8_t* row, Pixel* out, int width, const std::uint64_t* bits, std::size_t words)
-                 __attribute__((target("avx2"))) { ConvertGroupsAvx2(row, out, width, bits, words, palette); });
+__attribute__((target("avx2"), flatten)) void PalettePictureUpdater::UpdateAvx2(const AVFrame& frame, Bitmap& picture,
+                                                                                Kept* target, const Pixel* palette) {
+  UpdateRows(
+      frame, picture, target, MarkRowAvx2,
+      [palette](const std::uint8_t* row, Pixel* out, int width, const std::uint64_t* bits, std::size_t words)
+          __attribute__((target("avx2"))) { ConvertGroupsAvx2(row, out, width, bits, words, palette); });
 }
 #endif
 

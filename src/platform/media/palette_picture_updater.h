@@ -53,7 +53,7 @@ class PalettePictureUpdater {
   int width_ = 0;
   int height_ = 0;
   std::size_t wordsPerRow_ = 0;
-  std::vector<std::uint8_t> indices_;  // the last frame's, rows packed
+  std::vector<std::uint8_t> indices_;   // the last frame's, rows packed
   std::vector<std::uint64_t> changed_;  // the groups of the row Update compares that changed
   std::array<std::uint32_t, 256> palette_{};
   std::array<Kept, kKept> kept_;

@@ -62,7 +62,8 @@ TEST(PalettePictureUpdater, EveryPictureIsWhatAWholeConversionGives) {
     const auto scatter = [&](int count) {
       for (int i = 0; i < count; ++i) {
         source.At(static_cast<int>(random() % static_cast<unsigned>(width)),
-                  static_cast<int>(random() % static_cast<unsigned>(height))) ^= static_cast<std::uint8_t>(random() | 1);
+                  static_cast<int>(random() % static_cast<unsigned>(height))) ^=
+            static_cast<std::uint8_t>(random() | 1);
       }
     };
     struct Step {
