@@ -49,6 +49,7 @@ __attribute__((always_inline)) inline void MarkRowWith(const std::uint8_t* row, 
   int x = 0;
   for (; x + kWord <= width; x += kWord) {
     std::uint64_t word = 0;
+#pragma GCC unroll 16
     for (int g = 0; g < 64; g += 4) word |= changed(row + x + g * kGroup, last + x + g * kGroup) << g;
     bits[x / kWord] = word;
   }
