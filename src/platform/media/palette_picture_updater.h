@@ -46,7 +46,7 @@ class PalettePictureUpdater {
   // the `target` bitmap's stale groups are converted into `picture` on the way.
   void Update(const AVFrame& frame, Bitmap& picture, Kept* target);
   // The same in one AVX2 function, each row's comparison and conversion
-  // inlined: a call per row cost more than a tenth of the whole.
+  // inlined: the calls of each row cost about a twentieth of the updates.
   void UpdateAvx2(const AVFrame& frame, Bitmap& picture, Kept* target, const Pixel* palette);
   // Update's rows, each marked by `mark` and converted by `convert`.
   template <class Mark, class ConvertRow>
