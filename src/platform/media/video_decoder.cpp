@@ -6,6 +6,7 @@
 #include "platform/media/ffmpeg_pointers.h"
 #include "platform/media/file_audio_source.h"
 #include "platform/media/packed_pictures.h"
+#include "platform/media/palette_picture_updater.h"
 #include "platform/media/raw_picture_file.h"
 #include "platform/media/regular_file_input.h"
 #include "platform/media/yuv_pictures.h"
@@ -90,6 +91,7 @@ struct VideoDecoder::Impl {
   std::unique_ptr<RawPictureFile> raw;  // the pictures read straight from the file, or none
   bool rawPicture = false;              // whether Next gave one of them
   ScalerSetting scalerSetting;
+  PalettePictureUpdater palettes;
   std::string path;
   int stream = -1;
   AVRational timeBase{1, 1000};
@@ -329,17 +331,28 @@ bool VideoDecoder::Next(VideoFrame& frame) {
   return false;
 }
 
-void VideoDecoder::Picture(Bitmap& picture) {
-  if (impl_->raw && impl_->rawPicture) {
-    if (impl_->raw->Picture(picture)) return;
-    impl_->finished = true;  // the file no longer holds it: the track ends, as the demuxer's would
-    impl_->rawPicture = false;
-  }
-  if (impl_->decoded->data[0] == nullptr || impl_->raw) {
-    picture.Resize(impl_->width, impl_->height);
+void VideoDecoder::Picture(Bitmap& picture, int kept) {
+  static_assert(kKeptPictures == PalettePictureUpdater::kKept);
+  Impl& impl = *impl_;
+  if (impl.raw) {
+    impl.palettes.Forget(kept);
+    if (impl.rawPicture && impl.raw->Picture(picture)) return;
+    if (impl.rawPicture) {
+      impl.finished = true;  // the file no longer holds it: the track ends, as the demuxer's would
+      impl.rawPicture = false;
+    }
+    picture.Resize(impl.width, impl.height);
     return;
   }
-  impl_->Convert(picture);
+  const AVFrame& decoded = *impl.decoded;
+  if (decoded.width == impl.width && decoded.height == impl.height && impl.palettes.Convert(decoded, picture, kept))
+    return;
+  impl.palettes.Forget(kept);
+  if (decoded.data[0] == nullptr) {
+    picture.Resize(impl.width, impl.height);
+    return;
+  }
+  impl.Convert(picture);
 }
 
 void VideoDecoder::Rewind() {
