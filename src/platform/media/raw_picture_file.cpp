@@ -96,8 +96,9 @@ std::unique_ptr<RawPictureFile> RawPictureFile::Open(AVFormatContext& format, in
   // index the demuxer built only as far as it has read) is not trusted. The
   // empty chunks of dropped pictures are left out of it, but they count in
   // the chunks' times.
-  const AVIndexEntry* last = avformat_index_get_entry(&stream, count - 1);
-  if (raw->entries_.empty() || (count != stream.nb_frames && last->timestamp + 1 != stream.nb_frames)) return nullptr;
+  const AVIndexEntry* lastEntry = avformat_index_get_entry(&stream, count - 1);
+  if (raw->entries_.empty() || (count != stream.nb_frames && lastEntry->timestamp + 1 != stream.nb_frames))
+    return nullptr;
 
   readPacket = true;
   const PacketPointer first = NextPacket(format, track);

@@ -2,10 +2,11 @@
 // The uncompressed pictures (24-bit and 15-bit RGB) of an indexed AVI file,
 // converted into our pixels straight from a guarded mapping of the file at the
 // places its index gives: the demuxer's copy of every picture into a packet is
-// skipped (a read into a buffer of ours when the file cannot be mapped). The rows are laid out as libavcodec's rawvideo decoder laid out the
-// first picture (bottom-up or not, padded or not), so the pixels and the times
-// are the decoder's. Any file it has a doubt about stays with the demuxer.
-// One thread at a time.
+// skipped (a read into a buffer of ours when the file cannot be mapped). The
+// rows are laid out as libavcodec's rawvideo decoder laid out the first
+// picture (bottom-up or not, padded or not), so the pixels and the times are
+// the decoder's. Any file it has a doubt about stays with the demuxer. One
+// thread at a time.
 
 #include <cstdint>
 #include <memory>

@@ -37,9 +37,9 @@ class VideoDecoder {
   VideoDecoder& operator=(const VideoDecoder&) = delete;
 
   int Width() const noexcept;
+  int Height() const noexcept;
   // Whether the pictures are read straight from the file.
   bool ReadsRawDirectly() const noexcept;
-  int Height() const noexcept;
   // Whether the file also carries a sound track FFmpeg can decode.
   bool HasSound() const noexcept { return hasSound_; }
   // When the last frame that really stands in the file ends, in milliseconds,
