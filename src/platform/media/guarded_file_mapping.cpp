@@ -22,13 +22,14 @@ void OnBusError(int signal, siginfo_t* info, void* context) {
   const Guard& guard = tGuard;
   const auto at = reinterpret_cast<std::uintptr_t>(info->si_addr);
   if (guard.jump != nullptr && at >= guard.begin && at < guard.end) siglongjmp(*guard.jump, 1);
-  // Not a guarded read: what would have happened without us.
+  // Not a guarded read: what would have happened without us (an ignored
+  // fault would come back forever: the system ends the process then).
   if ((gPrevious.sa_flags & SA_SIGINFO) != 0 && gPrevious.sa_sigaction != nullptr) {
     gPrevious.sa_sigaction(signal, info, context);
-  } else if (gPrevious.sa_handler == SIG_DFL) {
+  } else if (gPrevious.sa_handler == SIG_DFL || gPrevious.sa_handler == SIG_IGN) {
     std::signal(signal, SIG_DFL);
     std::raise(signal);
-  } else if (gPrevious.sa_handler != SIG_IGN && gPrevious.sa_handler != nullptr) {
+  } else {
     gPrevious.sa_handler(signal);
   }
 }
