@@ -9,14 +9,22 @@
 #include "model/arbo.h"
 #include "model/model_services.h"
 #include "model/reader_reports.h"
+#include "model/slot_pool.h"
 
 namespace selvarune {
 
 // The reports go to `reports` (line 0: the caller numbers them); none is shown.
 EntryChain ReadEntryLine(std::string_view line, const ModelServices& services, std::vector<ReaderReport>& reports);
-// The same entries appended to `chain`, which a reader of many lines reuses.
+// The records a reader of many lines makes, their slots taken a run at a time.
+struct EntryMakers {
+  RecordMaker<ActionEntry> entries;
+  RecordMaker<Condition> conditions;
+  RecordMaker<Font> fonts;
+};
+// The same entries appended to `chain`, which a reader of many lines reuses
+// with its makers.
 void AppendEntryLine(std::string_view line, const ModelServices& services, std::vector<ReaderReport>& reports,
-                     EntryChain& chain);
+                     EntryChain& chain, EntryMakers& makers);
 // The same, each report shown in its box.
 EntryChain ReadEntryLine(std::string_view line, const ModelServices& services);
 

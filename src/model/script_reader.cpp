@@ -60,7 +60,7 @@ ScriptLineKind ScriptReader::Line(std::string_view line) {
   }
   const std::size_t reported = reading_.reports.size();
   const std::size_t held = pending_.size();
-  AppendEntryLine(t, services_, reading_.reports, pending_);
+  AppendEntryLine(t, services_, reading_.reports, pending_, makers_);
   for (std::size_t i = reported; i < reading_.reports.size(); ++i) reading_.reports[i].line = lineNumber_;
   if (pending_.size() > held) {
     if (list == nullptr) pending_.resize(held);  // nowhere to put them

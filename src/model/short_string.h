@@ -43,6 +43,16 @@ class ShortString {
     return *this;
   }
   ~ShortString() { Release(); }
+  // Replaces the text in place, without a new string moved in; `text` may be
+  // part of this one.
+  void Assign(std::string_view text) {
+    if (IsInline() && text.size() <= kInlineCapacity) {
+      if (!text.empty()) std::memmove(bytes_, text.data(), text.size());
+      SetLength(text.size());
+    } else {
+      *this = ShortString(text);
+    }
+  }
 
   std::string_view View() const noexcept { return {Data(), Length()}; }
   operator std::string_view() const noexcept { return View(); }  // NOLINT
