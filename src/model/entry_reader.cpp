@@ -6,9 +6,10 @@
 #include <utility>
 
 #include "model/argument_list.h"
+#include "model/entry_fields.h"
 #include "model/entry_kinds.h"
+#include "model/plain_entry_line.h"
 #include "model/text_operations.h"
-#include "platform/fonts.h"
 #include "platform/interface_texts.h"
 
 namespace selvarune {
@@ -58,11 +59,11 @@ class Cursor {
 // The condition part: none when the line has no condition; an error when the
 // line must yield nothing.
 struct ConditionResult {
-  std::optional<Condition> condition;  // made into a record only for a line that gives entries
+  std::unique_ptr<Condition> condition;
   bool failed = false;
 };
 
-ConditionResult ReadCondition(Cursor& s, std::vector<ReaderReport>& reports) {
+ConditionResult ReadCondition(Cursor& s, std::vector<ReaderReport>& reports, RecordMaker<Condition>& conditions) {
   ConditionResult result;
   if (!EqualsIgnoringAsciiCase(s.Word(), kConditionWord)) return result;
   const auto failed = [] {
@@ -70,7 +71,8 @@ ConditionResult ReadCondition(Cursor& s, std::vector<ReaderReport>& reports) {
     failure.failed = true;
     return failure;
   };
-  Condition& condition = result.condition.emplace();
+  result.condition = conditions.Make();
+  Condition& condition = *result.condition;
   s.TakeWord();
   s.Trim();
   const std::string_view word = s.Word();
@@ -112,55 +114,14 @@ ConditionResult ReadCondition(Cursor& s, std::vector<ReaderReport>& reports) {
   return result;
 }
 
-// The Text action's font arguments, as they come.
-struct FontArguments {
-  std::string_view face;
-  std::string_view height;
-  std::string_view size;
-  std::string_view colour;
-  std::string_view style;
-};
-
-void ReadTextFont(ActionEntry& entry, const FontArguments& argument, const ModelServices& services,
-                  RecordMaker<Font>& fonts) {
-  auto font = fonts.Make();
-  if (services.fonts.IsInstalled(argument.face)) font->faceName = argument.face;
-  font->SetHeight(Low16(IntegerOr(argument.height, 12)), services.pixelsPerInch);
-  font->SetSize(Low16(IntegerOr(argument.size, 12)), services.pixelsPerInch);
-  font->colour = IntegerOr(argument.colour, 0);
-  const std::int32_t style = IntegerOr(argument.style, 0);
-  if (style >= 0 && style <= 15) font->style = static_cast<std::uint8_t>(style);
-  entry.font = std::move(font);
-}
-
 // Fills the entry from its argument list; gives what follows the list.
 std::string_view FillFields(ActionEntry& entry, std::string_view s, const ModelServices& services,
                             RecordMaker<Font>& fonts) {
   // An action's list mostly opens right after its keyword.
   ArgumentList arguments(s, !s.empty() && s.front() == '(' ? 0 : s.find('('));
-  FontArguments font;
-  bool hasFont = false;
-  const auto number = [](std::string_view argument) { return Low16(IntegerOr(argument, 0)); };
-  for (const EntryField field : LayoutOf(entry.kind)->Arguments()) {
-    const std::string_view argument = arguments.Next();
-    switch (field) {
-      case EntryField::Number1: entry.number1 = number(argument); break;
-      case EntryField::Number2: entry.number2 = number(argument); break;
-      case EntryField::Number3: entry.number3 = number(argument); break;
-      case EntryField::Number4: entry.number4 = number(argument); break;
-      case EntryField::Text: entry.text.Assign(argument); break;
-      case EntryField::SceneName: entry.sceneName.Assign(argument); break;
-      case EntryField::FontFace:
-        font.face = argument;
-        hasFont = true;
-        break;
-      case EntryField::FontHeight: font.height = argument; break;
-      case EntryField::FontSize: font.size = argument; break;
-      case EntryField::FontColour: font.colour = argument; break;
-      case EntryField::FontStyle: font.style = argument; break;
-    }
-  }
-  if (hasFont) ReadTextFont(entry, font, services, fonts);
+  EntryFiller filler(entry);
+  for (const EntryField field : LayoutOf(entry.kind)->Arguments()) filler.Take(field, arguments.Next());
+  filler.Finish(services, fonts);
   return arguments.Rest();
 }
 
@@ -182,9 +143,14 @@ EntryChain ReadEntryLine(std::string_view line, const ModelServices& services, s
 
 void AppendEntryLine(std::string_view line, const ModelServices& services, std::vector<ReaderReport>& reports,
                      EntryChain& chain, EntryMakers& makers) {
+  if (!AppendPlainEntryLine(line, services, chain, makers)) AppendAnyEntryLine(line, services, reports, chain, makers);
+}
+
+void AppendAnyEntryLine(std::string_view line, const ModelServices& services, std::vector<ReaderReport>& reports,
+                        EntryChain& chain, EntryMakers& makers) {
   // A line is a short string: whatever passes 255 bytes is not part of it.
   Cursor s(line.substr(0, ShortString::kMaxLength));
-  ConditionResult condition = ReadCondition(s, reports);
+  ConditionResult condition = ReadCondition(s, reports, makers.conditions);
   if (condition.failed) return;
   const std::size_t first = chain.size();
   while (!s.Empty()) {
@@ -199,9 +165,7 @@ void AppendEntryLine(std::string_view line, const ModelServices& services, std::
     chain.push_back(std::move(entry));
     s.Trim();
   }
-  if (chain.size() > first && condition.condition) {
-    chain[first]->condition = makers.conditions.Make(std::move(*condition.condition));
-  }
+  if (chain.size() > first) chain[first]->condition = std::move(condition.condition);
 }
 
 }  // namespace selvarune

@@ -23,6 +23,21 @@ void ShortString::AssignHeap(std::string_view text) {
   SetLength(length);
 }
 
+void ShortString::AssignAcrossHeap(std::string_view text) {
+  // The old heap text goes last: `text` may be part of it.
+  char* const old = IsInline() ? nullptr : HeapData();
+  const std::size_t length = std::min(text.size(), kMaxLength);
+  if (length <= kInlineCapacity) {
+    if (length > 0) std::memmove(bytes_, text.data(), length);
+  } else {
+    char* heap = new char[length];
+    std::memcpy(heap, text.data(), length);
+    SetHeapData(heap);
+  }
+  SetLength(length);
+  delete[] old;
+}
+
 ShortString& ShortString::operator+=(std::string_view tail) {
   if (tail.empty() || Length() == kMaxLength) return *this;
   std::string joined;

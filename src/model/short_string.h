@@ -50,7 +50,7 @@ class ShortString {
       if (!text.empty()) std::memmove(bytes_, text.data(), text.size());
       SetLength(text.size());
     } else {
-      *this = ShortString(text);
+      AssignAcrossHeap(text);
     }
   }
 
@@ -89,6 +89,7 @@ class ShortString {
   }
   void SetHeapData(char* pointer) noexcept { std::memcpy(bytes_, &pointer, sizeof pointer); }
   void AssignHeap(std::string_view text);  // more than kInlineCapacity bytes
+  void AssignAcrossHeap(std::string_view text);  // Assign where the old or the new text is on the heap
   void Release() noexcept {
     if (!IsInline()) delete[] HeapData();
     SetLength(0);
