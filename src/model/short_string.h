@@ -91,9 +91,10 @@ class ShortString {
   void AssignHeap(std::string_view text);  // more than kInlineCapacity bytes
   void AssignAcrossHeap(std::string_view text);  // Assign where the old or the new text is on the heap
   void Release() noexcept {
-    if (!IsInline()) delete[] HeapData();
+    if (!IsInline()) FreeHeap();
     SetLength(0);
   }
+  void FreeHeap() noexcept;  // the heap text, given back to its pool
 
   char bytes_[kInlineCapacity + 1] = {};
 };
