@@ -1,27 +1,16 @@
 #include "model/plain_entry_line.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 
+#include "model/byte_search.h"
 #include "model/entry_fields.h"
 #include "model/entry_kinds.h"
 #include "model/text_operations.h"
 
 namespace selvarune {
 namespace {
-
-// What a byte does inside an unquoted argument.
-enum class ArgumentByte : std::uint8_t { Plain, Comma, Close, Open };
-
-constexpr std::array<ArgumentByte, 256> kArgumentBytes = [] {
-  std::array<ArgumentByte, 256> table{};
-  table[static_cast<unsigned char>(',')] = ArgumentByte::Comma;
-  table[static_cast<unsigned char>(')')] = ArgumentByte::Close;
-  table[static_cast<unsigned char>('(')] = ArgumentByte::Open;
-  return table;
-}();
 
 // The condition as read, made into a record once the line has an entry.
 struct PlainCondition {
@@ -76,16 +65,12 @@ class PlainLine {
     while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t')) ++at_;
     if (At('\'') || At('"')) return false;
     const std::size_t start = at_;
-    for (; at_ < text_.size(); ++at_) {
-      const ArgumentByte kind = kArgumentBytes[static_cast<unsigned char>(text_[at_])];
-      if (kind == ArgumentByte::Plain) continue;
-      if (kind == ArgumentByte::Open) return false;
-      argument = TrimSpacesView(text_.substr(start, at_ - start));
-      closes = kind == ArgumentByte::Close;
-      ++at_;
-      return true;
-    }
-    return false;
+    at_ = FindFirstOf<',', ')', '('>(text_.data(), at_, text_.size());
+    if (at_ == text_.size() || text_[at_] == '(') return false;
+    argument = TrimSpacesView(text_.substr(start, at_ - start));
+    closes = text_[at_] == ')';
+    ++at_;
+    return true;
   }
 
  private:
