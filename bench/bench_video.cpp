@@ -5,8 +5,12 @@
 //   Video 1, QuickTime Animation, RPZA, SMC, Motion JPEG, raw), 300 pictures
 //   at 640 x 480, decoded and converted into our pixels on one thread; the
 //   counter ratio (ffmpeg's own time for `ffmpeg -benchmark -i F -f null -`,
-//   its start left out, best of three, over ours) at least 0.9, and
+//   its start left out, best of five runs taking turns with ours, over ours)
+//   at least 0.9, and
 //   cpu_ratio (the same with processor times) too;
+//   BM_YuvConversion/<converter>: one 640 x 480 Motion JPEG picture (4:2:0,
+//   full range) into our pixels by our loop and by libswscale set up as the
+//   decoder set it up before, which tells which of the two the decoder should use;
 //   BM_Cinepak640x480AgainstFfmpeg: the same through the worker's queue, every
 //   picture asked for in turn, ratio at least 0.8;
 //   BM_Qt320x240VideoCpu: the counter cpu_percent of the process while a
@@ -28,6 +32,12 @@
 #include "bench_support.h"
 #include "platform/media/video_decoder.h"
 #include "platform/media/video_stream.h"
+#include "platform/media/yuv_pictures.h"
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libswscale/swscale.h>
+}
 
 #ifdef SELVARUNE_BENCH_QT
 #include <QApplication>
@@ -125,11 +135,12 @@ fs::path Cinepak(const std::string& size, int seconds, bool sound) { return Vide
 
 double SecondsSince(Wall::time_point start) { return std::chrono::duration<double>(Wall::now() - start).count(); }
 
-// ffmpeg's own times for decoding the whole file, the best of three each.
-FfmpegTimes FfmpegDecodeTimes(const fs::path& file) {
-  const fs::path errors = Folder() / "ffmpeg_errors.txt";
+// ffmpeg's own times for decoding the whole file, the best of `runs`.
+// The folder is shared by every run of the bench: the report is this process's own.
+FfmpegTimes FfmpegDecodeTimes(const fs::path& file, int runs = 3) {
+  const fs::path errors = Folder() / ("ffmpeg_errors_" + std::to_string(::getpid()) + ".txt");
   FfmpegTimes best{1e9, 1e9};
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < runs; ++i) {
     Run({"ffmpeg", "-benchmark", "-i", file.string(), "-f", "null", "-"}, errors);
     const FfmpegTimes times = FfmpegOwnTimes(errors);
     best = {std::min(best.real, times.real), std::min(best.cpu, times.cpu)};
@@ -191,18 +202,27 @@ void DecodeAgainstFfmpeg(benchmark::State& state, const Codec& codec, bool conve
     state.SkipWithError("ffmpeg could not make the video");
     return;
   }
-  const FfmpegTimes ffmpeg = FfmpegDecodeTimes(file);
+  FfmpegTimes ffmpeg{1e9, 1e9};
   double ours = 1e9;
   double oursCpu = 1e9;
+  double open = 1e9;
   std::int64_t pictures = 0;
   for (auto _ : state) {
-    const Wall::time_point start = Wall::now();
-    const double cpu = CpuSeconds();
+    // ffmpeg's runs and ours take turns, so that the other work of a busy
+    // machine weighs on both alike; the best of each is kept.
+    state.PauseTiming();
+    const FfmpegTimes once = FfmpegDecodeTimes(file, 1);
+    ffmpeg = {std::min(ffmpeg.real, once.real), std::min(ffmpeg.cpu, once.cpu)};
+    state.ResumeTiming();
+    const Wall::time_point opening = Wall::now();
     auto decoder = VideoDecoder::Open(file.string(), nullptr);
     if (!decoder) {
       state.SkipWithError("the video does not open");
       return;
     }
+    open = std::min(open, SecondsSince(opening));
+    const Wall::time_point start = Wall::now();
+    const double cpu = CpuSeconds();
     Bitmap picture;
     VideoFrame frame;
     pictures = 0;
@@ -217,6 +237,7 @@ void DecodeAgainstFfmpeg(benchmark::State& state, const Codec& codec, bool conve
   state.counters["pictures"] = static_cast<double>(pictures);
   state.counters["ffmpeg_ms"] = ffmpeg.real * 1000;
   state.counters["ours_ms"] = ours * 1000;
+  state.counters["open_ms"] = open * 1000;
   state.counters["ratio"] = ffmpeg.real / ours;
   // The same with processor times, which a loaded machine disturbs less.
   state.counters["cpu_ratio"] = ffmpeg.cpu / oursCpu;
@@ -227,14 +248,62 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark((std::string("BM_DecodeAgainstFfmpeg/") + codec.name).c_str(),
                                  [&codec](benchmark::State& state) { DecodeAgainstFfmpeg(state, codec, true); })
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+        ->Iterations(5);
     benchmark::RegisterBenchmark((std::string("BM_DecodeOnly/") + codec.name).c_str(),
                                  [&codec](benchmark::State& state) { DecodeAgainstFfmpeg(state, codec, false); })
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+        ->Iterations(5);
   }
   return true;
 }();
+
+// A 640 x 480 picture of Motion JPEG's usual kind, every sample different.
+struct YuvPicture {
+  YuvPicture() : luma(640 * 480), u(320 * 240), v(320 * 240) {
+    for (std::size_t i = 0; i < luma.size(); ++i) luma[i] = static_cast<std::uint8_t>(i * 7 + i / 640);
+    for (std::size_t i = 0; i < u.size(); ++i) {
+      u[i] = static_cast<std::uint8_t>(i * 3);
+      v[i] = static_cast<std::uint8_t>(i * 5 + 1);
+    }
+    frame.format = AV_PIX_FMT_YUVJ420P;
+    frame.width = 640;
+    frame.height = 480;
+    frame.data[0] = luma.data();
+    frame.data[1] = u.data();
+    frame.data[2] = v.data();
+    frame.linesize[0] = 640;
+    frame.linesize[1] = frame.linesize[2] = 320;
+  }
+  std::vector<std::uint8_t> luma, u, v;
+  AVFrame frame{};
+};
+
+void BM_YuvConversion(benchmark::State& state, bool ours) {
+  YuvPicture yuv;
+  Bitmap picture(640, 480);
+  SwsContext* scaler =
+      sws_getContext(640, 480, AV_PIX_FMT_YUV420P, 640, 480, AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
+  const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
+  sws_setColorspaceDetails(scaler, coefficients, 1, coefficients, 1, 0, 1 << 16, 1 << 16);
+  std::uint8_t* planes[4] = {reinterpret_cast<std::uint8_t*>(picture.Data()), nullptr, nullptr, nullptr};
+  int strides[4] = {640 * 4, 0, 0, 0};
+  if (ours && !ConvertYuvPicture(yuv.frame, picture)) {
+    state.SkipWithError("no AVX2: libswscale converts");
+    sws_freeContext(scaler);
+    return;
+  }
+  for (auto _ : state) {
+    if (ours) {
+      ConvertYuvPicture(yuv.frame, picture);
+    } else {
+      sws_scale(scaler, yuv.frame.data, yuv.frame.linesize, 0, 480, planes, strides);
+    }
+    benchmark::DoNotOptimize(picture.Data());
+  }
+  sws_freeContext(scaler);
+}
+BENCHMARK_CAPTURE(BM_YuvConversion, ours, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_YuvConversion, libswscale, false)->Unit(benchmark::kMicrosecond);
 
 #ifdef SELVARUNE_BENCH_QT
 // Plays the video to its end in a run window and reports the process's CPU over that time.

@@ -7,6 +7,7 @@
 #include "platform/media/file_audio_source.h"
 #include "platform/media/packed_pictures.h"
 #include "platform/media/regular_file_input.h"
+#include "platform/media/yuv_pictures.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -133,7 +134,9 @@ struct VideoDecoder::Impl {
   }
 
   void Convert(Bitmap& picture) {
-    if (decoded->width == width && decoded->height == height && ConvertPackedPicture(*decoded, picture)) return;
+    if (decoded->width == width && decoded->height == height &&
+        (ConvertPackedPicture(*decoded, picture) || ConvertYuvPicture(*decoded, picture)))
+      return;
     auto source = static_cast<AVPixelFormat>(decoded->format);
     // Motion JPEG's full-range formats are the plain ones with the range told
     // apart: the converter's fast paths take only those.
