@@ -19,8 +19,9 @@ std::optional<ListKind> SectionOf(std::string_view t) {
   if (t.empty() || t.back() != ':') return std::nullopt;
   constexpr std::pair<std::string_view, ListKind> kSections[] = {
       {"Init:", ListKind::Init}, {"Term:", ListKind::Term}, {"Glob:", ListKind::Glob}, {"Surface:", ListKind::Surface}};
+  // The line is trimmed: its first byte is the keyword's first letter.
   for (const auto& [keyword, list] : kSections) {
-    if (IsKeywordIgnoringSpaces(t, keyword)) return list;
+    if (UpperAscii(t.front()) == UpperAscii(keyword.front()) && IsKeywordIgnoringSpaces(t, keyword)) return list;
   }
   return std::nullopt;
 }

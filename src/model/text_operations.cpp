@@ -1,5 +1,6 @@
 #include "model/text_operations.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/argument_list.h"
@@ -17,7 +18,13 @@ ShortString RemoveSpaces(std::string_view text) {
   return ShortString(out);
 }
 
-ShortString UpperCaseAscii(std::string_view text) { return ShortString(UpperAscii(text)); }
+ShortString UpperCaseAscii(std::string_view text) {
+  // No string of its own: a scene name is upper-cased for every scene header read.
+  char upper[ShortString::kMaxLength];
+  const std::size_t size = std::min(text.size(), ShortString::kMaxLength);
+  for (std::size_t i = 0; i < size; ++i) upper[i] = UpperAscii(text[i]);
+  return ShortString(std::string_view(upper, size));
+}
 
 ShortString LeadingWord(std::string_view text) { return UpperCaseAscii(LeadingWordView(text)); }
 
