@@ -1,10 +1,12 @@
 #include "model/entry_fields.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/fonts.h"
 
 namespace selvarune {
+
 void EntryFiller::MakeFont(const ModelServices& services, RecordMaker<Font>& fonts) {
   auto font = fonts.Make();
   if (services.fonts.IsInstalled(face_)) font->faceName.Assign(face_);
