@@ -12,7 +12,8 @@
 //   full range) into our pixels by our loop and by libswscale set up as the
 //   decoder set it up before, which tells which of the two the decoder should use;
 //   BM_Cinepak640x480AgainstFfmpeg: the same through the worker's queue, every
-//   picture asked for in turn, ratio at least 0.8;
+//   picture asked for in turn, ratio at least 0.8 (BM_Smc640x480ThroughTheQueue
+//   tells the same for SMC);
 //   BM_Qt320x240VideoCpu: the counter cpu_percent of the process while a
 //   320 x 240 Cinepak video with sound plays for 5 seconds in the run window
 //   (offscreen, SDL's dummy sound driver) under 20 % of one core.
@@ -21,12 +22,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench_support.h"
@@ -131,7 +134,13 @@ fs::path Video(const Codec& codec, const std::string& size, int seconds, bool so
   return Run(copy) == 0 ? file : fs::path();
 }
 
-fs::path Cinepak(const std::string& size, int seconds, bool sound) { return Video(Codecs()[0], size, seconds, sound); }
+const Codec& NamedCodec(std::string_view name) {
+  return *std::find_if(Codecs().begin(), Codecs().end(), [name](const Codec& codec) { return codec.name == name; });
+}
+
+fs::path Cinepak(const std::string& size, int seconds, bool sound) {
+  return Video(NamedCodec("cinepak"), size, seconds, sound);
+}
 
 double SecondsSince(Wall::time_point start) { return std::chrono::duration<double>(Wall::now() - start).count(); }
 
@@ -157,8 +166,8 @@ double CpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void BM_Cinepak640x480AgainstFfmpeg(benchmark::State& state) {
-  const fs::path file = Cinepak("640x480", 20, false);
+// Every picture through the worker's queue, as a play asks for them.
+void QueueAgainstFfmpeg(benchmark::State& state, const fs::path& file) {
   if (file.empty()) {
     state.SkipWithError("ffmpeg could not make the video");
     return;
@@ -191,7 +200,17 @@ void BM_Cinepak640x480AgainstFfmpeg(benchmark::State& state) {
   state.counters["ours_ms"] = ours * 1000;
   state.counters["ratio"] = ffmpeg / ours;
 }
+
+void BM_Cinepak640x480AgainstFfmpeg(benchmark::State& state) {
+  QueueAgainstFfmpeg(state, Cinepak("640x480", 20, false));
+}
 BENCHMARK(BM_Cinepak640x480AgainstFfmpeg)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A palette codec, whose pictures are updated in the queue's own bitmaps.
+void BM_Smc640x480ThroughTheQueue(benchmark::State& state) {
+  QueueAgainstFfmpeg(state, Video(NamedCodec("smc"), "640x480", 20, false));
+}
+BENCHMARK(BM_Smc640x480ThroughTheQueue)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Decoding and converting every picture on one thread, against ffmpeg's own
 // decoding of the same file; with `converted` false the pictures are only
@@ -227,7 +246,7 @@ void DecodeAgainstFfmpeg(benchmark::State& state, const Codec& codec, bool conve
     VideoFrame frame;
     pictures = 0;
     while (decoder->Next(frame)) {
-      if (converted) decoder->Picture(picture);
+      if (converted) decoder->Picture(picture, 0);
       ++pictures;
     }
     benchmark::DoNotOptimize(picture.Data());

@@ -153,6 +153,12 @@ void Pal8Row(const std::uint8_t* in, Pixel* out, int width, const Pixel* palette
 
 }  // namespace
 
+void OpaquePalette(const AVFrame& frame, Pixel* palette) {
+  // FFmpeg's palette entries are native 0xAARRGGBB; old palettes leave alpha at zero.
+  const auto* entries = reinterpret_cast<const std::uint32_t*>(frame.data[1]);
+  for (int i = 0; i < 256; ++i) palette[i] = kBlack | entries[i];
+}
+
 void MakeOpaque(Pixel* pixels, std::size_t count) {
   std::size_t i = 0;
 #if defined(__x86_64__)
@@ -193,10 +199,8 @@ bool ConvertPackedPicture(const AVFrame& frame, Bitmap& picture) {
       break;
     }
     case AV_PIX_FMT_PAL8: {
-      // FFmpeg's palette entries are native 0xAARRGGBB; old palettes leave alpha at zero.
       Pixel palette[256];
-      const auto* entries = reinterpret_cast<const std::uint32_t*>(frame.data[1]);
-      for (int i = 0; i < 256; ++i) palette[i] = kBlack | entries[i];
+      OpaquePalette(frame, palette);
       EachRow(frame, picture,
               [width, &palette](const std::uint8_t* in, Pixel* out) { Pal8Row(in, out, width, palette); });
       break;
