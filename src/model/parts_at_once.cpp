@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "model/text_pool.h"
+
 namespace selvarune {
 
 std::size_t ScriptPartCount(std::size_t bytes) {
@@ -17,6 +19,7 @@ void ForEachPartAtOnce(std::size_t count, const std::function<void(std::size_t)>
   std::vector<std::exception_ptr> failures(count);
   const auto run = [&read, &failures](std::size_t part) noexcept {
     try {
+      const TextSlotRuns texts;
       read(part);
     } catch (...) {
       failures[part] = std::current_exception();

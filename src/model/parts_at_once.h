@@ -17,7 +17,8 @@ inline constexpr std::size_t kMaxParts = 4;
 std::size_t ScriptPartCount(std::size_t bytes);
 
 // Runs read(0) ... read(count - 1), the first on this thread and each other on
-// a thread of its own (on this thread too when none can be started); returns
+// a thread of its own (on this thread too when none can be started), each
+// with its own text slot runs (text_pool.h); returns
 // once all have ended, rethrowing the first part's failure, in part order.
 void ForEachPartAtOnce(std::size_t count, const std::function<void(std::size_t)>& read);
 

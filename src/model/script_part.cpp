@@ -38,34 +38,38 @@ ScriptLineKind ScriptPart::Line(std::string_view line) {
   if (t.empty()) return ScriptLineKind::Blank;
   if (t[0] == '#') return ScriptLineKind::Comment;
   if (const std::optional<ListKind> section = SectionOf(t)) {
-    steps.emplace_back().kind = ScriptStep::Kind::Section;
-    steps.back().section = *section;
+    NewStep(ScriptStep::Kind::Section).section = *section;
     return ScriptLineKind::Section;
   }
   if (IsSceneHeader(t)) {
-    steps.emplace_back().kind = ScriptStep::Kind::Scene;
-    steps.back().scene = std::make_unique<Scene>(UpperCaseAscii(t.substr(1, t.size() - 2)));
+    NewStep(ScriptStep::Kind::Scene).scene = std::make_unique<Scene>(UpperCaseAscii(t.substr(1, t.size() - 2)));
     return ScriptLineKind::SceneHeader;
   }
+  // Entries of consecutive lines go to one list: one step for them all.
+  if (steps.empty() || steps.back().kind != ScriptStep::Kind::Entries) steps.emplace_back();
+  ActionList& entries = steps.back().entries;
   const std::size_t reported = reports.size();
   const std::size_t held = entries.size();
   AppendEntryLine(t, *services_, reports, entries, makers_);
   for (std::size_t i = reported; i < reports.size(); ++i) reports[i].line = lineCount;
-  if (entries.size() > held) {
-    // Entries of consecutive lines go to one list: one step for them all.
-    if (steps.empty() || steps.back().kind != ScriptStep::Kind::Entries) steps.emplace_back();
-    steps.back().entries += entries.size() - held;
-    return ScriptLineKind::Entries;
-  }
+  if (entries.size() > held) return ScriptLineKind::Entries;
+  if (entries.empty()) steps.pop_back();
   if (!IsDefinition(t)) return ScriptLineKind::Unread;
-  steps.emplace_back().kind = ScriptStep::Kind::Definition;
-  steps.back().text = t;
+  NewStep(ScriptStep::Kind::Definition).text = t;
   return ScriptLineKind::Definition;
+}
+
+ScriptStep& ScriptPart::NewStep(ScriptStep::Kind kind) {
+  // The entries before it are complete: their list gives back its growth room
+  // here, on the part's own thread.
+  if (!steps.empty() && steps.back().kind == ScriptStep::Kind::Entries) steps.back().entries.shrink_to_fit();
+  ScriptStep& step = steps.emplace_back();
+  step.kind = kind;
+  return step;
 }
 
 void ScriptPart::Clear() {
   steps.clear();
-  entries.clear();
   reports.clear();
   lineCount = 0;
 }

@@ -26,7 +26,7 @@ struct ScriptStep {
   enum class Kind : std::uint8_t { Entries, Section, Scene, Definition };
   Kind kind = Kind::Entries;
   ListKind section = ListKind::Global;  // Section
-  std::size_t entries = 0;              // Entries: how many of the part's entries, next in order
+  ActionList entries;                   // Entries: of consecutive lines, fitted once the next step comes
   std::unique_ptr<Scene> scene;         // Scene: named, still empty
   std::string_view text;                // Definition: the trimmed line, which must outlive the step
 };
@@ -38,11 +38,12 @@ class ScriptPart {
   void Clear();
 
   std::vector<ScriptStep> steps;
-  EntryChain entries;                  // every Entries step's, in order
-  std::vector<ReaderReport> reports;   // numbered from the part's first line, 1
+  std::vector<ReaderReport> reports;  // numbered from the part's first line, 1
   std::size_t lineCount = 0;
 
  private:
+  ScriptStep& NewStep(ScriptStep::Kind kind);
+
   const ModelServices* services_;
   EntryMakers makers_;
 };

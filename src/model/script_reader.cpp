@@ -30,22 +30,23 @@ void ScriptReader::Take(ScriptPart& part) {
     reading_.reports.push_back(std::move(report));
   }
   lineNumber_ += part.lineCount;
-  std::size_t nextEntry = 0;
-  for (ScriptStep& step : part.steps) TakeStep(step, part, nextEntry);
+  for (ScriptStep& step : part.steps) TakeStep(step);
   part.Clear();
 }
 
-void ScriptReader::TakeStep(ScriptStep& step, ScriptPart& part, std::size_t& nextEntry) {
+void ScriptReader::TakeStep(ScriptStep& step) {
   switch (step.kind) {
     case ScriptStep::Kind::Entries: {
-      const std::size_t first = nextEntry;
-      nextEntry += step.entries;
       ActionList* const list = CurrentList();
       if (list == nullptr) return;  // nowhere to put them: they go with the part
+      if (list->empty()) {
+        *list = std::move(step.entries);
+        return;
+      }
       // In one move, so that a list grows once instead of doubling entry by entry.
-      const std::size_t size = list->size() + step.entries;
+      const std::size_t size = list->size() + step.entries.size();
       if (size > list->capacity()) list->reserve(std::max(size, 2 * list->size()));
-      for (std::size_t i = first; i < nextEntry; ++i) list->push_back(std::move(part.entries[i]));
+      for (auto& entry : step.entries) list->push_back(std::move(entry));
       return;
     }
     case ScriptStep::Kind::Section:

@@ -46,7 +46,7 @@ class ScriptReader {
  private:
   static void FitScene(Scene& scene);
   ActionList* CurrentList();
-  void TakeStep(ScriptStep& step, ScriptPart& part, std::size_t& nextEntry);
+  void TakeStep(ScriptStep& step);
   void Definition(std::string_view t);
 
   Arbo& arbo_;
