@@ -45,24 +45,32 @@ ScriptLineKind ScriptPart::Line(std::string_view line) {
     NewStep(ScriptStep::Kind::Scene).scene = std::make_unique<Scene>(UpperCaseAscii(t.substr(1, t.size() - 2)));
     return ScriptLineKind::SceneHeader;
   }
-  // Entries of consecutive lines go to one list: one step for them all.
-  if (steps.empty() || steps.back().kind != ScriptStep::Kind::Entries) steps.emplace_back();
-  ActionList& entries = steps.back().entries;
   const std::size_t reported = reports.size();
-  const std::size_t held = entries.size();
-  AppendEntryLine(t, *services_, reports, entries, makers_);
+  const std::size_t held = pending_.size();
+  AppendEntryLine(t, *services_, reports, pending_, makers_);
   for (std::size_t i = reported; i < reports.size(); ++i) reports[i].line = lineCount;
-  if (entries.size() > held) return ScriptLineKind::Entries;
-  if (entries.empty()) steps.pop_back();
+  if (pending_.size() > held) {
+    // Entries of consecutive lines go to one list: one step for them all.
+    if (steps.empty() || steps.back().kind != ScriptStep::Kind::Entries) steps.emplace_back();
+    return ScriptLineKind::Entries;
+  }
   if (!IsDefinition(t)) return ScriptLineKind::Unread;
   NewStep(ScriptStep::Kind::Definition).text = t;
   return ScriptLineKind::Definition;
 }
 
+void ScriptPart::Seal() {
+  if (pending_.empty()) return;
+  ActionList& list = steps.back().entries;
+  list.reserve(pending_.size());
+  for (auto& entry : pending_) list.push_back(std::move(entry));
+  pending_.clear();
+}
+
 ScriptStep& ScriptPart::NewStep(ScriptStep::Kind kind) {
-  // The entries before it are complete: their list gives back its growth room
-  // here, on the part's own thread.
-  if (!steps.empty() && steps.back().kind == ScriptStep::Kind::Entries) steps.back().entries.shrink_to_fit();
+  // The entries before it are complete: their list is made here, on the
+  // part's own thread.
+  Seal();
   ScriptStep& step = steps.emplace_back();
   step.kind = kind;
   return step;
@@ -70,6 +78,7 @@ ScriptStep& ScriptPart::NewStep(ScriptStep::Kind kind) {
 
 void ScriptPart::Clear() {
   steps.clear();
+  pending_.clear();
   reports.clear();
   lineCount = 0;
 }

@@ -26,7 +26,7 @@ struct ScriptStep {
   enum class Kind : std::uint8_t { Entries, Section, Scene, Definition };
   Kind kind = Kind::Entries;
   ListKind section = ListKind::Global;  // Section
-  ActionList entries;                   // Entries: of consecutive lines, fitted once the next step comes
+  ActionList entries;                   // Entries: of consecutive lines, in once the next step comes (Seal)
   std::unique_ptr<Scene> scene;         // Scene: named, still empty
   std::string_view text;                // Definition: the trimmed line, which must outlive the step
 };
@@ -35,6 +35,8 @@ class ScriptPart {
  public:
   explicit ScriptPart(const ModelServices& services) : services_(&services) {}
   ScriptLineKind Line(std::string_view line);
+  // The last step's entries into it, when they are its.
+  void Seal();
   void Clear();
 
   std::vector<ScriptStep> steps;
@@ -43,6 +45,8 @@ class ScriptPart {
 
  private:
   ScriptStep& NewStep(ScriptStep::Kind kind);
+
+  EntryChain pending_;  // the last Entries step's, moved in at once: its list is made to size
 
   const ModelServices* services_;
   EntryMakers makers_;

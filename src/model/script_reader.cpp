@@ -30,6 +30,7 @@ void ScriptReader::Take(ScriptPart& part) {
     reading_.reports.push_back(std::move(report));
   }
   lineNumber_ += part.lineCount;
+  part.Seal();
   for (ScriptStep& step : part.steps) TakeStep(step);
   part.Clear();
 }
