@@ -216,8 +216,7 @@ ScriptReading ReadArboText(Arbo& arbo, std::string bytes, const ModelServices& s
       std::memcpy(place, plain, line.size());
       parts[i].Line(std::string_view(place, line.size()));
     });
-  });
-  for (ScriptPart& part : parts) reader.Take(part);
+  }, [&](std::size_t i) { reader.Take(parts[i]); });
   return reader.Finish();
 }
 

@@ -15,7 +15,8 @@ std::size_t ScriptPartCount(std::size_t bytes) {
   return std::min({1 + bytes / kBytesPerExtraPart, kMaxParts, cores});
 }
 
-void ForEachPartAtOnce(std::size_t count, const std::function<void(std::size_t)>& read) {
+void ForEachPartAtOnce(std::size_t count, const std::function<void(std::size_t)>& read,
+                       const std::function<void(std::size_t)>& take) {
   std::vector<std::exception_ptr> failures(count);
   const auto run = [&read, &failures](std::size_t part) noexcept {
     try {
@@ -25,20 +26,27 @@ void ForEachPartAtOnce(std::size_t count, const std::function<void(std::size_t)>
       failures[part] = std::current_exception();
     }
   };
-  std::vector<std::thread> threads;
-  threads.reserve(count);
+  std::vector<std::thread> threads(count);
   for (std::size_t part = 1; part < count; ++part) {
     try {
-      threads.emplace_back(run, part);
+      threads[part] = std::thread(run, part);
     } catch (const std::system_error&) {
       run(part);
     }
   }
   if (count > 0) run(0);
-  for (std::thread& thread : threads) thread.join();
-  for (const std::exception_ptr& failure : failures) {
-    if (failure) std::rethrow_exception(failure);
+  std::exception_ptr failure;
+  for (std::size_t part = 0; part < count; ++part) {
+    if (threads[part].joinable()) threads[part].join();
+    if (failure == nullptr) failure = failures[part];
+    if (failure != nullptr) continue;
+    try {
+      take(part);
+    } catch (...) {
+      failure = std::current_exception();
+    }
   }
+  if (failure != nullptr) std::rethrow_exception(failure);
 }
 
 }  // namespace selvarune

@@ -18,8 +18,11 @@ std::size_t ScriptPartCount(std::size_t bytes);
 
 // Runs read(0) ... read(count - 1), the first on this thread and each other on
 // a thread of its own (on this thread too when none can be started), each
-// with its own text slot runs (text_pool.h); returns
-// once all have ended, rethrowing the first part's failure, in part order.
-void ForEachPartAtOnce(std::size_t count, const std::function<void(std::size_t)>& read);
+// with its own text slot runs (text_pool.h); then, on this thread and in part
+// order, take(i) as soon as part i has ended, while the later parts go on.
+// Returns once all have ended; the first failure, in part order, comes back
+// and no part after it is taken.
+void ForEachPartAtOnce(std::size_t count, const std::function<void(std::size_t)>& read,
+                       const std::function<void(std::size_t)>& take);
 
 }  // namespace selvarune

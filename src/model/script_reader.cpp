@@ -146,11 +146,13 @@ ScriptReading ReadScriptInParts(Arbo& arbo, const std::vector<ShortString>& line
   std::deque<ScriptPart> parts;  // each keeps its records' makers where they are
   for (std::size_t i = 0; i < partCount; ++i) parts.emplace_back(services);
   // Each part writes the kinds of its own lines only.
-  ForEachPartAtOnce(partCount, [&](std::size_t i) {
-    const std::size_t end = lines.size() * (i + 1) / partCount;
-    for (std::size_t line = lines.size() * i / partCount; line < end; ++line) kinds[line] = parts[i].Line(lines[line]);
-  });
-  for (ScriptPart& part : parts) reader.Take(part);
+  ForEachPartAtOnce(
+      partCount,
+      [&](std::size_t i) {
+        const std::size_t end = lines.size() * (i + 1) / partCount;
+        for (std::size_t line = lines.size() * i / partCount; line < end; ++line) kinds[line] = parts[i].Line(lines[line]);
+      },
+      [&](std::size_t i) { reader.Take(parts[i]); });
   ScriptReading reading = reader.Finish();
   reading.lineKinds = std::move(kinds);
   return reading;

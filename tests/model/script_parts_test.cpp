@@ -157,16 +157,24 @@ TEST_F(ScriptPartsTest, LargeScriptsAreReadInPartsAsLineByLine) {
   EXPECT_TRUE(fromFile == withoutKinds);
 }
 
-TEST(PartsAtOnceTest, EveryPartRunsAndTheFirstFailureComesBack) {
+TEST(PartsAtOnceTest, EveryPartRunsAndThoseBeforeTheFirstFailureAreTakenInOrder) {
   std::atomic<int> ran = 0;
-  EXPECT_THROW(ForEachPartAtOnce(4,
-                                 [&ran](std::size_t part) {
-                                   ++ran;
-                                   if (part == 1) throw std::runtime_error("un");
-                                   if (part == 3) throw std::logic_error("trois");
-                                 }),
+  std::vector<std::size_t> taken;
+  const auto take = [&taken](std::size_t part) { taken.push_back(part); };
+  EXPECT_THROW(ForEachPartAtOnce(
+                   5,
+                   [&ran](std::size_t part) {
+                     ++ran;
+                     if (part == 2) throw std::runtime_error("deux");
+                     if (part == 4) throw std::logic_error("quatre");
+                   },
+                   take),
                std::runtime_error);
-  EXPECT_EQ(ran, 4);
+  EXPECT_EQ(ran, 5);
+  EXPECT_EQ(taken, (std::vector<std::size_t>{0, 1}));
+  taken.clear();
+  ForEachPartAtOnce(3, [](std::size_t) {}, take);
+  EXPECT_EQ(taken, (std::vector<std::size_t>{0, 1, 2}));
   EXPECT_EQ(ScriptPartCount(kBytesPerExtraPart - 1), 1u);
   EXPECT_LE(ScriptPartCount(100 * kBytesPerExtraPart), kMaxParts);
 }
