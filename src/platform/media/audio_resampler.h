@@ -2,10 +2,13 @@
 // Decoded FFmpeg audio (any sample format, channel layout and rate) turned into
 // the output's interleaved float stereo, with libswresample.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/media/audio_output.h"
+#include "platform/media/conversion_pool.h"
 
 struct AVFrame;
 struct SwrContext;
@@ -39,15 +42,19 @@ class AudioResampler {
 
  private:
   void Configure(const AVFrame& frame);
+  // Back to the pool (or freed when its layout has no key).
+  void Release() noexcept;
   // Converts into at most `room` more frames of `out`.
   void Append(std::vector<float>& out, int room, const std::uint8_t* const* input, int count);
 
   AudioFormat output_;
   SwrContext* swr_ = nullptr;
-  int inRate_ = 0;
-  int inFormat_ = -1;
-  std::uint64_t inLayoutKey_ = 0;
-  int inChannels_ = 0;
+  ConversionKey key_;
+  bool keepable_ = false;
+  // What libswresample writes before it goes to `out`, so that `out` grows
+  // by what was made, not by the room it might have needed.
+  std::unique_ptr<float[]> made_;
+  std::size_t madeRoom_ = 0;  // in samples
   bool holding_ = false;
   bool flushed_ = false;
 };
