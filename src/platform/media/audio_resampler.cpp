@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <memory>
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -13,6 +15,22 @@ extern "C" {
 #include "platform/media/media_errors.h"
 
 namespace selvarune {
+namespace {
+
+// Room for `samples` that libswresample writes before they go to their
+// vector, so that the vector grows by what was made, not by the room it might
+// have needed. One for each thread: a thread's conversions never overlap.
+float* Scratch(std::size_t samples) {
+  thread_local std::unique_ptr<float[]> buffer;
+  thread_local std::size_t size = 0;
+  if (size < samples) {
+    buffer = std::make_unique_for_overwrite<float[]>(samples);
+    size = samples;
+  }
+  return buffer.get();
+}
+
+}  // namespace
 
 AudioResampler::AudioResampler(AudioFormat output) : output_(output) {}
 
@@ -72,13 +90,10 @@ void AudioResampler::Append(std::vector<float>& out, int room, const std::uint8_
   if (room <= 0) return;
   room = std::min(room, kMostFrames);
   const auto channels = static_cast<std::size_t>(output_.channels);
-  if (madeRoom_ < static_cast<std::size_t>(room) * channels) {
-    madeRoom_ = static_cast<std::size_t>(room) * channels;
-    made_ = std::make_unique_for_overwrite<float[]>(madeRoom_);
-  }
-  auto* target = reinterpret_cast<std::uint8_t*>(made_.get());
+  float* const scratch = Scratch(static_cast<std::size_t>(room) * channels);
+  auto* target = reinterpret_cast<std::uint8_t*>(scratch);
   const int made = swr_convert(swr_, &target, room, const_cast<const std::uint8_t**>(input), count);
-  if (made > 0) out.insert(out.end(), made_.get(), made_.get() + static_cast<std::size_t>(made) * channels);
+  if (made > 0) out.insert(out.end(), scratch, scratch + static_cast<std::size_t>(made) * channels);
   // What did not fit waits in the resampler.
   holding_ = made == room;
 }

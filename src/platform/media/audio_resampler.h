@@ -2,9 +2,7 @@
 // Decoded FFmpeg audio (any sample format, channel layout and rate) turned into
 // the output's interleaved float stereo, with libswresample.
 
-#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/media/audio_output.h"
@@ -51,10 +49,6 @@ class AudioResampler {
   SwrContext* swr_ = nullptr;
   ConversionKey key_;
   bool keepable_ = false;
-  // What libswresample writes before it goes to `out`, so that `out` grows
-  // by what was made, not by the room it might have needed.
-  std::unique_ptr<float[]> made_;
-  std::size_t madeRoom_ = 0;  // in samples
   bool holding_ = false;
   bool flushed_ = false;
 };

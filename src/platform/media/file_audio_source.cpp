@@ -113,7 +113,8 @@ class Decoder {
                      head.starts_with("RIFF") && head.ends_with("WAVE");
     if (wav) {
       try {
-        OpenAs(av_find_input_format("wav"));
+        static const AVInputFormat* const wavDemuxer = av_find_input_format("wav");
+        OpenAs(wavDemuxer);
         return;
       } catch (const MediaError&) {}
     }
