@@ -48,23 +48,26 @@ Pool& ThePool() {
 
 SwrContext* TakeKeptConversion(const ConversionKey& key) {
   Pool& pool = ThePool();
-  const std::lock_guard lock(pool.mutex);
-  const auto found = std::find_if(pool.kept.rbegin(), pool.kept.rend(), [&](const Kept& k) { return k.key == key; });
-  if (found == pool.kept.rend()) return nullptr;
-  SwrContext* context = found->context;
-  pool.filterBytes -= FilterBytes(key);
-  pool.kept.erase(std::next(found).base());
+  SwrContext* context = nullptr;
+  {
+    const std::lock_guard lock(pool.mutex);
+    const auto found =
+        std::find_if(pool.kept.rbegin(), pool.kept.rend(), [&](const Kept& k) { return k.key == key; });
+    if (found == pool.kept.rend()) return nullptr;
+    context = found->context;
+    pool.filterBytes -= FilterBytes(key);
+    pool.kept.erase(std::next(found).base());
+  }
+  // Initialised again for the same rates, the context starts afresh and keeps
+  // its filters.
+  if (swr_init(context) < 0) swr_free(&context);
   return context;
 }
 
 void KeepConversion(const ConversionKey& key, SwrContext* context) {
   if (context == nullptr) return;
-  // Initialised again for the same rates, the context forgets the samples it
-  // held and keeps its filters.
-  if (swr_init(context) < 0) {
-    swr_free(&context);
-    return;
-  }
+  // The samples it held go; the filters stay.
+  swr_close(context);
   Pool& pool = ThePool();
   std::vector<SwrContext*> dropped;
   {

@@ -22,11 +22,11 @@ struct ConversionKey {
   bool operator==(const ConversionKey&) const = default;
 };
 
-// A kept context for `key`, ready as a new one is (swr_init again: it holds no
-// samples), or null when none is kept. The caller owns it.
+// A kept context for `key`, initialised again (it converts as a new one
+// would), or null when none is kept. The caller owns it.
 SwrContext* TakeKeptConversion(const ConversionKey& key);
 // Hands a context back for another conversion of `key`; the least recently
-// kept goes when the pool is full. Frees it when it cannot be made ready.
+// kept goes when the pool is full.
 void KeepConversion(const ConversionKey& key, SwrContext* context);
 
 }  // namespace selvarune
