@@ -3,9 +3,9 @@
 // the run's own headless devices on the virtual clock.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -21,11 +21,11 @@ namespace selvarune::fuzzing {
 // Reads at most `most` frames, then seeks a third into the medium (no further
 // than `most`: a seek decodes up to the place) and reads a little more.
 inline void ReadSome(AudioSource& source, std::size_t most) {
-  const auto buffer = std::make_unique_for_overwrite<float[]>(1024 * 2);
+  std::array<float, 1024 * 2> buffer;
   std::size_t total = 0;
-  for (std::size_t n; total < most && (n = source.Read(buffer.get(), 1024)) > 0;) total += n;
+  for (std::size_t n; total < most && (n = source.Read(buffer.data(), 1024)) > 0;) total += n;
   source.Seek(std::min<std::uint64_t>(source.Length() / 3, most));
-  source.Read(buffer.get(), 1024);
+  source.Read(buffer.data(), 1024);
 }
 
 // Through the run's own devices: open, play blocking to the end, stop, close.

@@ -1,6 +1,7 @@
 #include "platform/media/file_audio_source.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <optional>
@@ -217,9 +218,9 @@ class FileAudioSource : public AudioSource {
     if (frame == position_ && decoder_ != nullptr) return;
     if (frame < position_ || decoder_ == nullptr) Restart();
     // Decoding up to the place is exact whatever the file's index says.
-    const auto discard = std::make_unique_for_overwrite<float[]>(4096 * 2);
+    std::array<float, 1024 * 2> discard;
     while (position_ < frame) {
-      const std::size_t n = Read(discard.get(), std::min<std::uint64_t>(4096, frame - position_));
+      const std::size_t n = Read(discard.data(), std::min<std::uint64_t>(1024, frame - position_));
       if (n == 0) break;
     }
   }
