@@ -5,10 +5,15 @@
 //   Video 1, QuickTime Animation, RPZA, SMC, Motion JPEG, raw), 300 pictures
 //   at 640 x 480, decoded and converted into our pixels on one thread; the
 //   counter ratio (ffmpeg's own time for `ffmpeg -benchmark -i F -f null -`,
-//   its start left out, best of three, over ours) at least 0.9, and
+//   its start left out, best of five runs taking turns with ours, over ours)
+//   at least 0.9, and
 //   cpu_ratio (the same with processor times) too;
+//   BM_YuvConversion/<converter>: one 640 x 480 Motion JPEG picture (4:2:0,
+//   full range) into our pixels by our loop and by libswscale set up as the
+//   decoder set it up before, which tells which of the two the decoder should use;
 //   BM_Cinepak640x480AgainstFfmpeg: the same through the worker's queue, every
-//   picture asked for in turn, ratio at least 0.8;
+//   picture asked for in turn, ratio at least 0.8 (BM_Smc640x480ThroughTheQueue
+//   tells the same for SMC);
 //   BM_Qt320x240VideoCpu: the counter cpu_percent of the process while a
 //   320 x 240 Cinepak video with sound plays for 5 seconds in the run window
 //   (offscreen, SDL's dummy sound driver) under 20 % of one core.
@@ -17,17 +22,25 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench_support.h"
 #include "platform/media/video_decoder.h"
 #include "platform/media/video_stream.h"
+#include "platform/media/yuv_pictures.h"
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libswscale/swscale.h>
+}
 
 #ifdef SELVARUNE_BENCH_QT
 #include <QApplication>
@@ -121,15 +134,22 @@ fs::path Video(const Codec& codec, const std::string& size, int seconds, bool so
   return Run(copy) == 0 ? file : fs::path();
 }
 
-fs::path Cinepak(const std::string& size, int seconds, bool sound) { return Video(Codecs()[0], size, seconds, sound); }
+const Codec& NamedCodec(std::string_view name) {
+  return *std::find_if(Codecs().begin(), Codecs().end(), [name](const Codec& codec) { return codec.name == name; });
+}
+
+fs::path Cinepak(const std::string& size, int seconds, bool sound) {
+  return Video(NamedCodec("cinepak"), size, seconds, sound);
+}
 
 double SecondsSince(Wall::time_point start) { return std::chrono::duration<double>(Wall::now() - start).count(); }
 
-// ffmpeg's own times for decoding the whole file, the best of three each.
-FfmpegTimes FfmpegDecodeTimes(const fs::path& file) {
-  const fs::path errors = Folder() / "ffmpeg_errors.txt";
+// ffmpeg's own times for decoding the whole file, the best of `runs`.
+// The folder is shared by every run of the bench: the report is this process's own.
+FfmpegTimes FfmpegDecodeTimes(const fs::path& file, int runs = 3) {
+  const fs::path errors = Folder() / ("ffmpeg_errors_" + std::to_string(::getpid()) + ".txt");
   FfmpegTimes best{1e9, 1e9};
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < runs; ++i) {
     Run({"ffmpeg", "-benchmark", "-i", file.string(), "-f", "null", "-"}, errors);
     const FfmpegTimes times = FfmpegOwnTimes(errors);
     best = {std::min(best.real, times.real), std::min(best.cpu, times.cpu)};
@@ -146,8 +166,8 @@ double CpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void BM_Cinepak640x480AgainstFfmpeg(benchmark::State& state) {
-  const fs::path file = Cinepak("640x480", 20, false);
+// Every picture through the worker's queue, as a play asks for them.
+void QueueAgainstFfmpeg(benchmark::State& state, const fs::path& file) {
   if (file.empty()) {
     state.SkipWithError("ffmpeg could not make the video");
     return;
@@ -180,7 +200,17 @@ void BM_Cinepak640x480AgainstFfmpeg(benchmark::State& state) {
   state.counters["ours_ms"] = ours * 1000;
   state.counters["ratio"] = ffmpeg / ours;
 }
+
+void BM_Cinepak640x480AgainstFfmpeg(benchmark::State& state) {
+  QueueAgainstFfmpeg(state, Cinepak("640x480", 20, false));
+}
 BENCHMARK(BM_Cinepak640x480AgainstFfmpeg)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A palette codec, whose pictures are updated in the queue's own bitmaps.
+void BM_Smc640x480ThroughTheQueue(benchmark::State& state) {
+  QueueAgainstFfmpeg(state, Video(NamedCodec("smc"), "640x480", 20, false));
+}
+BENCHMARK(BM_Smc640x480ThroughTheQueue)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Decoding and converting every picture on one thread, against ffmpeg's own
 // decoding of the same file; with `converted` false the pictures are only
@@ -191,23 +221,32 @@ void DecodeAgainstFfmpeg(benchmark::State& state, const Codec& codec, bool conve
     state.SkipWithError("ffmpeg could not make the video");
     return;
   }
-  const FfmpegTimes ffmpeg = FfmpegDecodeTimes(file);
+  FfmpegTimes ffmpeg{1e9, 1e9};
   double ours = 1e9;
   double oursCpu = 1e9;
+  double open = 1e9;
   std::int64_t pictures = 0;
   for (auto _ : state) {
-    const Wall::time_point start = Wall::now();
-    const double cpu = CpuSeconds();
+    // ffmpeg's runs and ours take turns, so that the other work of a busy
+    // machine weighs on both alike; the best of each is kept.
+    state.PauseTiming();
+    const FfmpegTimes once = FfmpegDecodeTimes(file, 1);
+    ffmpeg = {std::min(ffmpeg.real, once.real), std::min(ffmpeg.cpu, once.cpu)};
+    state.ResumeTiming();
+    const Wall::time_point opening = Wall::now();
     auto decoder = VideoDecoder::Open(file.string(), nullptr);
     if (!decoder) {
       state.SkipWithError("the video does not open");
       return;
     }
+    open = std::min(open, SecondsSince(opening));
+    const Wall::time_point start = Wall::now();
+    const double cpu = CpuSeconds();
     Bitmap picture;
     VideoFrame frame;
     pictures = 0;
     while (decoder->Next(frame)) {
-      if (converted) decoder->Picture(picture);
+      if (converted) decoder->Picture(picture, 0);
       ++pictures;
     }
     benchmark::DoNotOptimize(picture.Data());
@@ -217,6 +256,7 @@ void DecodeAgainstFfmpeg(benchmark::State& state, const Codec& codec, bool conve
   state.counters["pictures"] = static_cast<double>(pictures);
   state.counters["ffmpeg_ms"] = ffmpeg.real * 1000;
   state.counters["ours_ms"] = ours * 1000;
+  state.counters["open_ms"] = open * 1000;
   state.counters["ratio"] = ffmpeg.real / ours;
   // The same with processor times, which a loaded machine disturbs less.
   state.counters["cpu_ratio"] = ffmpeg.cpu / oursCpu;
@@ -227,14 +267,62 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark((std::string("BM_DecodeAgainstFfmpeg/") + codec.name).c_str(),
                                  [&codec](benchmark::State& state) { DecodeAgainstFfmpeg(state, codec, true); })
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+        ->Iterations(5);
     benchmark::RegisterBenchmark((std::string("BM_DecodeOnly/") + codec.name).c_str(),
                                  [&codec](benchmark::State& state) { DecodeAgainstFfmpeg(state, codec, false); })
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+        ->Iterations(5);
   }
   return true;
 }();
+
+// A 640 x 480 picture of Motion JPEG's usual kind, every sample different.
+struct YuvPicture {
+  YuvPicture() : luma(640 * 480), u(320 * 240), v(320 * 240) {
+    for (std::size_t i = 0; i < luma.size(); ++i) luma[i] = static_cast<std::uint8_t>(i * 7 + i / 640);
+    for (std::size_t i = 0; i < u.size(); ++i) {
+      u[i] = static_cast<std::uint8_t>(i * 3);
+      v[i] = static_cast<std::uint8_t>(i * 5 + 1);
+    }
+    frame.format = AV_PIX_FMT_YUVJ420P;
+    frame.width = 640;
+    frame.height = 480;
+    frame.data[0] = luma.data();
+    frame.data[1] = u.data();
+    frame.data[2] = v.data();
+    frame.linesize[0] = 640;
+    frame.linesize[1] = frame.linesize[2] = 320;
+  }
+  std::vector<std::uint8_t> luma, u, v;
+  AVFrame frame{};
+};
+
+void BM_YuvConversion(benchmark::State& state, bool ours) {
+  YuvPicture yuv;
+  Bitmap picture(640, 480);
+  SwsContext* scaler =
+      sws_getContext(640, 480, AV_PIX_FMT_YUV420P, 640, 480, AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
+  const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
+  sws_setColorspaceDetails(scaler, coefficients, 1, coefficients, 1, 0, 1 << 16, 1 << 16);
+  std::uint8_t* planes[4] = {reinterpret_cast<std::uint8_t*>(picture.Data()), nullptr, nullptr, nullptr};
+  int strides[4] = {640 * 4, 0, 0, 0};
+  if (ours && !ConvertYuvPicture(yuv.frame, picture)) {
+    state.SkipWithError("no AVX2: libswscale converts");
+    sws_freeContext(scaler);
+    return;
+  }
+  for (auto _ : state) {
+    if (ours) {
+      ConvertYuvPicture(yuv.frame, picture);
+    } else {
+      sws_scale(scaler, yuv.frame.data, yuv.frame.linesize, 0, 480, planes, strides);
+    }
+    benchmark::DoNotOptimize(picture.Data());
+  }
+  sws_freeContext(scaler);
+}
+BENCHMARK_CAPTURE(BM_YuvConversion, ours, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_YuvConversion, libswscale, false)->Unit(benchmark::kMicrosecond);
 
 #ifdef SELVARUNE_BENCH_QT
 // Plays the video to its end in a run window and reports the process's CPU over that time.

@@ -16,6 +16,9 @@ namespace selvarune {
 // when the frame's format is not one of these.
 bool ConvertPackedPicture(const AVFrame& frame, Bitmap& picture);
 
+// A PAL8 frame's 256 palette entries as opaque pixels.
+void OpaquePalette(const AVFrame& frame, Pixel* palette);
+
 // Sets the alpha byte of every pixel.
 void MakeOpaque(Pixel* pixels, std::size_t count);
 

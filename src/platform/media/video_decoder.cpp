@@ -6,7 +6,9 @@
 #include "platform/media/ffmpeg_pointers.h"
 #include "platform/media/file_audio_source.h"
 #include "platform/media/packed_pictures.h"
+#include "platform/media/palette_picture_updater.h"
 #include "platform/media/regular_file_input.h"
+#include "platform/media/yuv_pictures.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -86,6 +88,7 @@ struct VideoDecoder::Impl {
   std::unique_ptr<AVPacket, PacketFreer> packet{av_packet_alloc()};
   std::unique_ptr<SwsContext, ScalerFreer> scaler;
   ScalerSetting scalerSetting;
+  PalettePictureUpdater palettes;
   std::string path;
   int stream = -1;
   AVRational timeBase{1, 1000};
@@ -133,7 +136,9 @@ struct VideoDecoder::Impl {
   }
 
   void Convert(Bitmap& picture) {
-    if (decoded->width == width && decoded->height == height && ConvertPackedPicture(*decoded, picture)) return;
+    if (decoded->width == width && decoded->height == height &&
+        (ConvertPackedPicture(*decoded, picture) || ConvertYuvPicture(*decoded, picture)))
+      return;
     auto source = static_cast<AVPixelFormat>(decoded->format);
     // Motion JPEG's full-range formats are the plain ones with the range told
     // apart: the converter's fast paths take only those.
@@ -293,12 +298,18 @@ bool VideoDecoder::Next(VideoFrame& frame) {
   return false;
 }
 
-void VideoDecoder::Picture(Bitmap& picture) {
-  if (impl_->decoded->data[0] == nullptr) {
-    picture.Resize(impl_->width, impl_->height);
+void VideoDecoder::Picture(Bitmap& picture, int kept) {
+  static_assert(kKeptPictures == PalettePictureUpdater::kKept);
+  Impl& impl = *impl_;
+  const AVFrame& decoded = *impl.decoded;
+  if (decoded.width == impl.width && decoded.height == impl.height && impl.palettes.Convert(decoded, picture, kept))
+    return;
+  impl.palettes.Forget(kept);
+  if (decoded.data[0] == nullptr) {
+    picture.Resize(impl.width, impl.height);
     return;
   }
-  impl_->Convert(picture);
+  impl.Convert(picture);
 }
 
 void VideoDecoder::Rewind() {

@@ -50,8 +50,13 @@ class VideoDecoder {
   // as later ones build on it, but only those converted by Picture cost a
   // colour conversion: a late frame is dropped for almost nothing.
   bool Next(VideoFrame& frame);
-  // The frame Next last decoded, in our pixels at the track's size.
-  void Picture(Bitmap& picture);
+  // How many bitmaps a caller may number for Picture.
+  static constexpr int kKeptPictures = 8;
+  // The frame Next last decoded, in our pixels at the track's size. When
+  // `kept` (0 to kKeptPictures - 1) numbers one of the caller's bitmaps that
+  // only this decoder writes, pixels it already holds right may be left as
+  // they are: a palette picture converts only what changed.
+  void Picture(Bitmap& picture, int kept = -1);
   // Back to the first frame.
   void Rewind();
 

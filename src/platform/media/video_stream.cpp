@@ -76,19 +76,25 @@ std::shared_ptr<const Bitmap> VideoStream::FrameAt(std::int64_t time, bool exact
   return picture;
 }
 
-std::shared_ptr<Bitmap> VideoStream::SparePicture() {
+std::shared_ptr<Bitmap> VideoStream::SparePicture(int* kept) {
   // The queue, the picture shown and the one a window paints now: a few more
   // than the queue's depth are enough, past that a new one is made.
   constexpr std::size_t kMostKept = kDepth + 4;
-  for (const std::shared_ptr<Bitmap>& picture : made_) {
-    if (picture.use_count() == 1) {
+  static_assert(kMostKept <= VideoDecoder::kKeptPictures);
+  for (std::size_t i = 0; i < made_.size(); ++i) {
+    if (made_[i].use_count() == 1) {
       // Whoever let go of it last has finished reading it.
       std::atomic_thread_fence(std::memory_order_acquire);
-      return picture;
+      *kept = static_cast<int>(i);
+      return made_[i];
     }
   }
   auto picture = std::make_shared<Bitmap>();
-  if (made_.size() < kMostKept) made_.push_back(picture);
+  *kept = -1;
+  if (made_.size() < kMostKept) {
+    *kept = static_cast<int>(made_.size());
+    made_.push_back(picture);
+  }
   return picture;
 }
 
@@ -122,8 +128,9 @@ void VideoStream::Work() {
       const bool decoded = decoder_->Next(frame);
       std::shared_ptr<Bitmap> picture;
       if (decoded && (frame.end > passed || keepAnyway)) {
-        picture = SparePicture();
-        decoder_->Picture(*picture);
+        int kept = -1;
+        picture = SparePicture(&kept);
+        decoder_->Picture(*picture, kept);
       }
       lock.lock();
       if (decoding != generation_) continue;  // rewound meanwhile

@@ -53,10 +53,11 @@ class VideoStream {
   static constexpr std::size_t kDepth = 3;
 
   void Work();
-  // A picture to decode into: one made before that nobody holds any more, or a new one.
-  std::shared_ptr<Bitmap> SparePicture();  // on the worker
-  std::int64_t Passed() const;             // under the lock
-  void Take(std::int64_t time);            // under the lock
+  // A picture to decode into: one made before that nobody holds any more, or
+  // a new one; `kept` is its number among those kept, -1 for one not kept.
+  std::shared_ptr<Bitmap> SparePicture(int* kept);  // on the worker
+  std::int64_t Passed() const;                      // under the lock
+  void Take(std::int64_t time);                     // under the lock
 
   std::unique_ptr<VideoDecoder> decoder_;  // the worker's alone once it runs
   int width_ = 0;

@@ -186,6 +186,42 @@ TEST_F(VideoDecoderTest, TheStreamHandsOutThePictureDueAtEachTime) {
   EXPECT_EQ(colourAt(1200), yellow);
 }
 
+// A palette video whose pictures change in places: converted into bitmaps
+// that hold earlier pictures (two of the caller's, in turn, then the
+// stream's own, and again after going back to the start), each picture is
+// the one a whole conversion gives.
+TEST_F(VideoDecoderTest, PalettePicturesUpdatedInTheirBitmapsAreTheWholeOnes) {
+  const fs::path file = folder_ / "moving.mov";
+  ASSERT_TRUE(EncodeWithFfmpeg({"-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=2", "-c:v", "smc"}, file));
+  std::vector<Bitmap> whole;
+  VideoFrame frame;
+  auto reference = VideoDecoder::Open(file.string(), nullptr);
+  ASSERT_TRUE(reference);
+  while (reference->Next(frame)) reference->Picture(whole.emplace_back());
+  ASSERT_EQ(whole.size(), 20u);
+  ASSERT_FALSE(whole[3] == whole[4]) << "the pictures must change";
+
+  auto decoder = VideoDecoder::Open(file.string(), nullptr);
+  Bitmap kept[2];
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::size_t i = 0; decoder->Next(frame); ++i) {
+      const int number = i % 3 == 0 ? 0 : 1;
+      decoder->Picture(kept[number], number);
+      ASSERT_TRUE(kept[number] == whole.at(i)) << "picture " << i << ", pass " << pass;
+    }
+    decoder->Rewind();
+  }
+
+  VideoStream stream(VideoDecoder::Open(file.string(), nullptr));
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      const auto picture = stream.FrameAt(static_cast<std::int64_t>(i) * 100, true);
+      ASSERT_TRUE(picture && *picture == whole[i]) << "picture " << i << " of the stream, pass " << pass;
+    }
+    stream.Rewind();
+  }
+}
+
 // A play whose clock is already far ahead (a slow machine): the late pictures
 // are dropped as they are decoded, so the picture shown is the one due, not
 // the oldest of a queue that would grow behind the clock.
