@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <deque>
+#include <iterator>
 #include <mutex>
-#include <vector>
+#include <new>
 
 extern "C" {
 #include <libswresample/swresample.h>
@@ -69,18 +70,19 @@ void KeepConversion(const ConversionKey& key, SwrContext* context) {
   // The samples it held go; the filters stay.
   swr_close(context);
   Pool& pool = ThePool();
-  std::vector<SwrContext*> dropped;
-  {
-    const std::lock_guard lock(pool.mutex);
+  const std::lock_guard lock(pool.mutex);
+  try {
     pool.kept.push_back({key, context});
-    pool.filterBytes += FilterBytes(key);
-    while (pool.kept.size() > kMostKept || (pool.filterBytes > kMostFilterBytes && pool.kept.size() > 1)) {
-      dropped.push_back(pool.kept.front().context);
-      pool.filterBytes -= FilterBytes(pool.kept.front().key);
-      pool.kept.pop_front();
-    }
+  } catch (const std::bad_alloc&) {
+    swr_free(&context);
+    return;
   }
-  for (SwrContext* old : dropped) swr_free(&old);
+  pool.filterBytes += FilterBytes(key);
+  while (pool.kept.size() > kMostKept || (pool.filterBytes > kMostFilterBytes && pool.kept.size() > 1)) {
+    swr_free(&pool.kept.front().context);
+    pool.filterBytes -= FilterBytes(pool.kept.front().key);
+    pool.kept.pop_front();
+  }
 }
 
 }  // namespace selvarune
