@@ -214,7 +214,8 @@ BENCHMARK(BM_Smc640x480ThroughTheQueue)->Unit(benchmark::kMillisecond)->Iteratio
 
 // Decoding and converting every picture on one thread, against ffmpeg's own
 // decoding of the same file; with `converted` false the pictures are only
-// decoded, which tells what the colour conversion costs.
+// decoded, which tells what the colour conversion costs (raw AVI pictures
+// read from the file are read only when converted: nothing is left then).
 void DecodeAgainstFfmpeg(benchmark::State& state, const Codec& codec, bool converted) {
   const fs::path file = Video(codec, "640x480", 20, false);
   if (file.empty()) {

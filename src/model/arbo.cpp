@@ -66,6 +66,27 @@ std::unique_ptr<ActionEntry> ActionEntry::Clone() const {
   return copy;
 }
 
+namespace {
+
+bool SameCondition(const Condition* a, const Condition* b) {
+  if (a == nullptr || b == nullptr) return a == b;
+  return a->kind == b->kind && a->parameter == b->parameter && a->variableCondition == b->variableCondition;
+}
+
+bool SameFont(const Font* a, const Font* b) {
+  if (a == nullptr || b == nullptr) return a == b;
+  return a->faceName == b->faceName && a->style == b->style && a->height == b->height && a->size == b->size &&
+         a->colour == b->colour;
+}
+
+}  // namespace
+
+bool SameEntry(const ActionEntry& a, const ActionEntry& b) {
+  return a.kind == b.kind && a.text == b.text && a.number1 == b.number1 && a.number2 == b.number2 &&
+         a.number3 == b.number3 && a.number4 == b.number4 && a.sceneName == b.sceneName &&
+         SameCondition(a.condition.get(), b.condition.get()) && SameFont(a.font.get(), b.font.get());
+}
+
 void Arbo::NewArbo(ShortString newFileName, std::int16_t newWidth, std::int16_t newHeight, Scene* newStartScene,
                    std::vector<std::unique_ptr<Scene>> newScenes, ActionList newGlobalActions, ShortString newTitle,
                    std::uint16_t newFlags) {

@@ -112,6 +112,9 @@ struct ActionEntry {
   static void operator delete(void* record, std::size_t size) noexcept;
 };
 
+// Every field equal, the condition's and the font's included.
+bool SameEntry(const ActionEntry& a, const ActionEntry& b);
+
 using ActionList = std::vector<std::unique_ptr<ActionEntry>>;
 // Entries made together (one line may hold several actions), in order.
 using EntryChain = std::vector<std::unique_ptr<ActionEntry>>;

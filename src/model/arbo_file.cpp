@@ -1,7 +1,6 @@
 #include "model/arbo_file.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <memory>
 #include <system_error>
 
+#include "model/byte_search.h"
 #include "model/scrambler.h"
 #include "model/script_reader.h"
 #include "model/script_writer.h"
@@ -45,25 +45,6 @@ std::string DisplayName(const std::filesystem::path& file) { return Utf8ToWindow
                                 {DisplayName(file), Cause(error)}));
 }
 
-// Where the first CR or LF at or after `at` is, `size` for none. Eight bytes at
-// a time: in a word, (x - 0x01..01) & ~x & 0x80..80 flags the bytes of x that
-// are zero, and the lowest flag is always a true one.
-std::size_t FindLineEnd(const char* text, std::size_t at, std::size_t size) noexcept {
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-    const auto zeroes = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
-    for (; at + 8 <= size; at += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, text + at, sizeof word);
-      const std::uint64_t ends = zeroes(word ^ (kOnes * '\r')) | zeroes(word ^ (kOnes * '\n'));
-      if (ends != 0) return at + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
-    }
-  }
-  while (at < size && text[at] != '\r' && text[at] != '\n') ++at;
-  return at;
-}
-
 // Hands each line of the text to `visit`, as SplitFileLines cuts them.
 template <typename Visit>
 void ForEachFileLine(std::string_view bytes, Visit visit) {
@@ -73,7 +54,7 @@ void ForEachFileLine(std::string_view bytes, Visit visit) {
   const std::size_t size = bytes.size();
   std::size_t start = 0;
   while (start < size) {
-    const std::size_t stop = FindLineEnd(text, start, size);
+    const std::size_t stop = FindFirstOf<'\r', '\n'>(text, start, size);
     visit(std::string_view(text + start, std::min(stop - start, ShortString::kMaxLength)));
     if (stop == size) break;
     start = stop + 1;

@@ -89,12 +89,30 @@ namespace {
 
 // Keywords are found through a small open-addressing table hashed on the
 // length and the first and last letters, in any case: a lookup compares one
-// keyword, rarely two, instead of going through the list.
+// keyword, rarely two, instead of going through the list. Keywords are letters
+// only, so that "c | 0x20" folds the case of every byte that can match one.
 constexpr std::size_t kKeywordSlots = 64;
 
+constexpr std::size_t Folded(char c) noexcept { return static_cast<unsigned char>(c) | 0x20u; }
+
 constexpr std::size_t KeywordSlot(std::string_view word) noexcept {
-  const auto letter = [](char c) { return static_cast<std::size_t>(static_cast<unsigned char>(UpperAscii(c))); };
-  return (word.size() * 7 + letter(word.front()) * 3 + letter(word.back())) % kKeywordSlots;
+  return (word.size() * 7 + Folded(word.front()) * 3 + Folded(word.back())) % kKeywordSlots;
+}
+
+constexpr bool LettersOnly(std::string_view keyword) noexcept {
+  for (const char c : keyword) {
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+  }
+  return !keyword.empty();
+}
+
+// The word is the keyword, ignoring the case of a-z.
+constexpr bool IsKeyword(std::string_view keyword, std::string_view word) noexcept {
+  if (keyword.size() != word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if ((Folded(word[i]) ^ Folded(keyword[i])) != 0) return false;
+  }
+  return true;
 }
 
 using KeywordTable = std::array<std::uint8_t, kKeywordSlots>;  // layout index per slot
@@ -112,6 +130,15 @@ constexpr KeywordTable MakeKeywordTable(const std::array<Layout, N>& layouts) {
   return table;
 }
 
+template <typename Layout, std::size_t N>
+constexpr bool KeywordsAreLetters(const std::array<Layout, N>& layouts) {
+  for (const Layout& layout : layouts) {
+    if (!LettersOnly(layout.keyword)) return false;
+  }
+  return true;
+}
+static_assert(KeywordsAreLetters(kActions) && KeywordsAreLetters(kConditions));
+
 constexpr KeywordTable kActionKeywords = MakeKeywordTable(kActions);
 constexpr KeywordTable kConditionKeywords = MakeKeywordTable(kConditions);
 
@@ -121,7 +148,7 @@ const Layout* LayoutNamed(const std::array<Layout, N>& layouts, const KeywordTab
   if (word.empty()) return nullptr;
   for (std::size_t slot = KeywordSlot(word); table[slot] != kNoKeyword; slot = (slot + 1) % kKeywordSlots) {
     const Layout& layout = layouts[table[slot]];
-    if (EqualsIgnoringAsciiCase(layout.keyword, word)) return &layout;
+    if (IsKeyword(layout.keyword, word)) return &layout;
   }
   return nullptr;
 }

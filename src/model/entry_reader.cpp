@@ -1,15 +1,15 @@
 #include "model/entry_reader.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 
+#include "model/argument_list.h"
+#include "model/entry_fields.h"
 #include "model/entry_kinds.h"
+#include "model/plain_entry_line.h"
 #include "model/text_operations.h"
-#include "platform/fonts.h"
 #include "platform/interface_texts.h"
 
 namespace selvarune {
@@ -63,7 +63,7 @@ struct ConditionResult {
   bool failed = false;
 };
 
-ConditionResult ReadCondition(Cursor& s, std::vector<ReaderReport>& reports) {
+ConditionResult ReadCondition(Cursor& s, std::vector<ReaderReport>& reports, RecordMaker<Condition>& conditions) {
   ConditionResult result;
   if (!EqualsIgnoringAsciiCase(s.Word(), kConditionWord)) return result;
   const auto failed = [] {
@@ -71,7 +71,8 @@ ConditionResult ReadCondition(Cursor& s, std::vector<ReaderReport>& reports) {
     failure.failed = true;
     return failure;
   };
-  auto condition = std::make_unique<Condition>();
+  result.condition = conditions.Make();
+  Condition& condition = *result.condition;
   s.TakeWord();
   s.Trim();
   const std::string_view word = s.Word();
@@ -81,14 +82,14 @@ ConditionResult ReadCondition(Cursor& s, std::vector<ReaderReport>& reports) {
                        WithArguments(SELVARUNE_TEXT("Model", "Condition inconnue:%1"), {UpperCaseAscii(word).Str()})});
     return failed();
   }
-  condition->kind = *kind;
+  condition.kind = *kind;
   s.Drop(word.size());
   s.Trim();
-  if (LayoutOf(condition->kind)->hasParameter) {
+  if (LayoutOf(condition.kind)->hasParameter) {
     if (!s.StartsWith('(')) return failed();
     s.Drop(1);
     s.Trim();
-    condition->parameter = static_cast<std::uint16_t>(IntegerOr(s.TakeWord(), 0));
+    condition.parameter = static_cast<std::uint16_t>(IntegerOr(s.TakeWord(), 0));
     s.Trim();
     if (!s.StartsWith(')')) return failed();
     s.Drop(1);
@@ -108,53 +109,20 @@ ConditionResult ReadCondition(Cursor& s, std::vector<ReaderReport>& reports) {
     s.Drop(1);
     auto test = s.TakeUntilClosing();
     if (!test) return failed();
-    condition->variableCondition = TrimSpacesView(*test);
+    condition.variableCondition.Assign(TrimSpacesView(*test));
   }
-  result.condition = std::move(condition);
   return result;
 }
 
-// The Text action's font, from its arguments in the table's font fields.
-void ReadTextFont(ActionEntry& entry, std::span<const EntryField> fields, std::span<const std::string_view> argument,
-                  const ModelServices& services) {
-  const auto of = [&](EntryField field) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (fields[i] == field) return argument[i];
-    }
-    return std::string_view();
-  };
-  auto font = std::make_unique<Font>();
-  if (services.fonts.IsInstalled(of(EntryField::FontFace))) font->faceName = of(EntryField::FontFace);
-  font->SetHeight(Low16(IntegerOr(of(EntryField::FontHeight), 12)), services.pixelsPerInch);
-  font->SetSize(Low16(IntegerOr(of(EntryField::FontSize), 12)), services.pixelsPerInch);
-  font->colour = IntegerOr(of(EntryField::FontColour), 0);
-  const std::int32_t style = IntegerOr(of(EntryField::FontStyle), 0);
-  if (style >= 0 && style <= 15) font->style = static_cast<std::uint8_t>(style);
-  entry.font = std::move(font);
-}
-
 // Fills the entry from its argument list; gives what follows the list.
-std::string_view FillFields(ActionEntry& entry, std::string_view s, const ModelServices& services) {
-  const ActionLayout& layout = *LayoutOf(entry.kind);
-  const std::span<const EntryField> fields = layout.Arguments();
-  std::array<std::string_view, 8> arguments;
-  const std::span<std::string_view> argument(arguments.data(), fields.size());
-  const std::string_view rest = ArgumentViewsAndRest(s, argument);
-  bool hasFont = false;
-  const auto number = [&](std::size_t i) { return Low16(IntegerOr(argument[i], 0)); };
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    switch (fields[i]) {
-      case EntryField::Number1: entry.number1 = number(i); break;
-      case EntryField::Number2: entry.number2 = number(i); break;
-      case EntryField::Number3: entry.number3 = number(i); break;
-      case EntryField::Number4: entry.number4 = number(i); break;
-      case EntryField::Text: entry.text = argument[i]; break;
-      case EntryField::SceneName: entry.sceneName = argument[i]; break;
-      default: hasFont = true; break;
-    }
-  }
-  if (hasFont) ReadTextFont(entry, fields, argument, services);
-  return rest;
+std::string_view FillFields(ActionEntry& entry, std::string_view s, const ModelServices& services,
+                            RecordMaker<Font>& fonts) {
+  // An action's list mostly opens right after its keyword.
+  ArgumentList arguments(s, !s.empty() && s.front() == '(' ? 0 : s.find('('));
+  EntryFiller filler(entry);
+  for (const EntryField field : LayoutOf(entry.kind)->Arguments()) filler.Take(field, arguments.Next());
+  filler.Finish(services, fonts);
+  return arguments.Rest();
 }
 
 }  // namespace
@@ -168,15 +136,21 @@ EntryChain ReadEntryLine(std::string_view line, const ModelServices& services) {
 
 EntryChain ReadEntryLine(std::string_view line, const ModelServices& services, std::vector<ReaderReport>& reports) {
   EntryChain chain;
-  AppendEntryLine(line, services, reports, chain);
+  EntryMakers makers;
+  AppendEntryLine(line, services, reports, chain, makers);
   return chain;
 }
 
 void AppendEntryLine(std::string_view line, const ModelServices& services, std::vector<ReaderReport>& reports,
-                     EntryChain& chain) {
+                     EntryChain& chain, EntryMakers& makers) {
+  if (!AppendPlainEntryLine(line, services, chain, makers)) AppendAnyEntryLine(line, services, reports, chain, makers);
+}
+
+void AppendAnyEntryLine(std::string_view line, const ModelServices& services, std::vector<ReaderReport>& reports,
+                        EntryChain& chain, EntryMakers& makers) {
   // A line is a short string: whatever passes 255 bytes is not part of it.
   Cursor s(line.substr(0, ShortString::kMaxLength));
-  ConditionResult condition = ReadCondition(s, reports);
+  ConditionResult condition = ReadCondition(s, reports, makers.conditions);
   if (condition.failed) return;
   const std::size_t first = chain.size();
   while (!s.Empty()) {
@@ -185,9 +159,9 @@ void AppendEntryLine(std::string_view line, const ModelServices& services, std::
     if (EqualsIgnoringAsciiCase(word, kOrWord)) continue;
     const auto kind = ActionKindNamed(word);
     if (!kind) break;
-    auto entry = std::make_unique<ActionEntry>();
+    auto entry = makers.entries.Make();
     entry->kind = *kind;
-    s = Cursor(FillFields(*entry, s.Rest(), services));
+    s = Cursor(FillFields(*entry, s.Rest(), services, makers.fonts));
     chain.push_back(std::move(entry));
     s.Trim();
   }

@@ -19,8 +19,9 @@ std::optional<ListKind> SectionOf(std::string_view t) {
   if (t.empty() || t.back() != ':') return std::nullopt;
   constexpr std::pair<std::string_view, ListKind> kSections[] = {
       {"Init:", ListKind::Init}, {"Term:", ListKind::Term}, {"Glob:", ListKind::Glob}, {"Surface:", ListKind::Surface}};
+  // The line is trimmed: its first byte is the keyword's first letter.
   for (const auto& [keyword, list] : kSections) {
-    if (IsKeywordIgnoringSpaces(t, keyword)) return list;
+    if (UpperAscii(t.front()) == UpperAscii(keyword.front()) && IsKeywordIgnoringSpaces(t, keyword)) return list;
   }
   return std::nullopt;
 }
@@ -60,7 +61,7 @@ ScriptLineKind ScriptReader::Line(std::string_view line) {
   }
   const std::size_t reported = reading_.reports.size();
   const std::size_t held = pending_.size();
-  AppendEntryLine(t, services_, reading_.reports, pending_);
+  AppendEntryLine(t, services_, reading_.reports, pending_, makers_);
   for (std::size_t i = reported; i < reading_.reports.size(); ++i) reading_.reports[i].line = lineNumber_;
   if (pending_.size() > held) {
     if (list == nullptr) pending_.resize(held);  // nowhere to put them

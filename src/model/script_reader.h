@@ -10,6 +10,7 @@
 
 #include "model/arbo.h"
 #include "model/arbo_places.h"
+#include "model/entry_reader.h"
 #include "model/model_services.h"
 #include "model/reader_reports.h"
 
@@ -51,6 +52,7 @@ class ScriptReader {
   Scene* scene_ = nullptr;
   Surface* surface_ = nullptr;
   ShortString startSceneName_;
+  EntryMakers makers_;
   EntryChain pending_;                 // read, not yet in their list
   ActionList* pendingList_ = nullptr;  // where they go
 };

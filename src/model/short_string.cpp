@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/text_pool.h"
+
 namespace selvarune {
 
 ShortString::ShortString(const ShortString& other) : ShortString(other.View()) {}
@@ -17,10 +19,28 @@ ShortString& ShortString::operator=(const ShortString& other) {
 
 void ShortString::AssignHeap(std::string_view text) {
   const std::size_t length = std::min(text.size(), kMaxLength);
-  char* heap = new char[length];
+  char* heap = AllocateText(length);
   std::memcpy(heap, text.data(), length);
   SetHeapData(heap);
   SetLength(length);
+}
+
+void ShortString::FreeHeap() noexcept { FreeText(HeapData(), Length()); }
+
+void ShortString::AssignAcrossHeap(std::string_view text) {
+  // The old heap text goes last: `text` may be part of it.
+  char* const old = IsInline() ? nullptr : HeapData();
+  const std::size_t oldLength = Length();
+  const std::size_t length = std::min(text.size(), kMaxLength);
+  if (length <= kInlineCapacity) {
+    if (length > 0) std::memmove(bytes_, text.data(), length);
+  } else {
+    char* heap = AllocateText(length);
+    std::memcpy(heap, text.data(), length);
+    SetHeapData(heap);
+  }
+  SetLength(length);
+  if (old != nullptr) FreeText(old, oldLength);
 }
 
 ShortString& ShortString::operator+=(std::string_view tail) {

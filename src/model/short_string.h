@@ -43,6 +43,16 @@ class ShortString {
     return *this;
   }
   ~ShortString() { Release(); }
+  // Replaces the text in place, without a new string moved in; `text` may be
+  // part of this one.
+  void Assign(std::string_view text) {
+    if (IsInline() && text.size() <= kInlineCapacity) {
+      if (!text.empty()) std::memmove(bytes_, text.data(), text.size());
+      SetLength(text.size());
+    } else {
+      AssignAcrossHeap(text);
+    }
+  }
 
   std::string_view View() const noexcept { return {Data(), Length()}; }
   operator std::string_view() const noexcept { return View(); }  // NOLINT
@@ -79,10 +89,12 @@ class ShortString {
   }
   void SetHeapData(char* pointer) noexcept { std::memcpy(bytes_, &pointer, sizeof pointer); }
   void AssignHeap(std::string_view text);  // more than kInlineCapacity bytes
+  void AssignAcrossHeap(std::string_view text);  // Assign where the old or the new text is on the heap
   void Release() noexcept {
-    if (!IsInline()) delete[] HeapData();
+    if (!IsInline()) FreeHeap();
     SetLength(0);
   }
+  void FreeHeap() noexcept;  // the heap text, given back to its pool
 
   char bytes_[kInlineCapacity + 1] = {};
 };

@@ -84,6 +84,26 @@ SlotPool::Block* SlotPool::BlockOf(const void* slot) const noexcept {
 
 void* SlotPool::Allocate() {
   const std::lock_guard lock(mutex_);
+  return AllocateLocked();
+}
+
+std::size_t SlotPool::AllocateRun(void** slots, std::size_t count) noexcept {
+  const std::lock_guard lock(mutex_);
+  std::size_t made = 0;
+  try {
+    for (; made < count; ++made) slots[made] = AllocateLocked();
+  } catch (const std::bad_alloc&) {
+    // What could be had is given.
+  }
+  return made;
+}
+
+void SlotPool::FreeRun(void* const* slots, std::size_t count) noexcept {
+  const std::lock_guard lock(mutex_);
+  for (std::size_t i = 0; i < count; ++i) FreeLocked(slots[i]);
+}
+
+void* SlotPool::AllocateLocked() {
   Block* block = roomy_.empty() ? NewBlock() : roomy_.back();
   void* slot;
   if (block->freeSlot != nullptr) {
@@ -104,6 +124,11 @@ void* SlotPool::Allocate() {
 void SlotPool::Free(void* slot) noexcept {
   if (slot == nullptr) return;
   const std::lock_guard lock(mutex_);
+  FreeLocked(slot);
+}
+
+void SlotPool::FreeLocked(void* slot) noexcept {
+  if (slot == nullptr) return;
   Block* block = BlockOf(slot);
   --block->used;
   // The last block stays, so that one record made and freed over and over

@@ -5,7 +5,10 @@
 // as soon as its last slot is freed, so closing an arbo gives its memory back.
 
 #include <cstddef>
+#include <memory>
 #include <mutex>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace selvarune {
@@ -24,10 +27,16 @@ class SlotPool {
   std::size_t SlotSize() const noexcept { return slotSize_; }
   void* Allocate();  // throws std::bad_alloc when no block can be had
   void Free(void* slot) noexcept;
+  // Up to `count` slots under one lock (fewer only when no block can be had);
+  // gives how many were put in `slots`.
+  std::size_t AllocateRun(void** slots, std::size_t count) noexcept;
+  void FreeRun(void* const* slots, std::size_t count) noexcept;
   std::size_t BlockCount() const;
 
  private:
   struct Block;
+  void* AllocateLocked();
+  void FreeLocked(void* slot) noexcept;
   Block* BlockOf(const void* slot) const noexcept;
   Block* NewBlock();
   void ReleaseBlock(Block* block) noexcept;
@@ -74,6 +83,41 @@ struct PooledRecord {
       Pool().Free(record);
     }
   }
+};
+
+// Records of one type made by a reader of many lines: their slots come from
+// the pool a run at a time, one lock per run instead of one per record. The
+// slots left unused go back when the maker ends.
+template <typename Record>
+class RecordMaker {
+ public:
+  RecordMaker() = default;
+  RecordMaker(const RecordMaker&) = delete;
+  RecordMaker& operator=(const RecordMaker&) = delete;
+  ~RecordMaker() {
+    if (next_ < count_) PooledRecord<Record>::Pool().FreeRun(slots_ + next_, count_ - next_);
+  }
+
+  // Deleted as any record is (the type's operator delete gives the slot back).
+  template <typename... Arguments>
+  std::unique_ptr<Record> Make(Arguments&&... arguments) {
+    if (kSlotPoolsBypassed) return std::make_unique<Record>(std::forward<Arguments>(arguments)...);
+    if (next_ == count_) {
+      count_ = PooledRecord<Record>::Pool().AllocateRun(slots_, kRun);
+      next_ = 0;
+      if (count_ == 0) throw std::bad_alloc();
+    }
+    // The slot is taken only once the record is made: a throwing constructor leaves it here.
+    auto* record = ::new (slots_[next_]) Record(std::forward<Arguments>(arguments)...);
+    ++next_;
+    return std::unique_ptr<Record>(record);
+  }
+
+ private:
+  static constexpr std::size_t kRun = 32;
+  void* slots_[kRun] = {};
+  std::size_t count_ = 0;
+  std::size_t next_ = 0;
 };
 
 }  // namespace selvarune

@@ -2,6 +2,7 @@
 // Small text operations shared by the line reader, the script reader, the
 // formulas and the player's routine commands.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -27,9 +28,16 @@ constexpr std::string_view TrimSpacesView(std::string_view text) noexcept {
 ShortString RemoveSpaces(std::string_view text);
 // The longest beginning made of 0-9, A-Z, a-z and "_", upper-cased (a-z only).
 ShortString LeadingWord(std::string_view text);
-constexpr bool IsWordCharacter(char c) noexcept {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
+// One look-up per byte: every keyword of every line is measured with it.
+inline constexpr std::array<bool, 256> kWordCharacters = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[static_cast<std::size_t>(c)] =
+        (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+  }
+  return table;
+}();
+constexpr bool IsWordCharacter(char c) noexcept { return kWordCharacters[static_cast<unsigned char>(c)]; }
 // The same beginning as it stands in the text, not upper-cased.
 constexpr std::string_view LeadingWordView(std::string_view text) noexcept {
   std::size_t n = 0;

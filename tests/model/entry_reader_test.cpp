@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/entry_lines.h"
 #include "model/entry_reader.h"
+#include "model/plain_entry_line.h"
 #include "support/fake_platform.h"
 
 namespace selvarune {
@@ -269,6 +272,88 @@ TEST_F(ReadEntryLineTest, AlwaysWithoutTestComesBackWithoutCondition) {
 TEST_F(ReadEntryLineTest, OnlyTheFirst255BytesAreALine) {
   const std::string line = "Nop() " + std::string(249, ' ') + "Return()";
   EXPECT_EQ(Lines(line), "Nop()");
+}
+
+// The one-pass reading must give, for every line it takes, what the
+// step-by-step reading gives; it must take the common lines.
+class PlainEntryLineTest : public ReadEntryLineTest {
+ protected:
+  // Whether the one-pass reading took the line; a difference fails the test.
+  bool TakenAlike(const std::string& line) {
+    EntryChain plain;
+    EntryChain any;
+    EntryMakers makers;
+    std::vector<ReaderReport> reports;
+    if (!AppendPlainEntryLine(line, services, plain, makers)) {
+      EXPECT_TRUE(plain.empty()) << line;
+      return false;
+    }
+    AppendAnyEntryLine(line, services, reports, any, makers);
+    EXPECT_TRUE(reports.empty()) << line;
+    EXPECT_EQ(plain.size(), any.size()) << line;
+    for (std::size_t i = 0; i < std::min(plain.size(), any.size()); ++i) {
+      EXPECT_TRUE(SameEntry(*plain[i], *any[i])) << line << " entry " << i << ": " << EntryLine(*plain[i]).Str()
+                                                  << " against " << EntryLine(*any[i]).Str();
+    }
+    return true;
+  }
+};
+
+TEST_F(PlainEntryLineTest, TakesTheCommonLinesAsTheFullReaderReadsThem) {
+  const char* const common[] = {
+      "si Every(64) et (V1>3) Goto(SCENE_00001,Reset)",
+      "si Clavier( 13 ) Call(SCENE_00001,,0,0,320,240)",
+      "si ClicG Goto(SCENE_00001,)",
+      "SI clicdup ReDefVar(V1=V1+1)",
+      "si (V1=2) goto(A, B )",
+      "si Always et(X>(Y+1)) Nop()",
+      "BMP(0,0,IMAGES\\FOND1.BMP,16384)",
+      "Text(40,50,Sc\xE8ne 1 : [V1] points,Arial,-16,12,255,3)",
+      "Text(1,2,x,Courier,12,10,$FF,20)",
+      "CD(1,1) ou MID(a.mid,1) OU  WAV(x.wav,0)",
+      "Goto(X)",
+      "End(1,2,3) Return()",
+      "Exec(NOTEPAD.EXE LISEZMOI.TXT,\t0)",
+      "Goto(A,B) and more",
+      "DefSurface(10,10,200,100)",
+      "si ClicG",
+  };
+  for (const char* line : common) EXPECT_TRUE(TakenAlike(line)) << line;
+}
+
+TEST_F(PlainEntryLineTest, LeavesEveryOtherLineToTheFullReader) {
+  const char* const unusual[] = {
+      "si Inconnu Goto(A,)",        // reported
+      "Goto('A,B',C)",              // quoted
+      "Routine(ShowMemo(C:\\X,0))",  // a list inside
+      "Goto(X) Nop",                // reads on past its list
+      "Call(A,,1",                  // never closes
+      "Return",                     // no list
+      "Goto (A,)",                  // the list apart from its keyword
+      "si Every 5 Nop()",           // no parameter list
+  };
+  for (const char* line : unusual) EXPECT_FALSE(TakenAlike(line)) << line;
+}
+
+TEST_F(PlainEntryLineTest, AgreesOnLinesWithAByteChanged) {
+  const std::string lines[] = {"si Every(64) et (V1>3) Goto(S1,Reset) ou Text(1,2,a b,Arial,-16,12,255,3)",
+                               "si Clavier(13) Call(S2,,0,0,320,240) OU Return()"};
+  const char inserted[] = {'(', ')', ',', '\'', '"', ' ', '\t', 's', 'i', 'e', 't', 'o', 'u', '$', '-', '9'};
+  for (const std::string& line : lines) {
+    for (std::size_t at = 0; at <= line.size(); ++at) {
+      for (const char c : inserted) {
+        std::string changed = line;
+        changed.insert(at, 1, c);
+        TakenAlike(changed);
+        if (at < line.size()) {
+          changed = line;
+          changed.erase(at, 1);
+          TakenAlike(changed);
+          TakenAlike(line.substr(0, at));
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

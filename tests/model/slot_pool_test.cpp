@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -52,6 +53,43 @@ TEST(SlotPoolTest, FreedSlotsAreReusedAndEmptyBlocksGoBack) {
   void* again = pool.Allocate();
   EXPECT_EQ(pool.BlockCount(), 1u);
   pool.Free(again);
+}
+
+TEST(SlotPoolTest, RunsGiveDistinctSlotsAndTakeThemBack) {
+  SlotPool pool(24);
+  std::vector<void*> slots(kSlots);
+  EXPECT_EQ(pool.AllocateRun(slots.data(), kSlots), kSlots);
+  EXPECT_EQ(std::set<void*>(slots.begin(), slots.end()).size(), kSlots);
+  pool.FreeRun(slots.data(), kSlots);
+  EXPECT_EQ(pool.BlockCount(), 1u);
+}
+
+struct Counted {
+  explicit Counted(int v) : value(v) {}
+  int value;
+  std::uint8_t padding[36] = {};
+
+  static void* operator new(std::size_t size) { return PooledRecord<Counted>::Allocate(size); }
+  static void operator delete(void* record, std::size_t size) noexcept { PooledRecord<Counted>::Free(record, size); }
+};
+
+TEST(SlotPoolTest, AMakersRecordsAreFreedLikeAnyAndItsUnusedSlotsGoBack) {
+  std::vector<std::unique_ptr<Counted>> records;
+  {
+    RecordMaker<Counted> maker;
+    for (int i = 0; i < 1000; ++i) records.push_back(maker.Make(i));
+    records.push_back(std::make_unique<Counted>(1000));  // the pool's own way, mixed in
+  }
+  std::set<const Counted*> distinct;
+  for (int i = 0; i <= 1000; ++i) {
+    EXPECT_EQ(records[static_cast<std::size_t>(i)]->value, i);
+    distinct.insert(records[static_cast<std::size_t>(i)].get());
+  }
+  EXPECT_EQ(distinct.size(), 1001u);
+  records.clear();
+  if (!kSlotPoolsBypassed) {
+    EXPECT_EQ(PooledRecord<Counted>::Pool().BlockCount(), 1u);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/short_string.h"
 #include "model/text_operations.h"
 #include "platform/windows1252.h"
@@ -29,6 +32,44 @@ TEST(ShortString, CopiesAndMovesKeepTheText) {
   EXPECT_EQ(c, large);
   c = small;
   EXPECT_EQ(c, "court");
+}
+
+TEST(ShortString, AssignInPlaceFromAnyTextEvenAPartOfItself) {
+  const std::string shortText = "court";
+  const std::string longText(40, 'L');
+  const std::string tooLong(300, 'x');
+  for (const std::string& before : {shortText, longText}) {
+    for (const std::string& after : {std::string(), shortText, longText, tooLong}) {
+      ShortString s(before);
+      s.Assign(after);
+      EXPECT_EQ(s.View(), std::string_view(after).substr(0, 255)) << before << " -> " << after;
+    }
+    // The text's own bytes, inline or on the heap, shifted by one.
+    ShortString self(before);
+    self.Assign(self.View().substr(1));
+    EXPECT_EQ(self.View(), std::string_view(before).substr(1));
+  }
+  ShortString grown(std::string(14, 'a'));
+  grown.Assign(grown.View().substr(0, 3));
+  EXPECT_EQ(grown, "aaa");
+}
+
+TEST(ShortString, TextsOfEveryLengthKeepTheirOwnBytes) {
+  // Every heap length at once, twice over: a slot too small for its text
+  // would spill into its neighbour's.
+  std::vector<ShortString> texts;
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t length = 1; length <= 255; ++length) texts.emplace_back(std::string(length, static_cast<char>(length)));
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::size_t length = i % 255 + 1;
+    ASSERT_EQ(texts[i].View(), std::string(length, static_cast<char>(length))) << length;
+  }
+  // Freed and made again, in another order.
+  for (std::size_t i = 0; i < texts.size(); i += 2) texts[i] = ShortString();
+  for (std::size_t i = 0; i < texts.size(); i += 2) texts[i].Assign(std::string(255 - i % 255, 'z'));
+  for (std::size_t i = 0; i < texts.size(); i += 2) EXPECT_EQ(texts[i].View(), std::string(255 - i % 255, 'z'));
+  for (std::size_t i = 1; i < texts.size(); i += 2) EXPECT_EQ(texts[i].Size(), i % 255 + 1);
 }
 
 TEST(ShortString, OrdersByUnsignedBytesShorterFirst) {

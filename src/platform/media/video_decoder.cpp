@@ -7,6 +7,7 @@
 #include "platform/media/file_audio_source.h"
 #include "platform/media/packed_pictures.h"
 #include "platform/media/palette_picture_updater.h"
+#include "platform/media/raw_picture_file.h"
 #include "platform/media/regular_file_input.h"
 #include "platform/media/yuv_pictures.h"
 
@@ -87,6 +88,8 @@ struct VideoDecoder::Impl {
   std::unique_ptr<AVFrame, FrameFreer> decoded{av_frame_alloc()};
   std::unique_ptr<AVPacket, PacketFreer> packet{av_packet_alloc()};
   std::unique_ptr<SwsContext, ScalerFreer> scaler;
+  std::unique_ptr<RawPictureFile> raw;  // the pictures read straight from the file, or none
+  bool rawPicture = false;              // whether Next gave one of them
   ScalerSetting scalerSetting;
   PalettePictureUpdater palettes;
   std::string path;
@@ -108,6 +111,27 @@ struct VideoDecoder::Impl {
   // A picture's duration in milliseconds; the track's frame time when it has none.
   std::int64_t DurationMilliseconds(std::int64_t duration) const {
     return duration > 0 ? av_rescale_q(duration, timeBase, AVRational{1, 1000}) : frameMilliseconds;
+  }
+
+  // Tells when a picture of time `pts` (none: AV_NOPTS_VALUE) and `duration`
+  // in the track's time base is due.
+  void Stamp(VideoFrame& frame, std::int64_t pts, std::int64_t duration) {
+    std::int64_t time = lastEnd;
+    if (pts != AV_NOPTS_VALUE) time = Milliseconds(pts);
+    // Pictures never go back in time, even when a broken file says so.
+    time = std::max(time, lastTime);
+    frame.time = time;
+    frame.end = time + std::max<std::int64_t>(DurationMilliseconds(duration), 1);
+    lastTime = time;
+    lastEnd = frame.end;
+  }
+
+  // Back to the start of the file, for the demuxer and the decoder.
+  void RewindDemuxer() {
+    if (av_seek_frame(format.get(), stream, startPts, AVSEEK_FLAG_BACKWARD) < 0)
+      avformat_seek_file(format.get(), -1, std::numeric_limits<std::int64_t>::min(), 0, 0, AVSEEK_FLAG_BYTE);
+    avformat_flush(format.get());
+    avcodec_flush_buffers(codec.get());
   }
 
   // Hands the decoder its next packet of the picture track; at the end of the
@@ -174,7 +198,8 @@ struct VideoDecoder::Impl {
   }
 };
 
-std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, VideoOpenFailure* failure) {
+std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, VideoOpenFailure* failure,
+                                                 bool readRawDirectly) {
   auto fail = [failure](VideoOpenFailure::Kind kind, std::string detail) -> std::unique_ptr<VideoDecoder> {
     if (failure != nullptr) *failure = {kind, std::move(detail)};
     return nullptr;
@@ -226,6 +251,11 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, VideoO
     const std::int64_t milliseconds = av_rescale(1000, rate.den, rate.num);
     if (milliseconds > 0 && milliseconds < 10000) impl->frameMilliseconds = milliseconds;
   }
+  if (readRawDirectly) {
+    bool readPacket = false;
+    impl->raw = RawPictureFile::Open(*format, impl->stream, *impl->codec, path, readPacket);
+    if (!impl->raw && readPacket) impl->RewindDemuxer();
+  }
   auto video = std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(impl)));
   video->hasSound_ = hasSound;
   return video;
@@ -236,6 +266,7 @@ VideoDecoder::~VideoDecoder() = default;
 
 int VideoDecoder::Width() const noexcept { return impl_->width; }
 int VideoDecoder::Height() const noexcept { return impl_->height; }
+bool VideoDecoder::ReadsRawDirectly() const noexcept { return impl_->raw != nullptr; }
 
 std::int64_t VideoDecoder::Length() {
   if (length_ >= 0) return length_;
@@ -267,6 +298,17 @@ std::int64_t VideoDecoder::Length() {
 
 bool VideoDecoder::Next(VideoFrame& frame) {
   Impl& impl = *impl_;
+  if (impl.raw) {
+    std::int64_t pts = 0;
+    std::int64_t duration = 0;
+    impl.rawPicture = !impl.finished && impl.raw->Next(pts, duration);
+    if (!impl.rawPicture) {
+      impl.finished = true;
+      return false;
+    }
+    impl.Stamp(frame, pts, duration);
+    return true;
+  }
   av_frame_unref(impl.decoded.get());
   int failures = 0;
   while (!impl.finished) {
@@ -282,16 +324,7 @@ bool VideoDecoder::Next(VideoFrame& frame) {
       if (++failures >= kMaxFailuresInARow) break;
       continue;
     }
-    AVFrame* decoded = impl.decoded.get();
-    std::int64_t time = impl.lastEnd;
-    if (decoded->best_effort_timestamp != AV_NOPTS_VALUE) time = impl.Milliseconds(decoded->best_effort_timestamp);
-    // Pictures never go back in time, even when a broken file says so.
-    time = std::max(time, impl.lastTime);
-    const std::int64_t duration = impl.DurationMilliseconds(decoded->pkt_duration);
-    frame.time = time;
-    frame.end = time + std::max<std::int64_t>(duration, 1);
-    impl.lastTime = time;
-    impl.lastEnd = frame.end;
+    impl.Stamp(frame, impl.decoded->best_effort_timestamp, impl.decoded->pkt_duration);
     return true;
   }
   impl.finished = true;
@@ -301,6 +334,16 @@ bool VideoDecoder::Next(VideoFrame& frame) {
 void VideoDecoder::Picture(Bitmap& picture, int kept) {
   static_assert(kKeptPictures == PalettePictureUpdater::kKept);
   Impl& impl = *impl_;
+  if (impl.raw) {
+    impl.palettes.Forget(kept);
+    if (impl.rawPicture && impl.raw->Picture(picture)) return;
+    if (impl.rawPicture) {
+      impl.finished = true;  // the file no longer holds it: the track ends, as the demuxer's would
+      impl.rawPicture = false;
+    }
+    picture.Resize(impl.width, impl.height);
+    return;
+  }
   const AVFrame& decoded = *impl.decoded;
   if (decoded.width == impl.width && decoded.height == impl.height && impl.palettes.Convert(decoded, picture, kept))
     return;
@@ -315,10 +358,12 @@ void VideoDecoder::Picture(Bitmap& picture, int kept) {
 void VideoDecoder::Rewind() {
   Impl& impl = *impl_;
   av_frame_unref(impl.decoded.get());
-  if (av_seek_frame(impl.format.get(), impl.stream, impl.startPts, AVSEEK_FLAG_BACKWARD) < 0)
-    avformat_seek_file(impl.format.get(), -1, std::numeric_limits<std::int64_t>::min(), 0, 0, AVSEEK_FLAG_BYTE);
-  avformat_flush(impl.format.get());
-  avcodec_flush_buffers(impl.codec.get());
+  if (impl.raw) {
+    impl.raw->Rewind();
+    impl.rawPicture = false;
+  } else {
+    impl.RewindDemuxer();
+  }
   impl.draining = false;
   impl.finished = false;
   impl.lastTime = 0;

@@ -27,14 +27,19 @@ struct VideoOpenFailure {
 
 class VideoDecoder {
  public:
-  // Opens the file and its first picture track, or says why not.
-  static std::unique_ptr<VideoDecoder> Open(const std::string& path, VideoOpenFailure* failure);
+  // Opens the file and its first picture track, or says why not. The
+  // uncompressed pictures of an indexed AVI file are read straight from the
+  // file unless `readRawDirectly` is false: the same pictures and times.
+  static std::unique_ptr<VideoDecoder> Open(const std::string& path, VideoOpenFailure* failure,
+                                            bool readRawDirectly = true);
   ~VideoDecoder();
   VideoDecoder(const VideoDecoder&) = delete;
   VideoDecoder& operator=(const VideoDecoder&) = delete;
 
   int Width() const noexcept;
   int Height() const noexcept;
+  // Whether the pictures are read straight from the file.
+  bool ReadsRawDirectly() const noexcept;
   // Whether the file also carries a sound track FFmpeg can decode.
   bool HasSound() const noexcept { return hasSound_; }
   // When the last frame that really stands in the file ends, in milliseconds,
