@@ -3,11 +3,11 @@
 // the run's own headless devices on the virtual clock.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "fuzz_input_folder.h"
 #include "platform/headless/virtual_clock.h"
@@ -21,7 +21,7 @@ namespace selvarune::fuzzing {
 // Reads at most `most` frames, then seeks a third into the medium (no further
 // than `most`: a seek decodes up to the place) and reads a little more.
 inline void ReadSome(AudioSource& source, std::size_t most) {
-  std::vector<float> buffer(1024 * 2);
+  std::array<float, 1024 * 2> buffer;
   std::size_t total = 0;
   for (std::size_t n; total < most && (n = source.Read(buffer.data(), 1024)) > 0;) total += n;
   source.Seek(std::min<std::uint64_t>(source.Length() / 3, most));

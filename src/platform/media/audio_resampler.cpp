@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <memory>
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -13,10 +15,34 @@ extern "C" {
 #include "platform/media/media_errors.h"
 
 namespace selvarune {
+namespace {
+
+// Room for `samples` that libswresample writes before they go to their
+// vector, so that the vector grows by what was made, not by the room it might
+// have needed. One for each thread: a thread's conversions never overlap.
+float* Scratch(std::size_t samples) {
+  thread_local std::unique_ptr<float[]> buffer;
+  thread_local std::size_t size = 0;
+  if (size < samples) {
+    buffer = std::make_unique_for_overwrite<float[]>(samples);
+    size = samples;
+  }
+  return buffer.get();
+}
+
+}  // namespace
 
 AudioResampler::AudioResampler(AudioFormat output) : output_(output) {}
 
-AudioResampler::~AudioResampler() { swr_free(&swr_); }
+AudioResampler::~AudioResampler() { Release(); }
+
+void AudioResampler::Release() noexcept {
+  if (keepable_) {
+    KeepConversion(key_, swr_);
+    swr_ = nullptr;
+  }
+  swr_free(&swr_);
+}
 
 void AudioResampler::Configure(const AVFrame& frame) {
   AVChannelLayout inLayout{};
@@ -25,13 +51,14 @@ void AudioResampler::Configure(const AVFrame& frame) {
   } else {
     av_channel_layout_default(&inLayout, frame.ch_layout.nb_channels > 0 ? frame.ch_layout.nb_channels : 1);
   }
-  const std::uint64_t layoutKey = inLayout.order == AV_CHANNEL_ORDER_NATIVE ? inLayout.u.mask : 0;
-  if (swr_ != nullptr && frame.sample_rate == inRate_ && frame.format == inFormat_ &&
-      inLayout.nb_channels == inChannels_ && layoutKey == inLayoutKey_) {
+  const bool native = inLayout.order == AV_CHANNEL_ORDER_NATIVE;
+  const ConversionKey key{frame.sample_rate, frame.format,      inLayout.nb_channels, native ? inLayout.u.mask : 0,
+                          output_.sampleRate, output_.channels};
+  if (swr_ != nullptr && key == key_) {
     av_channel_layout_uninit(&inLayout);
     return;
   }
-  swr_free(&swr_);
+  Release();
   // The filters the conversion makes grow with the input's rate over the
   // output's: a header claiming millions of samples a second would have it
   // build hundreds of megabytes of them. No sound was ever recorded that fast.
@@ -39,31 +66,34 @@ void AudioResampler::Configure(const AVFrame& frame) {
     av_channel_layout_uninit(&inLayout);
     throw MediaError(kErrorUnreadableFormat, "Format audio non converti");
   }
+  key_ = key;
+  keepable_ = native;
+  if (keepable_) swr_ = TakeKeptConversion(key_);
+  if (swr_ != nullptr) {
+    av_channel_layout_uninit(&inLayout);
+    return;
+  }
   AVChannelLayout outLayout{};
   av_channel_layout_default(&outLayout, output_.channels);
   const int status = swr_alloc_set_opts2(&swr_, &outLayout, AV_SAMPLE_FMT_FLT, output_.sampleRate, &inLayout,
                                          static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
   av_channel_layout_uninit(&outLayout);
-  inChannels_ = inLayout.nb_channels;
   av_channel_layout_uninit(&inLayout);
   if (status < 0 || swr_ == nullptr || swr_init(swr_) < 0) {
     swr_free(&swr_);
     throw MediaError(kErrorUnreadableFormat, "Format audio non converti");
   }
-  inRate_ = frame.sample_rate;
-  inFormat_ = frame.format;
-  inLayoutKey_ = layoutKey;
 }
 
 void AudioResampler::Append(std::vector<float>& out, int room, const std::uint8_t* const* input, int count) {
   holding_ = false;
   if (room <= 0) return;
   room = std::min(room, kMostFrames);
-  const std::size_t before = out.size();
-  out.resize(before + static_cast<std::size_t>(room) * static_cast<std::size_t>(output_.channels));
-  auto* target = reinterpret_cast<std::uint8_t*>(out.data() + before);
+  const auto channels = static_cast<std::size_t>(output_.channels);
+  float* const scratch = Scratch(static_cast<std::size_t>(room) * channels);
+  auto* target = reinterpret_cast<std::uint8_t*>(scratch);
   const int made = swr_convert(swr_, &target, room, const_cast<const std::uint8_t**>(input), count);
-  out.resize(before + static_cast<std::size_t>(made > 0 ? made : 0) * static_cast<std::size_t>(output_.channels));
+  if (made > 0) out.insert(out.end(), scratch, scratch + static_cast<std::size_t>(made) * channels);
   // What did not fit waits in the resampler.
   holding_ = made == room;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/media/audio_output.h"
+#include "platform/media/conversion_pool.h"
 
 struct AVFrame;
 struct SwrContext;
@@ -39,15 +40,15 @@ class AudioResampler {
 
  private:
   void Configure(const AVFrame& frame);
+  // Back to the pool (or freed when its layout has no key).
+  void Release() noexcept;
   // Converts into at most `room` more frames of `out`.
   void Append(std::vector<float>& out, int room, const std::uint8_t* const* input, int count);
 
   AudioFormat output_;
   SwrContext* swr_ = nullptr;
-  int inRate_ = 0;
-  int inFormat_ = -1;
-  std::uint64_t inLayoutKey_ = 0;
-  int inChannels_ = 0;
+  ConversionKey key_;
+  bool keepable_ = false;
   bool holding_ = false;
   bool flushed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/media/file_audio_source.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <optional>
@@ -10,7 +11,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/dict.h>
+#include <libavutil/avstring.h>
 #include <libavutil/error.h>
 #include <libavutil/log.h>
 #include <libavutil/mem.h>
@@ -104,17 +105,42 @@ class Decoder {
 
  private:
   void Open() {
+    RegularFile opened = RequirePlainFile(file_);
+    // A WAV file says so in its first bytes: its demuxer reads it without
+    // trying every other on it. Whatever it refuses goes through the probe, as
+    // every other file does.
+    std::string head;
+    const bool wav = av_match_list("wav", containers_, ',') > 0 && opened.ReadInto(head, 12) && head.size() == 12 &&
+                     head.starts_with("RIFF") && head.ends_with("WAVE");
+    if (wav) {
+      try {
+        static const AVInputFormat* const wavDemuxer = av_find_input_format("wav");
+        OpenAs(wavDemuxer);
+        return;
+      } catch (const MediaError&) {}
+    }
+    OpenAs(nullptr);
+  }
+
+  // Opens the file as `container`, or as what its bytes look like when null.
+  void OpenAs(const AVInputFormat* container) {
     const std::string& file = file_;
-    RequirePlainFile(file);
+    frame_.reset();
+    packet_.reset();
+    codecContext_.reset();
+    format_.reset();
+    AVFormatContext* opened = AllocateRegularFileInput();
+    if (opened == nullptr) throw UnreadableFormat(file, FfmpegErrorText(AVERROR(ENOMEM)));
     // The file itself and only sound containers: a playlist or a concat list
     // named like a sound must not make FFmpeg open other files or the network.
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    av_dict_set(&options, "format_whitelist", containers_, 0);
+    // Set here rather than as options, which FFmpeg looks up by name.
+    opened->protocol_whitelist = av_strdup("file");
+    opened->format_whitelist = av_strdup(containers_);
     // avformat_open_input frees the context when it fails to open the file.
-    AVFormatContext* opened = AllocateRegularFileInput();
-    int status = opened == nullptr ? AVERROR(ENOMEM) : avformat_open_input(&opened, file.c_str(), nullptr, &options);
-    av_dict_free(&options);
+    int status = opened->protocol_whitelist == nullptr || opened->format_whitelist == nullptr
+                     ? AVERROR(ENOMEM)
+                     : avformat_open_input(&opened, file.c_str(), container, nullptr);
+    if (status < 0 && opened != nullptr) avformat_free_context(opened);
     if (status < 0) throw UnreadableFormat(file, FfmpegErrorText(status));
     format_.reset(opened);
     status = avformat_find_stream_info(format_.get(), nullptr);
@@ -192,9 +218,9 @@ class FileAudioSource : public AudioSource {
     if (frame == position_ && decoder_ != nullptr) return;
     if (frame < position_ || decoder_ == nullptr) Restart();
     // Decoding up to the place is exact whatever the file's index says.
-    std::vector<float> discard(4096 * 2);
+    std::array<float, 1024 * 2> discard;
     while (position_ < frame) {
-      const std::size_t n = Read(discard.data(), std::min<std::uint64_t>(4096, frame - position_));
+      const std::size_t n = Read(discard.data(), std::min<std::uint64_t>(1024, frame - position_));
       if (n == 0) break;
     }
   }
@@ -236,7 +262,7 @@ class FileAudioSource : public AudioSource {
     if (decoder_->ContainerName() != "wav") return {};
     std::optional<RegularFile> opened = RegularFile::Open(file_);
     std::string head;
-    if (!opened || !opened->ReadInto(head, kHeaderBytes)) return {};
+    if (!opened || !opened->ReadInto(head, std::min<std::uint64_t>(kHeaderBytes, opened->Size()))) return {};
     std::istringstream in(head);
     const std::optional<selvarune::HeaderLength> header = WavHeaderLength(in, opened->Size());
     // A header that disagrees with the decoder about the rate is not trusted either.
