@@ -1,11 +1,11 @@
 #include "model/arbo_file.h"
 
 #include <algorithm>
-#include <deque>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <system_error>
 
@@ -208,15 +208,18 @@ ScriptReading ReadArboText(Arbo& arbo, std::string bytes, const ModelServices& s
   // Each line is unscrambled where it lies, so that the definitions' texts
   // the parts keep stay valid until the reader takes them.
   char* const writable = bytes.data();
-  ForEachPartAtOnce(partCount, [&](std::size_t i) {
-    ForEachLine(pieces[i], [&](std::string_view line) {
-      char plain[ShortString::kMaxLength];
-      UnscrambleLineInto(line, plain);
-      char* const place = writable + (line.data() - bytes.data());
-      std::memcpy(place, plain, line.size());
-      parts[i].Line(std::string_view(place, line.size()));
-    });
-  }, [&](std::size_t i) { reader.Take(parts[i]); });
+  ForEachPartAtOnce(
+      partCount,
+      [&](std::size_t i) {
+        ForEachLine(pieces[i], [&](std::string_view line) {
+          char plain[ShortString::kMaxLength];
+          UnscrambleLineInto(line, plain);
+          char* const place = writable + (line.data() - bytes.data());
+          std::memcpy(place, plain, line.size());
+          parts[i].Line(std::string_view(place, line.size()));
+        });
+      },
+      [&](std::size_t i) { reader.Take(parts[i]); });
   return reader.Finish();
 }
 

@@ -13,8 +13,7 @@
 
 namespace selvarune {
 
-ScriptReader::ScriptReader(Arbo& arbo, const ModelServices& services)
-    : arbo_(arbo), part_(services) {}
+ScriptReader::ScriptReader(Arbo& arbo, const ModelServices& services) : arbo_(arbo), part_(services) {}
 
 ScriptLineKind ScriptReader::Line(std::string_view line) {
   const ScriptLineKind kind = part_.Line(line);
@@ -150,7 +149,8 @@ ScriptReading ReadScriptInParts(Arbo& arbo, const std::vector<ShortString>& line
       partCount,
       [&](std::size_t i) {
         const std::size_t end = lines.size() * (i + 1) / partCount;
-        for (std::size_t line = lines.size() * i / partCount; line < end; ++line) kinds[line] = parts[i].Line(lines[line]);
+        for (std::size_t line = lines.size() * i / partCount; line < end; ++line)
+          kinds[line] = parts[i].Line(lines[line]);
       },
       [&](std::size_t i) { reader.Take(parts[i]); });
   ScriptReading reading = reader.Finish();

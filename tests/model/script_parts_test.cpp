@@ -23,8 +23,8 @@ namespace {
 // DefArbo changing the size new surfaces take, duplicate and empty scene names,
 // unknown conditions and unread lines.
 std::vector<ShortString> TrickyScript(int scenes) {
-  std::vector<ShortString> lines = {"si Clavier(27) End(0)", "DefVar(A=1)", "Init:", "BMP(0,0,PERDU.BMP,0)",
-                                    "Surface:", "DefSurface(1,2,3,4)", "si ClicG Nop"};
+  std::vector<ShortString> lines = {"si Clavier(27) End(0)", "DefVar(A=1)", "Init:", "BMP(0,0,PERDU.BMP,0)", "Surface:",
+                                    "DefSurface(1,2,3,4)",   "si ClicG Nop"};
   for (int i = 0; i < scenes; ++i) {
     const std::string n = std::to_string(i);
     lines.emplace_back("[s" + std::to_string(i % 7) + "]");
@@ -47,8 +47,8 @@ std::vector<ShortString> TrickyScript(int scenes) {
         lines.emplace_back("si MoveOut Curseur(0)");
         break;
       case 4:
-        for (const char* line : {"  Term:  ", "Text(1,2,Bonjour tout le monde,Arial,-16,12,255,3)", "# note",
-                                 "Print(x)", "si Inconnu2"})
+        for (const char* line :
+             {"  Term:  ", "Text(1,2,Bonjour tout le monde,Arial,-16,12,255,3)", "# note", "Print(x)", "si Inconnu2"})
           lines.emplace_back(line);
         break;
       default:
@@ -173,7 +173,8 @@ TEST(PartsAtOnceTest, EveryPartRunsAndThoseBeforeTheFirstFailureAreTakenInOrder)
   EXPECT_EQ(ran, 5);
   EXPECT_EQ(taken, (std::vector<std::size_t>{0, 1}));
   taken.clear();
-  ForEachPartAtOnce(3, [](std::size_t) {}, take);
+  ForEachPartAtOnce(
+      3, [](std::size_t) {}, take);
   EXPECT_EQ(taken, (std::vector<std::size_t>{0, 1, 2}));
   EXPECT_EQ(ScriptPartCount(kBytesPerExtraPart - 1), 1u);
   EXPECT_LE(ScriptPartCount(100 * kBytesPerExtraPart), kMaxParts);
