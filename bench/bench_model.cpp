@@ -1,9 +1,10 @@
 // Saving and opening a large arbo: 20,000 scenes and 200,000 entries.
 //
 // Targets, read from the figures of one run:
-//   opening (BM_OpenArbo: LoadArbo, read + unscramble + read into a fresh arbo) at
-//   300 MB/s or more, against BM_ReadAndSplitBaseline (one read of the file and
-//   a memchr split into string_views, what the plainest C++ reader does);
+//   opening (BM_OpenArbo: LoadArbo, read + unscramble + read into a fresh arbo,
+//   up to four threads) at 300 MB/s or more of time passed, against
+//   BM_ReadAndSplitBaseline (one read of the file and a memchr split into
+//   string_views on one thread, what the plainest C++ reader does);
 //   scrambling (BM_ScrambleLines) within 3 x BM_CopyLines, the same lines copied;
 //   memory: BM_LoadedArboMemory's counter memory_per_text_byte within 3.
 // Memory is counted as glibc's bytes in use (mallinfo2().uordblks, which includes
@@ -228,11 +229,13 @@ int main(int argc, char** argv) {
   add("BM_CopyLines", BM_CopyLines);
   add("BM_ScrambleAndWriteFile", BM_ScrambleAndWriteFile);
   add("BM_CopyAndWriteFile", BM_CopyAndWriteFile);
-  add("BM_ReadAndSplitBaseline", BM_ReadAndSplitBaseline);
+  // A large script is read on several threads: the readings and their
+  // reference count the time that passes, not this thread's processor time.
+  add("BM_ReadAndSplitBaseline", BM_ReadAndSplitBaseline)->UseRealTime();
   add("BM_ReadArboFileLines", BM_ReadArboFileLines);
   add("BM_ReadAndUnscramble", BM_ReadAndUnscramble);
-  add("BM_ReadScript", BM_ReadScript);
-  add("BM_OpenArbo", BM_OpenArbo);
+  add("BM_ReadScript", BM_ReadScript)->UseRealTime();
+  add("BM_OpenArbo", BM_OpenArbo)->UseRealTime();
   add("BM_LoadedArboMemory", BM_LoadedArboMemory)->Iterations(3);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

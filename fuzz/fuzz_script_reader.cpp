@@ -1,5 +1,5 @@
 // Arbitrary text, split into lines, through the script reader; the arbo read
-// is written and read again.
+// is written and read again. Read in parts on threads, it must give the same.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -20,8 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     text.remove_prefix(end + 1);
   }
   selvarune::Arbo arbo;
-  selvarune::ReadScript(arbo, lines, services.model);
+  const selvarune::ScriptReading reading = selvarune::ReadScriptReporting(arbo, lines, services.model);
   const auto written = selvarune::WriteScript(arbo);
+  selvarune::Arbo parted;
+  const selvarune::ScriptReading inParts = selvarune::ReadScriptInParts(parted, lines, services.model, 2 + size % 3);
+  if (selvarune::WriteScript(parted) != written || inParts.lineKinds != reading.lineKinds ||
+      inParts.reports.size() != reading.reports.size() || parted.width != arbo.width || parted.title != arbo.title)
+    __builtin_trap();
+  for (std::size_t i = 0; i < reading.reports.size(); ++i) {
+    if (inParts.reports[i].line != reading.reports[i].line || inParts.reports[i].text != reading.reports[i].text)
+      __builtin_trap();
+  }
   selvarune::ReadScript(arbo, written, services.model);
   return 0;
 }

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <system_error>
 
 #include "model/byte_search.h"
+#include "model/parts_at_once.h"
 #include "model/scrambler.h"
 #include "model/script_reader.h"
 #include "model/script_writer.h"
@@ -45,11 +47,15 @@ std::string DisplayName(const std::filesystem::path& file) { return Utf8ToWindow
                                 {DisplayName(file), Cause(error)}));
 }
 
-// Hands each line of the text to `visit`, as SplitFileLines cuts them.
-template <typename Visit>
-void ForEachFileLine(std::string_view bytes, Visit visit) {
+// The text up to a zero byte or a byte 26, which end it.
+std::string_view TextOf(std::string_view bytes) {
   const std::size_t end = std::min(bytes.find('\0'), bytes.find(kEndOfText));
-  if (end != std::string_view::npos) bytes = bytes.substr(0, end);
+  return end != std::string_view::npos ? bytes.substr(0, end) : bytes;
+}
+
+// Hands each line of the text, already ended, to `visit`.
+template <typename Visit>
+void ForEachLine(std::string_view bytes, Visit visit) {
   const char* const text = bytes.data();
   const std::size_t size = bytes.size();
   std::size_t start = 0;
@@ -60,6 +66,29 @@ void ForEachFileLine(std::string_view bytes, Visit visit) {
     start = stop + 1;
     if (text[stop] == '\r' && start < size && text[start] == '\n') ++start;
   }
+}
+
+// Hands each line of the text to `visit`, as SplitFileLines cuts them.
+template <typename Visit>
+void ForEachFileLine(std::string_view bytes, Visit visit) {
+  ForEachLine(TextOf(bytes), visit);
+}
+
+// The text in that many pieces of whole lines, each cut after a line feed:
+// a line then never spans two pieces, and each ends as the whole text would.
+std::vector<std::string_view> LinePieces(std::string_view text, std::size_t count) {
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  for (std::size_t i = 1; i <= count; ++i) {
+    std::size_t end = text.size();
+    if (i < count) {
+      const std::size_t feed = text.find('\n', std::max(start, text.size() * i / count));
+      end = feed == std::string_view::npos ? text.size() : feed + 1;
+    }
+    pieces.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return pieces;
 }
 
 // The lines of the text, each made into a ShortString by `make`.
@@ -169,18 +198,36 @@ void SaveArbo(Arbo& arbo, const std::filesystem::path& file) {
   WriteArboFile(file, lines);
 }
 
-void LoadArbo(Arbo& arbo, const std::filesystem::path& file, const ModelServices& services) {
-  arbo.fileName = ArboFileName(file);
-  const std::string bytes = ReadWholeFile(file);
-  // Each line goes to the reader as it is unscrambled: no text of its own.
+ScriptReading ReadArboText(Arbo& arbo, std::string bytes, const ModelServices& services, std::size_t partCount) {
+  const std::string_view text = TextOf(bytes);
   arbo.ClearArbo();
   ScriptReader reader(arbo, services);
-  ForEachFileLine(bytes, [&reader](std::string_view line) {
-    char plain[ShortString::kMaxLength];
-    UnscrambleLineInto(line, plain);
-    reader.Line(std::string_view(plain, line.size()));
-  });
-  ShowReports(reader.Finish().reports, services);
+  std::deque<ScriptPart> parts;  // each keeps its records' makers where they are
+  for (std::size_t i = 0; i < partCount; ++i) parts.emplace_back(services);
+  const std::vector<std::string_view> pieces = LinePieces(text, partCount);
+  // Each line is unscrambled where it lies, so that the definitions' texts
+  // the parts keep stay valid until the reader takes them.
+  char* const writable = bytes.data();
+  ForEachPartAtOnce(
+      partCount,
+      [&](std::size_t i) {
+        ForEachLine(pieces[i], [&](std::string_view line) {
+          char plain[ShortString::kMaxLength];
+          UnscrambleLineInto(line, plain);
+          char* const place = writable + (line.data() - bytes.data());
+          std::memcpy(place, plain, line.size());
+          parts[i].Line(std::string_view(place, line.size()));
+        });
+      },
+      [&](std::size_t i) { reader.Take(parts[i]); });
+  return reader.Finish();
+}
+
+void LoadArbo(Arbo& arbo, const std::filesystem::path& file, const ModelServices& services) {
+  arbo.fileName = ArboFileName(file);
+  std::string bytes = ReadWholeFile(file);
+  const std::size_t partCount = ScriptPartCount(bytes.size());
+  ShowReports(ReadArboText(arbo, std::move(bytes), services, partCount).reports, services);
 }
 
 }  // namespace selvarune

@@ -11,6 +11,7 @@
 
 #include "model/arbo.h"
 #include "model/model_services.h"
+#include "model/script_reader.h"
 
 namespace selvarune {
 
@@ -50,5 +51,8 @@ void SaveArbo(Arbo& arbo, const std::filesystem::path& file);
 // The arbo's file name, then the file into the arbo with ReadScript; on a read
 // failure (ArboError) the arbo is unchanged but for its file name.
 void LoadArbo(Arbo& arbo, const std::filesystem::path& file, const ModelServices& services);
+// The file's bytes into the arbo as LoadArbo reads them, nothing shown, in
+// that many parts (at least one) whatever their size.
+ScriptReading ReadArboText(Arbo& arbo, std::string bytes, const ModelServices& services, std::size_t partCount);
 
 }  // namespace selvarune

@@ -1,89 +1,72 @@
 #include "model/script_reader.h"
 
 #include <algorithm>
-#include <optional>
+#include <deque>
 #include <string>
 #include <utility>
 
 #include "model/entry_reader.h"
+#include "model/parts_at_once.h"
 #include "model/text_operations.h"
 #include "platform/interface_texts.h"
 #include "platform/windows1252_literal.h"
 
 namespace selvarune {
-namespace {
 
-// The section a section line opens; none for any other line.
-std::optional<ListKind> SectionOf(std::string_view t) {
-  // Every section keyword ends with its colon.
-  if (t.empty() || t.back() != ':') return std::nullopt;
-  constexpr std::pair<std::string_view, ListKind> kSections[] = {
-      {"Init:", ListKind::Init}, {"Term:", ListKind::Term}, {"Glob:", ListKind::Glob}, {"Surface:", ListKind::Surface}};
-  // The line is trimmed: its first byte is the keyword's first letter.
-  for (const auto& [keyword, list] : kSections) {
-    if (UpperAscii(t.front()) == UpperAscii(keyword.front()) && IsKeywordIgnoringSpaces(t, keyword)) return list;
-  }
-  return std::nullopt;
-}
-
-bool IsSceneHeader(std::string_view t) { return t.size() >= 2 && t.front() == '[' && t.back() == ']'; }
-
-}  // namespace
-
-ScriptReader::ScriptReader(Arbo& arbo, const ModelServices& services) : arbo_(arbo), services_(services) {}
+ScriptReader::ScriptReader(Arbo& arbo, const ModelServices& services) : arbo_(arbo), part_(services) {}
 
 ScriptLineKind ScriptReader::Line(std::string_view line) {
-  ++lineNumber_;
-  const std::string_view t = TrimSpacesView(line);
-  if (t.empty()) return ScriptLineKind::Blank;
-  if (t[0] == '#') return ScriptLineKind::Comment;
-  if (const std::optional<ListKind> section = SectionOf(t)) {
-    section_ = *section;
-    // Before any scene header there is nowhere to put a surface: the
-    // entries of this section are then dropped.
-    if (section_ == ListKind::Surface) {
-      surface_ = scene_ != nullptr ? &arbo_.AppendSurface(*scene_, arbo_.NewSurface()) : nullptr;
-    }
-    return ScriptLineKind::Section;
-  }
-  if (IsSceneHeader(t)) {
-    if (scene_ != nullptr) {
-      PlacePending();
-      FitScene(*scene_);
-    }
-    scene_ = &arbo_.AppendScene(std::make_unique<Scene>(UpperCaseAscii(t.substr(1, t.size() - 2))));
-    return ScriptLineKind::SceneHeader;
-  }
-  ActionList* const list = CurrentList();
-  if (list != pendingList_) {
-    PlacePending();
-    pendingList_ = list;
-  }
-  const std::size_t reported = reading_.reports.size();
-  const std::size_t held = pending_.size();
-  AppendEntryLine(t, services_, reading_.reports, pending_, makers_);
-  for (std::size_t i = reported; i < reading_.reports.size(); ++i) reading_.reports[i].line = lineNumber_;
-  if (pending_.size() > held) {
-    if (list == nullptr) pending_.resize(held);  // nowhere to put them
-    return ScriptLineKind::Entries;
-  }
-  return Definition(t) ? ScriptLineKind::Definition : ScriptLineKind::Unread;
+  const ScriptLineKind kind = part_.Line(line);
+  // Entries wait until where they go changes; a definition's text is the
+  // caller's only until it returns.
+  if (!part_.steps.empty() && part_.steps.back().kind != ScriptStep::Kind::Entries) Take(part_);
+  return kind;
 }
 
-// The entries read since the list last changed go into it in one move, so that
-// a list grows once instead of doubling entry by entry.
-void ScriptReader::PlacePending() {
-  if (pendingList_ != nullptr && !pending_.empty()) {
-    ActionList& list = *pendingList_;
-    const std::size_t size = list.size() + pending_.size();
-    if (size > list.capacity()) list.reserve(std::max(size, 2 * list.size()));
-    for (auto& entry : pending_) list.push_back(std::move(entry));
+void ScriptReader::Take(ScriptPart& part) {
+  for (ReaderReport& report : part.reports) {
+    report.line += lineNumber_;
+    reading_.reports.push_back(std::move(report));
   }
-  pending_.clear();
+  lineNumber_ += part.lineCount;
+  part.Seal();
+  for (ScriptStep& step : part.steps) TakeStep(step);
+  part.Clear();
+}
+
+void ScriptReader::TakeStep(ScriptStep& step) {
+  switch (step.kind) {
+    case ScriptStep::Kind::Entries: {
+      ActionList* const list = CurrentList();
+      if (list == nullptr) return;  // nowhere to put them: they go with the part
+      if (list->empty()) {
+        *list = std::move(step.entries);
+        return;
+      }
+      // In one move, so that a list grows once instead of doubling entry by entry.
+      const std::size_t size = list->size() + step.entries.size();
+      if (size > list->capacity()) list->reserve(std::max(size, 2 * list->size()));
+      for (auto& entry : step.entries) list->push_back(std::move(entry));
+      return;
+    }
+    case ScriptStep::Kind::Section:
+      section_ = step.section;
+      // Before any scene header there is nowhere to put a surface: the
+      // entries of this section are then dropped.
+      if (section_ == ListKind::Surface) {
+        surface_ = scene_ != nullptr ? &arbo_.AppendSurface(*scene_, arbo_.NewSurface()) : nullptr;
+      }
+      return;
+    case ScriptStep::Kind::Scene:
+      if (scene_ != nullptr) FitScene(*scene_);
+      scene_ = &arbo_.AppendScene(std::move(step.scene));
+      return;
+    case ScriptStep::Kind::Definition: Definition(step.text); return;
+  }
 }
 
 ScriptReading ScriptReader::Finish() {
-  PlacePending();
+  Take(part_);
   if (scene_ != nullptr) FitScene(*scene_);
   arbo_.scenes.shrink_to_fit();
   arbo_.globalActions.shrink_to_fit();
@@ -121,7 +104,7 @@ ActionList* ScriptReader::CurrentList() {
   return nullptr;
 }
 
-bool ScriptReader::Definition(std::string_view t) {
+void ScriptReader::Definition(std::string_view t) {
   const std::string_view word = LeadingWordView(t);
   if (EqualsIgnoringAsciiCase(word, "DEFARBO")) {
     std::string_view argument[5];
@@ -131,33 +114,45 @@ bool ScriptReader::Definition(std::string_view t) {
     startSceneName_ = UpperCaseAscii(argument[2]);
     arbo_.title = UpperCaseAscii(argument[3]);
     arbo_.flags = static_cast<std::uint16_t>(IntegerOr(argument[4], 0));
-    return true;
   } else if (EqualsIgnoringAsciiCase(word, "DEFVAR")) {
     const std::string_view a = ArgumentViewAt(t, 1);
     const auto equals = a.find('=');
     if (equals != std::string_view::npos) {
       arbo_.AddVariable(TrimSpacesView(a.substr(0, equals)), TrimSpacesView(a.substr(equals + 1)));
     }
-    return true;
   } else if (EqualsIgnoringAsciiCase(word, "DEFSURFACE")) {
-    if (surface_ == nullptr) return true;
+    if (surface_ == nullptr) return;
     std::string_view argument[4];
     ArgumentViews(t, argument);
     surface_->x1 = Low16(IntegerOr(argument[0], 10));
     surface_->y1 = Low16(IntegerOr(argument[1], 10));
     surface_->x2 = Low16(IntegerOr(argument[2], 20));
     surface_->y2 = Low16(IntegerOr(argument[3], 20));
-    return true;
   }
-  return false;
 }
 
 ScriptReading ReadScriptReporting(Arbo& arbo, const std::vector<ShortString>& lines, const ModelServices& services) {
+  std::size_t bytes = 0;
+  for (const auto& line : lines) bytes += line.Size() + 2;
+  return ReadScriptInParts(arbo, lines, services, ScriptPartCount(bytes));
+}
+
+ScriptReading ReadScriptInParts(Arbo& arbo, const std::vector<ShortString>& lines, const ModelServices& services,
+                                std::size_t partCount) {
   arbo.ClearArbo();
   ScriptReader reader(arbo, services);
-  std::vector<ScriptLineKind> kinds;
-  kinds.reserve(lines.size());
-  for (const auto& line : lines) kinds.push_back(reader.Line(line));
+  std::vector<ScriptLineKind> kinds(lines.size());
+  std::deque<ScriptPart> parts;  // each keeps its records' makers where they are
+  for (std::size_t i = 0; i < partCount; ++i) parts.emplace_back(services);
+  // Each part writes the kinds of its own lines only.
+  ForEachPartAtOnce(
+      partCount,
+      [&](std::size_t i) {
+        const std::size_t end = lines.size() * (i + 1) / partCount;
+        for (std::size_t line = lines.size() * i / partCount; line < end; ++line)
+          kinds[line] = parts[i].Line(lines[line]);
+      },
+      [&](std::size_t i) { reader.Take(parts[i]); });
   ScriptReading reading = reader.Finish();
   reading.lineKinds = std::move(kinds);
   return reading;

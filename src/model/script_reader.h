@@ -13,20 +13,22 @@
 #include "model/entry_reader.h"
 #include "model/model_services.h"
 #include "model/reader_reports.h"
+#include "model/script_part.h"
 
 namespace selvarune {
-
-// How the reader took a line: Unread lines give nothing (neither blank nor a
-// comment, a section keyword, a scene header, a definition or an entry).
-enum class ScriptLineKind : std::uint8_t { Blank, Comment, Section, SceneHeader, Entries, Definition, Unread };
 
 struct ScriptReading {
   std::vector<ReaderReport> reports;      // in line order; the start scene's at the end
   std::vector<ScriptLineKind> lineKinds;  // one per line
 };
 
-// Reads the lines into the arbo, nothing shown.
+// Reads the lines into the arbo, nothing shown. A large script is read in
+// parts on several threads; the arbo, the reports and the kinds are those of
+// reading it line by line.
 ScriptReading ReadScriptReporting(Arbo& arbo, const std::vector<ShortString>& lines, const ModelServices& services);
+// The same in that many parts (at least one), whatever the script's size.
+ScriptReading ReadScriptInParts(Arbo& arbo, const std::vector<ShortString>& lines, const ModelServices& services,
+                                std::size_t partCount);
 // The same, each report shown in its box.
 void ReadScript(Arbo& arbo, const std::vector<ShortString>& lines, const ModelServices& services);
 
@@ -35,26 +37,26 @@ class ScriptReader {
  public:
   ScriptReader(Arbo& arbo, const ModelServices& services);
   ScriptLineKind Line(std::string_view line);
+  // The lines of a part read elsewhere, as if they came next through Line;
+  // leaves the part empty.
+  void Take(ScriptPart& part);
   // The start scene and the lists fitted; the reports (lineKinds left empty).
   ScriptReading Finish();
 
  private:
   static void FitScene(Scene& scene);
   ActionList* CurrentList();
-  void PlacePending();
-  bool Definition(std::string_view t);  // whether the line is a definition, taken or not
+  void TakeStep(ScriptStep& step);
+  void Definition(std::string_view t);
 
   Arbo& arbo_;
-  const ModelServices& services_;
   ScriptReading reading_;
   std::size_t lineNumber_ = 0;
   ListKind section_ = ListKind::Global;
   Scene* scene_ = nullptr;
   Surface* surface_ = nullptr;
   ShortString startSceneName_;
-  EntryMakers makers_;
-  EntryChain pending_;                 // read, not yet in their list
-  ActionList* pendingList_ = nullptr;  // where they go
+  ScriptPart part_;  // Line's lines since a step that changed where entries go
 };
 
 }  // namespace selvarune

@@ -14,6 +14,7 @@ class FontCatalog {
   virtual ~FontCatalog() = default;
   // Whether a face of exactly that name counts as installed. The well-known
   // Windows faces count when the system maps them to a metric-compatible family.
+  // The script reader asks from several threads at once.
   virtual bool IsInstalled(std::string_view faceName) const = 0;
 };
 

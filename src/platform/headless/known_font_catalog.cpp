@@ -56,16 +56,18 @@ KnownFontCatalog::KnownFontCatalog(const std::vector<std::string>& moreFamilies)
 
 KnownFontCatalog KnownFontCatalog::WithFontconfig() {
   KnownFontCatalog catalog;
-  catalog.askFontconfig_ = true;
+  catalog.fontconfig_ = std::make_shared<Fontconfig>();
   return catalog;
 }
 
 bool KnownFontCatalog::IsInstalled(std::string_view faceName) const {
   if (faces_.find(faceName) != faces_.end()) return true;
-  if (!askFontconfig_) return false;
-  askFontconfig_ = false;
-  for (auto& family : InstalledFamilies()) faces_.insert(std::move(family));
-  return faces_.find(faceName) != faces_.end();
+  if (fontconfig_ == nullptr) return false;
+  Fontconfig& fontconfig = *fontconfig_;
+  std::call_once(fontconfig.asked, [&fontconfig] {
+    for (auto& family : InstalledFamilies()) fontconfig.faces.insert(std::move(family));
+  });
+  return fontconfig.faces.find(faceName) != fontconfig.faces.end();
 }
 
 std::vector<std::string> KnownFontCatalog::ParseFamilies(std::string_view output) {

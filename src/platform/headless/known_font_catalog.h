@@ -6,6 +6,8 @@
 // family names given, normally those fontconfig lists (InstalledFamilies).
 // Names are windows-1252 and compared byte for byte.
 
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -32,8 +34,14 @@ class KnownFontCatalog : public FontCatalog {
   static std::vector<std::string> ParseFamilies(std::string_view fcListOutput);
 
  private:
-  mutable std::set<std::string, std::less<>> faces_;
-  mutable bool askFontconfig_ = false;
+  std::set<std::string, std::less<>> faces_;
+  // Filled once, at the first name not among faces_; readers on several
+  // threads may ask at once.
+  struct Fontconfig {
+    std::once_flag asked;
+    std::set<std::string, std::less<>> faces;
+  };
+  std::shared_ptr<Fontconfig> fontconfig_;  // none: fontconfig is not asked
 };
 
 }  // namespace selvarune
