@@ -2,7 +2,7 @@
 //
 // Targets, read from the figures of one run:
 //   opening (BM_OpenArbo: LoadArbo, read + unscramble + read into a fresh arbo,
-//   up to four threads) at 300 MB/s or more of time passed, against
+//   up to eight threads) at 300 MB/s or more of time passed, against
 //   BM_ReadAndSplitBaseline (one read of the file and a memchr split into
 //   string_views on one thread, what the plainest C++ reader does);
 //   scrambling (BM_ScrambleLines) within 3 x BM_CopyLines, the same lines copied;

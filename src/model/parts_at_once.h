@@ -10,7 +10,7 @@ namespace selvarune {
 // Below this a script is read on one thread: starting threads costs more
 // than they win.
 inline constexpr std::size_t kBytesPerExtraPart = 1 << 20;
-inline constexpr std::size_t kMaxParts = 4;
+inline constexpr std::size_t kMaxParts = 8;
 
 // How many parts to read a script of that many bytes in: one per started
 // megabyte past the first, at most kMaxParts and no more than the cores.
