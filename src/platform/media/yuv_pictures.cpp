@@ -138,10 +138,10 @@ __attribute__((target("avx2"))) void YuvRowAvx2(const Factors& f, const std::uin
 #endif
 
 // How far libswscale's x86 converter goes in each row: by steps of sixteen
-// pixels over the width rounded down to eight, at least one step. The
-// columns past that keep what they held (pictures of such widths have always
-// shown them so); the pixels past the width run into the next row, or past
-// the last row's end.
+// pixels over the width rounded down to eight, at least one step. Short of
+// the width, the last columns keep what they held (black, or an older
+// picture); past it, the pixels run into the next row, or past the last
+// row's end. We convert every column of every row, and no more.
 int ColumnsReached(int width) { return std::max(16, ((width & ~7) + 15) & ~15); }
 
 }  // namespace
@@ -156,24 +156,23 @@ bool ConvertYuvPicture(const AVFrame& frame, Bitmap& picture) {
   if (!(halfHeight || fullHeight)) return false;
   if (frame.width <= 0 || frame.height <= 0 || frame.height % 2 != 0) return false;
   if (frame.data[0] == nullptr || frame.data[1] == nullptr || frame.data[2] == nullptr) return false;
-  // Without AVX2 libswscale's converter is the faster, but where it would
-  // write past the picture's end the plain loop gives the same pixels.
-  const bool pastTheEnd = ColumnsReached(frame.width) > frame.width;
-  if (!avx2 && !(ssse3 && pastTheEnd)) return false;
+  // Without AVX2 libswscale's converter is the faster, but where its rows
+  // stop short of the width or run past it the plain loop is right.
+  const bool wrongWidth = ColumnsReached(frame.width) != frame.width;
+  if (!avx2 && !(ssse3 && wrongWidth)) return false;
   static const Factors limited = FactorsFor(false);
   static const Factors full = FactorsFor(true);
   const Factors& f = format == AV_PIX_FMT_YUVJ420P || format == AV_PIX_FMT_YUVJ422P ? full : limited;
   if (picture.Width() != frame.width || picture.Height() != frame.height) picture.Resize(frame.width, frame.height);
-  const int columns = std::min(frame.width, ColumnsReached(frame.width));
   for (int row = 0; row < frame.height; ++row) {
     const std::ptrdiff_t chromaRow = halfHeight ? row >> 1 : row;
     const std::uint8_t* y = frame.data[0] + static_cast<std::ptrdiff_t>(row) * frame.linesize[0];
     const std::uint8_t* u = frame.data[1] + chromaRow * frame.linesize[1];
     const std::uint8_t* v = frame.data[2] + chromaRow * frame.linesize[2];
     if (avx2) {
-      YuvRowAvx2(f, y, u, v, picture.Row(row), columns);
+      YuvRowAvx2(f, y, u, v, picture.Row(row), frame.width);
     } else {
-      YuvRow(f, y, u, v, picture.Row(row), 0, columns);
+      YuvRow(f, y, u, v, picture.Row(row), 0, frame.width);
     }
   }
   return true;

@@ -23,8 +23,9 @@ struct Planes {
     frame.format = format;
     frame.width = width;
     frame.height = height;
-    frame.linesize[0] = width + 13;
-    frame.linesize[1] = frame.linesize[2] = (width + 1) / 2 + 5;
+    // Room for the samples of a picture widened to sixteen columns more.
+    frame.linesize[0] = width + 29;
+    frame.linesize[1] = frame.linesize[2] = (width + 1) / 2 + 13;
     chromaRows = halfHeight ? (height + 1) / 2 : height;
     luma.resize(static_cast<std::size_t>(frame.linesize[0] * height));
     u.resize(static_cast<std::size_t>(frame.linesize[1] * chromaRows));
@@ -38,9 +39,13 @@ struct Planes {
   std::vector<std::uint8_t> luma, u, v;
 };
 
-// libswscale set up as the video decoder sets it up; its x86 converter may
-// write up to 15 pixels past the picture, which the spare room takes.
-std::vector<Pixel> Swscaled(const AVFrame& frame) {
+// libswscale set up as the video decoder sets it up, converting the same
+// samples as a picture widened to a multiple of sixteen columns: at other
+// widths its x86 converter leaves the last columns unwritten or writes past
+// the row. The picture's own columns are kept.
+std::vector<Pixel> Swscaled(const AVFrame& picture) {
+  AVFrame frame = picture;
+  frame.width = (picture.width + 15) & ~15;
   const auto format = static_cast<AVPixelFormat>(frame.format);
   const bool full = format == AV_PIX_FMT_YUVJ420P || format == AV_PIX_FMT_YUVJ422P;
   const AVPixelFormat plain = format == AV_PIX_FMT_YUVJ420P   ? AV_PIX_FMT_YUV420P
@@ -52,13 +57,17 @@ std::vector<Pixel> Swscaled(const AVFrame& frame) {
     const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
     sws_setColorspaceDetails(scaler, coefficients, 1, coefficients, 1, 0, 1 << 16, 1 << 16);
   }
-  std::vector<Pixel> pixels(static_cast<std::size_t>(frame.width * frame.height) + 16, kUntouched);
+  std::vector<Pixel> pixels(static_cast<std::size_t>(frame.width * frame.height), kUntouched);
   std::uint8_t* planes[4] = {reinterpret_cast<std::uint8_t*>(pixels.data()), nullptr, nullptr, nullptr};
   int strides[4] = {frame.width * 4, 0, 0, 0};
   sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, planes, strides);
   sws_freeContext(scaler);
-  pixels.resize(static_cast<std::size_t>(frame.width * frame.height));
-  return pixels;
+  std::vector<Pixel> kept;
+  for (int row = 0; row < frame.height; ++row) {
+    const auto start = pixels.begin() + static_cast<std::ptrdiff_t>(row) * frame.width;
+    kept.insert(kept.end(), start, start + picture.width);
+  }
+  return kept;
 }
 
 std::vector<Pixel> Ours(const AVFrame& frame) {
@@ -79,7 +88,7 @@ void ExpectSamePixels(const AVFrame& frame) {
 const AVPixelFormat kFormats[] = {AV_PIX_FMT_YUV420P, AV_PIX_FMT_YUVJ420P, AV_PIX_FMT_YUV422P, AV_PIX_FMT_YUVJ422P};
 
 // Random samples at widths around the steps of both converters, the columns
-// libswscale leaves unwritten included.
+// libswscale leaves unwritten at its own width included.
 TEST(YuvPictures, RandomPicturesMatchLibswscale) {
   std::mt19937 random(23);
   const int sizes[][2] = {{640, 480}, {1, 2},  {7, 2},  {8, 4},  {15, 2},  {16, 2}, {17, 4},
